@@ -144,6 +144,11 @@
         <translation>%s angehalten</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s wartet auf Ihre Antwort</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s wird abgeschlossen ...</translation>
@@ -687,6 +692,11 @@
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
         <translation>Datei konnte nicht archiviert werden</translation>
+    </message>
+    <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Datei ausgelassen: ein ZIP-Archiv kann keinen Namen von 64 KiB oder mehr aufnehmen</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>

@@ -144,6 +144,11 @@
         <translation>%s en pause</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s attend votre réponse</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s est en cours de finalisation ...</translation>
@@ -687,6 +692,11 @@
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
         <translation>Le fichier n&apos;a pas pu être archivé</translation>
+    </message>
+    <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Fichier omis : une archive ZIP ne peut pas contenir un nom de 64 Kio ou plus</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>

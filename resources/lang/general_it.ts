@@ -144,6 +144,11 @@
         <translation>%s in pausa</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s attende la sua risposta</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s è in fase di completamento ...</translation>
@@ -687,6 +692,11 @@
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
         <translation>Impossibile archiviare il file</translation>
+    </message>
+    <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>File escluso: un archivio ZIP non può contenere un nome di 64 KiB o più</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>

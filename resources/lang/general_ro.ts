@@ -144,6 +144,11 @@
         <translation>%s în pauză</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s așteaptă răspunsul dumneavoastră</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s se finalizează ...</translation>
@@ -687,6 +692,11 @@
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
         <translation>Fișierul nu a putut fi arhivat</translation>
+    </message>
+    <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Fișier omis: o arhivă ZIP nu poate conține un nume de 64 KiB sau mai mult</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>

@@ -49,6 +49,11 @@
         <translation>Nicht erneut betreten: dieses Verzeichnis ist %s, das es enthält (ein in sich selbst eingehängtes Verzeichnis)</translation>
     </message>
     <message>
+        <source>No versions are kept in this run: the backup directory is not on the drive named &quot;%s&quot; (its drive is named &quot;%s&quot;)</source>
+        <comment>VersionsOffDriveName</comment>
+        <translation>In diesem Lauf werden keine Versionen aufbewahrt: das Sicherungsverzeichnis liegt nicht auf dem Laufwerk mit dem Namen &quot;%s&quot; (sein Laufwerk heißt &quot;%s&quot;)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>

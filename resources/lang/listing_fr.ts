@@ -49,6 +49,11 @@
         <translation>Non parcouru à nouveau : ce répertoire est %s, qui le contient (un répertoire monté dans lui-même)</translation>
     </message>
     <message>
+        <source>No versions are kept in this run: the backup directory is not on the drive named &quot;%s&quot; (its drive is named &quot;%s&quot;)</source>
+        <comment>VersionsOffDriveName</comment>
+        <translation>Aucune version n&apos;est conservée lors de cette exécution : le répertoire de sauvegarde ne se trouve pas sur le lecteur nommé &quot;%s&quot; (son lecteur s&apos;appelle &quot;%s&quot;)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>

@@ -49,6 +49,11 @@
         <translation>Non visitata di nuovo: questa cartella è %s, che la contiene (una cartella montata dentro se stessa)</translation>
     </message>
     <message>
+        <source>No versions are kept in this run: the backup directory is not on the drive named &quot;%s&quot; (its drive is named &quot;%s&quot;)</source>
+        <comment>VersionsOffDriveName</comment>
+        <translation>In questa esecuzione non vengono conservate versioni: la cartella di backup non si trova sull&apos;unità denominata &quot;%s&quot; (la sua unità si chiama &quot;%s&quot;)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>

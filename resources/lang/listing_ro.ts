@@ -49,6 +49,11 @@
         <translation>Nu a fost parcurs din nou: acest director este %s, care îl conține (un director montat în el însuși)</translation>
     </message>
     <message>
+        <source>No versions are kept in this run: the backup directory is not on the drive named &quot;%s&quot; (its drive is named &quot;%s&quot;)</source>
+        <comment>VersionsOffDriveName</comment>
+        <translation>În această rulare nu se păstrează versiuni: directorul de copii de rezervă nu se află pe unitatea numită &quot;%s&quot; (unitatea sa se numește &quot;%s&quot;)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>

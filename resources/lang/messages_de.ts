@@ -407,6 +407,16 @@ Die Sprache wird geändert, sobald die Ausführung dieses Profils abgeschlossen 
         <comment>ProfilesNotLoaded</comment>
         <translation>Nur die ersten %d der %d gespeicherten Profile konnten geladen werden. Die folgenden Profile wurden nicht geladen; sie bleiben unverändert in der Profildatei erhalten:</translation>
     </message>
+    <message>
+        <source>The profile file changed again and again while it was read and may not have been read whole. The profiles shown may not be all it holds. The file itself keeps every profile: only the profiles you change are written back to it.</source>
+        <comment>ProfilesFileChangedWhileRead</comment>
+        <translation>Die Profildatei hat sich beim Lesen wiederholt geändert und wurde möglicherweise nicht vollständig gelesen. Die angezeigten Profile sind daher eventuell nicht alle, die sie enthält. Die Datei selbst behält alle Profile: Nur Profile, die Sie ändern, werden in sie zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>While {ProductTitle} ran, another program changed profiles in the profile file that {ProductTitle} changed too. The profile file holds them as {ProductTitle} left them; the file as the other program had left it was kept as:</source>
+        <comment>ProfilesFileVersionsKept</comment>
+        <translation>Während {ProductTitle} lief, hat ein anderes Programm Profile in der Profildatei geändert, die auch {ProductTitle} geändert hat. Die Profildatei enthält sie so, wie {ProductTitle} sie hinterlassen hat; die Datei, wie das andere Programm sie hinterlassen hatte, wurde aufbewahrt als:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

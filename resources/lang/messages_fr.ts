@@ -407,6 +407,16 @@ La langue sera changée une fois l&apos;exécution de ce profil terminée.</tran
         <comment>ProfilesNotLoaded</comment>
         <translation>Seuls les %d premiers des %d profils enregistrés ont pu être chargés. Les profils suivants n&apos;ont pas été chargés ; ils restent inchangés dans le fichier des profils :</translation>
     </message>
+    <message>
+        <source>The profile file changed again and again while it was read and may not have been read whole. The profiles shown may not be all it holds. The file itself keeps every profile: only the profiles you change are written back to it.</source>
+        <comment>ProfilesFileChangedWhileRead</comment>
+        <translation>Le fichier de profils a changé à plusieurs reprises pendant sa lecture et n&apos;a peut-être pas été lu entièrement. Les profils affichés ne sont donc peut-être pas tous ceux qu&apos;il contient. Le fichier lui-même conserve tous les profils : seuls les profils que vous modifiez y sont réécrits.</translation>
+    </message>
+    <message>
+        <source>While {ProductTitle} ran, another program changed profiles in the profile file that {ProductTitle} changed too. The profile file holds them as {ProductTitle} left them; the file as the other program had left it was kept as:</source>
+        <comment>ProfilesFileVersionsKept</comment>
+        <translation>Pendant que {ProductTitle} s&apos;exécutait, un autre programme a modifié dans le fichier de profils des profils que {ProductTitle} a également modifiés. Le fichier de profils les contient tels que {ProductTitle} les a laissés ; le fichier tel que l&apos;autre programme l&apos;avait laissé a été conservé sous :</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

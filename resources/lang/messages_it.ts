@@ -406,6 +406,16 @@ La lingua verrà cambiata al termine dell&apos;esecuzione di questo profilo.</tr
         <comment>ProfilesNotLoaded</comment>
         <translation>È stato possibile caricare solo i primi %d dei %d profili salvati. I seguenti profili non sono stati caricati; restano invariati nel file dei profili:</translation>
     </message>
+    <message>
+        <source>The profile file changed again and again while it was read and may not have been read whole. The profiles shown may not be all it holds. The file itself keeps every profile: only the profiles you change are written back to it.</source>
+        <comment>ProfilesFileChangedWhileRead</comment>
+        <translation>Il file dei profili è cambiato più volte durante la lettura e potrebbe non essere stato letto per intero. I profili mostrati potrebbero quindi non essere tutti quelli che contiene. Il file stesso conserva tutti i profili: vengono riscritti solo i profili che modifichi.</translation>
+    </message>
+    <message>
+        <source>While {ProductTitle} ran, another program changed profiles in the profile file that {ProductTitle} changed too. The profile file holds them as {ProductTitle} left them; the file as the other program had left it was kept as:</source>
+        <comment>ProfilesFileVersionsKept</comment>
+        <translation>Mentre {ProductTitle} era in esecuzione, un altro programma ha modificato nel file dei profili dei profili che anche {ProductTitle} ha modificato. Il file dei profili li contiene come li ha lasciati {ProductTitle}; il file come lo aveva lasciato l&apos;altro programma è stato conservato come:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

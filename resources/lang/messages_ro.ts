@@ -406,6 +406,16 @@ Limba va fi schimbată după ce rularea acestui profil s-a încheiat.</translati
         <comment>ProfilesNotLoaded</comment>
         <translation>Doar primele %d din cele %d profiluri salvate au putut fi încărcate. Următoarele profiluri nu au fost încărcate; ele rămân neschimbate în fișierul de profiluri:</translation>
     </message>
+    <message>
+        <source>The profile file changed again and again while it was read and may not have been read whole. The profiles shown may not be all it holds. The file itself keeps every profile: only the profiles you change are written back to it.</source>
+        <comment>ProfilesFileChangedWhileRead</comment>
+        <translation>Fișierul de profiluri s-a schimbat în mod repetat în timp ce era citit și este posibil să nu fi fost citit complet. Este posibil ca profilurile afișate să nu fie toate cele pe care le conține. Fișierul în sine păstrează toate profilurile: doar profilurile pe care le modificați sunt scrise înapoi în el.</translation>
+    </message>
+    <message>
+        <source>While {ProductTitle} ran, another program changed profiles in the profile file that {ProductTitle} changed too. The profile file holds them as {ProductTitle} left them; the file as the other program had left it was kept as:</source>
+        <comment>ProfilesFileVersionsKept</comment>
+        <translation>În timp ce {ProductTitle} rula, un alt program a modificat în fișierul de profiluri profiluri pe care le-a modificat și {ProductTitle}. Fișierul de profiluri le conține așa cum le-a lăsat {ProductTitle}; fișierul așa cum îl lăsase celălalt program a fost păstrat ca:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

@@ -6,6 +6,7 @@
 #include "app/profile_delete.h"
 
 #include "app/profile_list_rules.h"
+#include "engine/run_session.h"
 #include "language/message_dialogs.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
@@ -151,6 +152,13 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
       if (p->RecycleBin() && !AlsoBinned)
         continue;
       const QString shown = ProfileVisibleName(*p);
+      // The run under way works on this profile object (it may have come to
+      // its question while this one was asked): the profile stays.
+      if (p == RunningProfile()) {
+        TLogsSystem::WriteSystemLog(
+            QStringLiteral("Profile \"%1\" not deleted: it is being run").arg(shown));
+        continue;
+      }
       TProfileUtilsDeleteMeta::MetaFolder(p, false);
       TProfileUtilsSystemTrayDelete::ByName(shown);
       if (ProfileDeleteHooks().ProfileRemoving)

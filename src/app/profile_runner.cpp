@@ -28,7 +28,21 @@ class TPreviewOnlyWindows : public IRunWindows {
 public:
   TPreviewOnlyWindows(IRunWindows *&Windows, bool ToRunLog)
       : FWindows(Windows), FToRunLog(ToRunLog) {}
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  // A dry run asks nothing before it.
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
+  void WithdrawRunWindows(QObject *Context) override {
+    if (FWindows && !FToRunLog)
+      FWindows->WithdrawRunWindows(Context);
+  }
+  void WhenWindowsMayShow(QObject *Context, std::function<void()> Then) override {
+    if (FWindows && !FToRunLog)
+      FWindows->WhenWindowsMayShow(Context, std::move(Then));
+    else
+      Then();
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     if (FToRunLog) {
@@ -216,6 +230,8 @@ void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   // later profiles keeps this pass's totals.
   TLogFunctions::CarryMailReportTotals(Totals);
   Totals.Reset();
+  // A question answered in this pass lets nothing run in the next.
+  Totals.Confirmed.clear();
 }
 
 void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
@@ -224,6 +240,9 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
     return;
   FRun->Session().SetError(ppeProfileCancelled);
   RunHelpers::LogProfileCancelled(FRun->Session());
+  // A run that waits for the user (its question, the window the user works
+  // in) ends now instead of with the answer.
+  FRun->StopWaiting();
 }
 
 void TEngineProfileRunner::StopRun() {

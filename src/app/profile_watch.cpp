@@ -15,7 +15,6 @@
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -329,13 +328,13 @@ void TProfileWatchList::OnWatchError(TProfileThread *W, int Code, const QString 
 
 void TProfileWatchList::ForEachProfileWatch(bool AutomatedOnly,
                                             const std::function<bool(int)> &Callback) {
+  // No events are handled inside the walk: one that stopped a watch would
+  // shift the items under it, skipping one or freeing the one visited.
   for (int i = 0; i < FItems.size() && i < MaxProfileCount; ++i) {
     TProfileThread *w = FItems[i];
     if (AutomatedOnly && !(w->ProfileData && w->ProfileData->IsAutomatedProfile()))
       continue;
-    const bool goOn = Callback(i);
-    QCoreApplication::processEvents();
-    if (!goOn)
+    if (!Callback(i))
       break;
   }
 }
@@ -400,10 +399,10 @@ void TProfileWatchList::StopProfileWatchOf(const TProfileData *Profile) {
 void TProfileWatchList::StopProfileWatches(const QString &Name,
                                            const std::function<void(const QString &)> &Status) {
   try {
+    // Stopping a watch waits for nothing (no thread of its own), so the walk
+    // handles no events between the watches: one that removed a watch would
+    // shift the items under the walk.
     for (int i = FItems.size() - 1; i >= 0; --i) {
-      QCoreApplication::processEvents();
-      if (i >= FItems.size())
-        continue;
       const QString entry = FItems[i]->sProfileName;
       if (!Name.isEmpty() && entry.compare(Name, Qt::CaseInsensitive) != 0)
         continue;

@@ -110,9 +110,16 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
   const auto mark = [&](TProfileData *Profile, int Index) {
     if (!Profile || !Profile->IsActive())
       return;
+    // A request that finds the profile waiting for an earlier one runs it
+    // with that one, once, and says so.
+    if (FWaiting.contains(Profile->GUID))
+      Refuse(GlobalVars::SysLogCommandLineProfileAlreadyWaiting, Profile->ProfileName());
     CopyRunOptions(Request, *Profile);
     Profile->SetNextRunInTheNextFewSeconds(static_cast<quint8>(Index));
-    FWaiting.insert(Profile->GUID);
+    // The due time is kept here too: the profile's next run is its watch's
+    // as well, which sets it anew when the profile's last run is over, and
+    // a request taken just after that run must not wait for it.
+    FWaiting.insert(Profile->GUID, Profile->NextRun());
     if (Track)
       FTracked.insert(Profile->GUID, std::nullopt);
     marked << Profile;
@@ -148,23 +155,22 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
 QList<TProfileData *> TRunRequests::TakeDue(const TProfileList &Profiles) {
   QList<TProfileData *> due;
   const TDateTime now = Clock::Now();
+  QSet<QString> present;
   Profiles.ForEachProfile([&](TProfileData *Profile) {
-    if (FWaiting.contains(Profile->GUID) && Profile->NextRun() <= now)
+    present.insert(Profile->GUID);
+    const auto waiting = FWaiting.constFind(Profile->GUID);
+    if (waiting != FWaiting.constEnd() && waiting.value() <= now)
       due << Profile;
     return true;
   });
-  std::stable_sort(due.begin(), due.end(), [](const TProfileData *A, const TProfileData *B) {
-    return A->NextRun() < B->NextRun();
+  std::stable_sort(due.begin(), due.end(), [this](const TProfileData *A, const TProfileData *B) {
+    return FWaiting.value(A->GUID) < FWaiting.value(B->GUID);
   });
   for (const TProfileData *profile : due)
     FWaiting.remove(profile->GUID);
   // A profile deleted meanwhile no longer holds the exit back.
-  QSet<QString> present;
-  Profiles.ForEachProfile([&](TProfileData *Profile) {
-    present.insert(Profile->GUID);
-    return true;
-  });
-  FWaiting.intersect(present);
+  for (auto it = FWaiting.begin(); it != FWaiting.end();)
+    it = present.contains(it.key()) ? std::next(it) : FWaiting.erase(it);
   return due;
 }
 

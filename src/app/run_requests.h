@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "shared/date_time_value.h"
 
 #include <QHash>
 #include <QSet>
@@ -101,7 +102,8 @@ public:
   int ExitCode() const;
 
 private:
-  QSet<QString> FWaiting; // GUIDs
+  // GUIDs and the time each is due.
+  QHash<QString, TDateTime> FWaiting;
   bool FExitRequested = false;
   // Tracked profiles (GUIDs) and how their last run ended; none yet: not run.
   QHash<QString, std::optional<TRunOutcome>> FTracked;

@@ -9,7 +9,12 @@
 // folder: a failed or cancelled save leaves no partial archive and never
 // touches an older archive of the same name. The items are read through the
 // folders the run holds as well, never through a link, and only while each
-// is still the file that was added.
+// is still the file that was added: each file is opened once, when 7-Zip asks
+// for its data, and checked before and after it is read.
+//
+// Names are bytes: an item's name reaches the library in the form 7-Zip's
+// own Linux archiver gives a file-system name, so 7-Zip's extraction writes
+// back the very bytes a name that is not UTF-8 had.
 #pragma once
 
 #include "engine/run_folders.h"
@@ -50,6 +55,10 @@ struct TArchiveSaveResult {
   // The place whose folder could not be entered or was found swapped, when
   // that failed the save (an item's or the archive's); not Ok otherwise.
   TRunPlace FailedPlace;
+  // Files left out because they could not be opened for reading (no
+  // permission): their positions in the order the items were added and the
+  // error. The archive holds every other item.
+  std::vector<std::pair<int, int>> LeftOut;
 };
 
 class TArchiveWriter {
@@ -81,17 +90,24 @@ public:
   // open, so SaveToFile refuses them.
   void SetPassword(const QString &Password);
 
+  // Whether the format can hold ArchiveName (a folder's when Folder): a zip
+  // name has less than 64 KiB; a 7z archive holds every name.
+  bool HoldsName(const QString &ArchiveName, bool Folder) const;
   // Adds the file at ReadPath (raw bytes) under ArchiveName ("/"
-  // separators), reached through the run's folders. A symbolic link becomes
-  // a link entry (its text, never what it points to); a regular file must
-  // open for reading. False with errno set when the item is neither or
-  // cannot be reached; *Place (when given) then tells where it was looked
-  // for. The file's identity, size and times are kept: the save reads it
-  // only while it is still that file.
+  // separators; the text of the raw name, see platform/raw_names.h),
+  // reached through the run's folders. A symbolic link becomes a link entry
+  // (its text, never what it points to); anything else must be a regular
+  // file, which is opened only when the save reads it (one that cannot be
+  // opened for reading then is left out, see TArchiveSaveResult::LeftOut).
+  // False with errno set when the item is neither, cannot be reached or has
+  // a name the format cannot hold; *Place (when given) then tells where it
+  // was looked for. The file's identity, size and times are kept: the save
+  // reads it only while it is still that file.
   bool AddFile(const QByteArray &ReadPath, const QString &ArchiveName, TRunPlace *Place = nullptr);
   // Adds a folder entry; its time comes from the folder at ReadPath when
-  // that is a folder.
-  void AddFolder(const QByteArray &ReadPath, const QString &ArchiveName);
+  // that is a folder. False (nothing added) for a name the format cannot
+  // hold.
+  bool AddFolder(const QByteArray &ReadPath, const QString &ArchiveName);
 
   // Writes every added item to the archive at Archive (a name in a folder
   // the run holds). A name held by a link or a folder is never replaced.

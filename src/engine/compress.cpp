@@ -4,6 +4,7 @@
 // as made only once it exists under its final name.
 #include "engine/compress.h"
 
+#include "engine/copy_paths.h"
 #include "engine/copy_routines.h"
 
 #include "engine/archive_in_progress.h"
@@ -127,12 +128,18 @@ void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWrite
   };
   std::vector<TRefused> refused;
   for (const TFileEntry_CopyProcess *entry : Job.Entries) {
-    if (IsFolderEntry(*entry)) {
+    const bool folder = IsFolderEntry(*entry);
+    if ((!folder || entry->bDirectoryEmpty) &&
+        !Writer.HoldsName(entry->AddToArchiveName(), folder)) {
+      // Stored under another name it would come back as another file.
+      CopyPaths::AdviceLine(Session, GeneralStrings()->ArchiveCannotHoldName, entry->sSourceDirItem());
+      continue;
+    }
+    if (folder) {
       // A folder with content is kept through the names of its files.
-      if (entry->bDirectoryEmpty) {
-        Writer.AddFolder(entry->SourceItemRaw(), entry->AddToArchiveName());
+      if (entry->bDirectoryEmpty &&
+          Writer.AddFolder(entry->SourceItemRaw(), entry->AddToArchiveName()))
         Added.push_back(entry);
-      }
       ++Accepted;
       continue;
     }
@@ -447,7 +454,7 @@ std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
         DebugLine(FProfile, QStringLiteral(": the source folder itself is no archive entry"));
       } else {
         entry->SetAddToArchiveName(name);
-        inputs.insert(inputs.begin(), entry);
+        inputs.push_back(entry);
         if (!IsFolderEntry(*entry))
           FVars.iFileCountArchiveEvent.fetch_add(1);
       }
@@ -456,6 +463,9 @@ std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
     TCopyProcessUtilsCompress::SetPreparingProgress(TGenFunctions::Percentage(planned, visited),
                                                     false, 0, 0);
   }
+  // Gathered from the last entry to the first; put at the end one by one
+  // (never in front, which moves every entry gathered so far each time).
+  std::reverse(inputs.begin(), inputs.end());
   return inputs;
 }
 
@@ -570,6 +580,19 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
              : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
                               "SaveToFile: ")) +
         Job.FileName + QStringLiteral(": ") + saved.Message);
+  // Files that could not be opened for reading when the archive read them
+  // are not in it: each is named, and only the rest is counted.
+  if (!saved.LeftOut.empty())
+    DebugLine(FProfile,
+              QStringLiteral(": File(s) could not be read! Count: %1").arg(saved.LeftOut.size()));
+  for (const auto &[item, code] : saved.LeftOut) {
+    if (item < 0 || item >= static_cast<int>(added.size()))
+      continue;
+    const TFileEntry_CopyProcess &entry = *added[static_cast<size_t>(item)];
+    NotArchivedLine(FSession, entry, Job.FileName, code);
+    --accepted;
+    acceptedBytes -= entry.iFileSize;
+  }
   if (saved.Ok) {
     ++FOutcome.ArchivesSaved;
     FOutcome.WrittenFiles.append(Job.FileName);

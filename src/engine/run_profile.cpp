@@ -50,6 +50,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 std::atomic<bool> PreparationIdle{true};
 std::atomic<bool> NoProfileRunning{true};
@@ -291,24 +292,28 @@ void TProfileRun::StartSteps() {
         v.iProgressType = ptProgressOnlyOnMainForm;
       ProgressHandler().SetProgressType(v.iProgressType.load());
       ProgressHandler().HideProgress(v);
-
+      // The run goes on with the answer, or at once without a question.
       AskRunConfirmation();
-      if (HasError())
-        Debug(QStringLiteral("[error] no confirmation given for running the profile"));
-      if (!HasError() && IsCompressMode(FProfile.CopyMode) && !Check7zLibrary(*FSession))
-        Debug(QStringLiteral("[error] 7z library file outdated"));
-      if (!HasError() && CheckSourceAndDestination(FProfile, &FSession->Prepare.RootRelation) ==
-                             ppeSourceDirIsDestDir) {
-        FSession->SetError(ppeSourceDirIsDestDir);
-        Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
-      }
-      if (FStartedManually) {
-        Debug(
-            QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
-      } else if (!HasError() && RunHelpers::IsTodayExcluded(FProfile)) {
-        FSession->SetError(ppeRunExcludedForThisDay);
-        Debug(QStringLiteral("[information] profile run excluded for this day"));
-      }
+      return;
+    }
+  }
+  ChecksAfterConfirmation();
+}
+
+void TProfileRun::ChecksAfterConfirmation() {
+  if (!HasError() && !FPreviewOnly) {
+    if (IsCompressMode(FProfile.CopyMode) && !Check7zLibrary(*FSession))
+      Debug(QStringLiteral("[error] 7z library file outdated"));
+    if (!HasError() && CheckSourceAndDestination(FProfile, &FSession->Prepare.RootRelation) ==
+                           ppeSourceDirIsDestDir) {
+      FSession->SetError(ppeSourceDirIsDestDir);
+      Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
+    }
+    if (FStartedManually) {
+      Debug(QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
+    } else if (!HasError() && RunHelpers::IsTodayExcluded(FProfile)) {
+      FSession->SetError(ppeRunExcludedForThisDay);
+      Debug(QStringLiteral("[information] profile run excluded for this day"));
     }
   }
   if (HasError()) {
@@ -319,7 +324,7 @@ void TProfileRun::StartSteps() {
 
   Debug(QStringLiteral("advanced tests passed"));
   FSession->CompressMode = IsCompressMode(FProfile.CopyMode);
-  v.bIsCompressMode = FSession->CompressMode;
+  FSession->Progress().bIsCompressMode = FSession->CompressMode;
   if (FSession->CompressMode)
     FSession->TemporaryDir = GetTempWorkDirectory();
 
@@ -357,25 +362,49 @@ void TProfileRun::CheckPathObligations() {
         ppeDestinationDirNameDoesNotMatch);
   if (!FPreviewOnly && !HasError()) {
     p.RizeroDirectoryEnabled = !p.RizeroDirectory().isEmpty() && p.RizeroCount() > 0;
-    // A backup folder on the wrong volume only switches versions off.
+    // A backup folder on the wrong volume only switches versions off, but
+    // never silently: what the run overwrites or deletes is then gone for
+    // good, and the user asked for its versions.
     if (p.RizeroDirectoryEnabled && p.RizeroDirObligation && !p.RizeroDirObligationName().isEmpty())
       p.RizeroDirectoryEnabled = TVolumeUtils::DriveNameMatches(
           p.RizeroDirObligationCase(), p.RizeroDirObligationName(), p.RizeroDirectory());
+    if (!p.RizeroDirectoryEnabled && p.RizeroDirObligation &&
+        !p.RizeroDirObligationName().isEmpty() && !p.RizeroDirectory().isEmpty() &&
+        p.RizeroCount() > 0)
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(
+                  FormatText(ListingStrings()->VersionsOffDriveName,
+                             {HtmlEscape(p.RizeroDirObligationName()),
+                              HtmlEscape(TVolumeUtils::GetPathDriveName(
+                                  p.RizeroDirObligationCase(), p.RizeroDirectory()))}),
+                  p.RizeroDirectory()),
+          lkAdvice, *FSession, -1, false, false);
     // The list's profile shows whether its last run kept versions.
     FLive.RizeroDirectoryEnabled = p.RizeroDirectoryEnabled;
   }
 }
 
 void TProfileRun::AskRunConfirmation() {
-  if (!FAskFirst)
+  if (!FAskFirst) {
+    ChecksAfterConfirmation();
     return;
-  if (FProfile.ConfirmationDialogueTemporaryDisabled) {
+  }
+  // Queued behind a profile whose question named it and was answered Yes:
+  // it runs without asking again (and without its preview). Joining the
+  // queue alone is not enough: that question may have been answered before
+  // it came, or never asked.
+  QStringList &confirmed = FSession->QueueTotals().Confirmed;
+  if (FProfile.ConfirmationDialogueTemporaryDisabled &&
+      confirmed.removeOne(FProfile.ProfileName())) {
     FShowPreview = false;
+    ChecksAfterConfirmation();
     return;
   }
   QStringList names = QueuedProfileNames;
   if (names.isEmpty())
     names << FProfile.ProfileName();
+  FAskedNames = names;
   QString list;
   for (const QString &name : names)
     list += kCrLf + name;
@@ -383,19 +412,66 @@ void TProfileRun::AskRunConfirmation() {
   const QString text = (names.size() == 1 ? dialogs->ConfirmProfileRunExecution
                                           : dialogs->ConfirmProfileRunExecutionMultiple) +
                        kCrLf + kCrLf + list.trimmed();
-  bool askAgain = FProfile.AskMeBeforeRunning;
-  const bool yes = FWindows ? FWindows->ConfirmRun(text, askAgain) : true;
-  if (yes) {
-    FShowPreview = FShowPreview && !StartUpState().Silent;
-    FLive.AskMeBeforeRunning = askAgain;
-  } else {
-    FSession->SetError(ppeProfileCancelledOnReallyWantDialog);
-    // "No" stops the whole queue.
-    FSession->RequestStop();
-    CancelAllRequested = true;
-    FUserCancelled = true;
+  const bool askAgain = FProfile.AskMeBeforeRunning;
+  if (!FWindows) {
+    RunConfirmed(true, askAgain);
+    return;
   }
-  FSession->CancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+  // Nothing of the run happens until the answer comes: the run waits on
+  // the main loop, which goes on serving the windows meanwhile.
+  FAsking = true;
+  Debug(QStringLiteral("waiting for the answer to the question before the run"));
+  const QPointer<TProfileRun> run(this);
+  FWindows->AskRunConfirmation(text, askAgain, this, [run](bool Yes, bool AskAgain) {
+    if (run && run->FAsking)
+      run->Guarded([&] { run->RunConfirmed(Yes, AskAgain); });
+  });
+}
+
+void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
+  FAsking = false;
+  // A run stopped while its question was open ends with that stop; the
+  // answer that may still come counts for nothing.
+  if (!HasError()) {
+    if (Yes) {
+      FShowPreview = FShowPreview && !StartUpState().Silent;
+      FLive.AskMeBeforeRunning = AskAgain;
+      for (const QString &name : std::as_const(FAskedNames))
+        if (name != FProfile.ProfileName())
+          FSession->QueueTotals().Confirmed << name;
+    } else {
+      FSession->SetError(ppeProfileCancelledOnReallyWantDialog);
+      // "No" stops the whole queue.
+      FSession->RequestStop();
+      CancelAllRequested = true;
+      FUserCancelled = true;
+    }
+    FSession->CancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+    if (HasError())
+      Debug(QStringLiteral("[error] no confirmation given for running the profile"));
+  }
+  ChecksAfterConfirmation();
+}
+
+void TProfileRun::StopWaiting() {
+  if (!FAsking && !FWaitingForWindows)
+    return;
+  const bool asking = std::exchange(FAsking, false);
+  FWaitingForWindows = false;
+  if (FWindows)
+    FWindows->WithdrawRunWindows(this);
+  // Queued: the stop that calls this finishes setting its flags first.
+  QMetaObject::invokeMethod(
+      this,
+      [this, asking] {
+        Guarded([this, asking] {
+          if (asking)
+            ChecksAfterConfirmation();
+          else
+            DataPartWindows();
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -496,22 +572,45 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     FSession->Progress().iBytesToCopy = FSession->BytesToCopy();
   }
 
+  FAskFileCount = false;
   if (!HasError()) {
     qint64 count = Plan.SourceCounts.iEntryCount;
     if (CopyModeFacts(FProfile.CopyMode).CopiesBack)
       count += Plan.DestinationCounts.iEntryCount;
-    if (count > FileCountDialogThreshold) {
-      const QString text = FormatText(MessageDialogs()->ManyFilesForIndexing,
-                                      {FormatCount(FileCountDialogThreshold)});
-      const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
-      if (answer == 1) {
-        FShowPreview = false;
-      } else if (answer == 2) {
-        FSession->RequestStop();
-        FSession->CancelledWhenAsking = true;
-        FUserCancelled = true;
-        FSession->SetError(ppeProfileCanelledOnFileCountDialog);
+    FAskFileCount = count > FileCountDialogThreshold;
+  }
+  const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
+  const bool previewHasLines = FSession->PreviewLines && !FSession->PreviewLines->empty();
+  const bool preview =
+      !HasError() &&
+      (FPreviewOnly || (haveList && FShowPreview && previewHasLines && !StartUpState().Silent));
+  if (FWindows && (FAskFileCount || preview)) {
+    // The windows wait for the window the user works in, on the main loop.
+    FWaitingForWindows = true;
+    const QPointer<TProfileRun> run(this);
+    FWindows->WhenWindowsMayShow(this, [run] {
+      if (run && run->FWaitingForWindows) {
+        run->FWaitingForWindows = false;
+        run->Guarded([&] { run->DataPartWindows(); });
       }
+    });
+    return;
+  }
+  DataPartWindows();
+}
+
+void TProfileRun::DataPartWindows() {
+  if (!HasError() && FAskFileCount) {
+    const QString text =
+        FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
+    const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
+    if (answer == 1) {
+      FShowPreview = false;
+    } else if (answer == 2) {
+      FSession->RequestStop();
+      FSession->CancelledWhenAsking = true;
+      FUserCancelled = true;
+      FSession->SetError(ppeProfileCanelledOnFileCountDialog);
     }
   }
 

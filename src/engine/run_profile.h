@@ -48,9 +48,24 @@ extern std::atomic<bool> NoProfileRunning;
 class IRunWindows {
 public:
   virtual ~IRunWindows() = default;
-  // "Do you really want to run ...": true for Yes. AskAgain holds the
-  // question's show-again state (in and out).
-  virtual bool ConfirmRun(const QString &Text, bool &AskAgain) = 0;
+  // "Do you really want to run ...", asked without waiting for the answer:
+  // Answer gets Yes (true) or No and the question's show-again state (AskAgain
+  // to begin with), on the main thread, once the question was answered or
+  // its countdown ran out; windows that answer at once call it before they
+  // return. The question belongs to Context: once Context has gone, or the
+  // question was withdrawn, it never answers.
+  virtual void AskRunConfirmation(const QString &Text, bool AskAgain, QObject *Context,
+                                  std::function<void(bool Yes, bool AskAgain)> Answer) = 0;
+  // Takes back Context's question, unanswered, and its wait of
+  // WhenWindowsMayShow, which then never calls (its run was stopped).
+  virtual void WithdrawRunWindows(QObject *Context) { (void)Context; }
+  // Calls Then once the run's own windows (the count question, the preview)
+  // may be shown: at once, or once the window the user works in has closed;
+  // never once Context has gone.
+  virtual void WhenWindowsMayShow(QObject *Context, std::function<void()> Then) {
+    (void)Context;
+    Then();
+  }
   // The count question: 0 Yes (preview), 1 No (no preview), 2 Cancel, other
   // no answer. A dry run offers Yes and Cancel only.
   virtual int AskFileCount(const QString &Text, bool DryRun) = 0;
@@ -94,6 +109,11 @@ public:
 
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
+  // The run was stopped: the question it waits on, or its wait for the
+  // window the user works in, is taken back, and the run goes on to its end.
+  void StopWaiting();
+  // The run waits for the answer to its question.
+  bool Asking() const { return FAsking; }
 
   // The run's own state (made with the run); shared with those that need
   // it after the run is gone.
@@ -128,7 +148,12 @@ private:
   void Debug(const QString &Text) const;
   void DebugFinal(const QString &Text) const;
   void CheckPathObligations();
+  // Asks the question before the run when the profile wants it; the run
+  // goes on in ChecksAfterConfirmation, at once or with the answer.
   void AskRunConfirmation();
+  void RunConfirmed(bool Yes, bool AskAgain);
+  void ChecksAfterConfirmation();
+  void DataPartWindows();
   void CheckSourceAndDrives();
   void RunBeforePrograms();
   void StartDataPart();
@@ -168,6 +193,11 @@ private:
   IRunWindows *FWindows;
   bool FShowPreview = false;
   bool FAskFirst = false;
+  bool FAsking = false;
+  bool FWaitingForWindows = false;
+  bool FAskFileCount = false;
+  // The profiles the question named.
+  QStringList FAskedNames;
   bool FCopyJobStarted = false;
   // The queue's totals when this run started: the final message takes what
   // this run added to them.

@@ -26,6 +26,8 @@
 #include "engine/run_records.h"
 #include "shared/main_flags.h"
 
+#include <QStringList>
+
 #include <array>
 #include <atomic>
 #include <memory>
@@ -45,6 +47,12 @@ struct TQueueTotals {
   // it on the main thread, and showing the message empties it (the mail's
   // reset of the counts above leaves it alone).
   TFinalMessageState FinalMessage;
+  // The profiles that a question before a run of the pass named besides its
+  // own and that the user let run (main thread only; the pass's end empties
+  // it): one of them that runs later in the pass is not asked again, once. A
+  // profile that joined the queue after that question, or behind a profile
+  // that asked nothing, asks its own.
+  QStringList Confirmed;
   void Reset() {
     Copied.store(0);
     Errors.store(0);

@@ -36,6 +36,7 @@
   TEXT(ConnectingToDisk, "%s: connecting to disk ...") \
   TEXT(Running, "%s running") \
   TEXT(Paused, "%s paused") \
+  TEXT(WaitsForAnswer, "%s waits for your answer") \
   TEXT(FinishingProfile, "%s is being finalised ...") \
   TEXT(PreviewOf, "Preview of") \
   TEXT(PreviewOnlyNoDataWillBeCopied, "PREVIEW - no data will be copied") \
@@ -148,6 +149,7 @@
   TEXT(ZipPasswordNotAscii, "The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type") \
   TEXT(FileArchived, "File archived") \
   TEXT(FileNotArchived, "File could not be archived") \
+  TEXT(ArchiveCannotHoldName, "File left out: a ZIP archive cannot hold a name of 64 KiB or more") \
   TEXT(FileNotAddedToArchive, "File \"%s\" excluded from compression process. Reason: %s") \
   TEXT(FileInUse, "File is in use") \
   TEXT(UnknownError, "Unknown error in section %s (file: %s)") \

@@ -50,6 +50,12 @@ QString ProfilesNotLoadedText(int Loaded, int Stored, const QStringList &NotLoad
                            NotLoaded, 10);
 }
 
+QString ProfilesFileVersionsKeptText(const QStringList &KeptFiles) {
+  const QString lineBreak = QStringLiteral("\r\n");
+  return MessageDialogs()->ProfilesFileVersionsKept + lineBreak + lineBreak +
+         KeptFiles.join(lineBreak);
+}
+
 QString AboutLicenceText() {
   return AboutTexts()->LicenceText;
 }

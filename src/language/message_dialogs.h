@@ -75,7 +75,9 @@
   TEXT(HTMLFilesFilter, "All files|*.*|HTML files|*.html; *.htm") \
   TEXT(DialogAutoCloseInXSeconds, "Dialogue closes in %d seconds") \
   TEXT(AllProfilesFinished, "All profiles have been executed! The following statistics were recorded") \
-  TEXT(ProfilesNotLoaded, "Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:")
+  TEXT(ProfilesNotLoaded, "Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:") \
+  TEXT(ProfilesFileChangedWhileRead, "The profile file changed again and again while it was read and may not have been read whole. The profiles shown may not be all it holds. The file itself keeps every profile: only the profiles you change are written back to it.") \
+  TEXT(ProfilesFileVersionsKept, "While {ProductTitle} ran, another program changed profiles in the profile file that {ProductTitle} changed too. The profile file holds them as {ProductTitle} left them; the file as the other program had left it was kept as:")
 
 #define KV_TEXTS_TAboutTexts(TEXT, BUILT, LIST, ITEM) \
   TEXT(LicenceText, "This program is free software: you may use, copy and share it<br>under the terms of its licence.<br>It comes without any warranty.")
@@ -119,6 +121,9 @@ QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool For
 // not loaded one per line, and for more names a blank line and the count of
 // the names left out.
 QString ProfilesNotLoadedText(int Loaded, int Stored, const QStringList &NotLoaded);
+// The notice that saves kept other versions of the profile file beside it:
+// what happened, a blank line, and each kept file one per line.
+QString ProfilesFileVersionsKeptText(const QStringList &KeptFiles);
 // The licence notice of the about window ("<br>" between lines).
 QString AboutLicenceText();
 // The product's web address as the texts name it (ends in "/").

@@ -24,6 +24,12 @@ enum class TFileAccess {
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
                      TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
 
+// Gives an existing file (a link's target) the permission bits a save with
+// Access would give it, its content untouched: a file kept as it was, for
+// it held what a save would have written, still ends readable by its owner
+// only where it holds secrets. False with the last error set on failure.
+bool ApplyFileAccess(const QString &FileName, TFileAccess Access);
+
 // Appends Data to the end of the file in one O_APPEND write sequence,
 // creating the file (and its missing folders) when needed. False with the last
 // error set on failure. Appends are for logs: small entries, never a rewrite.

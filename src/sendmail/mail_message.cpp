@@ -4,6 +4,7 @@
 #include "sendmail/mail_message.h"
 
 #include "language/sendmail_strings.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 
 #include <QLocale>
@@ -11,6 +12,9 @@
 #include <QUuid>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,27 @@ QByteArray QuotedFileName(const QString &Path) {
   return '"' + name + '"';
 }
 
+// The attachment opened for reading, checked on the descriptor that is
+// read: a link is not followed, a FIFO does not hold the open, and a file
+// with a second name is refused. Null when it may not be read.
+std::unique_ptr<QFile> OpenAttachment(const QString &Path) {
+  const int fd =
+      ::open(StringToRawName(Path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return nullptr;
+  struct stat details {};
+  if (::fstat(fd, &details) != 0 || !IsMailableFile(details)) {
+    ::close(fd);
+    return nullptr;
+  }
+  auto file = std::make_unique<QFile>();
+  if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return file;
+}
+
 QByteArray Base64Lines(const QByteArray &Bytes) {
   const QByteArray encoded = Bytes.toBase64();
   QByteArray lines;
@@ -59,6 +84,10 @@ QByteArray Base64Lines(const QByteArray &Bytes) {
 }
 
 } // namespace
+
+bool IsMailableFile(const struct stat &Details) {
+  return S_ISREG(Details.st_mode) && Details.st_nlink == 1;
+}
 
 QByteArray QuotedPrintable(const QByteArray &Text) {
   static const char hex[] = "0123456789ABCDEF";
@@ -122,8 +151,8 @@ bool TMailMessageSource::Open(const TSmtpMessage &Message) {
   FParts.push_back({head, nullptr});
 
   for (const QString &path : Message.Attachments) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    std::unique_ptr<QFile> file = OpenAttachment(path);
+    if (!file) {
       FErrorText = MailSenderGeneralStrings()->AttachmentUnreadable;
       FParts.clear();
       return false;

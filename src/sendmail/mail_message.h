@@ -4,6 +4,9 @@
 // ASCII, at most 78 characters and ended by CR LF, and none starts with a
 // dot, so the transport needs no escaping of its own. Attachments are read
 // piece by piece as the transfer asks for them, never whole into memory.
+// An attachment is opened without following a link, and the descriptor read
+// must show a regular file with one name: a second name (a hard link) could
+// be any file of the user's, "profiles.dat" among them.
 #pragma once
 
 #include "sendmail/smtp_client.h"
@@ -14,6 +17,12 @@
 
 #include <memory>
 #include <vector>
+
+struct stat;
+
+// Whether a file's details allow it to be mailed: a regular file with one
+// name.
+bool IsMailableFile(const struct stat &Details);
 
 class TMailMessageSource {
 public:

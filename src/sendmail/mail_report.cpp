@@ -1,15 +1,17 @@
 // The report mail. Report file names come from "settings.dat", which any
 // process of the user can write (a portable folder handed over, a restored
-// settings file), so only regular files directly inside the settings folder
-// (where the main program writes them) that carry a report's name are
-// attached, and they are deleted only after the mail went out: "profiles.dat"
-// named there is neither mailed nor lost.
+// settings file), so only regular files with one link directly inside the
+// settings folder (where the main program writes them) that carry a report's
+// name are attached, and they are deleted only after the mail went out:
+// "profiles.dat" named there, or linked under a report's name, is neither
+// mailed nor lost.
 #include "sendmail/mail_report.h"
 
 #include "language/sendmail_strings.h"
 #include "language/text_format.h"
 #include "platform/raw_names.h"
 #include "sendmail/mail_language.h"
+#include "sendmail/mail_message.h"
 #include "sendmail/mail_settings.h"
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
@@ -144,7 +146,7 @@ QStringList ReportAttachmentFiles(const QString &FileList, const QString &Settin
       struct stat st {};
       if (::lstat(StringToRawName(entry).constData(), &st) != 0 && errno == ENOENT)
         continue; // a report that is gone already
-      report = S_ISREG(st.st_mode);
+      report = IsMailableFile(st);
     }
     if (!report) {
       if (Refused != nullptr)

@@ -42,8 +42,9 @@ QString ReportSubject(bool IsTestMail);
 QString ReportProfileNames(const QString &ProfileList);
 
 // The entries of the comma-separated list that may be attached and deleted:
-// regular files (not links) directly inside SettingsFolder whose names are
-// report names (IsMailReportFileName), each once, in list order. An entry
+// regular files with one name (not links, symbolic or hard) directly inside
+// SettingsFolder whose names are report names (IsMailReportFileName), each
+// once, in list order. An entry
 // in a settings folder whose path holds commas is found across the commas
 // (a report name holds none). Any other entry (a file of another name, a
 // file elsewhere, a name with a separator or "..", a folder) is refused and

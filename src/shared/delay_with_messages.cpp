@@ -7,17 +7,12 @@
 #include "shared/main_flags.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
-
-namespace {
-
-constexpr int kPollStep = 25;
-
-} // namespace
+#include <memory>
 
 bool IsMainThread() {
   const QCoreApplication *app = QCoreApplication::instance();
@@ -42,24 +37,21 @@ void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
                               std::chrono::milliseconds(Milliseconds));
     return;
   }
-  const QDeadlineTimer deadline(Milliseconds, Qt::PreciseTimer);
-
   QEventLoop loop;
   // The flag is set by code that runs inside this loop or on other threads;
-  // a short poll notices it without any wiring to the main window.
-  QTimer poll;
-  poll.setInterval(kPollStep);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &deadline] {
-    if (ProgramExiting.load() || deadline.hasExpired())
-      loop.quit();
-  });
+  // its descriptor turns readable the moment it is set, so the wait ends
+  // then without looking at it in steps.
+  std::unique_ptr<QSocketNotifier> exiting;
+  if (const int handle = ProgramExitingHandle(); handle >= 0) {
+    exiting = std::make_unique<QSocketNotifier>(handle, QSocketNotifier::Read);
+    QObject::connect(exiting.get(), &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+  }
   QTimer end;
   end.setSingleShot(true);
   end.setTimerType(Qt::PreciseTimer);
   QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
                    &QEventLoop::quit);
-  poll.start();
   end.start(Milliseconds);
   loop.exec();
 }

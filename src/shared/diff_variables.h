@@ -193,6 +193,12 @@ inline constexpr L1 SysLogProfilesLoaded{"Profiles loaded in %1 milliseconds (%2
 inline constexpr L1 SysLogProfilePresetsLoaded{
     "Profile presets loaded in %1 milliseconds (%2 profile(s)) (%3 ticks)"};
 inline constexpr L1 SysLogProfilesSaved{"Profiles saved in %1 milliseconds (%2 ticks)"};
+inline constexpr L1 SysLogProfilesUnchanged{
+    "Profiles not saved: unchanged since the profile file was read or last written (%1 "
+    "milliseconds, %2 ticks)"};
+inline constexpr L1 SysLogProfilesMerged{
+    "The profile file was changed by another program since it was read: %1 profile(s) written as "
+    "this program changed them, %2 section(s) kept as the file holds them"};
 inline constexpr L1 SysLogProfileAdded{"Profile \"%1\" added"};
 inline constexpr L1 SysLogProfileEdited{"Profile \"%1\" edited"};
 inline constexpr L1 SysLogProfileDuplicated{"Profile \"%1\" duplicated to \"%2\""};
@@ -213,6 +219,12 @@ inline constexpr L1 SysLogCommandLineProfileNotLoaded{
     "Command line: the profile \"%1\" is not loaded; it is not run"};
 inline constexpr L1 SysLogCommandLineGroupWithoutProfiles{
     "Command line: the group \"%1\" has no active profile; nothing is run"};
+inline constexpr L1 SysLogCommandLineProfileAlreadyWaiting{
+    "Command line: the profile \"%1\" waits for an earlier request; it is run once for both"};
+inline constexpr L1 SysLogCommandLineProfileRunning{
+    "Command line: the profile \"%1\" is running; it is not run once more"};
+inline constexpr L1 SysLogCommandLineProfileQueued{
+    "Command line: the profile \"%1\" waits in the run queue; it is not queued once more"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/ini_name.h"
 #include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
 
@@ -16,15 +17,6 @@
 #include <functional>
 #include <vector>
 
-// A section or key name as a hash key that matches without case, so look-ups
-// need no folded copy of the name.
-struct TIniName {
-  QString Text;
-  friend bool operator==(const TIniName &A, const TIniName &B) {
-    return SameTextIgnoringCase(A.Text, B.Text);
-  }
-};
-size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;
 
 // Whether the text holds a character a stored line cannot carry: a line
 // break or another control character. The writer turns each into a blank;

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TProfileData;
@@ -364,6 +365,21 @@ public:
   bool ExportPreparation = false;
   bool ExportMetaData = false;
   void ResetTemporaryParameters();
+
+  // --- The profile's section in "profiles.dat" (profile_file.cpp)
+  // What this program last read the profile from or wrote it as: the name
+  // of its section then, and a copy of the profile as it was then. A whole
+  // save tells by it what this program changed since, so a profile it did
+  // not change keeps what the file holds by then. Null while the file holds
+  // no section this program read or wrote for the profile (a new profile).
+  struct TStoredSection {
+    QString Name;
+    std::shared_ptr<const TProfileData> Profile;
+    // The fingerprint of Profile's section as the writer writes it, made
+    // when first asked (main thread).
+    mutable std::optional<size_t> Written;
+  };
+  std::shared_ptr<const TStoredSection> Stored;
 
   // --- Path helpers
   static QString GetLastDir(const QString &aDir);

@@ -23,12 +23,14 @@
 #include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 #include "store/profile_list.h"
+#include "store/program_settings.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -116,7 +118,79 @@ bool SameStamp(const std::optional<struct stat> &A, const std::optional<struct s
   return A && B && platform::SameFileUnchanged(*A, *B);
 }
 
+// How often a read of the profile file is made again when the file changed
+// under it (an editor or a sync tool writing it, a slow network folder).
+constexpr int kSteadyReads = 5;
+
+std::function<void()> &ReadHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// One read of a file that held still while it was read.
+struct TSteadyRead {
+  std::unique_ptr<TMemIniFile> Ini;
+  // The file's details before and after the read; none when it is missing
+  // or never held still.
+  std::optional<struct stat> Stamp;
+  // The last read found the file unchanged over it (or missing throughout).
+  bool Steady = false;
+  int Reads = 0;
+};
+
+// Reads the file (read-only) and looks at its details before and after: a
+// read that saw the file change (another file put in its place, its size or
+// times changed) is made again, at most kSteadyReads times; the last read
+// is kept either way. Raises what the store raises for a file that cannot
+// be read.
+TSteadyRead ReadSteadily(const QString &FileName) {
+  TSteadyRead read;
+  while (read.Reads < kSteadyReads) {
+    ++read.Reads;
+    const std::optional<struct stat> before = StampOf(FileName);
+    read.Ini = std::make_unique<TMemIniFile>(FileName, true);
+    if (ReadHook())
+      ReadHook()();
+    const std::optional<struct stat> after = StampOf(FileName);
+    if (SameStamp(before, after)) {
+      read.Stamp = before;
+      read.Steady = true;
+      return read;
+    }
+    if (!before && !after && !QFileInfo::exists(FileName)) {
+      read.Steady = true;
+      return read;
+    }
+  }
+  return read;
+}
+
 TProfilesFileReadAhead *gReadAhead = nullptr;
+
+// The record of a profile as its section now holds it under Name.
+// FileGUID, when given, is the GUID the section holds: a load that gave the
+// profile a GUID of its own (none, a bad or a shared one was stored) has
+// changed it, and the next save writes it, so it stays the profile's.
+std::shared_ptr<const TProfileData::TStoredSection>
+StoredSectionOf(const TProfileData &P, const QString &Name,
+                std::optional<size_t> Written = std::nullopt, const QString *FileGUID = nullptr) {
+  std::shared_ptr<TProfileData> copy = P.CopyForRun();
+  copy->Stored.reset();
+  if (FileGUID)
+    copy->GUID = *FileGUID;
+  return std::make_shared<const TProfileData::TStoredSection>(
+      TProfileData::TStoredSection{Name, std::move(copy), Written});
+}
+
+// The names of the sections the list's profiles were last read from or
+// written to, in list order.
+QStringList StoredOrder(const TProfileList &List) {
+  QStringList names;
+  for (int i = 0; i < List.Count(); ++i)
+    if (const TProfileData *p = List.Items(i); p->Stored && !p->IsQuickCopyProfile)
+      names << p->Stored->Name;
+  return names;
+}
 
 } // namespace
 
@@ -129,7 +203,7 @@ struct TProfilesFileReadAhead::TRead {
   std::vector<std::unique_ptr<TProfileSectionReader>> Readers;
   // The sections after the first MaxProfileCount, carried unread.
   std::unique_ptr<TMemIniFile> Carried;
-  // The file's stamp before and after the read, when they were the same.
+  // The file's details before and after the read, when they were the same.
   std::optional<struct stat> Stamp;
 };
 
@@ -140,12 +214,16 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
   FTask = RunOnWorker(
       nullptr,
       [read = FRead] {
-        const std::optional<struct stat> before = StampOf(read->FileName);
-        if (!before)
+        if (!StampOf(read->FileName))
           return;
-        // A file that cannot be read is left to the load, which tells why.
+        // A file that cannot be read, or that never held still while it
+        // was read, is left to the load, which tells why.
         try {
-          read->Ini = std::make_unique<TMemIniFile>(read->FileName, true);
+          TSteadyRead steady = ReadSteadily(read->FileName);
+          if (!steady.Stamp)
+            return;
+          read->Ini = std::move(steady.Ini);
+          read->Stamp = steady.Stamp;
         } catch (const EFileError &) {
           return;
         }
@@ -159,8 +237,6 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
         read->Carried = std::make_unique<TMemIniFile>(QString());
         for (size_t i = listed; i < read->Sections.size(); ++i)
           read->Ini->CarrySection(*read->Carried, read->Sections[i]);
-        if (SameStamp(before, StampOf(read->FileName)))
-          read->Stamp = before;
       },
       [] {});
 }
@@ -232,11 +308,24 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       Kind == ProfileKindProfiles ? TProfilesFileReadAhead::Take(FileName) : nullptr;
   std::unique_ptr<TMemIniFile> ini;
   std::vector<QString> read;
+  // The file as this read found it, when it held still meanwhile.
+  std::optional<struct stat> stamp;
+  bool steady = true;
   if (ahead) {
     ini = std::move(ahead->Ini);
+    stamp = ahead->Stamp;
   } else {
     try {
-      ini = std::make_unique<TMemIniFile>(FileName, true);
+      TSteadyRead once = ReadSteadily(FileName);
+      ini = std::move(once.Ini);
+      stamp = once.Stamp;
+      steady = once.Steady;
+      if (!steady)
+        TLogsExceptions::WriteExceptionLog(
+            QStringLiteral("The file \"%1\" changed while it was read, %2 times in a row; the "
+                           "last read is loaded, and the file is written back only where this "
+                           "program changes a profile.")
+                .arg(FileName, QString::number(once.Reads)));
     } catch (const EFileError &e) {
       TLogsExceptions::LogException(e);
       list.FileState = TProfilesFileState::Unreadable;
@@ -264,6 +353,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       if (!StartUpState().ReadOnlyMode)
         TFilesUtils::CopyFileInBackground(FileName, FileName + QStringLiteral(".rizero"));
       list.Clear();
+      list.Known = {};
       if (ahead)
         list.ReplaceUnloadedSections(std::move(ahead->Carried));
       else
@@ -295,6 +385,11 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       observer->StartWatch(p);
     if (observer)
       observer->StartUpProgress(TMathUtils::Percent(count, i + 1));
+  }
+  if (Kind == ProfileKindProfiles) {
+    list.Known.Stamp = stamp;
+    list.Known.ReadWhileChanging = !steady;
+    list.Known.Order = StoredOrder(list);
   }
   if (Kind == ProfileKindProfiles && observer && added)
     observer->SetProfileListRowCount(list.Count());
@@ -424,6 +519,12 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
   p->ListFolderMissing = false;
   LoadProfileKeys(r, *p, ProfileLoadStep::RunLists, ProfileLoadStep::End);
 
+  // What the file held of the profile, for the saves to come.
+  if (Loaded && Kind == ProfileKindProfiles) {
+    const QString fileGUID = r.Str(Key::guid);
+    p->Stored = StoredSectionOf(*p, Name, std::nullopt, &fileGUID);
+    list.Known.Sections.insert(TIniName{Name}, r.Digest());
+  }
   if (created)
     list.Add(std::move(created));
   if (Loaded)
@@ -453,16 +554,399 @@ void TProfileUtilsSave::WriteProfileSection(TProfileData *P, TMemIniFile &Ini, b
   }
 }
 
-bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileName) {
+namespace {
+
+// The fingerprint of the section the writer writes for a profile.
+size_t WrittenDigest(const TProfileData &P) {
+  TMemIniFile ini{QString()};
+  const QString name = P.ProfileName();
+  TProfileSectionWriter writer(ini, name);
+  WriteProfileKeys(writer, P);
+  return ProfileSectionDigest(ini, name);
+}
+
+size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
+  if (!Stored.Written)
+    Stored.Written = WrittenDigest(*Stored.Profile);
+  return *Stored.Written;
+}
+
+// What this program changed in its list since the file last held it.
+struct TListChanges {
+  // Profiles this program made, renamed or changed.
+  QSet<const TProfileData *> Changed;
+  // The sections of profiles this program no longer has.
+  QStringList Removed;
+  bool Reordered = false;
+  bool Any() const { return !Changed.isEmpty() || !Removed.isEmpty() || Reordered; }
+};
+
+// Written holds the list's profiles as the writer writes them.
+TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written) {
+  TListChanges changes;
+  QSet<TIniName> held;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    if (p->Stored)
+      held.insert(TIniName{p->Stored->Name});
+    if (!p->Stored || p->Stored->Name != p->ProfileName() ||
+        StoredDigest(*p->Stored) != ProfileSectionDigest(Written, p->ProfileName()))
+      changes.Changed.insert(p);
+  }
+  for (auto it = List.Known.Sections.cbegin(); it != List.Known.Sections.cend(); ++it)
+    if (!held.contains(it.key()))
+      changes.Removed << it.key().Text;
+  changes.Reordered = StoredOrder(List) != List.Known.Order;
+  return changes;
+}
+
+// Whether a profile this program did not change would still be written
+// otherwise than the file holds it, as the load read it (a value the load
+// corrected, a key the section lacks, a hand-written form): a file that is
+// as it was read is then written whole, in the writer's form.
+bool WrittenOtherwise(const TProfileList &List, const TMemIniFile &Written) {
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile || !p->Stored)
+      continue;
+    const auto known = List.Known.Sections.constFind(TIniName{p->Stored->Name});
+    if (known != List.Known.Sections.cend() &&
+        known.value() != ProfileSectionDigest(Written, p->ProfileName()))
+      return true;
+  }
+  return false;
+}
+
+// Whether the file (as Disk holds it now) changed the section Name since
+// this program last read or wrote it: another program edited it, removed
+// it, or made one of that name.
+bool ChangedOnDisk(const TProfileList::TFileKnowledge &Known, const TMemIniFile &Disk,
+                   const QString &Name) {
+  const size_t onDisk = ProfileSectionDigest(Disk, Name);
+  const auto known = Known.Sections.constFind(TIniName{Name});
+  return known == Known.Sections.cend() ? onDisk != 0 : onDisk != known.value();
+}
+
+// The key of the section "settings" of "settings.dat" that names the other
+// versions of "profiles.dat" kept since the user was last told of them.
+constexpr QLatin1StringView kKeptVersionsKey{"profilesfileversionskept"};
+
+// Keeps the file as it is now beside it ("profiles.dat.other-<date>-<time>"),
+// with the rights the file has, and notes it for the next start's notice.
+// The name kept, empty when it could not be kept.
+QString KeepOtherVersion(const QString &File) {
+  QByteArray bytes;
+  if (!TFilesUtils::ReadFileBytes(File, bytes))
+    return {};
+  const QString base = File + QStringLiteral(".other-") +
+                       FormatDateTime(QStringLiteral("yyyymmdd-hhnnss"), Clock::Now());
+  QString kept = base;
+  for (int n = 2; QFileInfo::exists(kept); ++n)
+    kept = base + QLatin1Char('-') + QString::number(n);
+  if (!platform::AtomicWriteFile(kept, bytes, FileAccessFor(File)))
+    return {};
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile settings(SettingsFilePath());
+    const QString section = IniSectionName(TIniSections::settings);
+    QStringList names = settings.ReadString(section, kKeptVersionsKey, QString())
+                            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    names << QFileInfo(kept).fileName();
+    settings.WriteString(section, kKeptVersionsKey, names.join(QLatin1Char(',')));
+    settings.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  return kept;
+}
+
+// Keeps the other version of the file when Conflicts name sections that
+// this program and another one both changed, and says so; false when it
+// could not be kept (the file must then stay as it is).
+bool KeepOtherVersionOnConflict(const QString &File, QStringList Conflicts) {
+  if (Conflicts.isEmpty())
+    return true;
+  Conflicts.removeDuplicates();
+  const QString kept = KeepOtherVersion(File);
+  if (kept.isEmpty()) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Another program changed profiles in \"%1\" that this program changed too "
+                       "(%2), and its version could not be kept beside it: the profiles were not "
+                       "saved, and the file is left as it is.")
+            .arg(File, Conflicts.join(QStringLiteral(", "))),
+        true);
+    return false;
+  }
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Another program changed profiles in \"%1\" that this program changed too "
+                     "(%2): the file holds this program's version of them, and the file as the "
+                     "other program left it is kept as \"%3\".")
+          .arg(File, Conflicts.join(QStringLiteral(", ")), kept));
+  return true;
+}
+
+// The file now holds Out: the sections of the profiles in Written (the whole
+// list when Written is null) as this program wrote them, Rendered holding
+// those profiles as the writer writes them, and none of Removed.
+void NoteWritten(TProfileList &List, const TMemIniFile &Rendered, const TMemIniFile &Out,
+                 const QSet<const TProfileData *> *Written, const QStringList &Removed) {
+  TProfileList::TFileKnowledge &known = List.Known;
+  for (const QString &name : Removed)
+    known.Sections.remove(TIniName{name});
+  const auto written = [Written](const TProfileData *P) {
+    return !P->IsQuickCopyProfile && (!Written || Written->contains(P));
+  };
+  for (int i = 0; i < List.Count(); ++i)
+    if (const TProfileData *p = List.Items(i);
+        written(p) && p->Stored && p->Stored->Name != p->ProfileName())
+      known.Sections.remove(TIniName{p->Stored->Name});
+  for (int i = 0; i < List.Count(); ++i) {
+    TProfileData *p = List.Items(i);
+    if (!written(p))
+      continue;
+    const QString name = p->ProfileName();
+    known.Sections.insert(TIniName{name}, ProfileSectionDigest(Out, name));
+    const size_t rendered = ProfileSectionDigest(Rendered, name);
+    if (!p->Stored || p->Stored->Name != name || StoredDigest(*p->Stored) != rendered)
+      p->Stored = StoredSectionOf(*p, name, rendered);
+  }
+  known.Order = StoredOrder(List);
+  // What is on disk now is what this program wrote; another program's
+  // later change is found section by section.
+  known.Stamp.reset();
+}
+
+// Replaces the file with Content in UTF-8 in one atomic step (an empty file
+// when it holds no section); the old file stays when that fails.
+bool WriteProfilesFile(const QString &File, const TMemIniFile &Content) {
+  TEncoding encoding = TEncoding::UTF8;
+  const QByteArray bytes = Content.ToBytes(encoding);
+  if (platform::AtomicWriteFile(File, Content.ReadSections().isEmpty() ? QByteArray() : bytes,
+                                FileAccessFor(File)))
+    return true;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(File),
+      true);
+  return false;
+}
+
+// The save of a file that is as the load read it (or missing): the list and
+// the sections carried unread, as Written holds them.
+bool WriteWholeList(TProfileList &List, TMemIniFile &Written, const QString &File) {
+  const TMemIniFile &unloaded = List.UnloadedSections();
+  for (const QString &section : unloaded.ReadSections()) {
+    if (Written.SectionExists(section)) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("An unloaded profile section \"%1\" has the name of a loaded profile and "
+                         "stays in memory only.")
+              .arg(section));
+      continue;
+    }
+    unloaded.CarrySection(Written, section);
+  }
+  if (!WriteProfilesFile(File, Written))
+    return false;
+  NoteWritten(List, Written, Written, nullptr, {});
+  return true;
+}
+
+// Writes the profile's section, as Mine holds it (the writer's keys under
+// its name), into Into, the file as it is now (Now) or a file being made of
+// it. A profile whose section the file still holds under the name this
+// program last read or wrote it by gets only the keys this program changed
+// since, over that section as it is now: what another program changed in it
+// stays. Any other profile gets its whole section. Conflicts gets the
+// profiles another program changed too: a key both changed, a section it
+// removed, a section of that name it made, a renamed profile's old section
+// it changed.
+// True when it wrote anything.
+bool WriteProfileChanges(TMemIniFile &Into, const TMemIniFile &Now, const TProfileData &P,
+                         const TMemIniFile &Mine, const TProfileList::TFileKnowledge &Known,
+                         QStringList &Conflicts) {
+  const QString name = P.ProfileName();
+  const QStringList keys = Mine.ReadSection(name);
+  if (P.Stored && P.Stored->Name == name && Now.SectionExists(name)) {
+    Now.CarrySection(Into, name);
+    TMemIniFile was{QString()};
+    TProfileSectionWriter writer(was, name);
+    WriteProfileKeys(writer, *P.Stored->Profile);
+    bool conflict = false;
+    bool changed = false;
+    for (const QString &key : keys) {
+      const QString mine = Mine.ReadString(name, key, QString());
+      const QString before = was.ReadString(name, key, QString());
+      if (mine == before)
+        continue;
+      if (Now.ValueExists(name, key)) {
+        const QString theirs = Now.ReadString(name, key, QString());
+        conflict = conflict || (theirs != before && theirs != mine);
+      }
+      Into.WriteString(name, key, mine);
+      changed = true;
+    }
+    if (conflict)
+      Conflicts << name;
+    return changed;
+  }
+  if (P.Stored && P.Stored->Name != name && ChangedOnDisk(Known, Now, P.Stored->Name))
+    Conflicts << P.Stored->Name;
+  if (P.Stored && P.Stored->Name == name ? Known.Sections.contains(TIniName{name})
+                                         : ChangedOnDisk(Known, Now, name))
+    Conflicts << name;
+  for (const QString &key : keys)
+    Into.WriteString(name, key, Mine.ReadString(name, key, QString()));
+  return true;
+}
+
+// The save of a file another program changed since the load: what this
+// program changed in its profiles (Written holds them whole) over the file
+// as it is now, which keeps everything else: the other profiles, the
+// sections this program did not load, the absence of sections removed
+// there. What this program removed stays removed. Where both changed the
+// same thing, this program's version is written and the file as the other
+// program left it is kept beside it.
+bool WriteMergedList(TProfileList &List, const TMemIniFile &Written, const TListChanges &Changes,
+                     const QString &File) {
+  TSteadyRead current;
+  try {
+    current = ReadSteadily(File);
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  if (!current.Ini || !current.Steady) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("The profiles were not saved: \"%1\" could not be read as it is now (it "
+                       "kept changing, or could not be read), and it is left as it is.")
+            .arg(File));
+    return false;
+  }
+  const TMemIniFile &disk = *current.Ini;
+  TMemIniFile out{QString()};
+  QSet<TIniName> placed;
+  QStringList conflicts;
+  int kept = 0;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    const QString name = p->ProfileName();
+    if (!Changes.Changed.contains(p)) {
+      // Nothing new of it here: the file's own version, or none.
+      if (!placed.contains(TIniName{name}) && disk.SectionExists(name)) {
+        disk.CarrySection(out, name);
+        ++kept;
+      }
+      placed.insert(TIniName{name});
+      continue;
+    }
+    if (p->Stored)
+      placed.insert(TIniName{p->Stored->Name});
+    WriteProfileChanges(out, disk, *p, Written, List.Known, conflicts);
+    placed.insert(TIniName{name});
+  }
+  for (const QString &name : Changes.Removed) {
+    if (disk.SectionExists(name) && ChangedOnDisk(List.Known, disk, name))
+      conflicts << name;
+    placed.insert(TIniName{name});
+  }
+  auto unloaded = std::make_unique<TMemIniFile>(QString());
+  for (const QString &section : disk.ReadSections()) {
+    if (placed.contains(TIniName{section}))
+      continue;
+    disk.CarrySection(out, section);
+    disk.CarrySection(*unloaded, section);
+    ++kept;
+  }
+  if (!KeepOtherVersionOnConflict(File, conflicts))
+    return false;
+  if (!WriteProfilesFile(File, out))
+    return false;
+  NoteWritten(List, Written, out, &Changes.Changed, Changes.Removed);
+  List.ReplaceUnloadedSections(std::move(unloaded));
+  TLogsSystem::WriteSystemLog(
+      QString(GlobalVars::SysLogProfilesMerged)
+          .arg(QString::number(Changes.Changed.size()), QString::number(kept)));
+  return true;
+}
+
+} // namespace
+
+bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileName,
+                                 const QString &Replaced) {
   if (StartUpState().ReadOnlyMode || !ProfileData)
     return false;
-  if (ProfileListExists() && FileName == TProfileUtilsLoad::ProfilesFilePath())
+  const bool profilesFile =
+      ProfileListExists() && FileName == TProfileUtilsLoad::ProfilesFilePath();
+  if (profilesFile)
     SetAsideUnreadableFile(ProfileList());
+  const QString name = ProfileData->ProfileName();
   try {
-    TMemIniFile ini(FileName, false);
-    WriteProfileSection(ProfileData, ini, true);
+    // The file as it is now, read whole while it holds still: every other
+    // section is written back as it stands.
+    TSteadyRead current = ReadSteadily(FileName);
+    if (!current.Steady) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("The profile \"%1\" was not saved: \"%2\" kept changing while it was "
+                         "read.")
+              .arg(name, FileName));
+      return false;
+    }
+    if (!profilesFile) {
+      TMemIniFile &ini = *current.Ini;
+      ini.SetReadOnlyMode(false);
+      if (!Replaced.isEmpty())
+        ini.EraseSection(Replaced);
+      WriteProfileSection(ProfileData, ini, true);
+      // A save that did not change a byte is no failure.
+      return !ini.Modified() || ini.UpdateFile();
+    }
+    // The file again, with what this program changed in the profile over
+    // its section as it is now, in the place of its section (or of the
+    // section it is renamed from), and without the section it replaces.
+    const TMemIniFile &disk = *current.Ini;
+    TProfileList &list = ProfileList();
+    TMemIniFile mine{QString()};
+    WriteProfileSection(ProfileData, mine, true);
+    const QString stored = ProfileData->Stored ? ProfileData->Stored->Name : QString();
+    const auto isProfiles = [&](const QString &Section) {
+      return SameTextIgnoringCase(Section, name) ||
+             (!stored.isEmpty() && SameTextIgnoringCase(Section, stored)) ||
+             (!Replaced.isEmpty() && SameTextIgnoringCase(Section, Replaced));
+    };
+    TMemIniFile out{QString()};
+    QStringList conflicts;
+    bool changed = !Replaced.isEmpty() && !SameTextIgnoringCase(Replaced, name) &&
+                   disk.SectionExists(Replaced);
+    bool placed = false;
+    for (const QString &section : disk.ReadSections()) {
+      if (!isProfiles(section)) {
+        disk.CarrySection(out, section);
+      } else if (!placed) {
+        changed =
+            WriteProfileChanges(out, disk, *ProfileData, mine, list.Known, conflicts) || changed;
+        placed = true;
+      }
+    }
+    if (!placed)
+      changed = WriteProfileChanges(out, disk, *ProfileData, mine, list.Known, conflicts);
     // A save that did not change a byte is no failure.
-    return !ini.Modified() || ini.UpdateFile();
+    if (!changed)
+      return true;
+    if (!KeepOtherVersionOnConflict(FileName, conflicts))
+      return false;
+    if (!WriteProfilesFile(FileName, out))
+      return false;
+    TProfileList::TFileKnowledge &known = list.Known;
+    for (const QString &gone : {stored, Replaced})
+      if (!gone.isEmpty())
+        known.Sections.remove(TIniName{gone});
+    known.Sections.insert(TIniName{name}, ProfileSectionDigest(out, name));
+    ProfileData->Stored = StoredSectionOf(*ProfileData, name);
+    known.Order = StoredOrder(list);
+    known.Stamp.reset();
+    return true;
   } catch (const EFileError &e) {
     TLogsExceptions::LogException(e);
     return false;
@@ -492,33 +976,61 @@ bool TProfileUtilsSave::Profiles() {
     return false;
   }
   const TStopwatch timer;
-  // The whole file is built in memory and replaced in one atomic step.
+  // The whole list is built in memory (the profiles' list files are saved
+  // on the way); what reaches the file is decided next.
   TMemIniFile ini{QString()};
   for (int i = 0; i < list.Count(); ++i) {
     TProfileData *P = list.Items(i);
     if (!P->IsQuickCopyProfile)
       WriteProfileSection(P, ini, true);
   }
-  const TMemIniFile &unloaded = list.UnloadedSections();
-  for (const QString &section : unloaded.ReadSections()) {
-    if (ini.SectionExists(section)) {
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("An unloaded profile section \"%1\" has the name of a loaded profile and "
-                         "stays in memory only.")
-              .arg(section));
-      continue;
-    }
-    unloaded.CarrySection(ini, section);
-  }
-  TEncoding encoding = TEncoding::UTF8;
-  const QByteArray bytes = ini.ToBytes(encoding);
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
-  const bool ok = platform::AtomicWriteFile(
-      file, ini.ReadSections().isEmpty() ? QByteArray() : bytes, FileAccessFor(file));
-  if (!ok)
-    TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(file),
-        true);
+  const TListChanges changes = ChangesSinceStored(list, ini);
+  const std::optional<struct stat> now = StampOf(file);
+  // A missing file is written whole: the list is all there is of it, and
+  // its existence tells the next start that this was no first start.
+  const bool missing = !now && !QFileInfo::exists(file);
+  // A file as the load read it is written whole, in the writer's form; one
+  // that another program changed meanwhile only where this program changed
+  // something, and what it did not change stays as it is.
+  const bool asRead = missing || SameStamp(list.Known.Stamp, now);
+  if (!missing && !changes.Any() && !(asRead && WrittenOtherwise(list, ini))) {
+    // Nothing changed here: whatever the file holds now stays as it is,
+    // readable by its owner only, as a save would leave it.
+    if (!platform::ApplyFileAccess(file, FileAccessFor(file)))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not make \"%1\" readable by its owner only.").arg(file), true);
+    TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesUnchanged)));
+    return true;
+  }
+  const bool ok =
+      asRead ? WriteWholeList(list, ini, file) : WriteMergedList(list, ini, changes, file);
   TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesSaved)));
   return ok;
+}
+
+void SetProfileFileReadHook(std::function<void()> Hook) {
+  ReadHook() = std::move(Hook);
+}
+
+QStringList TakeKeptProfileFileVersions() {
+  QStringList kept;
+  if (StartUpState().ReadOnlyMode)
+    return kept;
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile settings(SettingsFilePath());
+    const QString section = IniSectionName(TIniSections::settings);
+    if (!settings.ValueExists(section, kKeptVersionsKey))
+      return kept;
+    const QString folder = WithTrailingSlash(StartUpState().SettingsFolder);
+    for (const QString &name : settings.ReadString(section, kKeptVersionsKey, QString())
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts))
+      kept << folder + name;
+    settings.DeleteKey(section, kKeptVersionsKey);
+    settings.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  return kept;
 }

@@ -1,9 +1,11 @@
 // "profiles.dat" and "preset-meta/profile-presets.dat": one section per
 // profile or preset. Sections are read through the setters in a fixed order
 // (setters depend on fields set before them) and written in a fixed key
-// order. The whole-file rewrite builds the file in memory and replaces it
-// atomically, never from an unread file, and carries the sections beyond
-// the 250th through unchanged.
+// order. A read that sees the file change under it reads it again. The
+// whole-file rewrite builds the file in memory and replaces it atomically,
+// never from an unread file, only when this program changed something, and
+// never over what another program wrote meanwhile; the sections beyond the
+// 250th are carried through unchanged.
 #pragma once
 
 #include "store/profile_data.h"
@@ -11,7 +13,9 @@
 #include "shared/worker_task.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TMemIniFile;
@@ -63,6 +67,15 @@ private:
   TWorkerTask FTask;
 };
 
+// The other versions of "profiles.dat" that saves kept beside it since the
+// user was last told of them (their paths); taking them forgets them.
+QStringList TakeKeptProfileFileVersions();
+
+// For tests: called after each read of a profile file (before its details
+// are looked at again), where a test changes the file as another program
+// writing it meanwhile would. Empty: nothing is called.
+void SetProfileFileReadHook(std::function<void()> Hook);
+
 class TProfileUtilsExists {
 public:
   // A profile (or preset) of that name exists, compared without regard to
@@ -73,11 +86,27 @@ public:
 
 class TProfileUtilsSave {
 public:
-  // Writes the profile's section (and its list files) into FileName.
-  static bool Profiles(TProfileData *ProfileData, const QString &FileName);
+  // Writes the profile's section (and its list files) into FileName as it
+  // is now, and drops the section Replaced (a renamed profile's old one) in
+  // the same atomic write. In "profiles.dat" only the keys this program
+  // changed since it read or wrote the section go over the section as it
+  // is now; a key another program changed too gets this program's value
+  // once the file as that program left it is kept beside it.
+  static bool Profiles(TProfileData *ProfileData, const QString &FileName,
+                       const QString &Replaced = QString());
   static bool Profiles(TProfileData *ProfileData);
-  // Rewrites "profiles.dat" from the whole profile list at close (every
-  // profile, also past the 250th) and the sections carried unread.
+  // Writes "profiles.dat" from the whole profile list (every profile, also
+  // past the 250th) when this program changed, made, removed or reordered
+  // profiles since the file was read or last written, and only then. A file
+  // as the load read it is replaced whole, with the sections carried
+  // unread. A file another program changed meanwhile gets only what this
+  // program changed (a profile's changed keys into its section as it is
+  // now) and keeps the rest as it is: the other profiles and keys, the
+  // sections past the list, the absence of sections removed there. Where
+  // both changed the same thing, this program's version is written and the
+  // file as the other program left it is kept beside it
+  // ("profiles.dat.other-...", named in exceptions.log and told at the next
+  // start).
   static bool Profiles();
   // The profile's section into an open store, keys in the writer's order.
   static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);

@@ -35,6 +35,27 @@ const QString &KeyName(TIniProfileSettings Key) {
 
 } // namespace
 
+namespace {
+
+// One pair into a section's fingerprint; the seed chains the pairs, so their
+// order counts. A section that exists never gives 0.
+void AddToDigest(size_t &Digest, QStringView Name, QStringView Value) {
+  Digest = qHash(Name.trimmed(), Digest ^ 0x9E3779B97F4A7C15u);
+  Digest = qHash(Value.trimmed(), Digest);
+}
+
+} // namespace
+
+size_t ProfileSectionDigest(const TMemIniFile &Ini, const QString &Section) {
+  if (!Ini.SectionExists(Section))
+    return 0;
+  size_t digest = 1;
+  Ini.ForEachPair(Section, [&digest](QStringView Name, QStringView Value) {
+    AddToDigest(digest, Name, Value);
+  });
+  return digest | 1;
+}
+
 TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QString &Section,
                                              TTakeAll)
     : FIni(Ini), FSection(Section) {
@@ -68,7 +89,9 @@ TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QStri
   FValues.resize(static_cast<size_t>(EnumCount<TIniProfileSettings>()));
   FFound.resize(FValues.size());
   size_t next = 0;
+  FDigest = 1;
   FText = FIni.ForEachPair(FSection, [this, &next](QStringView Name, QStringView Value) {
+    AddToDigest(FDigest, Name, Value);
     int ordinal = -1;
     if (next < written.first.size() &&
         Name == QStringView(KeyName(static_cast<TIniProfileSettings>(written.first[next])))) {
@@ -87,6 +110,7 @@ TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QStri
     FFound[static_cast<size_t>(ordinal)] = true;
     FValues[static_cast<size_t>(ordinal)] = Value;
   });
+  FDigest |= 1;
 }
 
 bool TProfileSectionReader::Exists(TIniProfileSettings Key) const {

@@ -49,6 +49,9 @@ public:
   enum TTakeAll { TakeAll };
   TProfileSectionReader(const TMemIniFile &Ini, const QString &Section, TTakeAll);
   const QString &Section() const { return FSection; }
+  // With TakeAll: the section's fingerprint (ProfileSectionDigest), made in
+  // the same pass.
+  size_t Digest() const { return FDigest; }
   bool Exists(TIniProfileSettings Key) const;
   QString Str(TIniProfileSettings Key, const QString &Default = QString()) const;
   bool Bool(TIniProfileSettings Key, bool Default) const;
@@ -69,6 +72,7 @@ private:
   // it. A number or a date is read from its view, and only a text read as
   // text is copied.
   QString FText;
+  size_t FDigest = 0;
   std::vector<QStringView> FValues;
   std::vector<bool> FFound;
   // The taken text of a key, empty when the section lacks it.
@@ -89,6 +93,12 @@ private:
   TMemIniFile &FIni;
   const QString &FSection;
 };
+
+// The fingerprint of a section: its keys and values in order, each trimmed,
+// as the store reads them (blank lines and notes do not count). Two looks at
+// a section, in one file or in two, that give the same fingerprint found the
+// same keys and values; a section the store lacks gives 0.
+size_t ProfileSectionDigest(const TMemIniFile &Ini, const QString &Section);
 
 struct TProfileKey {
   TIniProfileSettings Key;

@@ -2,14 +2,23 @@
 // objects in list order. They stay simple holders: walks stop after the
 // 250 profiles a file may hold, and the loader remembers whether
 // "profiles.dat" was read, so an unreadable file is never replaced by an
-// empty one, and which sections beyond the 250th it carries unread.
+// empty one, which sections beyond the 250th it carries unread, and what the
+// file held when it was read or last written.
 #pragma once
 
 #include "store/profile_data.h"
 
+#include "shared/ini_name.h"
+
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 class TMemIniFile;
 
@@ -60,6 +69,22 @@ public:
   bool HasUnloadedSection(const QString &Name) const;
 
   TProfilesFileState FileState = TProfilesFileState::NotLoaded;
+
+  // What this program knows of "profiles.dat" beyond its profiles' own
+  // records (TProfileData::Stored).
+  struct TFileKnowledge {
+    // The file's details when the load read it and found it holding still;
+    // none once this program wrote it, or when the read never found it so.
+    std::optional<struct stat> Stamp;
+    // The fingerprint of each profile section as the file held it when this
+    // program last read or wrote that section, by the section's name.
+    QHash<TIniName, size_t> Sections;
+    // Those sections in the order of the list at that time.
+    QStringList Order;
+    // The load's reads never found the file holding still.
+    bool ReadWhileChanging = false;
+  };
+  TFileKnowledge Known;
 
 private:
   std::vector<std::unique_ptr<TProfileData>> FItems;

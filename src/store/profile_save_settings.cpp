@@ -80,15 +80,7 @@ bool WriteProfileToFile(TProfileData *P, const QString &OldName, bool Renamed) {
   if (!Renamed ||
       (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Unreadable))
     return TProfileUtilsSave::Profiles(P);
-  try {
-    TMemIniFile ini(TProfileUtilsLoad::ProfilesFilePath(), false);
-    ini.EraseSection(OldName);
-    TProfileUtilsSave::WriteProfileSection(P, ini, true);
-    return !ini.Modified() || ini.UpdateFile();
-  } catch (const EFileError &e) {
-    TLogsExceptions::LogException(e);
-    return false;
-  }
+  return TProfileUtilsSave::Profiles(P, TProfileUtilsLoad::ProfilesFilePath(), OldName);
 }
 
 // Copies the saved section into the preset file under PresetName. The copy

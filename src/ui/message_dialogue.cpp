@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -32,6 +33,9 @@ bool MessageDialogueShown = false;
 namespace {
 
 QPointer<TFormMessageDialogTemplate> gCurrent;
+// Template forms on screen: a dialogue of OpenMessageDialogue may stand
+// beside the modal one.
+int gShownForms = 0;
 
 struct TButtonInfo {
   const char *Name;
@@ -423,13 +427,38 @@ void TFormMessageDialogTemplate::keyPressEvent(QKeyEvent *Event) {
 }
 
 void TFormMessageDialogTemplate::showEvent(QShowEvent *Event) {
+  if (!FCounted) {
+    FCounted = true;
+    ++gShownForms;
+  }
   MessageDialogueShown = true;
   QDialog::showEvent(Event);
 }
 
 void TFormMessageDialogTemplate::hideEvent(QHideEvent *Event) {
-  MessageDialogueShown = false;
+  if (FCounted) {
+    FCounted = false;
+    --gShownForms;
+  }
+  MessageDialogueShown = gShownForms > 0;
   QDialog::hideEvent(Event);
+}
+
+void TFormMessageDialogTemplate::KeepFocusWith(QWidget *Window) {
+  FKeepFocus = Window;
+  setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+bool TFormMessageDialogTemplate::event(QEvent *Event) {
+  if (Event->type() == QEvent::Paint) {
+    FPainted = true;
+  } else if (Event->type() == QEvent::WindowActivate && FKeepFocus && !FPainted) {
+    const QPointer<QWidget> back = FKeepFocus;
+    FKeepFocus = nullptr;
+    if (back->isVisible())
+      back->activateWindow();
+  }
+  return TDialogue::event(Event);
 }
 
 QString DialogueCopyText(const TFormMessageDialogTemplate &Form) {
@@ -443,6 +472,50 @@ QString DialogueCopyText(const TFormMessageDialogTemplate &Form) {
 }
 
 // ---------------------------------------------------------------- calls
+
+namespace {
+
+// What an answer does beyond its result: the minimise button hides the main
+// window, and an answer other than No and Cancel takes the check boxes.
+void ApplyAnswer(int Result, bool DontShowAgain, bool Silent, int Options, bool &Show) {
+  const auto &hooks = MessageDialogueHooks();
+  if (Result == mrClose) {
+    if (Options & MessageOptionDontShowAgain)
+      Show = !DontShowAgain;
+    if (hooks.HideMainWindowToTray && !MainWindowInTray())
+      hooks.HideMainWindowToTray();
+  }
+  if (Result != mrCancel && Result != mrNo && Show) {
+    if (Options & MessageOptionDontShowAgain)
+      Show = !DontShowAgain;
+    if ((Options & MessageOptionSilentMode) && Silent && hooks.SwitchToSilentMode)
+      hooks.SwitchToSilentMode();
+  }
+}
+
+// The window an unasked dialogue lies above: the modal window open now
+// (which would block it otherwise), else the main window while it shows.
+QWindow *WindowToLieAbove(const QWidget *Form) {
+  QWidget *over = QApplication::activeModalWidget();
+  if (over == Form)
+    over = nullptr;
+  if (!over) {
+    const auto &hooks = MessageDialogueHooks();
+    QWidget *main = hooks.MainWindow ? hooks.MainWindow() : nullptr;
+    if (main && main->isVisible())
+      over = main;
+  }
+  return over ? over->window()->windowHandle() : nullptr;
+}
+
+void LieAbove(TFormMessageDialogTemplate *Form, QWindow *Window) {
+  // A top-level form has its platform window once it is made.
+  Form->winId();
+  if (QWindow *own = Form->windowHandle())
+    own->setTransientParent(Window);
+}
+
+} // namespace
 
 TFormMessageDialogTemplate *CurrentMessageDialogue() {
   return gCurrent.data();
@@ -483,19 +556,7 @@ int ShowMessageDialogue(const QString &Text, TMsgDlgType DialogueType, TMsgDlgBu
     const bool silent = form->SilentModeTicked();
     gCurrent = nullptr;
     form.reset();
-
-    if (result == mrClose) {
-      if (Options & MessageOptionDontShowAgain)
-        Show = !dontShowAgain;
-      if (hooks.HideMainWindowToTray && !MainWindowInTray())
-        hooks.HideMainWindowToTray();
-    }
-    if (result != mrCancel && result != mrNo && Show) {
-      if (Options & MessageOptionDontShowAgain)
-        Show = !dontShowAgain;
-      if ((Options & MessageOptionSilentMode) && silent && hooks.SwitchToSilentMode)
-        hooks.SwitchToSilentMode();
-    }
+    ApplyAnswer(result, dontShowAgain, silent, Options, Show);
   } catch (...) {
     gCurrent = nullptr;
   }
@@ -503,6 +564,60 @@ int ShowMessageDialogue(const QString &Text, TMsgDlgType DialogueType, TMsgDlgBu
   if (dimmed && !ProgramExiting)
     dimmed->setWindowOpacity(1.0);
   return result;
+}
+
+TFormMessageDialogTemplate *OpenMessageDialogue(const QString &Text, TMsgDlgType DialogueType,
+                                                TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                                                int ButtonIfNotShown, int Options, bool Show,
+                                                TMessageDialogueManner Manner,
+                                                std::function<void(int Result, bool Show)> Answer) {
+  if (!Show || ProgramExiting) {
+    Answer(MessageNotShownResult(DefaultButton, ButtonIfNotShown), Show);
+    return nullptr;
+  }
+  auto *form = new TFormMessageDialogTemplate();
+  form->Build(Text, DialogueType, Buttons, DefaultButton, Options);
+  QObject::connect(form, &QDialog::finished, form,
+                   [form, Options, Show, Answer = std::move(Answer)](int Result) mutable {
+                     if (!form->Settle())
+                       return;
+                     const bool dontShowAgain = form->DontShowAgainTicked();
+                     const bool silent = form->SilentModeTicked();
+                     form->deleteLater();
+                     bool show = Show;
+                     ApplyAnswer(Result, dontShowAgain, silent, Options, show);
+                     Answer(Result, show);
+                   });
+  if (Manner == TMessageDialogueManner::Unasked) {
+    form->setWindowModality(Qt::NonModal);
+    form->KeepFocusWith(QApplication::activeWindow());
+    LieAbove(form, WindowToLieAbove(form));
+    form->show();
+    form->raise();
+  } else {
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    form->raise();
+    form->activateWindow();
+  }
+  return form;
+}
+
+void WithdrawMessageDialogue(TFormMessageDialogTemplate *Form) {
+  if (!Form || !Form->Settle())
+    return;
+  Form->StopCountdown();
+  Form->hide();
+  Form->deleteLater();
+}
+
+void BringMessageDialogueForward(TFormMessageDialogTemplate *Form) {
+  if (!Form || !Form->isVisible())
+    return;
+  if (Form->windowModality() == Qt::NonModal)
+    LieAbove(Form, WindowToLieAbove(Form));
+  Form->raise();
+  Form->activateWindow();
 }
 
 int ShowMessageDialogueWithOptions(const QString &Text, TMsgDlgType DialogueType,

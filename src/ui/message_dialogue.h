@@ -6,6 +6,11 @@
 // time, and none at all while the program is closing. A dialogue that is not
 // shown answers at once with a fixed result, so a caller never waits on a
 // window that nobody sees.
+//
+// A question the program asks by itself (a scheduled run's) is opened with
+// OpenMessageDialogue instead: it is shown at once, whatever the user works
+// in, without taking the focus, and its answer comes back later. Nothing
+// waits for it in a loop of its own, so nothing can answer it in its place.
 #pragma once
 
 #include "shared/gui/dialogue.h"
@@ -16,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -93,7 +99,7 @@ TMessageDialogueHooks &MessageDialogueHooks();
 
 // True except while a dialogue is shown.
 extern bool DialogsAllowed;
-// True while the template form is on screen.
+// True while a template form is on screen.
 extern bool MessageDialogueShown;
 
 class TFormMessageDialogTemplate : public TDialogue {
@@ -127,7 +133,17 @@ public:
 
   void reject() override;
 
+  // Shown without taking the focus: the platform's activation of the new
+  // window, which comes before it was ever painted (a platform that
+  // activates every window it shows), goes back to Window, where the user
+  // works. Later activations are the user's.
+  void KeepFocusWith(QWidget *Window);
+  // A dialogue of OpenMessageDialogue ends once, answered or withdrawn: true
+  // the first time.
+  bool Settle() { return !std::exchange(FSettled, true); }
+
 protected:
+  bool event(QEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
@@ -151,6 +167,10 @@ private:
   QPushButton *FCancel = nullptr;
   // The buttons shown, by their TMsgDlgBtn value.
   QHash<int, QPushButton *> FButtonOf;
+  QPointer<QWidget> FKeepFocus;
+  bool FPainted = false;
+  bool FCounted = false;
+  bool FSettled = false;
   bool FCountdownRunning = false;
   int FRemaining = 0;
   int FTicks = 0;
@@ -174,6 +194,35 @@ int ShowMessageDialogueWithResult(const QString &Text, TMsgDlgType DialogueType,
 int ShowMessageDialogueWithOptions(const QString &Text, TMsgDlgType DialogueType,
                                    TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
                                    int ButtonIfNotShown, int Options);
+
+// How a dialogue of OpenMessageDialogue stands among the windows.
+enum class TMessageDialogueManner {
+  // The user's own command asked: modal to the application and active, as a
+  // dialogue of ShowMessageDialogue is.
+  Asked,
+  // The program asks by itself: the dialogue takes no focus from the window
+  // the user works in, blocks no window and is not blocked by the modal
+  // window open now (it lies above that one, else above the main window).
+  Unasked
+};
+
+// Shows the dialogue and returns at once. Answer gets the result and the
+// caller's new show state (as ShowMessageDialogue would leave it) once the
+// dialogue is answered or its countdown ran out. A dialogue that cannot be
+// shown (Show false, the program closing) answers before this returns, with
+// the not-shown result. Another dialogue on screen does not keep it from
+// showing. Returns the dialogue, nullptr when none was shown.
+TFormMessageDialogTemplate *OpenMessageDialogue(const QString &Text, TMsgDlgType DialogueType,
+                                                TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                                                int ButtonIfNotShown, int Options, bool Show,
+                                                TMessageDialogueManner Manner,
+                                                std::function<void(int Result, bool Show)> Answer);
+// Closes a dialogue of OpenMessageDialogue without an answer.
+void WithdrawMessageDialogue(TFormMessageDialogTemplate *Form);
+// Brings a dialogue of OpenMessageDialogue to the user (the tray, the task
+// bar): above the modal window open now, which would otherwise block it, and
+// active.
+void BringMessageDialogueForward(TFormMessageDialogTemplate *Form);
 
 // The dialogue on screen, if any.
 TFormMessageDialogTemplate *CurrentMessageDialogue();

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -71,12 +70,4 @@ void WhenNoModalWindow(QObject *Context, std::function<void()> Action) {
     return;
   }
   TModalWatch::Instance().Add(Context, std::move(Action));
-}
-
-void WaitUntilNoModalWindow() {
-  if (!ModalWindowOpen())
-    return;
-  QEventLoop loop;
-  WhenNoModalWindow(&loop, [&loop] { loop.quit(); });
-  loop.exec();
 }

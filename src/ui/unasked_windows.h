@@ -14,6 +14,3 @@ bool ModalWindowOpen();
 // Runs Action once no modal window is open: at once when none is, else as
 // soon as the last one has closed; never when Context has gone by then.
 void WhenNoModalWindow(QObject *Context, std::function<void()> Action);
-// Handles events until no modal window is open; returns at once when none
-// is. For a caller that must answer in the same call (a run's question).
-void WaitUntilNoModalWindow();

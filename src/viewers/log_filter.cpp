@@ -408,7 +408,10 @@ TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Da
   return TFileFilter::Done;
 }
 
-// Text without the lines that hold a NUL byte, the others joined with CR LF.
+// Text without the bytes a crash left NUL: a line cut by a run of NUL bytes
+// is left out up to the run, and what follows the last run of a line is a
+// line of its own where it starts as the program starts a line, with a tag
+// (a run appended after the zeros); the lines are joined with CR LF.
 QByteArray WithoutDamagedLines(QByteArrayView Text) {
   std::vector<TLineView> lines;
   SplitLines(Text, 0, Text.size(), lines);
@@ -416,9 +419,13 @@ QByteArray WithoutDamagedLines(QByteArrayView Text) {
   kept.reserve(Text.size());
   bool first = true;
   for (const TLineView &line : lines) {
-    const QByteArrayView bytes = Text.sliced(line.From, line.Length);
-    if (bytes.contains('\0'))
-      continue;
+    QByteArrayView bytes = Text.sliced(line.From, line.Length);
+    const qsizetype hole = bytes.lastIndexOf('\0');
+    if (hole >= 0) {
+      bytes = bytes.sliced(hole + 1);
+      if (!bytes.startsWith('<'))
+        continue;
+    }
     if (!first)
       kept += kCrLf;
     kept += bytes;
@@ -587,9 +594,10 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
       bytes = DecodeText(bytes, DetectBytesEncoding(bytes.left(8), TEncoding::UTF8)).toUtf8();
     else if (bytes.startsWith("\xEF\xBB\xBF"))
       bytes.remove(0, 3);
-    // A crash or power cut leaves NUL bytes where the file was not written:
-    // only the lines they damaged are left out, so the day's other runs,
-    // those of the crash included, still show.
+    // A crash or power cut leaves NUL bytes where the file was not written,
+    // and the next runs are appended behind them: only the bytes and lines
+    // they damaged are left out, so the day's other runs, those of the crash
+    // and those after it included, still show.
     if (bytes.contains('\0')) {
       bytes = WithoutDamagedLines(bytes);
       day.Damaged = true;
@@ -651,8 +659,8 @@ TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qs
     if (++from >= text.size())
       continue;
     text = text.sliced(from);
-    // The lines a crash left NUL bytes in are left out, as the whole read
-    // leaves them out.
+    // What a crash left NUL bytes in is left out, as the whole read leaves
+    // it out.
     QByteArray readable;
     if (text.contains('\0')) {
       readable = WithoutDamagedLines(text);

@@ -65,20 +65,22 @@ struct TLogDayText {
   QByteArray Text;
   qsizetype LineCount = 0;
   // The file is damaged: it could not be read (Text is the damaged-log
-  // text), or the lines that hold NUL bytes were left out.
+  // text), or what a crash left NUL bytes in was left out.
   bool Damaged = false;
 
   QStringList Lines() const { return SplitLogLines(Text); }
 };
 
 // Reads FileName (missing: no lines) and filters it. Cancelled is asked
-// between the steps; a cancelled read answers no lines. A line that holds a
-// NUL byte is left out (the day is then damaged).
+// between the steps; a cancelled read answers no lines. A line a run of NUL
+// bytes cut is left out up to the run; what follows the run on its line is
+// a line where it starts with a tag, as a line the program appended after
+// the zeros does (the day is then damaged).
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled = {});
 // The last Count lines of what ReadLogDay answers, read from the end of the
-// file, so a long day's end shows before the whole day is read (the lines
-// that hold NUL bytes left out as there). Answers no lines where that is not
+// file, so a long day's end shows before the whole day is read (NUL bytes
+// left out as there). Answers no lines where that is not
 // quick to tell: the lines lie further back than a few megabytes or reach
 // the file's start, or the file needs the whole read (another encoding).
 // The lines are decoded by their own bytes, where ReadLogDay decides on all

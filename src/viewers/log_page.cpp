@@ -1,32 +1,20 @@
-// The page is built straight from the log's markup, without an HTML
-// import: a run log holds only spans, a few inline elements (bold, italic,
-// small), comments, entities and line breaks, so each line's text goes into
-// the document at once and its looks become the formats of its paragraph's
-// layout, as a highlighter gives them. Each distinct style is worked out
-// once per page (per piece of a print). The viewer's page reads the markup
-// twice: once for the text of every paragraph, with nothing of a style
-// worked out, and again, a paragraph at a time, for the looks of the
-// paragraphs that show; the first reading notes where each paragraph's
-// markup starts and which elements are open there, so the second starts
-// right there. Nothing a page names is loaded (pictures, style sheets), and
-// no link is kept: a run log carries file names from disk.
+// The markup reader reads run-log markup as a browser shows it and gives
+// each line its text and looks (the formats of its layout, as a highlighter
+// gives them); each distinct style is worked out once per thread. A page is
+// made in one pass over the bytes that finds where each line's markup starts
+// and which elements are open there, without reading any text, so a line can
+// be read on its own, from that point, when it shows or prints. Nothing a
+// page names is loaded (pictures, style sheets), and no link is kept: a run
+// log carries file names from disk.
 #include "viewers/log_page.h"
 
 #include "ui/colour_contrast.h"
-#include "viewers/parallel_parts.h"
 
-#include <QFont>
-#include <QHash>
 #include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
+#include <cstring>
 
 namespace {
 
@@ -103,13 +91,14 @@ QChar NamedEntity(QStringView Name) {
 }
 
 // Elements without content: nothing closes them.
+constexpr const char *kVoidElements[] = {"br",   "img",  "link", "meta", "hr",    "input",
+                                         "wbr",  "area", "base", "col",  "embed", "source"};
+
 bool IsVoidElement(QStringView Name) {
-  static const QStringList names{
-      QStringLiteral("br"),   QStringLiteral("img"),   QStringLiteral("link"),
-      QStringLiteral("meta"), QStringLiteral("hr"),    QStringLiteral("input"),
-      QStringLiteral("wbr"),  QStringLiteral("area"),  QStringLiteral("base"),
-      QStringLiteral("col"),  QStringLiteral("embed"), QStringLiteral("source")};
-  return names.contains(Name, Qt::CaseInsensitive);
+  for (const char *name : kVoidElements)
+    if (Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
 }
 
 // Blanks as a browser sees them; the line and paragraph separators too,
@@ -186,47 +175,23 @@ QTextCharFormat StyleFormat(const QString &Style, const TLogPageLook &Look) {
   return format;
 }
 
-// Reads run-log markup into paragraphs: every line break ends a paragraph,
-// other line ends are blanks, and runs of blanks show as one, as a browser
-// shows them. The paragraphs' text is appended to a string, separated from
-// each other (and from paragraphs before them, when told) by paragraph
-// separators. With looks, each paragraph's looks come as format ranges;
-// without, nothing of a style is worked out, and where the markup of each
-// paragraph starts in the lines is noted instead, with the elements still
-// open there, so its looks can be worked out later from that point.
+
+// Reads run-log markup into lines: every line break ends a line, other line
+// ends are blanks, and runs of blanks show as one. With looks, each line's
+// looks come as format ranges; without, nothing of a style is worked out.
 class TMarkupReader {
 public:
-  // Looks: the page's look, to work out the paragraphs' looks with; none
-  // for the text alone.
-  TMarkupReader(QString &Text, bool AfterParagraph, const TLogPageLook *Look, const QFont &Font,
-                QHash<QString, QTextCharFormat> &Styles)
-      : FText(Text), FLook(Look), FFont(Font), FStyles(Styles), FSeparate(AfterParagraph) {
-    FOpen.append({QStringView(), QTextCharFormat(), true, FNextId++, -1});
+  // Look: the page's look, to work out the lines' looks with; none for the
+  // text alone.
+  TMarkupReader(const TLogPageLook *Look, const QFont &Font, QHash<QString, QTextCharFormat> &Styles)
+      : FLook(Look), FFont(Font), FStyles(Styles) {
+    FOpen.append({QStringView(), QTextCharFormat(), true, FNextId++});
   }
   TMarkupReader(const TMarkupReader &) = delete;
   TMarkupReader &operator=(const TMarkupReader &) = delete;
 
-  // Where the paragraphs' markup starts goes to Sources, the tags of the
-  // elements open there to OpenTags.
-  void NoteSources(std::vector<TLogPage::TSource> &Sources, std::vector<qsizetype> &OpenTags) {
-    FSources = &Sources;
-    FOpenTags = &OpenTags;
-  }
-
-  // The paragraphs read are separated by line separators instead, and where
-  // each separator stands in the text goes to Breaks: whoever puts the text
-  // into a page decides which of them end a paragraph of the page.
-  void NoteBreaks(std::vector<qsizetype> &Breaks) { FBreaks = &Breaks; }
-
-  // Text stays in place while the reader reads it. Source: where Text
-  // starts in the lines (UTF-8), when sources are noted; Ascii: each of its
-  // characters is one byte there.
-  void Add(QStringView Text, qsizetype Source = 0, bool Ascii = false) {
-    FSourceText = Text;
-    FSourceAt = 0;
-    FSourceBytes = Source;
-    FAscii = Ascii;
-    NoteStart(0);
+  // Text stays in place while the reader reads it.
+  void Add(QStringView Text) {
     qsizetype from = 0;
     while (from < Text.size()) {
       const qsizetype open = Text.indexOf(u'<', from);
@@ -250,29 +215,23 @@ public:
         Characters(Text.sliced(open));
         break;
       }
-      Tag(Text.sliced(open + 1, close - open - 1), open);
+      Tag(Text.sliced(open + 1, close - open - 1));
       from = close + 1;
-      if (FParagraphEnded) {
-        FParagraphEnded = false;
-        NoteStart(from);
-      }
     }
   }
 
   // Opens an element as its tag (the inside of it) does, before the text is
-  // read.
-  void Open(QStringView Inside) { Tag(Inside, -1); }
+  // read; the inside stays in place while the reader reads.
+  void Open(QStringView Inside) { Tag(Inside); }
 
-  // A last paragraph without a line break ends with the text.
+  // A last line without a line break ends with the text.
   void Finish() {
     if (!FLine.isEmpty())
       EndParagraph();
   }
 
-  // The looks of each paragraph read, with looks.
-  QList<QList<QTextLayout::FormatRange>> Looks;
-  // The number of paragraphs read.
-  qsizetype Paragraphs = 0;
+  // The lines read.
+  QList<TLogLine> Lines;
 
 private:
   // An element whose text is being read, and the looks it gives it.
@@ -281,53 +240,9 @@ private:
     QTextCharFormat Format;
     bool Plain;
     int Id;
-    // Where its tag starts in the lines (-1: not known).
-    qsizetype Source;
   };
 
-  // Where in the lines the character At of the text being read stands.
-  qsizetype SourceOf(qsizetype At) {
-    if (FAscii) {
-      FSourceBytes += At - FSourceAt;
-      FSourceAt = At;
-    }
-    for (; FSourceAt < At; ++FSourceAt) {
-      const char16_t c = FSourceText[FSourceAt].unicode();
-      FSourceBytes += c < 0x80                    ? 1
-                      : c < 0x800                 ? 2
-                      : QChar::isHighSurrogate(c) ? 4
-                      : QChar::isLowSurrogate(c)  ? 0
-                                                  : 3;
-    }
-    return FSourceBytes;
-  }
-
-  // The markup of the next paragraph starts at the character At.
-  void NoteStart(qsizetype At) {
-    if (!FSources)
-      return;
-    FStart.From = SourceOf(At);
-    // The elements open at the paragraph before are noted once for both.
-    const auto same = [this] {
-      if (FStart.OpenCount != FOpen.size() - 1)
-        return false;
-      for (qsizetype i = 1; i < FOpen.size(); ++i)
-        if ((*FOpenTags)[static_cast<size_t>(FStart.OpenFrom + i - 1)] != FOpen[i].Source)
-          return false;
-      return true;
-    };
-    if (FOpen.size() == 1) {
-      FStart.OpenFrom = 0;
-      FStart.OpenCount = 0;
-    } else if (!same()) {
-      FStart.OpenFrom = static_cast<qint32>(FOpenTags->size());
-      FStart.OpenCount = static_cast<qint32>(FOpen.size() - 1);
-      for (qsizetype i = 1; i < FOpen.size(); ++i)
-        FOpenTags->push_back(FOpen[i].Source);
-    }
-  }
-
-  void Tag(QStringView Inside, qsizetype At) {
+  void Tag(QStringView Inside) {
     const bool closing = Inside.startsWith(u'/');
     const QStringView body = closing ? Inside.sliced(1) : Inside;
     qsizetype nameEnd = 0;
@@ -349,14 +264,12 @@ private:
     }
     if (is("br")) {
       EndParagraph();
-      FParagraphEnded = true;
       return;
     }
     if (IsVoidElement(name) || Inside.endsWith(u'/'))
       return;
-    const qsizetype source = FSources && At >= 0 ? SourceOf(At) : -1;
     if (!FLook) {
-      FOpen.append({name, QTextCharFormat(), true, FNextId++, source});
+      FOpen.append({name, QTextCharFormat(), true, FNextId++});
       return;
     }
     QTextCharFormat format = FOpen.last().Format;
@@ -382,7 +295,7 @@ private:
     if (!style.isEmpty())
       format.merge(Styled(style));
     const bool plain = format.propertyCount() == 0;
-    FOpen.append({name, std::move(format), plain, FNextId++, source});
+    FOpen.append({name, std::move(format), plain, FNextId++});
   }
 
   const QTextCharFormat &Styled(const QString &Style) {
@@ -459,26 +372,12 @@ private:
           --FFormats.last().length == 0)
         FFormats.removeLast();
     }
-    if (FSeparate && FBreaks) {
-      FBreaks->push_back(FText.size());
-      FText += QChar(QChar::LineSeparator);
-    } else if (FSeparate) {
-      FText += QChar(QChar::ParagraphSeparator);
-    }
-    FText += FLine;
-    if (FLook)
-      Looks.append(FFormats);
-    if (FSources)
-      FSources->push_back(FStart);
-    ++Paragraphs;
-    FSeparate = true;
-    // Both keep their room for the next paragraph.
+    Lines.append({FLine, FLook ? FFormats : QList<QTextLayout::FormatRange>()});
     FLine.resize(0);
     FFormats.clear();
     FBlank = true;
   }
 
-  QString &FText;
   const TLogPageLook *FLook;
   const QFont FFont;
   QHash<QString, QTextCharFormat> &FStyles;
@@ -486,382 +385,279 @@ private:
   int FNextId = 0;
   int FLastId = -1;
   QString FLine;
-  // The next paragraph is separated from the one before it.
-  bool FSeparate;
   QList<QTextLayout::FormatRange> FFormats;
-  // The last character was a blank (or none came yet in the paragraph).
+  // The last character was a blank (or none came yet in the line).
   bool FBlank = true;
-  // Where the paragraphs' markup starts, when noted: the text being read,
-  // how far its characters were counted and where that is in the lines.
-  std::vector<TLogPage::TSource> *FSources = nullptr;
-  std::vector<qsizetype> *FOpenTags = nullptr;
-  std::vector<qsizetype> *FBreaks = nullptr;
-  QStringView FSourceText;
-  qsizetype FSourceAt = 0;
-  qsizetype FSourceBytes = 0;
-  bool FAscii = false;
-  TLogPage::TSource FStart;
-  bool FParagraphEnded = false;
 };
 
-// A piece of UTF-8 decoded into a string that keeps its room.
-void Decode(QByteArrayView Bytes, QString &Into) {
-  Into.resize(Bytes.size());
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QChar *end = decoder.appendToBuffer(Into.data(), Bytes);
-  Into.resize(end - Into.constData());
-}
-
-// The mark of a paragraph that has its looks.
-constexpr int kLooksShown = 1;
-
-// A log page's settings: the page's wrapping and font, and no undo.
-void SetUpPage(QTextDocument &Page, const QFont &Font, const TLogPageLook &Look) {
-  Page.setUndoRedoEnabled(false);
-  Page.setDefaultFont(Font);
-  QTextOption option = Page.defaultTextOption();
-  option.setWrapMode(Look.Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  Page.setDefaultTextOption(option);
-}
-
-} // namespace
-
-QVariant TLogDocument::loadResource(int, const QUrl &) {
-  // An empty answer that is not null: the document then looks nowhere else.
-  return QVariant(QByteArray());
-}
-
-void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines, const TLogPageLook &Look) {
-  const QString markup = QString::fromUtf8(Lines);
-  QTextDocument *document = Cursor.document();
-  Cursor.movePosition(QTextCursor::End);
-  Cursor.setCharFormat(QTextCharFormat());
-  const int first = Cursor.blockNumber() + (document->isEmpty() ? 0 : 1);
-  QString text;
-  QHash<QString, QTextCharFormat> styles;
-  TMarkupReader reader(text, !document->isEmpty(), &Look, document->defaultFont(), styles);
-  reader.Add(markup);
-  reader.Finish();
-  if (reader.Paragraphs == 0)
-    return;
-  // The paragraphs go into the document at once, then their looks.
-  Cursor.beginEditBlock();
-  Cursor.insertText(text);
-  QTextBlock block = document->findBlockByNumber(first);
-  for (const QList<QTextLayout::FormatRange> &looks : reader.Looks) {
-    block.layout()->setFormats(looks);
-    block = block.next();
+// The character that starts at Bytes[At] (UTF-8), or none where the bytes
+// there are no whole character.
+char32_t CharacterAt(QByteArrayView Bytes, qsizetype At) {
+  const auto byte = [&](qsizetype I) {
+    return I < Bytes.size() ? static_cast<unsigned char>(Bytes[I]) : 0u;
+  };
+  const unsigned char first = byte(At);
+  int follow = 0;
+  char32_t code = 0;
+  if (first < 0x80)
+    return first;
+  if (first >= 0xC2 && first <= 0xDF) {
+    follow = 1;
+    code = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    follow = 2;
+    code = first & 0x0F;
+  } else {
+    // Four bytes make two UTF-16 units, and the reader looks at the first.
+    return 0;
   }
-  Cursor.endEditBlock();
+  for (int k = 1; k <= follow; ++k) {
+    const unsigned char next = byte(At + k);
+    if ((next & 0xC0) != 0x80)
+      return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return code;
 }
 
-QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look) {
-  auto *document = new TLogDocument;
-  SetUpPage(*document, Font, Look);
-  return document;
+bool IsAscii(QByteArrayView Bytes) {
+  for (const char c : Bytes)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  return true;
 }
 
-namespace {
+bool SameAsciiName(QByteArrayView A, QByteArrayView B) {
+  if (A.size() != B.size())
+    return false;
+  for (qsizetype i = 0; i < A.size(); ++i) {
+    if (A[i] == B[i])
+      continue;
+    const char lower = static_cast<char>(A[i] | 0x20);
+    if (lower < 'a' || lower > 'z' || lower != static_cast<char>(B[i] | 0x20))
+      return false;
+  }
+  return true;
+}
 
-// The text of one piece of a page's lines, where each line's separator
-// stands in it, and where each line's markup starts (its open tags counted
-// from the piece's first).
-struct TPieceText {
-  qsizetype Piece = -1;
-  bool Ready = false;
-  QString Markup;
-  QString Text;
-  std::vector<qsizetype> Breaks;
-  std::vector<TLogPage::TSource> Sources;
-  std::vector<qsizetype> OpenTags;
-};
+// IsVoidElement of an ASCII name, without making a string of it.
+bool IsVoidAsciiName(QByteArrayView Name) {
+  for (const char *name : kVoidElements)
+    if (SameAsciiName(Name, name))
+      return true;
+  return false;
+}
 
-// Makes the text of the pieces of a page's lines, in order, on a few threads
-// at once: reading the markup of a piece takes about as long as putting its
-// text into the page, which only the page's own thread can do. A piece is
-// made at most a few pieces ahead of the one going into the page, in one of
-// a few slots whose room is kept from piece to piece. The page's thread
-// takes the pieces in order and makes one itself while its next one is not
-// ready.
-class TPageText {
+// Two element names as the reader compares them.
+bool SameName(QByteArrayView A, QByteArrayView B) {
+  if (IsAscii(A) && IsAscii(B))
+    return SameAsciiName(A, B);
+  return QString::fromUtf8(A).compare(QString::fromUtf8(B), Qt::CaseInsensitive) == 0;
+}
+
+// Finds where each line of some markup starts, reading it as the reader does
+// but only as far as its line breaks and open elements go: the tags, and
+// nothing of the text between them.
+class TLineFinder {
 public:
-  TPageText(QByteArrayView Lines, std::vector<qsizetype> Ends, const QFont &Font, int Threads)
-      : FLines(Lines), FEnds(std::move(Ends)), FFont(Font),
-        FSlots(static_cast<size_t>(Threads) + 1) {}
+  struct TFound {
+    std::vector<qsizetype> Starts;
+    // For each start, the range of Tags open there.
+    std::vector<std::pair<qint32, qint32>> Open;
+    std::vector<qsizetype> Tags;
+  };
 
-  qsizetype Count() const { return static_cast<qsizetype>(FEnds.size()); }
-  qsizetype End(qsizetype Piece) const { return FEnds[static_cast<size_t>(Piece)]; }
+  explicit TLineFinder(QByteArrayView Bytes) : FBytes(Bytes) {}
 
-  // A worker: makes pieces until there are none left or the page is given up.
-  void Work() {
-    try {
-      std::unique_lock<std::mutex> lock(FMutex);
-      for (;;) {
-        FChanged.wait(lock, [this] { return FStopped || FNext >= Count() || Claimable(); });
-        if (FStopped || FNext >= Count())
-          return;
-        MakeClaimed(lock);
+  // Reads the markup; false when Going ended the work.
+  bool Find(TFound &Found, const std::function<bool(qsizetype)> &Going) {
+    constexpr qsizetype kReportBytes = 1024 * 1024;
+    FFound = &Found;
+    Found.Starts.reserve(static_cast<size_t>(FBytes.size() / 128 + 1));
+    Found.Open.reserve(Found.Starts.capacity());
+    NoteStart(0);
+    const char *data = FBytes.data();
+    const qsizetype size = FBytes.size();
+    qsizetype reported = 0;
+    qsizetype at = 0;
+    while (at < size) {
+      if (Going && at - reported >= kReportBytes) {
+        reported = at;
+        if (!Going(at))
+          return false;
       }
-    } catch (...) {
-      Stop();
-      throw;
+      const void *hit = std::memchr(data + at, '<', static_cast<size_t>(size - at));
+      if (!hit)
+        break;
+      const qsizetype open = static_cast<const char *>(hit) - data;
+      if (!OpensTag(open + 1)) {
+        at = open + 1;
+        continue;
+      }
+      if (FBytes.sliced(open).startsWith("<!--")) {
+        const qsizetype close = FBytes.indexOf("-->", open + 4);
+        if (close < 0)
+          break;
+        at = close + 3;
+        continue;
+      }
+      const void *end = std::memchr(data + open + 1, '>', static_cast<size_t>(size - open - 1));
+      if (!end)
+        break;
+      const qsizetype close = static_cast<const char *>(end) - data;
+      at = close + 1;
+      if (Tag(open, close))
+        NoteStart(at);
     }
-  }
-
-  // The text of Piece, once the pieces before it were taken; null when the
-  // page was given up.
-  TPieceText *Take(qsizetype Piece) {
-    std::unique_lock<std::mutex> lock(FMutex);
-    for (;;) {
-      TPieceText &slot = Slot(Piece);
-      if (slot.Piece == Piece && slot.Ready)
-        return &slot;
-      if (FStopped)
-        return nullptr;
-      if (FNext < Count() && Claimable())
-        MakeClaimed(lock);
-      else
-        FChanged.wait(lock);
-    }
-  }
-
-  // The piece taken last went into the page: its slot takes another one.
-  void Taken(qsizetype Piece) {
-    const std::lock_guard<std::mutex> lock(FMutex);
-    Slot(Piece).Ready = false;
-    FTaken = Piece + 1;
-    FChanged.notify_all();
-  }
-
-  // No more pieces are made.
-  void Stop() {
-    const std::lock_guard<std::mutex> lock(FMutex);
-    FStopped = true;
-    FChanged.notify_all();
+    return !Going || Going(size);
   }
 
 private:
-  TPieceText &Slot(qsizetype Piece) { return FSlots[static_cast<size_t>(Piece) % FSlots.size()]; }
-  bool Claimable() const { return FNext < FTaken + static_cast<qsizetype>(FSlots.size()); }
+  struct TOpen {
+    qsizetype At;
+    QByteArrayView Name;
+  };
 
-  // Claims the next piece and makes its text, without the lock meanwhile.
-  void MakeClaimed(std::unique_lock<std::mutex> &Lock) {
-    const qsizetype piece = FNext++;
-    TPieceText &slot = Slot(piece);
-    slot.Piece = piece;
-    Lock.unlock();
-    Make(piece, slot);
-    Lock.lock();
-    slot.Ready = true;
-    FChanged.notify_all();
+  // Whether the character at At (just after a "<") makes a tag of it: a
+  // letter, "/" or "!".
+  bool OpensTag(qsizetype At) const {
+    if (At >= FBytes.size())
+      return false;
+    const unsigned char c = static_cast<unsigned char>(FBytes[At]);
+    if (c == '/' || c == '!' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'))
+      return true;
+    if (c < 0x80)
+      return false;
+    const char32_t code = CharacterAt(FBytes, At);
+    return code != 0 && QChar::isLetter(code);
   }
 
-  // Every line of a piece's text follows a separator, also the page's
-  // first, which the page's thread takes off.
-  void Make(qsizetype Piece, TPieceText &Slot) const {
-    const qsizetype from = Piece > 0 ? End(Piece - 1) : 0;
-    const QByteArrayView bytes = FLines.sliced(from, End(Piece) - from);
-    Decode(bytes, Slot.Markup);
-    Slot.Text.resize(0);
-    Slot.Breaks.clear();
-    Slot.Sources.clear();
-    Slot.OpenTags.clear();
-    QHash<QString, QTextCharFormat> styles;
-    TMarkupReader reader(Slot.Text, true, nullptr, FFont, styles);
-    reader.NoteSources(Slot.Sources, Slot.OpenTags);
-    reader.NoteBreaks(Slot.Breaks);
-    reader.Add(Slot.Markup, from, Slot.Markup.size() == bytes.size());
-    reader.Finish();
+  // Where a tag's name ends: at a blank (the line and paragraph separators
+  // too) or "/".
+  qsizetype NameEnd(qsizetype From, qsizetype To) const {
+    qsizetype at = From;
+    while (at < To) {
+      const char c = FBytes[at];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '/')
+        break;
+      if (c == '\xE2' && at + 2 < To && FBytes[at + 1] == '\x80' &&
+          (FBytes[at + 2] == '\xA8' || FBytes[at + 2] == '\xA9'))
+        break;
+      ++at;
+    }
+    return at;
   }
 
-  const QByteArrayView FLines;
-  const std::vector<qsizetype> FEnds;
-  const QFont &FFont;
-  std::mutex FMutex;
-  std::condition_variable FChanged;
-  std::vector<TPieceText> FSlots;
-  qsizetype FNext = 0;
-  qsizetype FTaken = 0;
-  bool FStopped = false;
+  // The tag from Open ("<") to Close (">"); true when it ends a line.
+  bool Tag(qsizetype Open, qsizetype Close) {
+    const bool closing = FBytes[Open + 1] == '/';
+    const qsizetype from = Open + 1 + (closing ? 1 : 0);
+    const QByteArrayView name = FBytes.sliced(from, NameEnd(from, Close) - from);
+    if (name.isEmpty())
+      return false;
+    if (closing) {
+      for (size_t i = FOpen.size(); i-- > 0;)
+        if (SameName(FOpen[i].Name, name)) {
+          FOpen.resize(i);
+          break;
+        }
+      return false;
+    }
+    const bool ascii = IsAscii(name);
+    const QString decoded = ascii ? QString() : QString::fromUtf8(name);
+    if (ascii ? SameAsciiName(name, "br")
+              : decoded.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0)
+      return true;
+    if ((ascii ? IsVoidAsciiName(name) : IsVoidElement(decoded)) ||
+        FBytes[Close - 1] == '/')
+      return false;
+    FOpen.push_back({Open, name});
+    return false;
+  }
+
+  // A line starts at At, inside the elements open now.
+  void NoteStart(qsizetype At) {
+    TFound &found = *FFound;
+    found.Starts.push_back(At);
+    if (FOpen.empty()) {
+      found.Open.emplace_back(0, 0);
+      return;
+    }
+    // The elements open at the line before are noted once for both.
+    const std::pair<qint32, qint32> last =
+        found.Open.size() > 1 ? found.Open[found.Open.size() - 2] : std::pair<qint32, qint32>();
+    bool same = last.second == static_cast<qint32>(FOpen.size());
+    for (size_t i = 0; same && i < FOpen.size(); ++i)
+      same = found.Tags[static_cast<size_t>(last.first) + i] == FOpen[i].At;
+    if (same) {
+      found.Open.push_back(last);
+      return;
+    }
+    found.Open.emplace_back(static_cast<qint32>(found.Tags.size()),
+                            static_cast<qint32>(FOpen.size()));
+    for (const TOpen &open : FOpen)
+      found.Tags.push_back(open.At);
+  }
+
+  QByteArrayView FBytes;
+  TFound *FFound = nullptr;
+  std::vector<TOpen> FOpen;
 };
 
 } // namespace
 
-TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageLook &Look,
-                     const std::function<bool(qsizetype Done)> &Going) {
-  // Bytes read at a time: the text of a piece goes into the page at once.
-  constexpr qsizetype kPieceBytes = 64 * 1024;
-  auto page = std::make_unique<TLogPage>();
-  SetUpPage(*page, Font, Look);
-  page->FLines = Lines;
-  page->FLook = Look;
-  const QByteArrayView lines(page->FLines);
-  std::vector<qsizetype> ends;
-  for (qsizetype from = 0; from < lines.size(); from = ends.back())
-    ends.push_back(LogPieceEnd(lines, from, kPieceBytes));
-  const int threads = static_cast<int>(std::min<qsizetype>(PartThreads(), ends.size()));
-  TPageText pieces(lines, std::move(ends), Font, threads);
-  bool going = true;
-  platform::RunParts(threads, [&](int Part) {
-    if (Part > 0) {
-      pieces.Work();
-      return;
-    }
-    // However this part ends, the workers end too.
-    struct TStopAtEnd {
-      TPageText &Pieces;
-      ~TStopAtEnd() { Pieces.Stop(); }
-    } stop{pieces};
-    QTextCursor cursor(page.get());
-    for (qsizetype i = 0; i < pieces.Count() && going; ++i) {
-      TPieceText *piece = pieces.Take(i);
-      if (!piece) {
-        going = false;
-        break;
-      }
-      // Every kLinesPerParagraph-th line starts a paragraph of the page. The
-      // page's first line follows no separator; a piece counted its open
-      // tags from its own first, the page counts them from its first.
-      const size_t firstLine = page->FSources.size();
-      for (size_t line = 0; line < piece->Breaks.size(); ++line)
-        if ((firstLine + line) % TLogPage::kLinesPerParagraph == 0)
-          piece->Text[piece->Breaks[line]] = QChar(QChar::ParagraphSeparator);
-      const qint32 tags = static_cast<qint32>(page->FOpenTags.size());
-      if (firstLine == 0 && !piece->Text.isEmpty())
-        piece->Text.remove(0, 1);
-      for (TLogPage::TSource source : piece->Sources) {
-        if (source.OpenCount > 0)
-          source.OpenFrom += tags;
-        page->FSources.push_back(source);
-      }
-      page->FOpenTags.insert(page->FOpenTags.end(), piece->OpenTags.begin(), piece->OpenTags.end());
-      if (!piece->Text.isEmpty())
-        cursor.insertText(piece->Text);
-      pieces.Taken(i);
-      if (Going && !Going(pieces.End(i)))
-        going = false;
-    }
-  });
-  return going ? page.release() : nullptr;
+std::shared_ptr<const TLogPage> TLogPage::Make(const QByteArray &Lines,
+                                               const std::function<bool(qsizetype Done)> &Going) {
+  std::shared_ptr<TLogPage> page(new TLogPage);
+  page->FBytes = Lines;
+  TLineFinder::TFound found;
+  if (!TLineFinder(page->FBytes).Find(found, Going))
+    return nullptr;
+  page->FStarts.reserve(found.Starts.size());
+  for (size_t i = 0; i < found.Starts.size(); ++i)
+    page->FStarts.push_back({found.Starts[i], found.Open[i].first, found.Open[i].second});
+  page->FOpenTags = std::move(found.Tags);
+  // What follows the last line break is a line only where it shows text.
+  if (page->Read(page->Count() - 1, page->Count(), nullptr).isEmpty())
+    page->FStarts.pop_back();
+  return page;
 }
 
-void TLogPage::ShowLooks(const QTextBlock &Block) {
-  if (!Block.isValid() || Block.userState() == kLooksShown)
-    return;
-  QTextBlock block = Block;
-  block.setUserState(kLooksShown);
-  const size_t first = static_cast<size_t>(block.blockNumber()) * kLinesPerParagraph;
-  if (first >= FSources.size())
-    return;
-  const size_t end = std::min(first + kLinesPerParagraph, FSources.size());
-  const qsizetype count = static_cast<qsizetype>(end - first);
-  const TSource &source = FSources[first];
-  const qsizetype to = end < FSources.size() ? FSources[end].From : FLines.size();
-  const QByteArrayView lines(FLines);
-  QString text;
-  TMarkupReader reader(text, false, &FLook, defaultFont(), FStyles);
-  // The elements open where the paragraph starts give it their looks too.
+QList<TLogLine> TLogPage::Read(qsizetype From, qsizetype To, TLogLooks *Looks) const {
+  if (From < 0 || From >= To || From >= Count())
+    return {};
+  To = std::min(To, Count());
+  QHash<QString, QTextCharFormat> noStyles;
+  TMarkupReader reader(Looks ? &Looks->FLook : nullptr, Looks ? Looks->FFont : QFont(),
+                       Looks ? Looks->FStyles : noStyles);
+  const QByteArrayView bytes(FBytes);
+  // The elements open where the line starts give it their looks too.
+  const TStart &start = FStarts[static_cast<size_t>(From)];
   QStringList tags;
-  for (qint32 i = source.OpenFrom; i < source.OpenFrom + source.OpenCount; ++i) {
+  for (qint32 i = start.OpenFrom; i < start.OpenFrom + start.OpenCount; ++i) {
     const qsizetype at = FOpenTags[static_cast<size_t>(i)];
-    const qsizetype close = at < 0 ? -1 : lines.indexOf('>', at);
-    if (close < 0)
-      return;
-    tags.append(QString::fromUtf8(lines.sliced(at + 1, close - at - 1)));
-    reader.Open(tags.constLast());
+    const qsizetype close = bytes.indexOf('>', at);
+    tags.append(QString::fromUtf8(bytes.sliced(at + 1, close - at - 1)));
   }
-  const QString markup = QString::fromUtf8(lines.sliced(source.From, to - source.From));
+  for (const QString &tag : tags)
+    reader.Open(tag);
+  const qsizetype end = To < Count() ? FStarts[static_cast<size_t>(To)].From : bytes.size();
+  const QString markup = QString::fromUtf8(bytes.sliced(start.From, end - start.From));
   reader.Add(markup);
   reader.Finish();
-  // The markup gives the paragraph's lines again, or their looks are not
-  // known. The reader ends each line with a paragraph separator, the page
-  // with a line separator.
-  if (reader.Looks.size() < count)
-    return;
-  const QString shown = block.text();
-  QList<QTextLayout::FormatRange> formats;
-  qsizetype at = 0;
-  for (qsizetype line = 0; line < count; ++line) {
-    if (at > text.size())
-      return;
-    qsizetype lineEnd = text.indexOf(QChar(QChar::ParagraphSeparator), at);
-    if (lineEnd < 0)
-      lineEnd = text.size();
-    const bool last = line + 1 == count;
-    if (lineEnd > shown.size() ||
-        QStringView(text).sliced(at, lineEnd - at) != QStringView(shown).sliced(at, lineEnd - at) ||
-        (last ? lineEnd != shown.size()
-              : lineEnd == shown.size() || shown.at(lineEnd) != QChar(QChar::LineSeparator)))
-      return;
-    for (QTextLayout::FormatRange range : reader.Looks[line]) {
-      range.start += static_cast<int>(at);
-      formats.append(range);
-    }
-    at = lineEnd + 1;
-  }
-  if (!formats.isEmpty())
-    block.layout()->setFormats(formats);
+  return std::move(reader.Lines);
 }
 
-void TLogPage::KeepLineCounts() {
-  qsizetype left = static_cast<qsizetype>(FSources.size());
-  if (left == 0)
-    return;
-  for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
-    const int lines = static_cast<int>(std::min<qsizetype>(left, kLinesPerParagraph));
-    left -= lines;
-    // A paragraph laid out knows its lines, also where a line wraps.
-    if (block.layout()->lineCount() == 0 && block.lineCount() != lines)
-      block.setLineCount(lines);
-  }
+TLogLine TLogPage::Line(qsizetype Index, TLogLooks &Looks) const {
+  QList<TLogLine> lines = Read(Index, Index + 1, &Looks);
+  return lines.isEmpty() ? TLogLine() : std::move(lines.first());
 }
 
-TPageLine PageLineAt(const QTextDocument &Page, int Position) {
-  const QTextBlock block = Page.findBlock(Position);
-  if (!block.isValid())
-    return {};
-  const QString text = block.text();
-  const qsizetype offset = std::clamp<qsizetype>(Position - block.position(), 0, text.size());
-  const QStringView before = QStringView(text).first(offset);
-  const qsizetype lineStart = before.lastIndexOf(QChar(QChar::LineSeparator)) + 1;
-  return {block.firstLineNumber() + static_cast<int>(before.count(QChar(QChar::LineSeparator))),
-          static_cast<int>(offset - lineStart)};
+QString TLogPage::Text(qsizetype Index) const {
+  QList<TLogLine> lines = Read(Index, Index + 1, nullptr);
+  return lines.isEmpty() ? QString() : std::move(lines.first().Text);
 }
 
-int PagePosition(const QTextDocument &Page, TPageLine Line) {
-  Line.Line = std::clamp(Line.Line, 0, std::max(0, Page.lineCount() - 1));
-  const QTextBlock block = Page.findBlockByLineNumber(Line.Line);
-  if (!block.isValid())
-    return 0;
-  const QString text = block.text();
-  qsizetype lineStart = 0;
-  for (int line = block.firstLineNumber(); line < Line.Line; ++line) {
-    const qsizetype separator = text.indexOf(QChar(QChar::LineSeparator), lineStart);
-    if (separator < 0)
-      break;
-    lineStart = separator + 1;
-  }
-  qsizetype lineEnd = text.indexOf(QChar(QChar::LineSeparator), lineStart);
-  if (lineEnd < 0)
-    lineEnd = text.size();
-  return block.position() +
-         static_cast<int>(lineStart + std::clamp<qsizetype>(Line.Column, 0, lineEnd - lineStart));
-}
-
-qsizetype LogPieceEnd(QByteArrayView Text, qsizetype From, qsizetype Bytes) {
-  const qsizetype size = Text.size();
-  qsizetype at = From + Bytes;
-  if (at >= size)
-    return size;
-  static const QByteArray endHead = QByteArrayLiteral("<!-- END LOG ");
-  const qsizetype window = std::min(size, at + Bytes / 4);
-  const qsizetype marker = Text.first(window).indexOf(endHead, at);
-  if (marker >= 0)
-    at = marker;
-  const char *data = Text.data();
-  while (at < size && data[at] != '\n' && data[at] != '\r')
-    ++at;
-  while (at < size && (data[at] == '\n' || data[at] == '\r'))
-    ++at;
-  return at;
+QList<TLogLine> TLogPage::Lines(qsizetype From, qsizetype To, TLogLooks &Looks) const {
+  return Read(From, To, &Looks);
 }

@@ -1,13 +1,11 @@
 // The log viewer's window. A load runs in steps on a worker: first as many
 // of the day's last lines as fill the viewer (log_filter reads them from the
 // end of the file, so they show before the rest of a long day is read); then
-// the whole day is read and filtered, and the page of its last lines (all of
-// them when they are few) replaces the first one where they differ; for many
-// lines the worker then makes the whole page, the lines' text, in pieces and
-// hands it over; a line gets its looks when it shows. Each load has a
-// number; answers of an older load are dropped, so a filter change or
-// another day simply starts a new load. The page takes the theme's page
-// colours, and is loaded again when the theme changes.
+// the whole day is read and filtered, and its page (where each of its lines
+// starts) is made and handed over, where the user was on the first one.
+// Each load has a number; answers of an older load are dropped, so a filter
+// change or another day simply starts a new load. The page takes the
+// theme's page colours, and is loaded again when the theme changes.
 #include "viewers/log_viewer.h"
 
 #include "engine/gen_functions.h"
@@ -41,7 +39,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -54,9 +51,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -64,10 +58,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,64 +66,13 @@
 
 namespace {
 
-// A page of up to this many lines is shown whole at once; a longer one shows
-// its last lines first, as many as fill the viewer, while the whole page is
-// built.
+// The most lines of a day's end read first, as many as fill the viewer.
 constexpr int kTailLines = 120;
 // Lines beyond a screenful in the first page: room for a horizontal scroll
 // bar and lines taller than the font's.
 constexpr int kSpareLines = 8;
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-// The event that frees the pages shown before.
-QEvent::Type RetireEvent() {
-  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-  return type;
-}
-
-// A page built on the worker on its way to the window, which takes it; a
-// page the window never took (it closed first) is freed on its own thread.
-class TBuiltPage {
-public:
-  explicit TBuiltPage(TLogPage *Page) : FPage(Page) {}
-  ~TBuiltPage() {
-    if (FPage)
-      FPage->deleteLater();
-  }
-  TBuiltPage(const TBuiltPage &) = delete;
-  TBuiltPage &operator=(const TBuiltPage &) = delete;
-  TLogPage *Take() { return std::exchange(FPage, nullptr); }
-
-private:
-  TLogPage *FPage;
-};
-
-// Makes a built page one of the viewer: laid out as plain text, and only
-// where it shows, so a page of any length takes its place at once. The
-// layout comes when the page is built: with it, each paragraph would be
-// laid out as its text goes in. Whenever the view lays the page out anew
-// (when it takes it, and after a change of its font or size), the page
-// tells it at once how many lines each paragraph holds. Laying out anew
-// makes the layout object of every paragraph that has none: they are made
-// here, off the window's thread. The paragraphs of the last Shown lines,
-// where a page opens, get their looks here too, so the window lays them out
-// once, with their looks.
-TLogPage *ViewPage(TLogPage *Page, qsizetype Shown) {
-  auto *layout = new QPlainTextDocumentLayout(Page);
-  Page->setDocumentLayout(layout);
-  QObject::connect(
-      layout, &QAbstractTextDocumentLayout::update, Page, [Page] { Page->KeepLineCounts(); },
-      Qt::DirectConnection);
-  Page->KeepLineCounts();
-  const qsizetype firstShown = Page->lineCount() - Shown;
-  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next()) {
-    block.layout();
-    if (block.firstLineNumber() + block.lineCount() > firstShown)
-      Page->ShowLooks(block);
-  }
-  return Page;
-}
 
 QPointer<TFormLog> &LogFormInstance() {
   static QPointer<TFormLog> form;
@@ -169,105 +109,6 @@ QStringList NameFilters(const QString &Filter) {
 
 } // namespace
 
-TLogBrowser::TLogBrowser(QWidget *Parent) : QPlainTextEdit(Parent) {
-  setReadOnly(true);
-  // A caret of its own, so the keys move through the page and select in it
-  // (and a screen reader follows the line it is on), as the mouse does.
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setUndoRedoEnabled(false);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
-QVariant TLogBrowser::loadResource(int, const QUrl &) {
-  // An empty answer that is not null: the document then looks nowhere else.
-  return QVariant(QByteArray());
-}
-
-void TLogBrowser::paintEvent(QPaintEvent *Event) {
-  // The lines about to show get their looks first, each laid out with them
-  // as it is measured, down to the first one that reaches the bottom.
-  if (auto *page = qobject_cast<TLogPage *>(document())) {
-    const qreal bottom = viewport()->height();
-    qreal top = contentOffset().y();
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top < bottom;
-         block = block.next()) {
-      page->ShowLooks(block);
-      top += blockBoundingRect(block).height();
-    }
-  }
-  QPlainTextEdit::paintEvent(Event);
-}
-
-void TLogBrowser::mouseDoubleClickEvent(QMouseEvent *Event) {
-  QPlainTextEdit::mouseDoubleClickEvent(Event);
-  if (Event->button() == Qt::LeftButton) {
-    FDoubleClicked.start();
-    FDoubleClickAt = Event->position().toPoint();
-  }
-}
-
-void TLogBrowser::mousePressEvent(QMouseEvent *Event) {
-  FLineAnchor = -1;
-  const bool third = Event->button() == Qt::LeftButton && FDoubleClicked.isValid() &&
-                     FDoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
-                     (Event->position().toPoint() - FDoubleClickAt).manhattanLength() <
-                         QApplication::startDragDistance();
-  FDoubleClicked.invalidate();
-  if (!third) {
-    QPlainTextEdit::mousePressEvent(Event);
-    return;
-  }
-  FLineAnchor =
-      PageLineAt(*document(), cursorForPosition(Event->position().toPoint()).position()).Line;
-  SelectLines(FLineAnchor, FLineAnchor);
-  Event->accept();
-}
-
-void TLogBrowser::mouseMoveEvent(QMouseEvent *Event) {
-  if (FLineAnchor < 0 || !(Event->buttons() & Qt::LeftButton)) {
-    QPlainTextEdit::mouseMoveEvent(Event);
-    return;
-  }
-  const int line =
-      PageLineAt(*document(), cursorForPosition(Event->position().toPoint()).position()).Line;
-  SelectLines(FLineAnchor, line);
-  Event->accept();
-}
-
-void TLogBrowser::mouseReleaseEvent(QMouseEvent *Event) {
-  if (FLineAnchor < 0 || Event->button() != Qt::LeftButton) {
-    QPlainTextEdit::mouseReleaseEvent(Event);
-    return;
-  }
-  FLineAnchor = -1;
-  // The lines become the selection other programs paste with the middle
-  // button, as a selection made by the mouse does.
-  QClipboard *clipboard = QGuiApplication::clipboard();
-  if (textCursor().hasSelection() && clipboard->supportsSelection())
-    clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
-  Event->accept();
-}
-
-void TLogBrowser::SelectLines(int Anchor, int Line) {
-  // Whole lines, each with its line end, from the anchor's line on; the
-  // anchor's line stays selected when the drag goes above it.
-  const QTextDocument &page = *document();
-  const auto lineStart = [&page](int Number) { return PagePosition(page, {Number, 0}); };
-  const auto lineEnd = [&page, &lineStart](int Number) {
-    return Number + 1 < page.lineCount() ? lineStart(Number + 1) : page.characterCount() - 1;
-  };
-  QTextCursor cursor(document());
-  if (Line >= Anchor) {
-    cursor.setPosition(lineStart(Anchor));
-    cursor.setPosition(lineEnd(Line), QTextCursor::KeepAnchor);
-  } else {
-    cursor.setPosition(lineEnd(Anchor));
-    cursor.setPosition(lineStart(Line), QTextCursor::KeepAnchor);
-  }
-  setTextCursor(cursor);
-}
-
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormLog"));
   setProperty(HandCursorButtonsProperty, true);
@@ -281,7 +122,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   Q_UNUSED(registered);
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-  HtmlViewer1 = new TLogBrowser(this);
+  HtmlViewer1 = new TLogView(this);
   HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -347,7 +188,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   Kopieren1 = PopupMenu1->addAction(QString());
   Kopieren1->setObjectName(QStringLiteral("Kopieren1"));
   Kopieren1->setShortcut(QKeySequence::Copy);
-  connect(Kopieren1, &QAction::triggered, HtmlViewer1, &QPlainTextEdit::copy);
+  connect(Kopieren1, &QAction::triggered, HtmlViewer1, &TLogView::Copy);
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int Maximum) {
     if (FStickToEnd)
@@ -355,10 +196,9 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   });
   connect(bar, &QScrollBar::actionTriggered, this, [this] { FStickToEnd = false; });
   // The caret moved by a key or a click takes the view with it.
-  connect(HtmlViewer1, &QPlainTextEdit::cursorPositionChanged, this,
-          [this] { FStickToEnd = false; });
+  connect(HtmlViewer1, &TLogView::CaretMoved, this, [this] { FStickToEnd = false; });
   connect(HtmlViewer1, &QWidget::customContextMenuRequested, this, [this](const QPoint &Pos) {
-    Kopieren1->setEnabled(HtmlViewer1->textCursor().hasSelection());
+    Kopieren1->setEnabled(HtmlViewer1->HasSelection());
     PopupMenu1->popup(HtmlViewer1->viewport()->mapToGlobal(Pos));
   });
 
@@ -420,8 +260,6 @@ TFormLog::~TFormLog() {
   CancelLoad();
   // A print still running ends with the window.
   FPrintCancel->store(true);
-  // The viewer lets go of the page before the page goes.
-  HtmlViewer1->setDocument(nullptr);
 }
 
 void TFormLog::ApplyTexts() {
@@ -534,107 +372,69 @@ void TFormLog::FilterLogBlocks() {
   FCancel = cancel;
   FFirstLinesShown = false;
   const QString file = FCurrentLogFile;
-  const QFont font = HtmlViewer1->document()->defaultFont();
-  const TLogPageLook look = PageLook();
-  const qsizetype screen =
-      std::min<qsizetype>(kTailLines, HtmlViewer1->viewport()->height() /
-                                              std::max(1, QFontMetrics(font).lineSpacing()) +
-                                          kSpareLines);
-  QThread *main = thread();
+  const qsizetype screen = std::min<qsizetype>(
+      kTailLines, HtmlViewer1->viewport()->height() / HtmlViewer1->LineHeight() + kSpareLines);
   RunOnWorker(
       this,
-      [this, generation, cancel, file, filter, font, look, main,
-       screen](const TWorkerReport &Report) -> std::shared_ptr<TBuiltPage> {
+      [this, generation, cancel, file, filter,
+       screen](const TWorkerReport &Report) -> std::shared_ptr<const TLogPage> {
         const auto cancelled = [cancel] { return cancel->load(); };
-        const auto build = [font, look, main, screen](const QByteArray &Lines) {
-          TLogPage *page = NewLogPage(Lines, font, look);
-          ViewPage(page, screen)->moveToThread(main);
-          return std::make_shared<TBuiltPage>(page);
-        };
         // The day's last lines from the end of its file.
         const TLogDayText end = ReadLogDayTail(file, filter, screen, cancelled);
         if (cancelled())
           return nullptr;
         if (end.LineCount > 0)
-          Report.Post(
-              [this, generation, first = build(end.Text)] { ShowEnd(generation, first->Take()); });
+          Report.Post([this, generation, first = TLogPage::Make(end.Text)] {
+            ShowEnd(generation, first);
+          });
         const TLogDayText day = ReadLogDay(file, filter, cancelled);
         if (cancelled())
           return nullptr;
-        // The page of the last lines (of all of them when they are few), unless
-        // the end shown is already that.
-        std::shared_ptr<TBuiltPage> tail;
-        if (day.LineCount > 0) {
-          const QByteArray last = day.LineCount <= kTailLines
-                                      ? day.Text
-                                      : day.Text.sliced(LogTailStart(day.Text, screen));
-          if (day.LineCount <= kTailLines || end.LineCount == 0 || last != end.Text)
-            tail = build(last);
-        }
-        Report.Post([this, generation, day, tail] {
-          ShowLines(generation, day, tail ? tail->Take() : nullptr);
-        });
-        if (day.LineCount <= kTailLines)
-          return nullptr;
-        // The whole page, in pieces, so a newer load stops this one early.
+        // The whole page, which a newer load stops early.
         int reported = 0;
         const qsizetype size = day.Text.size();
-        TLogPage *page = NewLogPage(day.Text, font, look, [&](qsizetype Done) {
-          if (cancelled())
-            return false;
-          const int percent = static_cast<int>(Done * 100 / size);
-          if (percent > reported) {
-            reported = percent;
-            Report.Post([this, generation, percent] { ShowProgress(generation, percent); });
-          }
-          return true;
-        });
-        if (!page)
-          return nullptr;
-        ViewPage(page, screen)->moveToThread(main);
-        return std::make_shared<TBuiltPage>(page);
+        std::shared_ptr<const TLogPage> page;
+        if (day.LineCount > 0) {
+          page = TLogPage::Make(day.Text, [&](qsizetype Done) {
+            if (cancelled())
+              return false;
+            const int percent = static_cast<int>(Done * 100 / std::max<qsizetype>(1, size));
+            if (percent > reported) {
+              reported = percent;
+              Report.Post([this, generation, percent] { ShowProgress(generation, percent); });
+            }
+            return true;
+          });
+          if (!page)
+            return nullptr;
+        }
+        Report.Post([this, generation, day, page] { ShowLines(generation, day, page); });
+        return nullptr;
       },
-      [this, generation](const std::shared_ptr<TBuiltPage> &Page) {
-        if (Page)
-          ShowDocument(generation, Page->Take());
-      });
+      [](const std::shared_ptr<const TLogPage> &) {});
 }
 
-void TFormLog::ShowEnd(quint64 Generation, QTextDocument *Page) {
-  if (Generation != FGeneration) {
-    delete Page;
+void TFormLog::ShowEnd(quint64 Generation, const std::shared_ptr<const TLogPage> &Page) {
+  if (Generation != FGeneration)
     return;
-  }
   // The lines are not known yet: the buttons wait for them.
   ShowPage(Page);
   FirstLinesIn();
 }
 
-void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail) {
-  if (Generation != FGeneration) {
-    delete Tail;
+void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day,
+                         const std::shared_ptr<const TLogPage> &Page) {
+  if (Generation != FGeneration)
     return;
-  }
   FLogDay = Day;
   if (FLogDay.LineCount == 0) {
-    delete Tail;
     ShowEmptyLog();
     // A day whose every line was damaged can still be deleted.
     FLogDay.Damaged = Day.Damaged;
-    FinishLoad();
-    return;
+  } else {
+    ShowPage(Page);
   }
-  // Without a page the end shown first stays.
-  if (Tail)
-    ShowPage(Tail);
-  if (FLogDay.LineCount <= kTailLines) {
-    FinishLoad();
-    return;
-  }
-  // The last lines now; the whole page follows from the worker.
-  UpdateLogButtons();
-  FirstLinesIn();
-  emit LogShown();
+  FinishLoad();
 }
 
 void TFormLog::FirstLinesIn() {
@@ -651,45 +451,31 @@ void TFormLog::ShowProgress(quint64 Generation, int Percent) {
   ProgressBar1->setValue(Percent);
 }
 
-void TFormLog::ShowDocument(quint64 Generation, QTextDocument *Document) {
-  if (Generation != FGeneration) {
-    delete Document;
-    return;
-  }
-  ShowPage(Document);
-  bLoadingDone = true;
-  Panel1->hide();
-  UpdateLogButtons();
-  emit LogLoaded();
-}
-
-void TFormLog::ShowPage(QTextDocument *Page) {
+void TFormLog::ShowPage(const std::shared_ptr<const TLogPage> &Page) {
   // A load's first page shows its end.
   if (!FFirstLinesShown) {
-    SetDocument(Page);
+    HtmlViewer1->SetPage(Page);
     ScrollToEnd();
     return;
   }
   // A later page ends with the lines shown: the view stays on the line the
   // user sees (counted from the end), with the same selection, or at the
   // end.
-  const QTextDocument *shown = FDocument.get();
-  const auto fromEnd = [Page, shown](int Position) {
-    TPageLine line = PageLineAt(*shown, Position);
-    line.Line = Page->lineCount() - (shown->lineCount() - line.Line);
-    return line.Line < 0 ? 0 : PagePosition(*Page, line);
+  const qsizetype shown = HtmlViewer1->LineCount();
+  const qsizetype lines = Page ? Page->Count() : 0;
+  const auto fromEnd = [shown, lines](TLinePlace Place) {
+    Place.Line = lines - (shown - Place.Line);
+    return Place.Line < 0 ? TLinePlace() : Place;
   };
   const bool stickToEnd = FStickToEnd;
-  const QTextCursor selected = HtmlViewer1->textCursor();
-  QTextCursor selection(Page);
-  selection.setPosition(fromEnd(selected.anchor()));
-  selection.setPosition(fromEnd(selected.position()), QTextCursor::KeepAnchor);
+  const TLinePlace anchor = fromEnd(HtmlViewer1->Anchor());
+  const TLinePlace caret = fromEnd(HtmlViewer1->Caret());
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
-  // A value counts lines: the page is kept unbroken.
+  // A value counts lines.
   const int fromBottom = bar->maximum() - bar->value();
   const int left = HtmlViewer1->horizontalScrollBar()->value();
-  SetDocument(Page);
-  HtmlViewer1->setTextCursor(selection);
+  HtmlViewer1->SetPage(Page);
+  HtmlViewer1->Select(anchor, caret);
   bar->setValue(bar->maximum() - fromBottom);
   HtmlViewer1->horizontalScrollBar()->setValue(left);
   FStickToEnd = stickToEnd;
@@ -704,37 +490,16 @@ void TFormLog::FinishLoad() {
   emit LogLoaded();
 }
 
-void TFormLog::SetPage(const QString &Html) {
-  SetDocument(
-      ViewPage(NewLogPage(Html.toUtf8(), HtmlViewer1->document()->defaultFont(), PageLook()), 1));
-}
-
-void TFormLog::SetDocument(QTextDocument *Document) {
-  HtmlViewer1->setDocument(Document);
-  // A long day's page takes a while to free: that waits until the new page
-  // is painted. The paint is requested at low priority when the page is set,
-  // so an event of that priority posted now comes after it.
-  if (FDocument) {
-    FRetiredDocuments.push_back(std::move(FDocument));
-    QCoreApplication::postEvent(this, new QEvent(RetireEvent()), Qt::LowEventPriority);
-  }
-  FDocument.reset(Document);
-}
-
-bool TFormLog::event(QEvent *Event) {
-  if (Event->type() != RetireEvent())
-    return QWidget::event(Event);
-  FRetiredDocuments.clear();
-  return true;
+void TFormLog::ShowMarkup(const QString &Markup) {
+  HtmlViewer1->SetPage(TLogPage::Make(Markup.toUtf8()));
+  ScrollToEnd();
 }
 
 void TFormLog::ScrollToEnd() {
   // The caret waits at the start of the last line, where the keys go on
   // from what the user sees.
-  const QTextDocument *page = HtmlViewer1->document();
-  QTextCursor last(HtmlViewer1->document());
-  last.setPosition(PagePosition(*page, {page->lineCount() - 1, 0}));
-  HtmlViewer1->setTextCursor(last);
+  const TLinePlace last{std::max<qsizetype>(0, HtmlViewer1->LineCount() - 1), 0};
+  HtmlViewer1->Select(last, last);
   // The view keeps to the end while the viewer's height changes, until the
   // user scrolls or moves the caret.
   FStickToEnd = true;
@@ -749,13 +514,6 @@ void TFormLog::ApplyPageColours() {
     palette.setColor(QPalette::Text, ColorToQColor(ThemeLogTextColor, palette));
   }
   HtmlViewer1->setPalette(palette);
-}
-
-TLogPageLook TFormLog::PageLook() const {
-  TLogPageLook look;
-  look.Background = HtmlViewer1->palette().color(QPalette::Base);
-  look.Text = HtmlViewer1->palette().color(QPalette::Text);
-  return look;
 }
 
 void TFormLog::changeEvent(QEvent *Event) {
@@ -779,7 +537,7 @@ void TFormLog::ShowEmptyLog() {
   FLogDay = TLogDayText();
   FLogDay.Text = text.toUtf8();
   FLogDay.LineCount = 1;
-  SetPage(text);
+  ShowMarkup(text);
 }
 
 void TFormLog::UpdateLogButtons() {
@@ -937,7 +695,7 @@ void TFormLog::PrintLog() {
   Button3->setEnabled(false);
   Button3->setText(GeneralStrings()->PleaseWait);
   const QByteArray lines = FLogDay.Text;
-  const QFont font = HtmlViewer1->document()->defaultFont();
+  const QFont font = HtmlViewer1->font();
   const std::shared_ptr<std::atomic<bool>> cancel = FPrintCancel;
   const TWorkerTask task = RunOnWorker(
       this,
@@ -1012,7 +770,7 @@ void TFormLog::closeEvent(QCloseEvent *Event) {
   FLogLoaded = false;
   // A long page holds much memory; the next show loads again anyway.
   FLogDay = TLogDayText();
-  SetPage(QString());
+  ShowMarkup(QString());
   Panel1->hide();
   QWidget::closeEvent(Event);
 }

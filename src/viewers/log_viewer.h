@@ -3,28 +3,23 @@
 // as text or as an HTML page, printed, and deleted (the day, or one
 // profile's runs of it). A day's log can be tens of megabytes: the file is
 // read and filtered on a worker, its end first, so the last lines show
-// before the rest of the day is read; the whole page is built on the worker
-// and put in place when it is complete, so the window answers input all the
-// while. Each line of the page is a paragraph of its own (log_page.h), kept
-// unbroken, and the viewer lays out, and gives its looks to, only the lines
-// it shows: the page holds the lines' text, and a page of hundreds of
-// thousands of lines takes its place at once, at the line the user was
-// reading. Printing runs on a worker too (log_print.h). The page is
-// shown by a plain text view, which draws the log's colours and fonts but no
-// pictures and follows no link, and its page loads nothing from outside:
-// run logs carry file names from disk.
+// before the rest of the day is read; the page of the whole day is made on
+// the worker too (one pass over its bytes, log_page.h) and put in place at
+// the line the user was reading, so the window answers input all the while.
+// The view (log_view.h) lays out only the lines it shows, so a page of
+// hundreds of thousands of lines takes its place at once. Printing runs on a
+// worker too (log_print.h). The page draws the log's colours and fonts but
+// no pictures, follows no link and loads nothing from outside: run logs
+// carry file names from disk.
 #pragma once
 
 #include <QDate>
-#include <QElapsedTimer>
-#include <QPlainTextEdit>
-#include <QPoint>
 #include <QStringList>
-#include <QTextDocument>
 #include <QWidget>
 
 #include "viewers/log_filter.h"
 #include "viewers/log_page.h"
+#include "viewers/log_view.h"
 
 #include <atomic>
 #include <functional>
@@ -45,33 +40,6 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class TMemIniFile;
-
-// The page's viewer: every resource a page asks for (images, style sheets)
-// answers empty, and a click on a link goes nowhere. A line of the page gets
-// its looks when it first shows.
-class TLogBrowser : public QPlainTextEdit {
-  Q_OBJECT
-public:
-  explicit TLogBrowser(QWidget *Parent = nullptr);
-  QVariant loadResource(int Type, const QUrl &Name) override;
-
-protected:
-  void paintEvent(QPaintEvent *Event) override;
-  // A third click selects the line under it, and a drag from there whole
-  // lines: a paragraph of the page holds several lines.
-  void mouseDoubleClickEvent(QMouseEvent *Event) override;
-  void mousePressEvent(QMouseEvent *Event) override;
-  void mouseMoveEvent(QMouseEvent *Event) override;
-  void mouseReleaseEvent(QMouseEvent *Event) override;
-
-private:
-  void SelectLines(int Anchor, int Line);
-
-  QElapsedTimer FDoubleClicked;
-  QPoint FDoubleClickAt;
-  // The line a third click selected while its button is held, else -1.
-  int FLineAnchor = -1;
-};
 
 class TFormLog : public QWidget {
   Q_OBJECT
@@ -105,7 +73,7 @@ public:
   QStringList ShownLines() const { return FLogDay.Lines(); }
   const QString &CurrentLogFile() const { return FCurrentLogFile; }
   bool IsLoading() const { return !bLoadingDone; }
-  TLogBrowser *Viewer() const { return HtmlViewer1; }
+  TLogView *Viewer() const { return HtmlViewer1; }
 
   // Where an export goes: the chosen file or empty (a save dialogue unless
   // a test puts its answer here).
@@ -133,7 +101,6 @@ signals:
   void DaysMarked();
 
 protected:
-  bool event(QEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
@@ -145,30 +112,29 @@ private:
   void FormShow();
   void FillProfiles();
   void FilterChanged();
-  void ShowEnd(quint64 Generation, QTextDocument *Page);
-  void ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail);
+  void ShowEnd(quint64 Generation, const std::shared_ptr<const TLogPage> &Page);
+  void ShowLines(quint64 Generation, const TLogDayText &Day,
+                 const std::shared_ptr<const TLogPage> &Page);
   void FirstLinesIn();
-  void ShowDocument(quint64 Generation, QTextDocument *Document);
   // Shows a page of the load: the first at its end, a later one where the
   // user was on the one before.
-  void ShowPage(QTextDocument *Page);
+  void ShowPage(const std::shared_ptr<const TLogPage> &Page);
   void ShowProgress(quint64 Generation, int Percent);
-  void SetPage(const QString &Html);
-  void SetDocument(QTextDocument *Document);
+  // Shows a page of the markup at its end.
+  void ShowMarkup(const QString &Markup);
   void FinishLoad();
   void CancelLoad();
   void ScrollToEnd();
   void FinishPrint(bool Printed);
   // The page's colours: the theme's, the style's before any theme ran.
   void ApplyPageColours();
-  TLogPageLook PageLook() const;
   void StartExport(bool AsHtml);
   void FinishExport(bool AsHtml, const QString &Text, const QString &Caption);
   void WatchLogs();
   void LogsChanged();
   QString FileSignature() const;
 
-  TLogBrowser *HtmlViewer1;
+  TLogView *HtmlViewer1;
   QFrame *Panel1;
   QLabel *FPanelCaption;
   QProgressBar *ProgressBar1;
@@ -210,8 +176,6 @@ private:
   QString FLoadedSignature;
   quint64 FGeneration = 0;
   std::shared_ptr<std::atomic<bool>> FCancel;
-  std::unique_ptr<QTextDocument> FDocument;
-  std::vector<std::unique_ptr<QTextDocument>> FRetiredDocuments;
 
 public:
   bool bWindowPositionSet = false;

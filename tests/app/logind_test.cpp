@@ -3,6 +3,7 @@
 // (as polkit gives it) that is logged and returns.
 #include "app/logind_session.h"
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/privileged.h"
 #include "support/wait_for.h"
@@ -103,11 +104,9 @@ protected:
                                          QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(service_->registerService("org.freedesktop.login1"));
     ASSERT_TRUE(logs_.isValid());
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = logs_.path() + "/";
   }
   void TearDown() override {
-    StartUpState() = saved_;
     if (service_) {
       service_->unregisterObject("/org/freedesktop/login1");
       service_->unregisterObject("/org/freedesktop/login1/session/_31");
@@ -137,7 +136,7 @@ protected:
   FakeLogindSession session_;
   std::unique_ptr<QDBusConnection> service_;
   QTemporaryDir logs_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(LogindTest, ActionsReachLogindWithTheDelayInhibitorTaken) {

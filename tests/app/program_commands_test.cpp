@@ -225,6 +225,34 @@ TEST_F(CommandsTest, ARequestForTheRunningProfileSaysThatItIsNotRunOnceMore) {
   EXPECT_TRUE(Copied("held"));
 }
 
+// Requests for a profile handed over one right after the other's run
+// ended, before the profile's watch has taken the run's end in: each is
+// run, or has its system-log line. The watch then sets the profile's next
+// run anew, which must not be the request's due time.
+TEST_F(CommandsTest, ARequestTakenRightAfterTheProfileRanIsRun) {
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Quick", 1, Source("quick"), Destination("quick"))));
+  QProcess program;
+  const TEndsInOrder guard{program};
+  Prepare(program, KOVRA_MAIN_PROGRAM, {});
+  program.start();
+  ASSERT_TRUE(WaitForSocket(program));
+  const QByteArray finished("Profile run \"Quick\" finished");
+  const QByteArray refused("Command line: the profile \"Quick\"");
+  constexpr int kRequests = 8;
+  for (int i = 1; i <= kRequests; ++i) {
+    ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Quick", "-nopreview"}), 0);
+    ASSERT_TRUE(testsupport::WaitForFileContent(
+        SystemLog(),
+        [&](const QByteArray &Log) { return Log.count(finished) + Log.count(refused) >= i; }))
+        << "request " << i << " was dropped:\n"
+        << ReadText(SystemLog()).toStdString();
+  }
+  ExitInstance(program);
+  const QString log = ReadText(SystemLog());
+  EXPECT_EQ(log.count(QString::fromUtf8(finished)), kRequests) << log.toStdString();
+  EXPECT_FALSE(log.contains(QString::fromUtf8(refused))) << log.toStdString();
+}
+
 } // namespace
 
 namespace {

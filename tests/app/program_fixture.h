@@ -19,34 +19,8 @@ inline bool WriteBytes(const QString &Name, const QByteArray &Bytes) {
   return testsupport::WriteFile(Name, Bytes);
 }
 
-// Kills the program that Timeout (a `timeout` process) runs, and then
-// Timeout: a failed check must not leave a program behind that ignores
-// SIGTERM while it is stuck.
-inline void KillProgramUnder(QProcess &Timeout) {
-  if (Timeout.state() == QProcess::NotRunning)
-    return;
-  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(Timeout.processId()));
-  if (children.open(QIODevice::ReadOnly))
-    for (const QByteArray &pid : children.readAll().trimmed().split(' '))
-      if (pid.toInt() > 0)
-        ::kill(pid.toInt(), SIGKILL);
-  Timeout.kill();
-  Timeout.waitForFinished(60000);
-}
-
-// Ends the program under `timeout` in order (timeout hands SIGTERM on) when
-// a failed check leaves the test early, and hard when it does not end:
-// killing timeout alone would leave the program running.
-struct TEndsInOrder {
-  QProcess &Instance;
-  ~TEndsInOrder() {
-    if (Instance.state() == QProcess::NotRunning)
-      return;
-    Instance.terminate();
-    if (!Instance.waitForFinished(60000))
-      KillProgramUnder(Instance);
-  }
-};
+using testsupport::KillProgramUnder;
+using testsupport::TEndsInOrder;
 
 class ProgramTest : public testsupport::TProgramFixture {
 protected:

@@ -68,6 +68,22 @@ TEST_F(RunRequestsTest, NamesBecomeDueInOrderWithTheirOptions) {
   EXPECT_TRUE(requests.ReadyToExit(true));
 }
 
+// The profile's next run is its watch's too, which sets it anew when the
+// profile's last run is over: a request marked just before that is due at
+// its own time all the same, neither sooner nor never.
+TEST_F(RunRequestsTest, ARequestIsDueAtItsOwnTimeWhateverTheNextRunBecomes) {
+  Clock::ScopedFixedTime at(start_);
+  TRunRequests requests;
+  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily"), list_).size(), 1);
+  TProfileData *daily = list_.FindProfile("Daily");
+  daily->SetNextRun(Clock::Now() - 1.0);
+  EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
+  daily->SetNextRunInTheFarFuture();
+  Clock::ScopedFixedTime later(start_.addMSecs(4001));
+  EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{daily});
+  EXPECT_FALSE(requests.Waiting());
+}
+
 TEST_F(RunRequestsTest, AGroupMatchesWithoutCaseAndAllAreDueTogether) {
   Clock::ScopedFixedTime at(start_);
   TRunRequests requests;

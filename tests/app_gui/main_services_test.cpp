@@ -36,6 +36,7 @@
 #include "store/settings_hooks.h"
 #include "support/modal_windows.h"
 #include "support/program_state.h"
+#include "support/test_scopes.h"
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
@@ -150,6 +151,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
 // controls (Qt keeps the one it made first for a widget) and installs its
 // start-up dialogues.
 TEST_F(MainServicesTest, TheStartInstallsTheControlsInterfacesBeforeAnyWindow) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> startUp;
   EXPECT_FALSE(ControlAccessibilityInstalled());
   InstallProgramStartUpGui();
   EXPECT_TRUE(ControlAccessibilityInstalled());
@@ -159,7 +161,6 @@ TEST_F(MainServicesTest, TheStartInstallsTheControlsInterfacesBeforeAnyWindow) {
       QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("KvTabs1"));
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
-  SetStartUpDialogs(nullptr);
 }
 
 // The profiles the program's command line switches off load inactive for
@@ -360,12 +361,8 @@ TEST_F(MainServicesTest, DeletingAndRecyclingReachTheProfileList) {
 TEST_F(MainServicesTest, DeletedAndReplacedProfilesTakeTheirWatchesAlong) {
   testsupport::IsolatedTrashHome();
   QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
-  Clock::SetNowSource([&now] { return now; });
-  const TProfileListOptions savedList = ProfileListOptions;
-  const auto restore = qScopeGuard([savedList] {
-    Clock::SetNowSource({});
-    ProfileListOptions = savedList;
-  });
+  const testsupport::TSwitchScope<Clock::SetNowSource> clock([&now] { return now; });
+  const TRestoreScope savedList(ProfileListOptions);
   ProfileListOptions.FRecycleBinEnabled = true;
   ASSERT_TRUE(QDir().mkpath(Path("src")));
   QFile profiles(StartUpState().SettingsFolder + "profiles.dat");

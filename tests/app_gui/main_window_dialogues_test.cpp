@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -166,6 +167,53 @@ TEST_F(MainWindowDialoguesTest, AProfileFileBeyondTheLimitNamesTheProfilesNotLoa
     EXPECT_EQ(file.ReadSections().size(), count);
     EXPECT_EQ(file.ReadString("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E000}", "profilenamerecycled", ""),
               "Old photos");
+  }
+  DestroyProfileLists();
+}
+
+// The first paint tells of the profile file's troubles: that it kept
+// changing while it was read, and, once, the other versions of it that saves
+// kept beside it because another program changed profiles this one did too.
+TEST_F(MainWindowDialoguesTest, TheFirstPaintTellsOfTheProfileFilesTroubles) {
+  DifferentOptions.FCorrectShutdown = true;
+  const QString file = dir_.path() + "/profiles.dat";
+  const auto write = [&file](const QByteArray &Description) {
+    QFile profiles(file);
+    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    profiles.write("[P]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}\r\ndescription=" +
+                   Description + "\r\n");
+  };
+  write("before");
+  DestroyProfileLists();
+  TProfileUtilsLoad::LoadAllProfiles();
+  write("theirs");
+  ProfileList().Items(0)->Description = QStringLiteral("ours");
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QStringList kept = QDir(dir_.path()).entryList({"profiles.dat.other-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  ProfileList().Known.ReadWhileChanging = true;
+
+  for (const bool first : {true, false}) {
+    TKovraMainForm window;
+    InstallMainWindowDialogues(window);
+    TDialogueAnswerer answer;
+    QStringList shown;
+    const auto take = [&shown](TFormMessageDialogTemplate &Form) {
+      EXPECT_EQ(Form.windowTitle(), "Warning");
+      shown << Form.MessageText();
+      Form.Button(mbOK)->click();
+    };
+    answer.Next(take);
+    if (first)
+      answer.Next(take);
+    FirstPaint(window);
+    ASSERT_EQ(shown.size(), first ? 2 : 1);
+    EXPECT_EQ(shown[0], MessageDialogs()->ProfilesFileChangedWhileRead);
+    if (first) {
+      EXPECT_TRUE(shown[1].startsWith(MessageDialogs()->ProfilesFileVersionsKept));
+      EXPECT_TRUE(shown[1].endsWith("\r\n\r\n" + dir_.path() + "/" + kept[0]))
+          << shown[1].toStdString();
+    }
   }
   DestroyProfileLists();
 }

@@ -24,6 +24,7 @@
 #include "platform/mount_table.h"
 #include "shared/date_time_value.h"
 #include "shared/format_settings.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
 #include "shared/startup_state.h"
@@ -111,7 +112,6 @@ protected:
   }
   void TearDown() override {
     Window.reset();
-    MainWindowWindows() = TMainWindowWindows();
     DestroyProfileLists();
     State.reset();
   }
@@ -157,6 +157,7 @@ protected:
   QTemporaryDir Dir;
   std::optional<testsupport::TProgramStateScope> State;
   TRecordingRunner Runner;
+  const TRestoreScope<TMainWindowWindows> Windows{MainWindowWindows()};
   std::unique_ptr<TKovraMainForm> Window;
 };
 
@@ -582,7 +583,7 @@ TEST_F(MainWindowProfilesTest, TheFocusedCellOfARowIsTheProfilesName) {
 TEST_F(MainWindowProfilesTest, DatesNameTheirMonthsInTheProgramsLanguage) {
   TProfileData *p = Add("Alpha");
   p->SetLastRun(DateTimeValue::FromQDateTime(QDateTime(QDate(2026, 6, 15), QTime(10, 30))));
-  const TFormatSettings saved = FormatSettings();
+  const TRestoreScope saved(FormatSettings());
   FormatSettings().ShortDateFormat = QStringLiteral("d mmm yyyy");
   FormatSettings().LongTimeFormat = QStringLiteral("hh:nn");
   Open();
@@ -606,7 +607,6 @@ TEST_F(MainWindowProfilesTest, DatesNameTheirMonthsInTheProgramsLanguage) {
   EXPECT_EQ(View().model()->index(0, plcLastRun).data().toString(), "1 dec. 2026 08:00");
   GeneralOptions.FLanguage = TLanguageList::EN;
   TranslateForm(int(TLanguageList::EN), nullptr, false);
-  FormatSettings() = saved;
 }
 
 // A state change repaints its own row and nothing more: the top row (whose

@@ -18,6 +18,7 @@
 #include "engine/taskbar_utils.h"
 #include "language/general_tables.h"
 #include "main_window_names.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -273,7 +275,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
     tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
   AddProfile("Docs");
   ProfileList().Add(testsupport::NewCopyProfile("Mail", tree_.folder("src"), tree_.path("mail")));
-  const TGUIOptions savedGui = GUIOptions;
+  const TRestoreScope savedGui(GUIOptions);
   GUIOptions.FToolBarPosition = tbpTop;
   GUIOptions.FShowProfileDetails = true;
   TKovraMainForm window;
@@ -348,16 +350,15 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   // The selection's details show the run that has just ended.
   EXPECT_NE(docs->LastRun(), 0);
   EXPECT_NE(detailsRow(GeneralTables()->ProfilePropertyCaptions[1]), lastRunBefore);
-  GUIOptions = savedGui;
 }
 
-// The question of a run that a schedule hands over never comes over a modal
-// window the user works in (here a dialogue the user types in, as in the
-// profile wizard): the run waits at its question while the user types on;
-// Escape closes the dialogue alone, then the question comes and the run goes
-// on with its answer. A run the user starts asks at once: the question
-// answers the command.
-TEST_F(MainWindowProgressTest, AScheduledRunsQuestionWaitsUntilTheUserHasLeftTheDialogue) {
+// The question of a run that a schedule hands over comes when the run does,
+// beside the modal window the user works in (here a dialogue the user types
+// in, as in the profile wizard), without taking its focus: the user types
+// on, Escape closes the dialogue alone, and the run waits at its question,
+// copying nothing, until it is answered. A run the user starts asks at
+// once, in front: the question answers the command.
+TEST_F(MainWindowProgressTest, AScheduledRunsQuestionComesBesideTheDialogueTheUserTypesIn) {
   tree_.sizedFile("src/report.txt", 1024);
   TProfileData *docs = AddProfile("Docs");
   docs->AskMeBeforeRunning = true;
@@ -368,28 +369,40 @@ TEST_F(MainWindowProgressTest, AScheduledRunsQuestionWaitsUntilTheUserHasLeftThe
   testsupport::TTypingDialogue wizard(&window);
   ASSERT_TRUE(wizard.Open());
 
-  TDialogueAnswerer answer;
-  bool dialogueOpenAtTheQuestion = true;
-  answer.Next([&](TFormMessageDialogTemplate &Form) {
-    dialogueOpenAtTheQuestion = wizard.Dialog.isVisible();
-    EXPECT_TRUE(Form.MessageText().contains("Docs"));
-    Form.Button(mbYes)->click();
-  });
   // What the user does while the run waits at its question.
   bool typedOn = false;
-  QTimer::singleShot(0, &wizard.Dialog, [&] {
-    EXPECT_EQ(CurrentMessageDialogue(), nullptr) << "the question came over the dialogue";
-    QTest::keyClicks(wizard.Edit, "Photos");
+  bool dialogueAloneClosed = false;
+  bool copiedBeforeTheAnswer = true;
+  QTimer::singleShot(0, &window, [&] {
+    TFormMessageDialogTemplate *question = nullptr;
+    EXPECT_TRUE(testsupport::WaitUntil([&question] {
+      for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TFormMessageDialogTemplate *>(top))
+          if (form->isVisible() && form->windowHandle()->isExposed())
+            question = form;
+      return question != nullptr;
+    }));
+    if (!question)
+      return;
+    EXPECT_TRUE(question->MessageText().contains("Docs"));
+    EXPECT_TRUE(wizard.Dialog.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &wizard.Dialog);
+    for (const char key : QByteArray("Photos"))
+      QTest::keyClick(QGuiApplication::focusWindow(), key);
     typedOn = wizard.Edit->text() == "Photos" && QApplication::focusWidget() == wizard.Edit;
-    QTest::keyClick(wizard.Edit, Qt::Key_Escape);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    dialogueAloneClosed = !wizard.Dialog.isVisible() && question->isVisible();
+    copiedBeforeTheAnswer = tree_.exists("dst/report.txt");
+    question->Button(mbYes)->click();
   });
   RunQueued(window, {"Docs"}, false);
   EXPECT_TRUE(typedOn);
-  EXPECT_EQ(answer.Seen, 1);
-  EXPECT_FALSE(dialogueOpenAtTheQuestion);
+  EXPECT_TRUE(dialogueAloneClosed);
+  EXPECT_FALSE(copiedBeforeTheAnswer);
   EXPECT_EQ(wizard.Dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(tree_.exists("dst/report.txt"));
 
+  TDialogueAnswerer answer;
   ASSERT_TRUE(wizard.Open());
   bool askedAtOnce = false;
   answer.Next([&](TFormMessageDialogTemplate &Form) {
@@ -398,7 +411,7 @@ TEST_F(MainWindowProgressTest, AScheduledRunsQuestionWaitsUntilTheUserHasLeftThe
   });
   RunQueued(window, {"Docs"});
   EXPECT_TRUE(askedAtOnce);
-  EXPECT_EQ(answer.Seen, 2);
+  EXPECT_EQ(answer.Seen, 1);
   wizard.Dialog.reject();
 }
 

@@ -22,6 +22,7 @@
 #include "language/text_records.h"
 #include "main_window_names.h"
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -412,6 +413,9 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   console->setText("-debuglog  enabled");
   QCoreApplication::processEvents();
   EXPECT_EQ(console->text(), "-debuglog enabled");
+  // The command switches the debug logs on; they are back as they were
+  // when the test ends.
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugLogs;
   TLogsDebug::SetEnabled(false);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(console, &enter);

@@ -18,6 +18,7 @@
 #include "language/text_records.h"
 #include "main_window_names.h"
 #include "platform/volumes.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -25,6 +26,7 @@
 #include "store/profile_list.h"
 #include "store/profile_save_settings.h"
 #include "support/program_state.h"
+#include "support/test_scopes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,8 +66,6 @@ protected:
     TProfileUtilsLoad::LoadAllProfiles();
   }
   void TearDown() override {
-    SetProfileSaveHost(nullptr);
-    SetProfileEditorHost(nullptr);
     DestroyProfileLists();
     state_.reset();
   }
@@ -100,6 +100,9 @@ protected:
   platform::ScopedVolumeSources volumes_{FixtureVolumes()};
   QTemporaryDir dir_;
   std::optional<testsupport::TProgramStateScope> state_;
+  // The main window and the editor install these.
+  const testsupport::TSwitchScope<SetProfileSaveHost> saveHost_;
+  const TSlotScope<InstalledProfileEditorHost, SetProfileEditorHost> editorHost_;
 };
 
 } // namespace
@@ -126,7 +129,8 @@ TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
 }
 
 TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialogue) {
-  const QStringList savedGroups = GUIOptions.FProfileGroups;
+  const TRestoreScope savedGroups(GUIOptions.FProfileGroups);
+  const TRestoreScope savedGroupData(GUIOptions.FProfileGroupData);
   TKovraMainForm window;
   THookScopes editor = InstallProfileEditor(window);
   window.Profiles().EditGroup = [](QString &Name, QString &SubTitle) {
@@ -152,15 +156,14 @@ TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialog
   choose(groups->count() - 1);
   EXPECT_EQ(groups->currentIndex(), 0);
   editor.End();
-  GUIOptions.FProfileGroups = savedGroups;
-  GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
 }
 
 // The group dialogue that the wizard's "(New profile group)" opens stands
 // over the wizard while it asks, so the main window is not lifted above the
 // wizard; afterwards it belongs to the main window again.
 TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
-  const QStringList savedGroups = GUIOptions.FProfileGroups;
+  const TRestoreScope savedGroups(GUIOptions.FProfileGroups);
+  const TRestoreScope savedGroupData(GUIOptions.FProfileGroupData);
   TKovraMainForm window;
   InstallMainWindowDialogues(window);
   THookScopes editor = InstallProfileEditor(window);
@@ -191,8 +194,6 @@ TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
   EXPECT_EQ(TFormGroupAddEdit::Instance(&window).parentWidget(), &window);
   form.hide();
   editor.End();
-  GUIOptions.FProfileGroups = savedGroups;
-  GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
 }
 
 // The wizard is one window opened again and again: each opening finds it
@@ -307,7 +308,7 @@ TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {
 }
 
 TEST_F(EditorWiringTest, YesInTheNewDriveWindowOpensTheWizardForTheDrive) {
-  const TGeneralOptions savedOptions = GeneralOptions;
+  const TRestoreScope savedOptions(GeneralOptions);
   GeneralOptions.FIgnoreNewDrives = true;
   GeneralOptions.FDrivesToIgnore.clear();
   StartUpState().Silent = false;
@@ -340,5 +341,4 @@ TEST_F(EditorWiringTest, YesInTheNewDriveWindowOpensTheWizardForTheDrive) {
   EXPECT_TRUE(requested);
   EXPECT_EQ(source, drive);
   EXPECT_EQ(autoRun, arWhenSourceConnected);
-  GeneralOptions = savedOptions;
 }

@@ -1,22 +1,34 @@
-// The run windows of the main program: the run confirmation and the count
-// question through real message dialogues, silent mode that never blocks, the
-// balloon rules, the preview hook, the low-memory window, and the message
-// after a queue, which waits for the modal window the user works in.
+// The run windows of the main program: the run confirmation, which answers
+// later, and the count question through real message dialogues, the run's
+// windows that wait for the modal window the user works in, silent mode
+// that never blocks, the balloon rules, the preview hook, the low-memory
+// window, and the message after a queue, which waits for the modal window
+// the user works in.
 #include "app/gui/run_windows.h"
 #include "app_gui/recording_tray.h"
 #include "engine/gui/memory_low_form.h"
 #include "engine/run_session.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/dialogue_test_support.h"
+#include "support/test_scopes.h"
 #include "support/typing_dialogue.h"
 #include "support/user_profile.h"
+#include "support/wait_for.h"
+#include "support/window_waits.h"
 #include "ui/message_dialogue.h"
+#include "ui/unasked_windows.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,49 +37,132 @@ namespace {
 class RunWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedState_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    savedGui_ = GUIOptions.MessageDialogVisibilityStates;
-    savedBalloons_ = FileProcessingOptions.FShowBalloonHints;
     StartUpState().Silent = false;
     StartUpState().ReadOnlyMode = false;
     ProgramOptions.FMsgBoxShowCountdown = false;
     GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
-    ProgramExiting = false;
-  }
-  void TearDown() override {
-    StartUpState() = savedState_;
-    ProgramOptions = savedOptions_;
-    GUIOptions.MessageDialogVisibilityStates = savedGui_;
-    FileProcessingOptions.FShowBalloonHints = savedBalloons_;
   }
 
   TRunWindows windows_;
   TDialogueAnswerer answer_;
-  TStartUpState savedState_;
-  TProgramOptions savedOptions_;
-  TMessageDialogVisibilityStates savedGui_;
-  bool savedBalloons_ = false;
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const TRestoreScope<TProgramOptions> savedOptions_{ProgramOptions};
+  const TRestoreScope<TMessageDialogVisibilityStates> savedGui_{
+      GUIOptions.MessageDialogVisibilityStates};
+  const TRestoreScope<bool> savedBalloons_{FileProcessingOptions.FShowBalloonHints};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting, false};
 };
 
-TEST_F(RunWindowsTest, TheRunConfirmationAsksWithYesAsDefault) {
-  answer_.Next([](TFormMessageDialogTemplate &Form) {
-    EXPECT_EQ(Form.windowTitle(), "Confirmation");
-    EXPECT_EQ(Form.MessageText(), "Run it?");
-    EXPECT_EQ(Form.Buttons().size(), 2);
-    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbYes));
-    Form.DontShowAgainCheckBox()->setChecked(true);
-    Form.Button(mbYes)->click();
-  });
-  bool askAgain = true;
-  EXPECT_TRUE(windows_.ConfirmRun("Run it?", askAgain));
-  EXPECT_FALSE(askAgain) << "the user switched the question off for the profile";
+// The question before a run answers later, through the run's callback: Yes
+// by default, the show-again box with Yes, No stores nothing.
+TEST_F(RunWindowsTest, TheRunConfirmationAsksWithYesAsDefaultAndAnswersLater) {
+  QObject run;
+  std::optional<std::pair<bool, bool>> answer;
+  const auto record = [&answer](bool Yes, bool AskAgain) { answer = {Yes, AskAgain}; };
+  windows_.AskRunConfirmation("Run it?", true, &run, record);
+  TFormMessageDialogTemplate *form = windows_.RunQuestion();
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(answer) << "nothing answers before the user";
+  EXPECT_TRUE(windows_.WaitsForUser());
+  EXPECT_EQ(form->windowTitle(), "Confirmation");
+  EXPECT_EQ(form->MessageText(), "Run it?");
+  EXPECT_EQ(form->Buttons().size(), 2);
+  EXPECT_EQ(form->DefaultButton(), form->Button(mbYes));
+  form->DontShowAgainCheckBox()->setChecked(true);
+  form->Button(mbYes)->click();
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->first);
+  EXPECT_FALSE(answer->second) << "the user switched the question off for the profile";
+  EXPECT_FALSE(windows_.WaitsForUser());
+  EXPECT_EQ(windows_.RunQuestion(), nullptr);
 
-  answer_.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbNo)->click(); });
-  askAgain = true;
-  EXPECT_FALSE(windows_.ConfirmRun("Run it?", askAgain));
-  EXPECT_TRUE(askAgain);
-  EXPECT_EQ(answer_.Seen, 2);
+  answer.reset();
+  windows_.AskRunConfirmation("Run it?", true, &run, record);
+  ASSERT_NE(windows_.RunQuestion(), nullptr);
+  windows_.RunQuestion()->DontShowAgainCheckBox()->setChecked(true);
+  windows_.RunQuestion()->Button(mbNo)->click();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->first);
+  EXPECT_TRUE(answer->second);
+}
+
+// A question taken back (its run was stopped) or whose run went never
+// answers, and leaves the screen; while the program closes the run is told
+// No at once, as nobody will answer and it must not start unanswered.
+TEST_F(RunWindowsTest, AWithdrawnQuestionNeverAnswers) {
+  int answers = 0;
+  const auto count = [&answers](bool, bool) { ++answers; };
+  QObject run;
+  windows_.AskRunConfirmation("Run it?", true, &run, count);
+  QPointer<TFormMessageDialogTemplate> form = windows_.RunQuestion();
+  ASSERT_TRUE(form);
+  windows_.WithdrawRunWindows(&run);
+  EXPECT_FALSE(windows_.WaitsForUser());
+  EXPECT_TRUE(testsupport::WaitUntil([&form] { return form.isNull(); }));
+
+  auto gone = std::make_unique<QObject>();
+  windows_.AskRunConfirmation("Run it?", true, gone.get(), count);
+  form = windows_.RunQuestion();
+  ASSERT_TRUE(form);
+  gone.reset();
+  EXPECT_FALSE(windows_.WaitsForUser());
+  EXPECT_TRUE(testsupport::WaitUntil([&form] { return form.isNull(); }));
+  EXPECT_EQ(answers, 0);
+
+  ProgramExiting = true;
+  std::optional<bool> yes;
+  windows_.AskRunConfirmation("Run it?", true, &run, [&yes](bool Yes, bool) { yes = Yes; });
+  ProgramExiting = false;
+  EXPECT_EQ(yes, std::optional<bool>(false));
+  EXPECT_EQ(windows_.RunQuestion(), nullptr);
+}
+
+// The question of a run the user started answers that command: in front,
+// active and modal. One the program asks by itself stays beside the window
+// the user works in (see run_question_test.cpp).
+TEST_F(RunWindowsTest, TheQuestionOfARunTheUserStartedComesInFront) {
+  testsupport::TUserProfile profile;
+  TRunSession session(profile);
+  session.StartedManually = true;
+  const TSlotScope<ActiveRunSession, SetActiveRunSession> active(&session);
+  QObject run;
+  std::optional<bool> yes;
+  windows_.AskRunConfirmation("Run it?", true, &run, [&yes](bool Yes, bool) { yes = Yes; });
+  TFormMessageDialogTemplate *form = windows_.RunQuestion();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isModal());
+  EXPECT_TRUE(testsupport::WaitForActive(*form));
+  form->Button(mbYes)->click();
+  EXPECT_EQ(yes, std::optional<bool>(true));
+}
+
+// A run's own windows wait, as a continuation, for the modal window the
+// user works in; a wait taken back never goes on.
+TEST_F(RunWindowsTest, TheRunsWindowsWaitForTheModalWindowTheUserWorksIn) {
+  QObject run;
+  int shown = 0;
+  windows_.WhenWindowsMayShow(&run, [&shown] { ++shown; });
+  EXPECT_EQ(shown, 1) << "nothing to wait for";
+
+  testsupport::TTypingDialogue wizard;
+  ASSERT_TRUE(wizard.Open());
+  windows_.WhenWindowsMayShow(&run, [&shown] { ++shown; });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(windows_.WaitsForUser());
+  wizard.Dialog.reject();
+  EXPECT_TRUE(testsupport::WaitUntil([&shown] { return shown == 2; }));
+  EXPECT_FALSE(windows_.WaitsForUser());
+
+  ASSERT_TRUE(wizard.Open());
+  windows_.WhenWindowsMayShow(&run, [&shown] { ++shown; });
+  windows_.WithdrawRunWindows(&run);
+  EXPECT_FALSE(windows_.WaitsForUser());
+  bool closed = false;
+  QObject::connect(&wizard.Dialog, &QDialog::finished, [&closed] { closed = true; });
+  wizard.Dialog.reject();
+  EXPECT_TRUE(testsupport::WaitUntil([&closed] { return closed && !ModalWindowOpen(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(RunWindowsTest, TheCountQuestionOffersPreviewNoPreviewAndCancel) {
@@ -114,8 +209,11 @@ TEST_F(RunWindowsTest, SilentModeNeverBlocksARun) {
   TRecordingTray *recorded = tray.get();
   TTrayIconUtils::Install(std::move(tray));
   answer_.NoneExpected();
-  bool askAgain = true;
-  EXPECT_TRUE(windows_.ConfirmRun("Run it?", askAgain));
+  QObject run;
+  std::optional<bool> yes;
+  windows_.AskRunConfirmation("Run it?", true, &run, [&yes](bool Yes, bool) { yes = Yes; });
+  EXPECT_EQ(yes, std::optional<bool>(true));
+  EXPECT_EQ(windows_.RunQuestion(), nullptr);
   EXPECT_EQ(windows_.AskFileCount("many", false), 3);
   windows_.ShowFinalMessage("errors");
   windows_.ShowBalloon({"Caption", "Text", TBalloonFlags::bfInfo, ntInformation});

@@ -17,12 +17,14 @@
 #include "language/small_window_strings.h"
 #include "language/text_records.h"
 #include "platform/volumes.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/program_state.h"
+#include "support/test_scopes.h"
 #include "support/typing_dialogue.h"
 #include "support/window_waits.h"
 
@@ -65,17 +67,15 @@ struct EnglishWindows {
 class NewDriveTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = GeneralOptions;
     GeneralOptions.FIgnoreNewDrives = true;
     GeneralOptions.FLanguage = TLanguageList::EN;
     GeneralOptions.FDrivesToIgnore.clear();
   }
-  void TearDown() override { GeneralOptions = saved_; }
 
   QString Countdown() const { return form_.findChild<QLabel *>("Label7")->text(); }
   QRadioButton *Radio(const char *Name) { return form_.findChild<QRadioButton *>(Name); }
 
-  TGeneralOptions saved_;
+  const TRestoreScope<TGeneralOptions> saved_{GeneralOptions};
   TFormNewDriveInfo form_;
 };
 
@@ -213,21 +213,14 @@ namespace {
 class NewDriveOfferTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedOptions_ = GeneralOptions;
-    savedState_ = StartUpState();
     GeneralOptions.FIgnoreNewDrives = true;
     GeneralOptions.FDrivesToIgnore.clear();
     GeneralOptions.FLanguage = TLanguageList::EN;
     StartUpState().Silent = false;
-    ProgramExiting = false;
     DestroyProfileLists();
     CreateProfileLists();
   }
-  void TearDown() override {
-    DestroyProfileLists();
-    GeneralOptions = savedOptions_;
-    StartUpState() = savedState_;
-  }
+  void TearDown() override { DestroyProfileLists(); }
   static platform::VolumeSources Fixture() {
     const QString root = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
     platform::VolumeSources sources;
@@ -238,8 +231,9 @@ protected:
   }
 
   platform::ScopedVolumeSources sources_{Fixture()};
-  TGeneralOptions savedOptions_;
-  TStartUpState savedState_;
+  const TRestoreScope<TGeneralOptions> savedOptions_{GeneralOptions};
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting, false};
 };
 
 } // namespace
@@ -362,12 +356,13 @@ TEST_F(NewDriveOfferTest, TheOfferWaitsForTheModalDialogueTheUserWorksIn) {
 
 TEST(CleanUpWindow, LinesOfTheCloseAppearWhileTheProgramCloses) {
   EnglishWindows english;
-  const TProgramOptions saved = ProgramOptions;
-  const bool silent = StartUpState().Silent;
+  const TRestoreScope saved(ProgramOptions);
+  const TRestoreScope silent(StartUpState().Silent);
   ProgramOptions.FUseIOCleaner = true;
   StartUpState().Silent = false;
   TFormCleanUp form;
   bool closing = false;
+  const TRestoreScope hooks(CleanUpIOHooks());
   CleanUpIOHooks().ShowStatus = [&](const QString &Line) { form.AddLine(Line); };
   CleanUpIOHooks().ProgramClosing = [&] { return closing; };
   TCleanUpIOUtils::AddStatus("Saving profiles", 2);
@@ -380,9 +375,6 @@ TEST(CleanUpWindow, LinesOfTheCloseAppearWhileTheProgramCloses) {
   EXPECT_EQ(form.Lines(), (QStringList{"» Saving profiles", "» Saving program settings"}));
   EXPECT_EQ(form.windowTitle(), "Cleanup");
   EXPECT_EQ(form.findChild<QLabel *>("Label1")->text(), "Kovra Rizero is cleaning up ...");
-  CleanUpIOHooks() = {};
-  ProgramOptions = saved;
-  StartUpState().Silent = silent;
 }
 
 // The tables of the new-drive, clean-up and tray progress windows in German
@@ -648,12 +640,11 @@ TEST(SplashWindow, BuildLineGaugeAndNoCloseWhileStarting) {
   splash.show();
   ProgressHandler().HandleSplashGauge(40);
   EXPECT_EQ(splash.findChild<QProgressBar *>("Gauge1")->value(), 40);
-  StartUpPhase = true;
+  const testsupport::TFlagScope starting(StartUpPhase, true);
   EXPECT_FALSE(splash.close());
   EXPECT_TRUE(splash.isVisible());
   splash.CancelLoading();
   EXPECT_TRUE(splash.close());
-  StartUpPhase = false;
 }
 
 // The start-up loads the profiles while the splash window shows: its gauge

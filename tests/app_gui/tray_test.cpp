@@ -22,6 +22,7 @@
 #include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -67,7 +68,6 @@ protected:
     testsupport::IsolatedTrashHome();
     // The pop-up translates itself when first shown: in English.
     state_.emplace(tree_.folder("settings") + "/", tree_.folder("program") + "/");
-    MessageDialogueShown = false;
     ProgramOptions.FEnableLowMemoryWarning = false;
     ProgramOptions.FHideTrayStatusOverlayIcon = false;
     FileProcessingOptions.FMoveFilesToBin = false;
@@ -83,8 +83,6 @@ protected:
     TTrayIconUtils::Install(nullptr);
     DestroyProfileLists();
     state_.reset();
-    MessageDialogueShown = false;
-    SetActiveRunSession(nullptr);
   }
 
   TProfileData *AddProfile(const QString &Name) {
@@ -107,6 +105,8 @@ protected:
   TempTree tree_;
   TRecordingTray *tray_ = nullptr;
   std::optional<testsupport::TProgramStateScope> state_;
+  const TRestoreScope<bool> dialogueShown_{MessageDialogueShown, false};
+  const TSlotScope<ActiveRunSession, SetActiveRunSession> active_;
 };
 
 } // namespace
@@ -197,11 +197,10 @@ TEST_F(TrayTest, TheIconShowsTheFirstActiveProfileInAnOverlayState) {
   running->SetProfileState(psActive);
   {
     TRunSession session(*running);
-    SetActiveRunSession(&session);
+    const TSlotScope<ActiveRunSession, SetActiveRunSession> active(&session);
     TTrayIconUtils::UpdateOverlay();
     EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
     EXPECT_EQ(tray_->Icons.back(), Plain());
-    SetActiveRunSession(nullptr);
   }
 
   // psUnknown leaves the icon as it is; psActive makes it plain.
@@ -667,10 +666,7 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
 // the command when it comes anyway (a tray host that went while the menu
 // was open).
 TEST_F(TrayTest, WithoutATrayIconTheWindowIsMinimisedNotHidden) {
-  struct TRestore {
-    TProgramOptions Saved = ProgramOptions;
-    ~TRestore() { ProgramOptions = Saved; }
-  } restore;
+  const TRestoreScope restore(ProgramOptions);
   TKovraMainForm window;
   TMainProgramServices services(window);
   auto fake = std::make_unique<TRecordingTray>();
@@ -861,10 +857,7 @@ TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
 // Recycling and restoring profiles in the main window rebuild the tray's
 // profile menus: a binned profile has no entry there.
 TEST_F(TrayTest, TheTrayMenuFollowsRecyclingAndRestoring) {
-  struct TRestore {
-    TProfileListOptions Saved = ProfileListOptions;
-    ~TRestore() { ProfileListOptions = Saved; }
-  } restore;
+  const TRestoreScope restore(ProfileListOptions);
   ProfileListOptions.FRecycleBinEnabled = true;
   TProfileData *docs = AddProfile("Docs");
   AddProfile("Music");

@@ -13,6 +13,7 @@
 #include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -59,7 +60,6 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
     State.emplace(Dir.path() + "/", Dir.path() + "/program/");
-    SavedVersion = AppVersionInfo();
     OptionRecords = DefaultOptionRecords();
     // The windows show their texts in the options' language.
     GeneralOptions.FLanguage = TLanguageList::EN;
@@ -75,9 +75,7 @@ protected:
     ASSERT_TRUE(testsupport::WriteFile(Dir.path() + "/program/kovra", "installed"));
   }
   void TearDown() override {
-    SettingsHooks().UpdateChecker = nullptr;
     ClearCachedServerAnswer();
-    AppVersionInfo() = SavedVersion;
     State.reset();
   }
   // The file list: the installed main program, or another one.
@@ -93,7 +91,9 @@ protected:
   UpdateServiceServer Service;
   TDialogueAnswerer Answer;
   std::optional<testsupport::TProgramStateScope> State;
-  TAppVersionInfo SavedVersion;
+  const TRestoreScope<TAppVersionInfo> SavedVersion{AppVersionInfo()};
+  // The program's composition installs the update checker.
+  const TRestoreScope<TUpdateCheckerStarter *> SavedChecker{SettingsHooks().UpdateChecker};
 };
 
 TEST_F(UpdateCommandsTest, CheckForUpdatesTellsAnUpToDateProgram) {

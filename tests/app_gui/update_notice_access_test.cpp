@@ -5,6 +5,7 @@
 #include "controls/control_accessibility.h"
 #include "controls/kv_html_label.h"
 #include "shared/desktop_services.h"
+#include "shared/hook_record.h"
 #include "store/option_records.h"
 #include "support/wait_for.h"
 #include "ui/info_windows.h"
@@ -34,12 +35,12 @@ TEST(UpdateNoticeAccessTest, ThePopupsLinksAreFoundByTextAndPressedLikeAClick) {
   // As the program does before its first window.
   InstallControlAccessibility();
   QList<QUrl> opened;
-  SetDesktopUrlOpener([&opened](const QUrl &Url) {
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener([&opened](const QUrl &Url) {
     opened << Url;
     return true;
   });
   // The notice takes its texts in the program's language.
-  const TLanguageList language = GeneralOptions.FLanguage;
+  const TRestoreScope language(GeneralOptions.FLanguage);
   GeneralOptions.FLanguage = TLanguageList::EN;
   TFormUpdateAvailable popup;
   auto *content = new TUpdateAvailableContent;
@@ -86,8 +87,6 @@ TEST(UpdateNoticeAccessTest, ThePopupsLinksAreFoundByTextAndPressedLikeAClick) {
     EXPECT_EQ(opened, pressedOpened);
   }
   popup.HideNotice();
-  SetDesktopUrlOpener({});
-  GeneralOptions.FLanguage = language;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // folder's "custom-icons/tray-windows" replace its options and close
 // pictures each time it is shown; with any other pack they do nothing.
 #include "app/gui/update_available_popup.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/wait_for.h"
 #include "ui/icon_packs.h"
@@ -23,13 +24,11 @@ class UpdateNoticeIconsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
     StartUpState().ProgramFolder = dir_.path() + "/";
   }
-  void TearDown() override {
-    SetIconPack(1);
-    StartUpState() = saved_;
-  }
+  // The pack in force has nothing to read it back by: the test leaves the
+  // first one, the program's default, behind.
+  void TearDown() override { SetIconPack(1); }
   void Picture(const QString &Name, QColor Colour) {
     const QString folder = dir_.path() + "/custom-icons/tray-windows/";
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -45,7 +44,7 @@ protected:
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(UpdateNoticeIconsTest, CustomTrayPicturesReachTheNoticesHead) {

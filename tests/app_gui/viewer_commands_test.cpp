@@ -40,14 +40,7 @@ QWidget *TopLevel(const QString &Name) {
 TEST(ViewerCommands, TheMainWindowsCommandsOpenTheViewers) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const TStartUpState saved = StartUpState();
-  const TOptionRecords savedOptions = OptionRecords;
-  StartUpState().SettingsFolder = dir.path() + "/";
-  StartUpState().ProgramFolder = dir.path() + "/";
-  StartUpState().ReadOnlyMode = false;
-  GeneralOptions.FLanguage = TLanguageList::EN;
-  ProgramExiting = false;
-  StartUpPhase = false;
+  testsupport::TProgramStateScope state(dir.path() + "/", dir.path() + "/");
   {
     TKovraMainForm window;
     ConnectViewerCommands(&window);
@@ -75,8 +68,6 @@ TEST(ViewerCommands, TheMainWindowsCommandsOpenTheViewers) {
       TopLevel("FormLog")->close();
     }
   }
-  OptionRecords = savedOptions;
-  StartUpState() = saved;
 }
 
 // The user moves and resizes the log viewer and closes the program (the

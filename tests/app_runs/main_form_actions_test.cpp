@@ -2,6 +2,8 @@
 // the minimised balloon and the profile launcher.
 #include "app/main_form_actions.h"
 
+#include "shared/hook_record.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +16,7 @@ TEST(MainFormActionsTest, EditorRequest) {
   EXPECT_FALSE(EditorRequest("A", 1, false, "A").Modal) << "the running profile";
   EXPECT_FALSE(EditorRequest("A", 1, true, "").Modal) << "the editor is on screen";
 
-  MainWindowWindows() = TMainWindowWindows();
+  const TRestoreScope windows(MainWindowWindows(), TMainWindowWindows());
   EXPECT_EQ(OpenProfileEditor("A", 1, ""), 0) << "no editor installed";
   QList<bool> modal;
   MainWindowWindows().ProfileEditor = [&](const QString &, quint8, bool Modal) {
@@ -24,7 +26,6 @@ TEST(MainFormActionsTest, EditorRequest) {
   EXPECT_EQ(OpenProfileEditor("A", 1, ""), 0) << "a modal editor answers 0";
   EXPECT_EQ(OpenProfileEditor("A", 1, "A"), 7) << "the set-up's result";
   EXPECT_EQ(modal, QList<bool>({true, false}));
-  MainWindowWindows() = TMainWindowWindows();
 }
 
 TEST(MainFormActionsTest, BalloonAndLauncher) {

@@ -16,14 +16,12 @@ namespace {
 class ProfileDeleteTest : public RunsTestBase {
 protected:
   ProfileDeleteTest() {
-    SavedList = ProfileListOptions;
     ProfileListOptions.FRecycleBinEnabled = true;
     QDir().mkpath(Home + "/Desktop");
     QDir(TPathsUtils::GetDesktopPath()).removeRecursively();
     QDir(TPathsUtils::GetStartMenuPath()).removeRecursively();
     QDir().mkpath(TPathsUtils::GetDesktopPath());
     QDir().mkpath(TPathsUtils::GetStartMenuPath());
-    ProfileDeleteHooks() = TProfileDeleteHooks();
     ProfileDeleteHooks().Confirm = [this](const QString &Text) {
       Questions << Text;
       return Answer;
@@ -42,10 +40,6 @@ protected:
       p->IncludeListSaveSource();
     }
   }
-  ~ProfileDeleteTest() override {
-    ProfileListOptions = SavedList;
-    ProfileDeleteHooks() = TProfileDeleteHooks();
-  }
   QString ProfilesFile() const { return StartUpState().SettingsFolder + "profiles.dat"; }
   void WriteProfiles(const QString &Text) {
     QFile f(ProfilesFile());
@@ -58,7 +52,7 @@ protected:
   }
   TProfileData *P(const QString &Name) { return ProfileList().FindProfile(Name); }
 
-  TProfileListOptions SavedList;
+  const TRestoreScope<TProfileListOptions> SavedList{ProfileListOptions};
   // The trash (meta folders go there), the desktop and the application menu
   // of a private home.
   const QString Home = testsupport::IsolatedTrashHome().Home;
@@ -67,6 +61,7 @@ protected:
   QStringList Removed;
   bool Answer = true;
   int Changes = 0;
+  const TRestoreScope<TProfileDeleteHooks> Hooks{ProfileDeleteHooks(), TProfileDeleteHooks()};
 };
 
 TEST_F(ProfileDeleteTest, RecycleRestoreAndDeleteForGood) {

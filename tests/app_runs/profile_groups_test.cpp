@@ -63,16 +63,7 @@ public:
 
 class ProfileGroupsTest : public RunsTestBase {
 protected:
-  ProfileGroupsTest() : Groups(Bar, GUIOptions) {
-    Saved = GUIOptions;
-    GUIOptions = DefaultOptionRecords().GUI;
-    SavedList = ProfileListOptions;
-    Groups.SetUpGroupTabs();
-  }
-  ~ProfileGroupsTest() override {
-    GUIOptions = Saved;
-    ProfileListOptions = SavedList;
-  }
+  ProfileGroupsTest() : Groups(Bar, GUIOptions) { Groups.SetUpGroupTabs(); }
   void Store(const QStringList &Names) {
     GUIOptions.FProfileGroups = Names;
     GUIOptions.FProfileGroupData.clear();
@@ -82,8 +73,8 @@ protected:
 
   TFakeTabBar Bar;
   TProfileGroups Groups;
-  TGUIOptions Saved;
-  TProfileListOptions SavedList;
+  const TRestoreScope<TGUIOptions> Saved{GUIOptions, DefaultOptionRecords().GUI};
+  const TRestoreScope<TProfileListOptions> SavedList{ProfileListOptions};
 };
 
 TEST_F(ProfileGroupsTest, LoadCutsLongNamesAndStopsAtFifty) {

@@ -12,7 +12,10 @@ namespace {
 
 class CountingWindows : public IRunWindows {
 public:
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &, bool, bool &) override { return 1; }
   void ShowBalloon(const TNotificationContent &) override {}

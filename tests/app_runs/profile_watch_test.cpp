@@ -6,6 +6,7 @@
 
 #include "shared/date_format.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -146,14 +147,13 @@ TEST_F(ProfileWatchTest, AManualProfileMadeDueRunsOnceThenSleepsFarAhead) {
 }
 
 TEST_F(ProfileWatchTest, AMissedManualRunIsLoggedNotRun) {
-  TLogsDebug::SetEnabled(true);
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
   TProfileData *p = AddProfile("Manual");
   Watches.StartProfileWatch(false, p);
   p->SetNextRunInTheNextFewSeconds(0);
   AddSeconds(30);
   Watches.Step();
   Watches.Step();
-  TLogsDebug::SetEnabled(false);
   EXPECT_TRUE(Runner.Runs().isEmpty());
   const QString debug = LogText("debug.log");
   EXPECT_EQ(debug.count("Run time of manual profile \"Manual\" missed"), 1) << debug.toStdString();
@@ -345,6 +345,27 @@ TEST_F(ProfileWatchTest, AUserPauseSurvivesSuspendAndResume) {
   Watches.profilePauseResumeProfileWatch(true, "Other", true, false);
   EXPECT_TRUE(other->IsPausedState());
   EXPECT_TRUE(Watches.AllWatchesPaused());
+}
+
+// An event waiting when the walk over the watches starts (a deleted
+// profile's watch stops) comes after the walk: inside it, the watches would
+// shift under the walk and one would be passed over.
+TEST_F(ProfileWatchTest, AWatchStoppedByAnEventDuringTheWalkSkipsNoOther) {
+  TProfileData *first = AddProfile("First", imEveryHours, 1);
+  TProfileData *second = AddProfile("Second", imEveryHours, 1);
+  TProfileData *third = AddProfile("Third", imEveryHours, 1);
+  for (TProfileData *p : {first, second, third})
+    ASSERT_TRUE(Watches.AddProfileWatch(p));
+  QObject context;
+  QMetaObject::invokeMethod(
+      &context, [this] { Watches.StopProfileWatchByName("First"); }, Qt::QueuedConnection);
+  Watches.profilePauseResumeProfileWatch(true, QString(), true, false);
+  EXPECT_TRUE(second->IsPausedState());
+  EXPECT_TRUE(third->IsPausedState());
+  EXPECT_TRUE(Watches.AllWatchesPaused());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Watches.Count(), 2) << "the event came, after the walk";
+  EXPECT_EQ(Watches.GetProfileWatchID("First"), -1);
 }
 
 // Wall-clock schedules across the changes of daylight saving time: a time

@@ -6,6 +6,7 @@
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "shared/clock.h"
+#include "shared/hook_record.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -13,6 +14,7 @@
 #include "store/profile_list.h"
 #include "support/machine_info_fake.h"
 #include "support/qstring_print.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 
 #include <QDir>
@@ -68,32 +70,18 @@ public:
 
 class RunsTestBase : public ::testing::Test {
 protected:
-  RunsTestBase() : FSaved(StartUpState()) {
+  RunsTestBase() {
     StartUpState().SettingsFolder = Dir.filePath("settings") + '/';
     StartUpState().ProgramFolder = Dir.filePath("program") + '/';
     StartUpState().ReadOnlyMode = false;
     StartUpState().Elevated = true;
     QDir().mkpath(Dir.filePath("settings"));
-    ProfileEnvironment() = TProfileEnvironment();
     DestroyProfileLists();
     CreateProfileLists();
     SetNow(QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0))); // a Tuesday
-    Clock::SetNowSource([this] { return FNow; });
-    StartUpPhase = false;
-    ProgramExiting = false;
-    CancelAllRequested = false;
-    PauseRequested = false;
-    QueueRunning = false;
     Queue.SetRunner(&Runner);
   }
-  ~RunsTestBase() override {
-    Clock::SetNowSource({});
-    DestroyProfileLists();
-    ProfileEnvironment() = TProfileEnvironment();
-    StartUpState() = FSaved;
-    CancelAllRequested = false;
-    PauseRequested = false;
-  }
+  ~RunsTestBase() override { DestroyProfileLists(); }
 
   void SetNow(const QDateTime &When) { FNow = When; }
   void AddSeconds(int Seconds) { FNow = FNow.addSecs(Seconds); }
@@ -125,6 +113,14 @@ protected:
   TRunQueue Queue;
 
 private:
-  TStartUpState FSaved;
+  const TRestoreScope<TStartUpState> FSaved{StartUpState()};
+  const TRestoreScope<TProfileEnvironment> FEnvironment{ProfileEnvironment(),
+                                                        TProfileEnvironment()};
   QDateTime FNow;
+  const testsupport::TSwitchScope<Clock::SetNowSource> FClock{[this] { return FNow; }};
+  const testsupport::TFlagScope<std::atomic<bool>> FStarting{StartUpPhase, false};
+  const testsupport::TFlagScope<TRunFlag> FExiting{ProgramExiting, false};
+  const testsupport::TFlagScope<TRunFlag> FCancelled{CancelAllRequested, false};
+  const testsupport::TFlagScope<TRunFlag> FPaused{PauseRequested, false};
+  const testsupport::TFlagScope<std::atomic<bool>> FQueueRunning{QueueRunning, false};
 };

@@ -4,6 +4,7 @@
 #include "controls/kv_html_label.h"
 #include "controls/link_opener.h"
 #include "shared/desktop_services.h"
+#include "shared/hook_record.h"
 #include "support/qstring_print.h"
 #include "support/temp_tree.h"
 
@@ -223,16 +224,12 @@ TEST(KvHTMLLabelTest, HoverStylesColourTheWholeLabelUntilLeave) {
 
 class LinkOpenerTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    SetDesktopUrlOpener([this](const QUrl &Url) {
-      opened.append(Url);
-      return true;
-    });
-  }
-  void TearDown() override { SetDesktopUrlOpener({}); }
-
   QList<QUrl> opened;
   TempTree tree;
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener_{[this](const QUrl &Url) {
+    opened.append(Url);
+    return true;
+  }};
 };
 
 TEST_F(LinkOpenerTest, OnlySafeTargetsReachTheDesktop) {

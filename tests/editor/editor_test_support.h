@@ -7,6 +7,7 @@
 
 #include "editor/profile_editor_hooks.h"
 #include "language/text_records.h"
+#include "shared/hook_record.h"
 #include "shared/startup_scope.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -14,6 +15,7 @@
 #include "store/profile_list.h"
 #include "store/profile_save_settings.h"
 #include "support/machine_info_fake.h"
+#include "support/test_scopes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +35,6 @@ protected:
       : Scope(Dir.path() + QStringLiteral("/settings"), Dir.path() + QStringLiteral("/program")) {
     QDir().mkpath(Settings());
     QDir().mkpath(Dir.path() + QStringLiteral("/program"));
-    ProfileEnvironment() = TProfileEnvironment();
     StartUpState().Elevated = true;
     DestroyProfileLists();
     CreateProfileLists();
@@ -45,12 +46,8 @@ protected:
     GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = true;
   }
   ~EditorTestBase() override {
-    SetProfileSaveHost(nullptr);
-    SetProfileEditorForms(nullptr);
-    SetProfileEditorHost(nullptr);
     ResetProfileSettingsStaging(false);
     DestroyProfileLists();
-    ProfileEnvironment() = TProfileEnvironment();
   }
 
   QString Settings() const { return Dir.path() + QStringLiteral("/settings/"); }
@@ -93,6 +90,12 @@ protected:
   QTemporaryDir Dir;
   StartUpScope Scope;
   testsupport::TFakeMachineScope Machine{2};
+  const TRestoreScope<TOptionRecords> Options{OptionRecords};
+  const TRestoreScope<TProfileEnvironment> Environment{ProfileEnvironment(), TProfileEnvironment()};
+  // The hosts and forms the windows under test install go with the test.
+  const testsupport::TSwitchScope<SetProfileSaveHost> SaveHost;
+  const TSlotScope<ProfileEditorForms, SetProfileEditorForms> EditorForms;
+  const TSlotScope<InstalledProfileEditorHost, SetProfileEditorHost> EditorHost;
 };
 
 // Runs Step once a modal loop runs; the window is closed afterwards on

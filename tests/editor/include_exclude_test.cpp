@@ -7,6 +7,7 @@
 #include "editor/include_exclude_form.h"
 
 #include "platform/raw_names.h"
+#include "shared/hook_record.h"
 #include "shared/placement_rules.h"
 #include "shared/startup_state.h"
 #include "store/list_entry.h"
@@ -81,7 +82,6 @@ TEST(TreeSnapshotTest, RoundTripsEveryFieldAndRefusesForeignFiles) {
 class IncludeExcludeFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     tree_.file("src/a/a1.txt");
@@ -97,7 +97,6 @@ protected:
     request_.ViewName = QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000002}");
     request_.Target = TIncludeExcludeTarget::IncludeSource;
   }
-  void TearDown() override { StartUpState() = saved_; }
 
   // Shows the window and waits until the folder and all its contents are
   // listed (the window is usable from the first entries on).
@@ -131,7 +130,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
   QString root_;
   TIncludeExcludeRequest request_;
 };

@@ -14,6 +14,7 @@
 #include "engine/run_planning.h"
 #include "engine/run_profile.h"
 #include "platform/volumes.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -79,20 +80,13 @@ protected:
   void SetUp() override {
     // The action marks take the light theme's colours.
     ApplyLightTheme(true);
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
-    savedLanguage_ = GeneralOptions.FLanguage;
     GeneralOptions.FLanguage = TLanguageList::EN;
     profile_.SetProfileName("Docs");
     profile_.SetSourceDirectory(tree_.folder("src"));
     profile_.SetDestinationDirectory(tree_.folder("dst"));
   }
-  void TearDown() override {
-    GeneralOptions.FLanguage = savedLanguage_;
-    StartUpState() = saved_;
-  }
-
   void File(const QString &Relative, const QByteArray &Content, qint64 Seconds) {
     tree_.file(Relative, Content);
     tree_.setModified(Relative, QDateTime::fromSecsSinceEpoch(Seconds));
@@ -190,8 +184,8 @@ protected:
   std::unique_ptr<TPreviewTreeDataList> preview_;
   // The compress run's whole archive, as planning names it.
   QString archiveFile_;
-  TStartUpState saved_;
-  TLanguageList savedLanguage_ = TLanguageList::EN;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TRestoreScope<TLanguageList> savedLanguage_{GeneralOptions.FLanguage};
 };
 
 TEST_F(PreviewTest, RowsShowTheirActionsSizesAndColours) {
@@ -600,7 +594,10 @@ TEST(PreviewItemTest, ExtensionsKeepTheirDotAndCase) {
 // off.
 class PreviewWindows : public IRunWindows {
 public:
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     // The window is created by the first call; the step runs once it shows.
@@ -627,9 +624,9 @@ public:
 
 TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   testsupport::IsolatedTrashHome();
-  const TGeneralOptions savedGeneral = GeneralOptions;
-  const TProgramOptions savedProgram = ProgramOptions;
-  const bool savedSilent = StartUpState().Silent;
+  const TRestoreScope savedGeneral(GeneralOptions);
+  const TRestoreScope savedProgram(ProgramOptions);
+  const TRestoreScope savedSilent(StartUpState().Silent);
   ProgramOptions.FEnableLowMemoryWarning = false;
   StartUpState().Silent = false;
   StartUpState().ProgramFolder = tree_.folder("program") + "/";
@@ -689,9 +686,6 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
 
   DestroyProfileLists();
-  GeneralOptions = savedGeneral;
-  ProgramOptions = savedProgram;
-  StartUpState().Silent = savedSilent;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // removable-media texts and the program lists' node texts.
 #include "editor/profile_settings_contract.h"
 #include "editor/profile_wizard_rules.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 
 #include <QDir>
@@ -24,18 +25,16 @@ std::string S(const QString &Text) {
 class WizardRules : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().ProgramFolder = dir_.path() + QStringLiteral("/program/");
     StartUpState().SettingsFolder = dir_.path() + QStringLiteral("/settings/");
     QDir().mkpath(dir_.path() + QStringLiteral("/src/sub"));
     QDir().mkpath(dir_.path() + QStringLiteral("/dst"));
     qputenv("KV_WIZARD_TEST_DIR", dir_.path().toUtf8());
   }
-  void TearDown() override { StartUpState() = saved_; }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 } // namespace

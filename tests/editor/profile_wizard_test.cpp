@@ -18,6 +18,7 @@
 #include "editor/profile_settings_wizard.h"
 #include "language/gui/translate_form.h"
 #include "shared/folder_browser.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
@@ -823,7 +824,7 @@ TEST_F(WizardTest, TheFocusComesBackToTheChooserAfterTheBrowser) {
       return Answer;
     }
   } browser;
-  SetFolderBrowserWindow(&browser);
+  const TSlotScope<FolderBrowserWindow, SetFolderBrowserWindow> installed(&browser);
   const QString chosen = Folder(QStringLiteral("chosen"));
   TFormProfileSettings form;
   ASSERT_TRUE(Open(form, pemEdit, "Docs"));
@@ -854,7 +855,6 @@ TEST_F(WizardTest, TheFocusComesBackToTheChooserAfterTheBrowser) {
     QWidget *focus = QApplication::focusWidget();
     EXPECT_EQ(focus ? focus->objectName() : QString(), c.Button);
   }
-  SetFolderBrowserWindow(nullptr);
   form.hide();
 }
 

@@ -12,6 +12,7 @@
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/quick_copy_strings.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
@@ -36,7 +37,10 @@ namespace {
 
 class QuietWindows : public IRunWindows {
 public:
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &, bool, bool &) override {
     ++Previews;
@@ -51,9 +55,6 @@ public:
 class QuickCopyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ProgramFolder = tree_.folder("program") + "/";
     StartUpState().ReadOnlyMode = false;
@@ -64,12 +65,7 @@ protected:
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
   }
-  void TearDown() override {
-    DestroyProfileLists();
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    StartUpState() = saved_;
-  }
+  void TearDown() override { DestroyProfileLists(); }
   template <typename T> T *C(const char *Name) {
     T *widget = form_.findChild<T *>(QLatin1String(Name));
     EXPECT_NE(widget, nullptr) << Name;
@@ -77,9 +73,9 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
   TFormQuickCopy form_;
 };
 

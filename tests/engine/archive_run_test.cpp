@@ -13,6 +13,7 @@
 #include "listing_fixture.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 
 #include <QFile>
@@ -27,22 +28,12 @@ class ArchiveRunTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedLogType_ = GeneralOptions.FLogType;
     GeneralOptions.FLogType = elLogEverything;
-    QueueRunning = true; // the run's lines stay in runLog_
     profile_.SetProfileName("Archive");
     profile_.CopyMode = TCopyModes::_Compress;
     profile_.SetCompressArchiveType("7z");
     profile_.SetCompressLevel(1);
     profile_.SetCompressFileNameType(0);
-  }
-  void TearDown() override {
-    SetArchiveGatheredHook(nullptr);
-    SetArchiveReadHook(nullptr);
-    QueueRunning = false;
-    CompressHooks() = TCompressHooks();
-    GeneralOptions.FLogType = savedLogType_;
-    EngineTest::TearDown();
   }
 
   // Plans the run of the profile, lets Between change the disk, and runs
@@ -59,7 +50,12 @@ protected:
   QString Log() const { return runLog_.Text(); }
 
   testsupport::TUserProfile profile_;
-  TEventLogging savedLogType_ = elLogEverything;
+  const TRestoreScope<TEventLogging> savedLogType_{GeneralOptions.FLogType};
+  // The run's lines stay in runLog_.
+  const testsupport::TFlagScope<std::atomic<bool>> queueRunning_{QueueRunning, true};
+  const TRestoreScope<TCompressHooks> compressHooks_{CompressHooks()};
+  const testsupport::TSwitchScope<SetArchiveGatheredHook> gatheredHook_;
+  const testsupport::TSwitchScope<SetArchiveReadHook> readHook_;
 };
 
 // Renames Path away and puts a link to Target in its place.
@@ -159,6 +155,8 @@ TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
       if (!changed.exchange(true))
         c.Change(base);
     };
+    const testsupport::TSwitchScope<SetArchiveReadHook> readHook;
+    const testsupport::TSwitchScope<SetArchiveGatheredHook> gatheredHook;
     if (c.At == When::WhileReading)
       SetArchiveReadHook([&](const QByteArray &Path, qint64) {
         if (Path.endsWith("/big.bin"))
@@ -170,8 +168,6 @@ TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
       if (c.At == When::AfterPlanning)
         change();
     });
-    SetArchiveGatheredHook(nullptr);
-    SetArchiveReadHook(nullptr);
 
     EXPECT_TRUE(changed.load());
     EXPECT_EQ(Tree(outside.root()), outsideBefore) << Log().toStdString();

@@ -8,12 +8,15 @@
 
 #include "engine/archive_writer.h"
 #include "engine/compress.h"
+#include "engine/copy_routines.h"
 #include "engine/file_splitter.h"
 #include "engine/run_log.h"
 #include "engine/statistics.h"
 #include "language/general_tables.h"
 #include "language/text_records.h"
 #include "platform/last_error.h"
+#include "platform/by_path.h"
+#include "platform/remove_tree.h"
 #include "shared/hashing_utils.h"
 #include "shared/main_flags.h"
 #include "shared/scrambler.h"
@@ -22,6 +25,7 @@
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/seven_zip_tool.h"
+#include "support/test_scopes.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
 
@@ -32,7 +36,11 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,12 +128,8 @@ class CompressTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedGeneral_ = GeneralOptions;
-    savedDifferent_ = DifferentOptions;
     GeneralOptions.FLogType = elLogEverything;
     runLog_.Clear();
-    PauseRequested = false;
-    CompressHooks() = TCompressHooks();
     platform::SetLastError(0);
     source_ = tree_.folder("Data");
     destination_ = tree_.folder("backup");
@@ -142,13 +146,6 @@ protected:
     profile_.CompressFileMode = cfmAll;
     profile_.StatisticsEnabled = true;
     ActivateRun(profile_);
-  }
-  void TearDown() override {
-    PauseRequested = false;
-    CompressHooks() = TCompressHooks();
-    GeneralOptions = savedGeneral_;
-    DifferentOptions = savedDifferent_;
-    EngineTest::TearDown();
   }
 
   // A planned copy of a file (or folder) below the source, as the planning
@@ -180,8 +177,9 @@ protected:
   }
   // Packs the plan in a session of the profile as it stands now; the plan
   // comes back to the test afterwards.
-  // ListedBytes: what the session's listings saw.
-  TCompressOutcome Compress(qint64 ListedBytes = 0) {
+  // ListedBytes: what the session's listings saw. HoldFolders: the session
+  // holds the source and destination folders, as a run's copy thread does.
+  TCompressOutcome Compress(qint64 ListedBytes = 0, bool HoldFolders = false) {
     // The plan's totals go with it into the new session.
     const qint64 files = Figures().iFilesToCopy.load();
     const qint64 bytes = Figures().iBytesToCopy.load();
@@ -190,6 +188,9 @@ protected:
     session.Progress().iBytesToCopy = bytes;
     session.PlanCounts.Source.iEntryBytes = ListedBytes;
     session.FileList = std::move(planOwned_);
+    if (HoldFolders)
+      TCopyProcessUtilsCore::ResetPreparedFolders(session, profile_.DestinationDirectory(),
+                                                  profile_.SourceDirectory(), QString());
     const TCompressOutcome outcome = TCopyProcessUtilsCompress::StartCompress(session);
     planOwned_ = std::move(session.FileList);
     return outcome;
@@ -217,8 +218,10 @@ protected:
   QString destination_;
 
 private:
-  TGeneralOptions savedGeneral_;
-  TDifferentOptions savedDifferent_;
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TDifferentOptions> savedDifferent_{DifferentOptions};
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested, false};
+  const TRestoreScope<TCompressHooks> hooks_{CompressHooks(), TCompressHooks()};
 };
 
 TEST_F(CompressTest, CompressionRatioIsTheArchiveAgainstTheSessionsListedBytes) {
@@ -506,6 +509,125 @@ TEST_F(CompressTest, AFullDiskNamesTheArchiveAndItsReason) {
   EXPECT_FALSE(log.contains("big.bin")) << log.toStdString();
   EXPECT_EQ(Figures().iCopyErrors.load(), 1) << log.toStdString();
   EXPECT_TRUE(QDir(destination_).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The kernel's own count of opens (inotify) while archives are made as a
+// run makes them, through the folders it holds: each file is opened once,
+// when 7-Zip reads it (its checks before and after reading use that
+// descriptor), and closed, and a folder a few times however many files it
+// holds; both archive types. (The kernel merges an event into the one
+// before it when both are the same: the closes between the opens keep an
+// open, close and open again from counting as one.)
+TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
+  const QStringList folders{QString(), "a", "a/b"};
+  constexpr int kFilesPerFolder = 25;
+  for (const QString &folder : folders)
+    for (int i = 0; i < kFilesPerFolder; ++i) {
+      const QString name =
+          (folder.isEmpty() ? QString() : folder + "/") + QString("f%1.txt").arg(i);
+      tree_.file("Data/" + name, QByteArray("content of ") + name.toUtf8());
+      Plan(name);
+    }
+  for (const char *type : {"7z", "zip"}) {
+    SCOPED_TRACE(type);
+    profile_.SetCompressArchiveType(type);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    std::map<int, QString> folderOf;
+    for (const QString &folder : folders) {
+      const QString path = folder.isEmpty() ? source_ : source_ + "/" + folder;
+      const int wd = ::inotify_add_watch(watch, QFile::encodeName(path).constData(),
+                                         IN_OPEN | IN_CLOSE_NOWRITE);
+      ASSERT_GE(wd, 0);
+      folderOf[wd] = folder;
+    }
+
+    const TCompressOutcome outcome = Compress(0, true);
+
+    // Every open has queued its event by the time its call returned.
+    std::map<QString, int> fileOpens, fileCloses, folderOpens;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(watch, buffer, sizeof(buffer));
+      if (n <= 0)
+        break;
+      for (ssize_t at = 0; at < n;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        ASSERT_FALSE(event->mask & IN_Q_OVERFLOW);
+        const QString name = event->len ? QString::fromUtf8(event->name) : QString();
+        const QString folder = folderOf[event->wd];
+        const QString file = (folder.isEmpty() ? QString() : folder + "/") + name;
+        if (!(event->mask & IN_ISDIR))
+          ++(event->mask & IN_OPEN ? fileOpens : fileCloses)[file];
+        else if (name.isEmpty() && (event->mask & IN_OPEN))
+          ++folderOpens[folder];
+      }
+    }
+    ::close(watch);
+    ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+    EXPECT_EQ(outcome.ItemsArchived, kFilesPerFolder * folders.size());
+    EXPECT_EQ(fileOpens.size(), static_cast<size_t>(kFilesPerFolder * folders.size()));
+    for (const auto &[file, opens] : fileOpens) {
+      EXPECT_EQ(opens, 1) << file.toStdString();
+      EXPECT_EQ(fileCloses[file], 1) << file.toStdString();
+    }
+    for (const auto &[folder, opens] : folderOpens)
+      EXPECT_LE(opens, 4) << folder.toStdString();
+    EXPECT_EQ(List(Archive(QString("Data.") + type)).Entries.size(),
+              static_cast<size_t>(kFilesPerFolder * folders.size()));
+  }
+}
+
+// A zip entry's name has less than 64 KiB: a file whose name below the
+// source is longer is left out of a zip archive with a note naming it, and
+// the rest is archived without an error; a 7z archive holds it.
+TEST_F(CompressTest, NameAZipArchiveCannotHoldIsLeftOutWithANote) {
+  // 262 folders of 250 bytes: a name of 65,770 bytes below the source.
+  const QByteArray level(250, 'd');
+  QByteArray relative;
+  int fd = ::open(QFile::encodeName(source_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (int i = 0; i < 262; ++i) {
+    ASSERT_EQ(::mkdirat(fd, level.constData(), 0755), 0);
+    const int below = ::openat(fd, level.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    ASSERT_GE(below, 0);
+    fd = below;
+    relative += level + '/';
+  }
+  const int file = ::openat(fd, "long.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ::close(fd);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::write(file, "deep", 4), 4);
+  ::close(file);
+  relative += "long.txt";
+  struct TRemove {
+    QByteArray Path;
+    ~TRemove() { platform::RemoveTree(Path); }
+  } remove{QFile::encodeName(source_) + '/' + level};
+  tree_.file("Data/short.txt", "short");
+  Plan("short.txt");
+  Plan(QString::fromLatin1(relative));
+
+  for (const char *type : {"zip", "7z"}) {
+    SCOPED_TRACE(type);
+    runLog_.Clear();
+    profile_.SetCompressArchiveType(type);
+    const bool zip = QByteArray(type) == "zip";
+    const TCompressOutcome outcome = Compress(0, true);
+    ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+    EXPECT_EQ(outcome.ItemsArchived, zip ? 1 : 2);
+    EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+    const QString note =
+        "File left out: a ZIP archive cannot hold a name of 64 KiB or more: " + source_ + "/" +
+        QString::fromLatin1(relative);
+    EXPECT_EQ(Log().contains("<span class=\"advice\">") && Log().contains(note), zip)
+        << Log().toStdString();
+    const TListing listing = List(Archive(QString("Data.") + type));
+    EXPECT_EQ(listing.Paths(), zip ? QStringList{"short.txt"}
+                                   : QStringList({QString::fromLatin1(relative), "short.txt"}));
+  }
 }
 
 // A file gone between planning and the archive is left out with its error

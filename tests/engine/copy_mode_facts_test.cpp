@@ -24,8 +24,6 @@ class CopyModeFactsTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedShift_ = TimeShiftOptions;
-    TimeShiftOptions = TTimeShiftOptions();
     profile_.SetProfileName("Facts");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
@@ -37,10 +35,6 @@ protected:
     dst_.file("same.txt", "same", kBaseTime);
     src_.file("new.txt", "new", kBaseTime);
     dst_.file("extra.txt", "extra", kBaseTime);
-  }
-  void TearDown() override {
-    TimeShiftOptions = savedShift_;
-    EngineTest::TearDown();
   }
 
   // The plan of Mode as the run prepares it: "move new.txt", "del
@@ -83,7 +77,7 @@ protected:
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
   TProfileData profile_;
-  TTimeShiftOptions savedShift_;
+  const TRestoreScope<TTimeShiftOptions> savedShift_{TimeShiftOptions, TTimeShiftOptions()};
 };
 
 using M = TCopyModes;

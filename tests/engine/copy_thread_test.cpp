@@ -23,6 +23,7 @@
 #include "support/comparison_trees.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/test_scopes.h"
 #include "support/thread_refusal.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
@@ -62,13 +63,9 @@ protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
     EngineTest::SetUp();
-    savedShift_ = TimeShiftOptions;
-    savedFileOptions_ = FileProcessingOptions;
-    savedLogType_ = GeneralOptions.FLogType;
     GeneralOptions.FLogType = elLogEverything;
     TimeShiftOptions = DefaultOptionRecords().TimeShift;
     FileProcessingOptions.FMoveFilesToBin = false;
-    QueueRunning = true; // the run's lines stay in runLog_
     runLog_.Clear();
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
@@ -76,17 +73,7 @@ protected:
     profile_.ProfilePriority = 2;
   }
   void TearDown() override {
-    SetArchiveBitResetHook(nullptr);
-    platform::SetCopyFailAfterBytes(-1);
-    platform::SetCopyDamaged(false);
-    platform::SetUnnamedTempFilesAllowed(true);
-    PauseRequested = false;
-    QueueRunning = false;
-    CopyCoreHooks() = TCopyCoreHooks();
     runLog_.Clear();
-    TimeShiftOptions = savedShift_;
-    FileProcessingOptions = savedFileOptions_;
-    GeneralOptions.FLogType = savedLogType_;
     EngineTest::TearDown();
   }
 
@@ -143,9 +130,18 @@ protected:
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
   testsupport::TUserProfile profile_;
   QString versionFolder_;
-  TTimeShiftOptions savedShift_;
-  TFileProcessingOptions savedFileOptions_;
-  TEventLogging savedLogType_ = elLogEverything;
+  const TRestoreScope<TTimeShiftOptions> savedShift_{TimeShiftOptions};
+  const TRestoreScope<TFileProcessingOptions> savedFileOptions_{FileProcessingOptions};
+  const TRestoreScope<TEventLogging> savedLogType_{GeneralOptions.FLogType};
+  // The run's lines stay in runLog_.
+  const testsupport::TFlagScope<std::atomic<bool>> queueRunning_{QueueRunning, true};
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested};
+  const TRestoreScope<TCopyCoreHooks> copyHooks_{CopyCoreHooks()};
+  // The probes and faults the tests switch on are off at both ends.
+  const testsupport::TSwitchScope<SetArchiveBitResetHook> archiveBitHook_;
+  const testsupport::TSwitchScope<platform::SetCopyFailAfterBytes> failAfter_{-1, -1};
+  const testsupport::TSwitchScope<platform::SetCopyDamaged> damaged_;
+  const testsupport::TSwitchScope<platform::SetUnnamedTempFilesAllowed> unnamedTemp_{true, true};
 };
 
 struct ModeCase {

@@ -9,6 +9,7 @@
 #include "engine/run_records.h"
 #include "engine/run_session.h"
 #include "engine/statistics.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -17,15 +18,10 @@
 class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
-    SetActiveRunSession(nullptr);
   }
-  void TearDown() override {
-    EndRun();
-    StartUpState() = saved_;
-  }
+  void TearDown() override { EndRun(); }
   QString settings() const { return StartUpState().SettingsFolder; }
   // A session of Profile made the active run, as a run does when it starts
   // (its copy of the profile is taken now); its lines go to runLog_.
@@ -54,6 +50,7 @@ protected:
   TRunLogLines runLog_;
 
 private:
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TSlotScope<ActiveRunSession, SetActiveRunSession> active_{nullptr};
   std::unique_ptr<TRunSession> session_;
 };

@@ -30,23 +30,17 @@ protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
     EngineTest::SetUp();
-    savedProgram_ = ProgramOptions;
-    savedDifferent_ = DifferentOptions;
-    savedUpdate_ = UpdateOptions;
     ProgramOptions.FUseIOCleaner = true;
     CreateProfileLists();
     ProfileList().Clear();
   }
   void TearDown() override {
     ProfileList().Clear();
-    ProgramOptions = savedProgram_;
-    DifferentOptions = savedDifferent_;
-    UpdateOptions = savedUpdate_;
     EngineTest::TearDown();
   }
-  TProgramOptions savedProgram_;
-  TDifferentOptions savedDifferent_;
-  TUpdateOptions savedUpdate_;
+  const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
+  const TRestoreScope<TDifferentOptions> savedDifferent_{DifferentOptions};
+  const TRestoreScope<TUpdateOptions> savedUpdate_{UpdateOptions};
 };
 
 TEST_F(IOCleanerTest, StartUpLeftoversGoToTheTrashAndTheirSettingsAreCleared) {

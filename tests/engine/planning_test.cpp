@@ -30,7 +30,6 @@ class PlanningTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedShift_ = TimeShiftOptions;
     TimeShiftOptions = DefaultOptionRecords().TimeShift;
     base_ = QFile::encodeName(tree_.root());
     profile_.SetProfileName("Plan");
@@ -38,7 +37,6 @@ protected:
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
   }
   void TearDown() override {
-    TimeShiftOptions = savedShift_;
     stop_ = false;
     EngineTest::TearDown();
   }
@@ -118,7 +116,7 @@ protected:
   std::set<std::pair<quint64, quint64>> protected_;
   // The stop flag of the run the plan is made for.
   TRunFlag stop_;
-  TTimeShiftOptions savedShift_;
+  const TRestoreScope<TTimeShiftOptions> savedShift_{TimeShiftOptions};
 };
 
 const QStringList kExactDeletions = {"del extradir/x.txt", "del extradir/", "del extra.txt",
@@ -290,7 +288,7 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
 // not be read (never as a directory), and a folder that cannot be opened as
 // a directory that could not be read.
 TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
-  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  const TRestoreScope savedLevel(GeneralOptions.FLogType);
   GeneralOptions.FLogType = elLogEverything;
   src_.file("open.txt", "o", kBaseTime);
   src_.file("half/a.txt", "a", kBaseTime);
@@ -322,7 +320,6 @@ TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
   });
   ::chmod(src_.path("half").constData(), 0755);
   ::chmod(src_.path("closed").constData(), 0755);
-  GeneralOptions.FLogType = savedLevel;
   runLog_.Clear();
   if (result == -1) {
     KV_SKIP_OR_FAIL("cannot run as user 65534");
@@ -561,7 +558,7 @@ TEST_F(PlanningTest, AttributeAndDateFilters) {
 }
 
 TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
-  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  const TRestoreScope savedLevel(GeneralOptions.FLogType);
   GeneralOptions.FLogType = elLogEverything;
   runLog_.Clear();
   src_.file("a.txt", "a", kBaseTime);
@@ -571,7 +568,6 @@ TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
   EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
   LogPlanNotes(result.Notes, ActivateRun(profile_));
   const QString text = runLog_.Text();
-  GeneralOptions.FLogType = savedLevel;
   runLog_.Clear();
   EXPECT_TRUE(text.contains("<b>[Note]</b></span> Skipped (socket, pipe or device file): "))
       << text.toStdString();

@@ -9,6 +9,7 @@
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
 #include "support/qstring_print.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 
 #include <QCoreApplication>
@@ -83,12 +84,8 @@ protected:
     // The texts name the running profile.
     running_.SetProfileName("Docs");
     ActivateRun(running_);
-    PauseRequested = false;
-    FormProgressDetails_().Expanded = false;
   }
   void TearDown() override {
-    PauseRequested = false;
-    FormProgressDetails_().Expanded = false;
     Figures().SetCurrentItemGlobal(nullptr);
     EngineTest::TearDown();
   }
@@ -96,6 +93,9 @@ protected:
   testsupport::TUserProfile running_;
   TProgressHandler handler_;
   RecordingView view_;
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested, false};
+  const testsupport::TFlagScope<std::atomic<bool>> expanded_{FormProgressDetails_().Expanded,
+                                                             false};
 };
 
 class FakeTrayHost : public TTrayProgressHost {
@@ -343,7 +343,7 @@ TEST_F(ProgressHandlerTest, WorkersPostTextsByValueWithoutWaiting) {
 }
 
 TEST_F(ProgressHandlerTest, NegativeProgressAndTheStopAreLogged) {
-  TLogsDebug::SetEnabled(true);
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
   qint64 now = 0;
   TProgressTimers timers(handler_, Figures(), [&] { return now; });
   handler_.SetProgressType(ptProgressOnlyOnMainForm);
@@ -354,7 +354,6 @@ TEST_F(ProgressHandlerTest, NegativeProgressAndTheStopAreLogged) {
   now += 1000;
   timers.SetterTick();
   timers.Stop();
-  TLogsDebug::SetEnabled(false);
 
   const QString exceptions = tree_.read("settings/logs/system/exceptions.log");
   EXPECT_EQ(exceptions.count("THREAD EXCEPTION [progress setter]: progress < 0, bytes to copy "

@@ -22,6 +22,7 @@
 #include "store/profile_list.h"
 #include "support/copy_profile.h"
 #include "support/run_queue_driver.h"
+#include "support/test_scopes.h"
 #include "support/trash_home.h"
 
 #include <QCoreApplication>
@@ -113,9 +114,6 @@ protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
     EngineTest::SetUp();
-    savedFile_ = FileProcessingOptions;
-    savedProgram_ = ProgramOptions;
-    savedSilent_ = StartUpState().Silent;
     FileProcessingOptions.FMoveFilesToBin = false;
     FileProcessingOptions.FShowProgress = true;
     // The details display: the copy thread reports each new entry there,
@@ -134,12 +132,7 @@ protected:
   }
   void TearDown() override {
     ProgressHandler().RemoveView(&view_);
-    CopyCoreHooks() = TCopyCoreHooks();
-    CancelAllRequested = false;
     DestroyProfileLists();
-    FileProcessingOptions = savedFile_;
-    ProgramOptions = savedProgram_;
-    StartUpState().Silent = savedSilent_;
     EngineTest::TearDown();
   }
 
@@ -160,6 +153,7 @@ protected:
       QObject::connect(&Run, &TProfileRun::runFinished,
                        [this, &Run] { timersLeftAtEnd_ = Run.ProgressTimers() != nullptr; });
     };
+    const TRestoreScope itemChanged(CopyCoreHooks().CurrentItemChanged);
     CopyCoreHooks().CurrentItemChanged = [&] {
       std::promise<void> ticked;
       QMetaObject::invokeMethod(
@@ -176,16 +170,17 @@ protected:
       ticked.get_future().wait();
     };
     ASSERT_TRUE(driver.Run({Name}, false, true));
-    CopyCoreHooks().CurrentItemChanged = nullptr;
   }
 
   RecordingView view_;
   int ticks_ = 0;
   bool timersRunning_ = true;
   bool timersLeftAtEnd_ = true;
-  TFileProcessingOptions savedFile_;
-  TProgramOptions savedProgram_;
-  bool savedSilent_ = false;
+  const TRestoreScope<TFileProcessingOptions> savedFile_{FileProcessingOptions};
+  const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
+  const TRestoreScope<bool> savedSilent_{StartUpState().Silent};
+  const TRestoreScope<TCopyCoreHooks> copyHooks_{CopyCoreHooks()};
+  const testsupport::TFlagScope<TRunFlag> cancelled_{CancelAllRequested};
 };
 
 } // namespace

@@ -28,7 +28,6 @@ class TextHelpersTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedMail_ = EmailNotificationOptions;
     EmailNotificationOptions = DefaultOptionRecords().Mail;
     TFormatSettingsUtilsShared::SetFormatSettings(dtfISO);
     CreateProfileLists();
@@ -38,7 +37,6 @@ protected:
   }
   void TearDown() override {
     DestroyProfileLists();
-    EmailNotificationOptions = savedMail_;
     EngineTest::TearDown();
   }
   void AddProfile(const QString &Name) {
@@ -51,7 +49,7 @@ protected:
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))};
 
 private:
-  TEmailNotificationOptions savedMail_;
+  const TRestoreScope<TEmailNotificationOptions> savedMail_{EmailNotificationOptions};
 };
 
 } // namespace
@@ -140,10 +138,11 @@ TEST_F(TextHelpersTest, CaptionSuffixNamesTheModesInForce) {
   EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), "");
   EXPECT_EQ(TGenFunctions::ProgramTitle(false), "Kovra Rizero");
   StartUpState().Portable = true;
-  TLogsDebug::SetEnabled(true);
-  EXPECT_EQ(TGenFunctions::ProgramTitle(true),
-            "Kovra Rizero (Portable mode, Silent mode, debug logs)");
-  TLogsDebug::SetEnabled(false);
+  {
+    const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
+    EXPECT_EQ(TGenFunctions::ProgramTitle(true),
+              "Kovra Rizero (Portable mode, Silent mode, debug logs)");
+  }
   EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), " (Portable mode)");
   EXPECT_EQ(TGenFunctions::SilentModeCaption(true), "Deactivate Silent Mode");
   EXPECT_EQ(TGenFunctions::SilentModeCaption(false), "Activate Silent Mode");

@@ -8,6 +8,7 @@
 #include "shared/main_flags.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 
@@ -17,13 +18,10 @@ namespace {
 
 class RunHelpersTest : public EngineTest {
 protected:
-  void TearDown() override {
-    RunHelpers::SetPauseRequested(false);
-    CancelAllRequested = false;
-    RunHelperHooks() = TRunHelperHooks();
-    EngineTest::TearDown();
-  }
   testsupport::TUserProfile profile_;
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested};
+  const testsupport::TFlagScope<TRunFlag> cancelled_{CancelAllRequested};
+  const TRestoreScope<TRunHelperHooks> hooks_{RunHelperHooks()};
 };
 
 } // namespace
@@ -96,13 +94,12 @@ TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
 }
 
 TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
-  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  const TRestoreScope savedLevel(GeneralOptions.FLogType);
   GeneralOptions.FLogType = elLogEverything;
   profile_.StatisticsEnabled = true;
   TRunSession &session = ActivateRun(profile_);
   const qint64 errors = Statistic(TIniStatistic::errors);
   RunHelpers::LogProfileCancelled(session);
-  GeneralOptions.FLogType = savedLevel;
   const QString text = session.LogLines().Text();
   EXPECT_TRUE(text.contains("<span style=\"color:#FF0000;\"><b>[Error]</b></span> Operation "
                             "cancelled"))

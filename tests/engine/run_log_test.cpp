@@ -47,8 +47,6 @@ class RunLogTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedGeneral_ = GeneralOptions;
-    savedMail_ = EmailNotificationOptions;
     GeneralOptions.FLogType = elLogEverything;
     EmailNotificationOptions = DefaultOptionRecords().Mail;
     TFormatSettingsUtilsShared::SetFormatSettings(dtfEU);
@@ -58,11 +56,6 @@ protected:
     platform::SetLastError(0);
     // The lines are a run's: its figures count the errors and notes.
     ActivateRun(profile_);
-  }
-  void TearDown() override {
-    GeneralOptions = savedGeneral_;
-    EmailNotificationOptions = savedMail_;
-    EngineTest::TearDown();
   }
   // The block with the run's random number replaced by "N".
   QString Block() const {
@@ -79,8 +72,8 @@ protected:
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30))};
 
 private:
-  TGeneralOptions savedGeneral_;
-  TEmailNotificationOptions savedMail_;
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TEmailNotificationOptions> savedMail_{EmailNotificationOptions};
 };
 
 } // namespace

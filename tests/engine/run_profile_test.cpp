@@ -28,6 +28,7 @@
 #include "support/copy_profile.h"
 #include "support/run_queue_driver.h"
 #include "support/task_threads_taken.h"
+#include "support/test_scopes.h"
 #include "support/thread_refusal.h"
 #include "support/trash_home.h"
 #include "support/wait_for.h"
@@ -46,11 +47,11 @@ namespace {
 
 class RecordingWindows : public IRunWindows, public IMemoryLowWindow {
 public:
-  bool ConfirmRun(const QString &Text, bool &AskAgain) override {
+  void AskRunConfirmation(const QString &Text, bool, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
     Heard << "confirm";
     ConfirmText = Text;
-    AskAgain = ConfirmAskAgain;
-    return ConfirmAnswer;
+    Answer(ConfirmAnswer, ConfirmAskAgain);
   }
   int AskFileCount(const QString &, bool DryRun) override {
     Heard << (DryRun ? "count (dry run)" : "count");
@@ -121,11 +122,6 @@ protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
     EngineTest::SetUp();
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
-    savedFile_ = FileProcessingOptions;
-    savedPerformance_ = PerformanceOptions;
-    savedSilent_ = StartUpState().Silent;
     GeneralOptions.FLogType = elLogEverything;
     FileProcessingOptions.FMoveFilesToBin = false;
     FileProcessingOptions.FShowBalloonHints = true;
@@ -138,15 +134,7 @@ protected:
     profile_ = AddProfile("Daily", tree_.folder("src"), tree_.path("dst"));
   }
   void TearDown() override {
-    CancelAllRequested = false;
-    PauseRequested = false;
-    CopyCoreHooks() = TCopyCoreHooks();
     DestroyProfileLists();
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    FileProcessingOptions = savedFile_;
-    PerformanceOptions = savedPerformance_;
-    StartUpState().Silent = savedSilent_;
     EngineTest::TearDown();
   }
 
@@ -207,11 +195,14 @@ protected:
   QList<int> finishCalls_;
   QList<bool> copyStarted_;
   QList<TRunOutcome> outcomes_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
-  TFileProcessingOptions savedFile_;
-  TPerformanceOptions savedPerformance_;
-  bool savedSilent_ = false;
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
+  const TRestoreScope<TFileProcessingOptions> savedFile_{FileProcessingOptions};
+  const TRestoreScope<TPerformanceOptions> savedPerformance_{PerformanceOptions};
+  const TRestoreScope<bool> savedSilent_{StartUpState().Silent};
+  const testsupport::TFlagScope<TRunFlag> cancelled_{CancelAllRequested};
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested};
+  const TRestoreScope<TCopyCoreHooks> copyHooks_{CopyCoreHooks()};
 };
 
 TEST_F(RunProfileTest, AnOrdinaryRunCopiesAndRecordsItsEnd) {
@@ -503,6 +494,24 @@ TEST_F(RunProfileTest, NoAtTheConfirmationStopsTheQueueWithoutAnError) {
   EXPECT_FALSE(tree_.exists("dst/a.txt"));
   ExpectBlocks(1);
   EXPECT_FALSE(DayLog().contains("[Error]")) << DayLog().toStdString();
+}
+
+// One question names the whole queue: Yes there lets the profiles it named
+// run without asking again, once.
+TEST_F(RunProfileTest, YesAtTheConfirmationRunsTheQueueItNamedWithoutAskingAgain) {
+  tree_.file("src/a.txt", "alpha");
+  tree_.file("src2/b.txt", "beta");
+  TProfileData *second = AddProfile("Second", tree_.folder("src2"), tree_.path("dst2"));
+  profile_->AskMeBeforeRunning = true;
+  second->AskMeBeforeRunning = true;
+  RunQueue({"Daily", "Second"});
+  EXPECT_EQ(windows_.Heard.count("confirm"), 1) << windows_.Heard.join(", ").toStdString();
+  EXPECT_TRUE(tree_.exists("dst/a.txt"));
+  EXPECT_TRUE(tree_.exists("dst2/b.txt"));
+  // The next pass asks again.
+  windows_.Heard.clear();
+  RunQueue({"Second"});
+  EXPECT_EQ(windows_.Heard.count("confirm"), 1);
 }
 
 TEST_F(RunProfileTest, CancelsByTheUserAreReportedAsSuchWithOneBlockEach) {

@@ -70,7 +70,7 @@ TEST_F(EngineTest, EachRunSessionStartsWithoutErrorAndOwnsItsPlan) {
 }
 
 TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineNamingTheProfile) {
-  TLogsDebug::SetEnabled(true);
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
   const QString debugLog = settings() + "debug.log";
   EXPECT_FALSE(QFile::exists(debugLog));
 
@@ -78,7 +78,6 @@ TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineNamingTheProfile) {
   profile.SetProfileName("Daily");
   TRunSession session(profile);
   session.SetError(ppeSourceDirDoesNotExist);
-  TLogsDebug::SetEnabled(false);
   QFile f(debugLog);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(f.readAll())
@@ -174,7 +173,7 @@ TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   TCopyProcessVars v;
   v.iThreadCount = 7;
-  TLogsDebug::SetEnabled(true);
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
   v.iCopyCnt = 5;
   v.bShowProgress = false;
   v.iProgressType = ptNoProgress;
@@ -184,7 +183,6 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   v.resetVars();
   EXPECT_EQ(v.iThreadCount, 7);
   EXPECT_TRUE(v.bDebugLogsEnabled());
-  TLogsDebug::SetEnabled(false);
   EXPECT_EQ(v.iCopyCnt, 0);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
   EXPECT_TRUE(v.bShowProgress);

@@ -8,6 +8,7 @@
 #include "engine/progress_timers.h"
 #include "engine/run_records.h"
 #include "engine/run_session.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -31,7 +32,6 @@ constexpr qint64 MiB = 1024 * 1024;
 class ProgressDetailsFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     session_ = std::make_unique<TRunSession>(profile_);
@@ -40,12 +40,7 @@ protected:
     GUIOptions.FDetailsDialogueWidth = 465;
     FileProcessingOptions.FDetailsDialogueExpanded = false;
   }
-  void TearDown() override {
-    ResetFlags();
-    SetActiveRunSession(nullptr);
-    session_.reset();
-    StartUpState() = saved_;
-  }
+  void TearDown() override { ResetFlags(); }
   // The figures of the run the window shows (the active session's).
   TCopyProcessVars &Figures() const { return session_->Progress(); }
   static void ResetFlags() {
@@ -83,9 +78,12 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TRestoreScope<TOptionRecords> options_{OptionRecords};
   testsupport::TUserProfile profile_;
   std::unique_ptr<TRunSession> session_;
+  // Ends before the session goes.
+  const TSlotScope<ActiveRunSession, SetActiveRunSession> active_;
 };
 
 } // namespace

@@ -39,7 +39,6 @@ QStringList ProgramHelpPageIds() {
 class HelpFormTest : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  void TearDown() override { SetDesktopUrlOpener({}); }
 
   // A shown window; Load defaults to the program's own content.
   std::unique_ptr<TForm1> Open(const QString &Argument, THelpTextLoader Load = LoadResourceText) {
@@ -84,6 +83,7 @@ protected:
   }
 
   QTemporaryDir dir_;
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener_;
 };
 
 // The real frame around content of the test's own.
@@ -459,6 +459,7 @@ TEST(HelpProgramTest, ArgumentsAndCaption) {
 }
 
 TEST(HelpProgramTest, TheProgramInstallsItsServicesPassesTheSystemCheckAndRunsTheWindow) {
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener;
   int windows = 0;
   QList<QUrl> opened;
   THelpServices services;
@@ -475,18 +476,17 @@ TEST(HelpProgramTest, TheProgramInstallsItsServicesPassesTheSystemCheckAndRunsTh
   };
   EXPECT_EQ(HelpProgramMain(services), 0);
   EXPECT_EQ(windows, 1);
-  SetDesktopUrlOpener({});
 }
 
 // The program's own composition fills every service; the record lists its
 // own members, so a new one is checked here too.
 TEST(HelpProgramTest, TheProgramsCompositionFillsEveryService) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> dialogs;
   const THelpServices services = HelpServices();
   EXPECT_EQ(testsupport::EmptyHooks(services), QStringList());
   EXPECT_EQ(testsupport::EmptyHooks(THelpServices()),
             QStringList({"StartUpDialogs", "UrlOpener", "RunWindow"}));
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
-  SetStartUpDialogs(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // program, run offscreen from a program folder of its own, opens the page
 // its argument names and shows the main program's version in its caption.
 #include "shared/help_launcher.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/program_environment.h"
 #include "support/wait_for.h"
@@ -33,13 +34,11 @@ class HelpLauncherTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
     StartUpState().ProgramFolder = dir_.path() + "/";
   }
-  void TearDown() override { StartUpState() = saved_; }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(HelpLauncherTest, StartsTheViewerWithTheOnePageArgument) {

@@ -9,6 +9,7 @@
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
+#include "shared/hook_record.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,14 +55,12 @@ class TranslateFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ClearTranslatedForms();
-    SetTranslateFormHooks({});
     SwitchTextLanguage(EN);
   }
   void TearDown() override {
     for (const QString &name : TranslatedWindowClasses())
       RegisterCaptionProcedure(name, nullptr);
     ClearTranslatedForms();
-    SetTranslateFormHooks({});
     TranslateForm(EN, nullptr, false);
   }
   // A window with a menu entry, standing for the main window.
@@ -71,6 +70,8 @@ protected:
     AddAction(main.get(), "ShowHide");
     return main;
   }
+
+  const TSlotScope<TranslateFormHooks, SetTranslateFormHooks> hooks_{TTranslateFormHooks()};
 };
 
 } // namespace
@@ -171,7 +172,7 @@ TEST_F(TranslateFormTest, IndexThatIsNoLanguageChangesNoTextButStillRefreshes) {
   auto main = MainWindow();
   main->show();
   int captions = 0;
-  SetTranslateFormHooks({[&] { ++captions; }});
+  const TSlotScope<TranslateFormHooks, SetTranslateFormHooks> hooks({[&] { ++captions; }});
   TranslateForm(EN, nullptr, false);
   const QString english = GeneralTables()->sHide;
   int procedureCalls = 0;

@@ -250,13 +250,12 @@ TEST(OptionBindings, ResetsPerPage) {
   EXPECT_EQ(list.value("TrackBar4").toInt(), 0);
 
   // The thread count goes back to the processor count, at least 2.
-  auto machine = std::make_shared<TFakeMachineInfo>();
-  SetMachineInfoProvider(machine);
-  machine->Processors = 1;
-  EXPECT_EQ(ResetOptionControls(records, TOptionsPage::Performance, Env(1)).value("Edit7"), "2");
-  machine->Processors = 6;
-  EXPECT_EQ(ResetOptionControls(records, TOptionsPage::Performance, Env(6)).value("Edit7"), "6");
-  SetMachineInfoProvider(nullptr);
+  {
+    testsupport::TFakeMachineScope machine(1);
+    EXPECT_EQ(ResetOptionControls(records, TOptionsPage::Performance, Env(1)).value("Edit7"), "2");
+    machine.Machine().Processors = 6;
+    EXPECT_EQ(ResetOptionControls(records, TOptionsPage::Performance, Env(6)).value("Edit7"), "6");
+  }
 
   const TControlValues update = ResetOptionControls(records, TOptionsPage::Update, Env());
   EXPECT_EQ(update.value("ComboBox5").toInt(), 1);

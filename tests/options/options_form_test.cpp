@@ -127,7 +127,6 @@ protected:
     if (form_)
       form_->close();
     form_.reset();
-    OptionsHooks() = TOptionsHooks();
     SwitchTextLanguage(1);
     SetCurrentLanguage(1);
     ClearTranslatedForms();
@@ -166,6 +165,7 @@ protected:
   TOptionsEnvironment environment_;
   std::unique_ptr<TFormOptions> form_;
   TDialogueAnswerer answers_;
+  const TRestoreScope<TOptionsHooks> hooks_{OptionsHooks()};
 };
 
 QString KeyName(const TSettingKey &Row) {

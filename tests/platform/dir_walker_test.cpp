@@ -8,6 +8,7 @@
 #include "support/privileged.h"
 #include "support/temp_tree.h"
 #include "support/unprivileged.h"
+#include "support/wait_for.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -592,6 +593,13 @@ int ThreadsNow() {
   return -1;
 }
 
+// A joined thread leaves the process's list of threads a moment after the
+// join returns (the kernel wakes the joiner before it takes the thread
+// away): the count is awaited, not read once.
+bool ThreadsBackTo(int Count) {
+  return testsupport::SpinUntil([Count] { return ThreadsNow() <= Count; });
+}
+
 // Each walk may start this many reading threads, for one scope.
 class ThreadStartLimit {
 public:
@@ -627,7 +635,7 @@ TEST(ParallelDirWalker, GoesOnWithTheThreadsItCanStart) {
   for (int limit : {0, 1, 3}) {
     ThreadStartLimit refuse(limit);
     EXPECT_EQ(QByteArray(), CompareWalks(root, Transcript())) << limit << " threads started";
-    EXPECT_EQ(before, ThreadsNow()) << limit << " threads started";
+    EXPECT_TRUE(ThreadsBackTo(before)) << limit << " threads started";
   }
   RemoveTree(root);
 }
@@ -651,7 +659,7 @@ TEST(ParallelDirWalker, JoinsItsThreadsWhenTheVisitorThrows) {
   const int before = ThreadsNow();
   Throwing visitor;
   EXPECT_THROW(WalkDirectoryParallel(root, visitor, {}, 4), std::runtime_error);
-  EXPECT_EQ(before, ThreadsNow());
+  EXPECT_TRUE(ThreadsBackTo(before)) << ThreadsNow() << " threads, " << before << " before";
   EXPECT_EQ(0, LiveWalkFolders());
   RemoveTree(root);
 }

@@ -1,14 +1,55 @@
 // The built main program's profile file, out of process: the sections past
 // the ones it lists are carried unread from start to close and written back
 // as the very bytes they were read from, hand edits and all; the backup copy
-// made at the load holds the file as it was found.
+// made at the load holds the file as it was found. A start that changes
+// nothing leaves a file in the program's form as it is; another program
+// that rewrites the file while the program starts or runs loses nothing of
+// what it wrote.
 #include "program_run.h"
+
+#include "shared/ini_file.h"
+#include "support/ini_sections.h"
+#include "support/wait_for.h"
+
+#include <QMap>
 
 namespace {
 
 using namespace programrun;
 
-class ProgramProfileFileTest : public ProgramRunTest {};
+using TKeys = testsupport::TIniKeys;
+
+class ProgramProfileFileTest : public ProgramRunTest {
+protected:
+  QString ProfilesFile() const { return Settings() + "profiles.dat"; }
+  QString SystemLogFile() const { return Settings() + "logs/system/system.log"; }
+  qint64 SystemLogSize() const { return QFileInfo(SystemLogFile()).size(); }
+  // Waits for a line of the system log written after From bytes.
+  bool WaitForLine(qint64 From, const QByteArray &Text) const {
+    // The folder is watched for the log to appear.
+    QDir().mkpath(QFileInfo(SystemLogFile()).path());
+    return testsupport::WaitForFileContent(
+        SystemLogFile(), [&](const QByteArray &Log) { return Log.mid(From).contains(Text); });
+  }
+  static QMap<QString, TKeys> SectionsOf(const QString &File) {
+    return testsupport::IniSections(File);
+  }
+  static QMap<QString, TKeys> SectionsOf(const QByteArray &Bytes, const QString &Scratch) {
+    EXPECT_TRUE(WriteBytes(Scratch, Bytes));
+    return SectionsOf(Scratch);
+  }
+};
+
+// Section "P<I>": a GUID of its own, the state given, and a description of
+// the version with some text behind it, so the file takes a while to write.
+QByteArray Section(int I, const char *Version, const char *State = "psActive") {
+  return QStringLiteral("[P%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\nstate=%3\r\n"
+                        "description=%4 %5\r\n\r\n")
+      .arg(I)
+      .arg(I, 12, 10, QChar('0'))
+      .arg(QLatin1String(State), QLatin1String(Version), QString(200, QChar('x')))
+      .toUtf8();
+}
 
 TEST_F(ProgramProfileFileTest, SectionsPastTheListComeBackAsTheirBytes) {
   QByteArray listed("\xEF\xBB\xBF");
@@ -32,6 +73,149 @@ TEST_F(ProgramProfileFileTest, SectionsPastTheListComeBackAsTheirBytes) {
   EXPECT_TRUE(saved.endsWith("\r\n\r\n" + carried + "\r\n")) << saved.right(400).toStdString();
   // The backup copy made at the load holds the file as the program found it.
   EXPECT_EQ(testsupport::ReadFile(Settings() + "profiles.dat.rizero"), listed + carried);
+
+  // The next start changes nothing, and the file is left as it is.
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(ProfilesFile()).constData(), &written), 0);
+  ASSERT_EQ(Run({"-exit"}), 0) << ExceptionsLog().toStdString();
+  struct stat now {};
+  ASSERT_EQ(::stat(QFile::encodeName(ProfilesFile()).constData(), &now), 0);
+  EXPECT_EQ(now.st_ino, written.st_ino);
+  EXPECT_EQ(testsupport::ReadFile(ProfilesFile()), saved);
+  EXPECT_TRUE(SystemLog().contains("Profiles not saved: unchanged")) << SystemLog().toStdString();
+}
+
+// Another program (an editor that truncates and writes, a sync tool, a slow
+// network folder) rewrites the file in place while the program starts: the
+// first part of the new file is written at a moment of the start (before
+// it, at its first line, while the profiles load, once they are loaded), the
+// rest once the profiles are loaded. Whatever part the program read, every
+// section the other program wrote is on disk after "-exit", the section it
+// removed does not come back, and a profile the program changed meanwhile
+// keeps that change too.
+TEST_F(ProgramProfileFileTest, AFileRewrittenWhileTheProgramStartsKeepsWhatItsWriterWrote) {
+  QByteArray before, after;
+  for (int i = 0; i < 600; ++i)
+    before += Section(i, "v1", i == 7 ? "psInactive" : "psActive");
+  // The new file: every description new, P300 removed, P600 appended.
+  for (int i = 0; i <= 600; ++i)
+    if (i != 300)
+      after += Section(i, "v2", i == 7 ? "psInactive" : "psActive");
+  const QMap<QString, TKeys> written = SectionsOf(after, Path("after.dat"));
+  const struct {
+    const char *Moment; // the line the first part waits for; none: before the start
+    double Part;        // the first part's share of the new file
+    bool Change;        // the program switches P7 on before it ends
+  } cases[] = {
+      {nullptr, 0.2, false},
+      {nullptr, 0.2, true}, // the read ends in a listed section
+      {nullptr, 0.7, false},
+      {nullptr, 0.7, true}, // the read ends past the list
+      {"Kovra Rizero starting", 0.5, false},
+      {"Kovra Rizero starting", 0.5, true},
+      {"Profile data loading for profile \"P100\"", 0.5, false},
+      {"Profile data loading for profile \"P100\"", 0.5, true},
+      {"Profiles loaded in", 0.5, false},
+      {"Profiles loaded in", 0.5, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Moment ? c.Moment : "before the start") + " " +
+                 std::to_string(c.Part) + (c.Change ? " with a change" : ""));
+    ASSERT_TRUE(WriteBytes(ProfilesFile(), before));
+    const qint64 from = SystemLogSize();
+    const qsizetype first = qsizetype(after.size() * c.Part);
+    int writer = -1;
+    const auto startWriting = [&] {
+      writer = ::open(QFile::encodeName(ProfilesFile()).constData(), O_WRONLY | O_TRUNC);
+      ASSERT_GE(writer, 0);
+      ASSERT_EQ(::write(writer, after.constData(), size_t(first)), ssize_t(first));
+    };
+    if (!c.Moment)
+      startWriting();
+    QProcess program;
+    const testsupport::TEndsInOrder ends{program};
+    Prepare(program, {});
+    program.start();
+    if (c.Moment) {
+      ASSERT_TRUE(WaitForLine(from, c.Moment));
+      startWriting();
+    }
+    ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
+    // The rest in four pieces.
+    const qsizetype rest = after.size() - first;
+    for (int piece = 0; piece < 4; ++piece) {
+      const qsizetype at = first + rest * piece / 4;
+      const qsizetype end = first + rest * (piece + 1) / 4;
+      ASSERT_EQ(::write(writer, after.constData() + at, size_t(end - at)), ssize_t(end - at));
+    }
+    ::close(writer);
+    if (c.Change) {
+      EXPECT_EQ(Run({"-enableprofiles", "P7"}), 0);
+    }
+    EXPECT_EQ(Run({"-exit"}), 0);
+    ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+    if (c.Change) {
+      EXPECT_EQ(saved["P7"].take("state"), "psActive");
+      saved["P7"]["state"] = "psInactive";
+    }
+    EXPECT_FALSE(saved.contains("P300"));
+    int lost = 0;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+      for (auto key = it.value().cbegin(); key != it.value().cend(); ++key)
+        if (saved.value(it.key()).value(key.key()) != key.value() && lost++ < 3)
+          ADD_FAILURE() << it.key().toStdString() << " " << key.key().toStdString() << ": "
+                        << saved.value(it.key()).value(key.key()).left(20).toStdString();
+    EXPECT_EQ(lost, 0) << ExceptionsLog().toStdString();
+    EXPECT_EQ(saved.size(), written.size());
+  }
+}
+
+// The program and another one both change a profile while the program
+// runs: the file holds the program's version of what both changed and the
+// other program's of the rest, the file as the other program left it is
+// kept beside it, named in the exceptions log, and the next start tells
+// the user.
+TEST_F(ProgramProfileFileTest, AProfileBothChangedIsKeptInBothVersions) {
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), Section(0, "v1") + Section(1, "v1") + Section(2, "v1")));
+  QProcess program;
+  const testsupport::TEndsInOrder ends{program};
+  Prepare(program, {});
+  const qint64 from = SystemLogSize();
+  program.start();
+  ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
+  const QByteArray theirs = Section(0, "v1") + Section(1, "v2", "psError") + Section(2, "v2");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), theirs));
+  EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
+  EXPECT_EQ(Run({"-exit"}), 0);
+  ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(program.exitCode(), 0);
+
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved["P1"]["state"], "psInactive");
+  EXPECT_TRUE(saved["P1"]["description"].startsWith("v2"));
+  EXPECT_TRUE(saved["P2"]["description"].startsWith("v2"));
+  const QStringList kept = QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1) << ExceptionsLog().toStdString();
+  EXPECT_EQ(testsupport::ReadFile(Settings() + kept[0]), theirs);
+  EXPECT_TRUE(ExceptionsLog().contains(Settings() + kept[0])) << ExceptionsLog().toStdString();
+
+  // The settings name it for the next start, whose first paint tells of it
+  // (the window's notice) and forgets it.
+  const QString settings = Settings() + "settings.dat";
+  EXPECT_TRUE(ReadText(settings).contains("profilesfileversionskept=" + kept[0]));
+  QProcess next;
+  const testsupport::TEndsInOrder nextEnds{next};
+  Prepare(next, {});
+  next.start();
+  EXPECT_TRUE(testsupport::WaitForFileContent(settings, [](const QByteArray &Text) {
+    return !Text.isEmpty() && !Text.contains("profilesfileversionskept");
+  }));
+  EXPECT_EQ(Run({"-exit"}), 0);
+  ASSERT_TRUE(next.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(next.exitCode(), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // archive and its volumes get, and a source holding links to files and
 // folders outside it. Nothing outside the two folders changes, no archive
 // holds a byte from outside, and a link in the source is kept as a link.
+// Names that are not UTF-8 come back from 7-Zip's extraction as the bytes
+// they were.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -10,8 +12,11 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,7 +52,119 @@ QString LinkTarget(const QByteArray &Path) {
   return n < 0 ? QString() : QString::fromUtf8(target, int(n));
 }
 
+// Every entry below Root by its raw relative name, in byte order: "name/"
+// for a folder, "name = content" for a file.
+std::vector<QByteArray> RawEntries(const QByteArray &Root, const QByteArray &Relative = {}) {
+  std::vector<QByteArray> entries;
+  DIR *dir = ::opendir((Relative.isEmpty() ? Root : Root + '/' + Relative).constData());
+  if (!dir)
+    return entries;
+  std::vector<QByteArray> names;
+  while (const dirent *entry = ::readdir(dir))
+    if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+      names.emplace_back(entry->d_name);
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const QByteArray &name : names) {
+    const QByteArray relative = Relative.isEmpty() ? name : Relative + '/' + name;
+    struct stat st {};
+    ::lstat((Root + '/' + relative).constData(), &st);
+    if (S_ISDIR(st.st_mode)) {
+      entries.push_back(relative + '/');
+      const std::vector<QByteArray> below = RawEntries(Root, relative);
+      entries.insert(entries.end(), below.begin(), below.end());
+    } else {
+      char content[256];
+      const int fd = ::open((Root + '/' + relative).constData(), O_RDONLY | O_CLOEXEC);
+      const ssize_t n = fd < 0 ? -1 : ::read(fd, content, sizeof(content));
+      if (fd >= 0)
+        ::close(fd);
+      entries.push_back(relative + " = " + (n < 0 ? QByteArray("?") : QByteArray(content, n)));
+    }
+  }
+  return entries;
+}
+
+// The file Path (raw bytes) with Content, its folders made.
+void WriteRaw(const QByteArray &Path, const QByteArray &Content) {
+  for (qsizetype slash = Path.indexOf('/', 1); slash > 0; slash = Path.indexOf('/', slash + 1))
+    ::mkdir(Path.left(slash).constData(), 0755);
+  const int fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << Path.toPercentEncoding("/").constData();
+  ASSERT_EQ(::write(fd, Content.constData(), Content.size()), Content.size());
+  ::close(fd);
+}
+
+// The entries with every byte outside printable ASCII as %XX, one a line.
+std::string Printable(const std::vector<QByteArray> &Entries) {
+  std::string text;
+  for (const QByteArray &entry : Entries)
+    text += entry.toPercentEncoding("/ =").toStdString() + '\n';
+  return text;
+}
+
 class RunArchivesTest : public ProgramRunTest {};
+
+// A tree whose names are not UTF-8 (bytes that start no character, cut-off,
+// overlong and too large sequences, encoded surrogates, a character of the
+// range 7-Zip marks such bytes with, folders among them, an empty one too)
+// archived as 7z and as zip by the program, in the user's locale and in the
+// plain C locale: 7-Zip's own extraction gives back every name byte for
+// byte, with its content, and the run has neither error nor note.
+TEST_F(RunArchivesTest, NamesThatAreNotUtf8ComeBackFromSevenZipByteForByte) {
+  const QByteArray files[] = {
+      "caf\xe9.txt",                       // a Latin-1 letter
+      "\xff",                              // nothing but a byte that starts no character
+      "\x80start",                         // a continuation byte first
+      "end\xc3",                           // a sequence cut off at the end
+      "mid\xe2\x82x.txt",                  // ... and in the middle
+      "\xed\xa0\x80surrogate",             // an encoded surrogate
+      "\xc0\xafoverlong",                  // an overlong form
+      "beyond\xf4\x90\x80\x80",            // beyond U+10FFFF
+      "five\xf8\x88\x80\x80\x80",          // a five-byte form
+      "\xee\xbe\x80mark\xef\xbf\xbf",      // valid: U+EF80 (7-Zip's marks) and U+FFFF
+      "mixed\xe9\xc3\xa9\xe9",             // valid UTF-8 between bad bytes
+      "smile\xf0\x9f\x98\x80\xff",         // a four-byte character, then a bad byte
+      "\xfe\xfe",                          // two bad bytes
+      "blank \xa0",                        // a bad byte after a blank
+      "back\\slash\xe9",                   // a backslash beside one
+      "dir\xfe/in\xfd.txt",                // a folder and its file
+      "\xc3\x28/sub\x99/deep\xe0\x80\xaf", // nested folders, an overlong three-byte form
+      "ok\xc3\xa9/plain.txt",              // valid UTF-8, for comparison
+  };
+  int number = 0;
+  for (const QByteArray &name : files)
+    WriteRaw(Raw("src/") + name, "file " + QByteArray::number(number++));
+  ASSERT_EQ(::mkdir((Raw("src/") + "empty\xf5").constData(), 0755), 0);
+  const std::vector<QByteArray> source = RawEntries(Raw("src"));
+  ASSERT_EQ(source.size(), 23u) << Printable(source);
+
+  for (const QString type : {"7z", "zip"})
+    for (const QString locale : {"", "C"}) {
+      SCOPED_TRACE((type + " " + locale).toStdString());
+      const QString round = type + (locale.isEmpty() ? "" : "-" + locale);
+      profiles_.clear();
+      AddProfile("Names", Path("src"), Path("dst-" + round), "_Compress", {"archivetype=" + type});
+      WriteProfiles();
+      QDir(Settings() + "logs").removeRecursively();
+      QProcessEnvironment environment = Environment();
+      if (!locale.isEmpty())
+        environment.insert("LC_ALL", locale);
+
+      ASSERT_EQ(
+          RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Names", "-nopreview", "-exit"}, environment)
+              .ExitCode,
+          0)
+          << Problems(RunLog());
+
+      const TSummary summary = LastSummary(RunLog());
+      EXPECT_EQ(summary.Errors, 0) << Problems(RunLog());
+      EXPECT_EQ(summary.Notes, 0) << Problems(RunLog());
+      const QString out = Path("out-" + round);
+      ASSERT_EQ(SevenZip({"x", "-o" + out, Path("dst-" + round + "/src." + type)}), 0);
+      EXPECT_EQ(Printable(RawEntries(QFile::encodeName(out))), Printable(source));
+    }
+}
 
 // The split's names (and the archive's own) held by links to files outside
 // or by a folder: nothing is written through or over them, the whole

@@ -4,7 +4,8 @@
 // the base's path a regular file), in simple and exact copy. The run
 // replaces and deletes nothing that needs a version, copies what needs
 // none, names the version folder with the cause, leaves the kept versions
-// as they were and ends with status 1.
+// as they were and ends with status 1. A backup folder on a drive of
+// another name keeps no versions, as the profile asks, and says so.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -128,6 +129,30 @@ TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVer
       EXPECT_GE(LastSummary(log).Errors, 3) << Problems(log);
     }
   }
+}
+
+// A backup folder that must lie on a drive of a given name and does not:
+// the run goes on without versions, as the profile asks, and its log says
+// so with a note naming the folder and both drive names.
+TEST_F(RunVersionsTest, ABackupFolderOnAnotherDriveKeepsNoVersionsAndSaysSo) {
+  File("src/a.txt", "new a");
+  File("dst/a.txt", "old a");
+  SetOld("dst/a.txt");
+  AddProfile("Versions", Path("src"), Path("dst"), "_SimpleCopy",
+             {"backupdir=" + Path("versions"), "backups=2", "backupdirobligation=1",
+              "backupdirobligationname=NOT-THIS-DRIVE"});
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"Versions"}), 0);
+
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "new a");
+  EXPECT_FALSE(QFile::exists(Path("versions")));
+  const QString log = RunLog();
+  EXPECT_TRUE(log.contains("No versions are kept in this run: the backup directory is not on the "
+                           "drive named \"NOT-THIS-DRIVE\""))
+      << Problems(log);
+  EXPECT_TRUE(log.contains(": " + Path("versions"))) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Notes, 1) << Problems(log);
 }
 
 } // namespace

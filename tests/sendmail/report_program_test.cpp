@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 using testsupport::ReadFile;
 using testsupport::ReadText;
 using testsupport::WriteFile;
@@ -87,11 +89,15 @@ TEST_F(ReportProgramTest, OnlyReportFilesOfTheSettingsFolderAreMailedAndDeleted)
       s + "logs/Profile log for Daily.html",
       s + "../Kovra/Profile log for Daily.html",
       s + "Profile log for Link.html", // a link to profiles.dat
+      s + "Profile log for Hard.html", // a second name of profiles.dat
       s + "Profile log for Folder.html",
   };
   for (const QString &file : reports + others.mid(0, 5))
     ASSERT_TRUE(WriteFile(file, QFileInfo(file).fileName().toUtf8()));
   ASSERT_TRUE(QFile::link(s + "profiles.dat", s + "Profile log for Link.html"));
+  ASSERT_EQ(::link(QFile::encodeName(s + "profiles.dat").constData(),
+                   QFile::encodeName(s + "Profile log for Hard.html").constData()),
+            0);
   ASSERT_TRUE(QDir().mkpath(s + "Profile log for Folder.html"));
   WriteSettings(server.Port(), (QStringList{others[0], others[1], s + "settings.dat", reports[0]} +
                                 others.mid(2) + QStringList{reports[1]})
@@ -108,6 +114,7 @@ TEST_F(ReportProgramTest, OnlyReportFilesOfTheSettingsFolderAreMailedAndDeleted)
   for (const QString &file : others.mid(0, 5))
     EXPECT_EQ(ReadFile(file), QFileInfo(file).fileName().toUtf8()) << file.toStdString();
   EXPECT_TRUE(QFileInfo(s + "Profile log for Link.html").isSymLink());
+  EXPECT_EQ(ReadFile(s + "Profile log for Hard.html"), "profiles.dat");
   EXPECT_TRUE(QFileInfo(s + "Profile log for Folder.html").isDir());
   const QString systemLog = Log("system.log");
   EXPECT_EQ(systemLog.count("is no report file of the settings folder"), others.size() + 1)

@@ -4,6 +4,7 @@
 // limit against a silent server.
 #include "language/sendmail_strings.h"
 #include "sendmail/mail_language.h"
+#include "sendmail/mail_message.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
 #include "shared/clock.h"
@@ -16,6 +17,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,9 @@ TEST(ReportFiles, OnlyReportsByNameDirectlyInTheSettingsFolder) {
         s + "logs/Profile log for D.html", dir.filePath("Profile log for O.html")})
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()) && WriteFile(file, "x"));
   ASSERT_TRUE(QFile::link(dir.filePath("Profile log for O.html"), s + "Profile log for Link.html"));
+  ASSERT_EQ(::link(QFile::encodeName(s + "profiles.dat").constData(),
+                   QFile::encodeName(s + "Profile log for Hard.html").constData()),
+            0);
   ASSERT_TRUE(QDir().mkpath(s + "Profile log for Dir.html"));
   const struct {
     QString List;
@@ -115,6 +122,7 @@ TEST(ReportFiles, OnlyReportsByNameDirectlyInTheSettingsFolder) {
       {s + "../Profile log for O.html", {}, 1},
       {s + "./Profile log for C.html", {}, 1},
       {s + "Profile log for Link.html", {}, 1},
+      {s + "Profile log for Hard.html", {}, 1},
       {s + "Profile log for Dir.html", {}, 1},
       {"Profile log for B.html", {}, 1},
       {" " + b, {}, 1},
@@ -124,6 +132,36 @@ TEST(ReportFiles, OnlyReportsByNameDirectlyInTheSettingsFolder) {
     QStringList refused;
     EXPECT_EQ(ReportAttachmentFiles(c.List, s, &refused), c.Expected) << c.List.toStdString();
     EXPECT_EQ(refused.size(), c.Refused) << c.List.toStdString();
+  }
+}
+
+// A report that became a link after the list was made (or any attachment
+// given to the message) is refused where it is opened: the descriptor read
+// must show a regular file with one name.
+TEST(ReportFiles, AnAttachmentIsCheckedOnTheDescriptorItIsRead) {
+  QTemporaryDir dir;
+  const QString report = dir.filePath("Profile log for A.html");
+  const QString profiles = dir.filePath("profiles.dat");
+  ASSERT_TRUE(WriteFile(report, "report") && WriteFile(profiles, "[P]\r\n"));
+  const QString hard = dir.filePath("Profile log for Hard.html");
+  ASSERT_EQ(::link(QFile::encodeName(profiles).constData(), QFile::encodeName(hard).constData()),
+            0);
+  const QString soft = dir.filePath("Profile log for Soft.html");
+  ASSERT_TRUE(QFile::link(profiles, soft));
+  const QString fifo = dir.filePath("Profile log for Fifo.html");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    QString Attachment;
+    bool Opens;
+  } cases[] = {{report, true}, {hard, false}, {soft, false}, {fifo, false}};
+  for (const auto &c : cases) {
+    TSmtpMessage message;
+    message.Attachments = {c.Attachment};
+    TMailMessageSource source;
+    EXPECT_EQ(source.Open(message), c.Opens) << c.Attachment.toStdString();
+    if (!c.Opens) {
+      EXPECT_EQ(source.ErrorText(), MailSenderGeneralStrings()->AttachmentUnreadable);
+    }
   }
 }
 

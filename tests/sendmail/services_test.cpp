@@ -21,6 +21,7 @@ QStringList EmptyServices(const TSendMailServices &Services) {
 }
 
 TEST(SendMailServices, TheProgramsCompositionFillsEveryService) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> dialogs;
   EXPECT_FALSE(ControlAccessibilityInstalled());
   const TSendMailServices services = SendMailServices();
   // The controls' interfaces for assistive technology, before any window.
@@ -31,7 +32,6 @@ TEST(SendMailServices, TheProgramsCompositionFillsEveryService) {
   // program.
   EXPECT_EQ(EmptyServices(SendMailCoreServices()),
             QStringList({"StartUpDialogs", "RunSettingsWindow"}));
-  SetStartUpDialogs(nullptr);
 }
 
 } // namespace

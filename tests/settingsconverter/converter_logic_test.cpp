@@ -102,7 +102,7 @@ TEST(ConverterSections, WithoutAStoreReadsTheSettingsFoldersProfiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(WriteBytes(dir.filePath("Kovra/profiles.dat"), "[b]\r\nx=1\r\n[A]\r\nx=1\r\n"));
-  const TStartUpState saved = StartUpState();
+  const TRestoreScope saved(StartUpState());
   StartUpState().ReadOnlyMode = true;
   StartUpState().SettingsFolder = dir.filePath("Kovra/");
   QStringList sections;
@@ -113,7 +113,6 @@ TEST(ConverterSections, WithoutAStoreReadsTheSettingsFoldersProfiles) {
   ReadProfileSections(sections);
   EXPECT_TRUE(sections.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-  StartUpState() = saved;
 }
 
 // The whole program body in process, with the start-up's questions answered

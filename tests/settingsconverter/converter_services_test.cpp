@@ -9,11 +9,11 @@
 namespace {
 
 TEST(ConverterServices, TheProgramsCompositionFillsEveryService) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> dialogs;
   const TConverterServices services = ConverterServices();
   EXPECT_EQ(testsupport::EmptyHooks(services), QStringList());
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
   EXPECT_EQ(testsupport::EmptyHooks(ConverterCoreServices()), QStringList({"StartUpDialogs"}));
-  SetStartUpDialogs(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // strings depend on (minutes after hours, 12-hour switch, quoted text), the
 // midnight rule of DateTimeToStr and the two number formats.
 #include "shared/date_format.h"
+#include "shared/hook_record.h"
 #include "shared/shared_texts.h"
 #include "support/qstring_print.h"
 
@@ -96,28 +97,26 @@ TEST(FormatDateTime, SeparatorsComeFromTheSettings) {
 }
 
 TEST(FormatDateTime, NamesComeFromTheProgramsLanguage) {
-  const TSharedTexts saved = SharedTexts();
+  const TSlotScope<SharedTexts, SetSharedTexts> texts;
   TSharedTexts german = TSharedTexts::English();
   german.LongDayNames[0] = "Sonntag";
   german.ShortMonthNames[8] = "Sept";
   german.LongMonthNames[8] = "Herbstmond";
   SetSharedTexts(german);
   const QString text = FormatDateTime("dddd mmm mmmm", kSample, IsoSettings());
-  SetSharedTexts(saved);
   EXPECT_EQ("Sonntag Sept Herbstmond", text);
 }
 
 TEST(FormatDateTime, TextsInUseStayWhileTheLanguageChanges) {
   // A formatter on a worker thread holds the texts it started with; a
   // language change replaces the texts in force, never the ones in use.
-  const TSharedTexts saved = SharedTexts();
+  const TSlotScope<SharedTexts, SetSharedTexts> texts;
   const TSharedTexts &inUse = SharedTexts();
   TSharedTexts other = TSharedTexts::English();
   other.LongDayNames[0] = "Sonntag";
   SetSharedTexts(other);
   const QString held = inUse.LongDayNames.value(0);
   const QString current = SharedTexts().LongDayNames.value(0);
-  SetSharedTexts(saved);
   EXPECT_EQ("Sunday", held);
   EXPECT_EQ("Sonntag", current);
 }

@@ -4,6 +4,7 @@
 #include "shared/delay_with_messages.h"
 
 #include "shared/main_flags.h"
+#include "support/test_scopes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,7 +19,7 @@ constexpr int kForever = std::numeric_limits<int>::max();
 
 class DelayWithMessagesTest : public ::testing::Test {
 protected:
-  void TearDown() override { ProgramExiting = false; }
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting};
 };
 } // namespace
 
@@ -77,6 +78,7 @@ TEST_F(DelayWithMessagesTest, QuittingTheApplicationEndsADelay) {
 TEST(MainFlags, StopIsRequestedByTheRunsOwnFlagOrACancelOfTheQueue) {
   TRunFlag run;
   TRunFlag otherRun;
+  const testsupport::TFlagScope cancelled(CancelAllRequested);
   EXPECT_FALSE(IsStopRequested(&run));
   otherRun = true;
   EXPECT_FALSE(IsStopRequested(&run));
@@ -87,5 +89,4 @@ TEST(MainFlags, StopIsRequestedByTheRunsOwnFlagOrACancelOfTheQueue) {
   CancelAllRequested = true;
   EXPECT_TRUE(IsStopRequested(&run));
   EXPECT_TRUE(IsStopRequested(nullptr));
-  CancelAllRequested = false;
 }

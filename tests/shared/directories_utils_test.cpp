@@ -6,6 +6,7 @@
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"
+#include "support/test_scopes.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
 
@@ -71,13 +72,12 @@ TEST(DirectoriesUtils, WriteTestStaysInTheFolderItOpened) {
   for (const QString &asked : {QStringLiteral("list"), QStringLiteral("list/new/deeper")}) {
     SCOPED_TRACE(asked.toStdString());
     bool swapped = false;
-    SetBeforeWriteProbe([&](int) {
+    const testsupport::TSwitchScope<SetBeforeWriteProbe> probe([&](int) {
       swapped = ::rename(N(tree.path("list")), N(tree.path("list-moved"))) == 0 &&
                 ::symlink(N(tree.path("outside")), N(tree.path("list"))) == 0;
       return true;
     });
     EXPECT_TRUE(IsFolderWritable(tree.path(asked)));
-    SetBeforeWriteProbe(nullptr);
     EXPECT_TRUE(swapped);
     EXPECT_EQ(QStringList{"kept.txt"}, Children(tree.path("outside")));
     EXPECT_EQ(when, QFileInfo(tree.path("outside")).lastModified());

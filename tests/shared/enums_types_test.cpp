@@ -4,6 +4,7 @@
 #include "shared/date_format.h"
 #include "shared/diff_enums_types.h"
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/profiles_types.h"
 #include "support/program_setting_keys.h"
 
@@ -398,8 +399,8 @@ TEST(ProgramConstants, SystemLogTextsFillInOnePass) {
 }
 
 TEST(ProgramConstants, VersionInfoIsOneInstance) {
+  const TRestoreScope version(AppVersionInfo());
   AppVersionInfo().sBuild = QStringLiteral("1");
   EXPECT_EQ(&AppVersionInfo(), &AppVersionInfo());
   EXPECT_EQ(QStringLiteral("1"), AppVersionInfo().sBuild);
-  AppVersionInfo() = TAppVersionInfo();
 }

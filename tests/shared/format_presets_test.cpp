@@ -2,6 +2,7 @@
 // settings they write, and the conversion of the system locale's patterns.
 #include "shared/date_format.h"
 #include "shared/format_presets.h"
+#include "shared/hook_record.h"
 #include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@ TDateTime Sample() {
 // Every test here changes the program-wide settings; each one gets them back.
 class FormatPresets : public ::testing::Test {
 protected:
-  void SetUp() override { Saved = FormatSettings(); }
-  void TearDown() override { FormatSettings() = Saved; }
-  TFormatSettings Saved;
+  const TRestoreScope<TFormatSettings> Saved{FormatSettings()};
 };
 
 } // namespace

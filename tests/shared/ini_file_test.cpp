@@ -9,6 +9,7 @@
 #include "shared/iso8601.h"
 #include "shared/startup_scope.h"
 #include "support/temp_tree.h"
+#include "support/test_scopes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -379,9 +380,8 @@ TEST_F(IniFileTest, FailedSaveKeepsOldFileAndWritesOneExceptionLine) {
   const QString path = tree.file("keep.dat", "[s]\r\nk=old\r\n");
   TMemIniFile ini(path);
   ini.WriteString("s", "k", QString(5000, 'n'));
-  platform::SetAtomicWriteFaultAfter(100);
+  const testsupport::TSwitchScope<platform::SetAtomicWriteFaultAfter> fault(100, -1);
   const bool written = ini.UpdateFile();
-  platform::SetAtomicWriteFaultAfter(-1);
   EXPECT_FALSE(written);
   EXPECT_FALSE(ini.Modified());
   EXPECT_EQ("[s]\r\nk=old\r\n", tree.read("keep.dat"));

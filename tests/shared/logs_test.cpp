@@ -4,6 +4,7 @@
 #include "shared/clock.h"
 #include "shared/file_errors.h"
 #include "shared/format_settings.h"
+#include "shared/hook_record.h"
 #include "shared/logs.h"
 #include "shared/shared_texts.h"
 #include "shared/startup_state.h"
@@ -20,19 +21,15 @@ namespace {
 class LogsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.root() + "/";
     StartUpState().ReadOnlyMode = false;
     platform::SetLastError(0);
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    TLogsDebug::SetEnabled(false);
-  }
   QString text(const QString &relative) const { return QString::fromUtf8(tree_.read(relative)); }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> state_{StartUpState()};
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debug_;
   Clock::ScopedFixedTime fixed_{QDateTime(QDate(2023, 9, 17), QTime(15, 52, 31))};
 };
 
@@ -246,8 +243,8 @@ TEST_F(LogsTest, StopwatchReadingEndsTheLineThatStartedIt) {
 // Entries of one second share their stamp, yet each shows the format,
 // the day names and the time in force when it is written.
 TEST_F(LogsTest, StampsFollowTheFormatTheNamesAndTheClockWithinOneSecond) {
-  const TFormatSettings savedFormat = FormatSettings();
-  const TSharedTexts savedTexts = SharedTexts();
+  const TRestoreScope format(FormatSettings());
+  const TSlotScope<SharedTexts, SetSharedTexts> texts;
   const auto at = [](int Hour, int Minute, int Second, int Msec) {
     Clock::SetNowSource(
         [=] { return QDateTime(QDate(2023, 9, 17), QTime(Hour, Minute, Second, Msec)); });
@@ -285,6 +282,4 @@ TEST_F(LogsTest, StampsFollowTheFormatTheNamesAndTheClockWithinOneSecond) {
     TLogsSystem::WriteSystemLog("entry");
     EXPECT_EQ(step.Stamp, stampOfLast()) << step.Stamp.toStdString();
   }
-  FormatSettings() = savedFormat;
-  SetSharedTexts(savedTexts);
 }

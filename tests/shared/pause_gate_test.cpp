@@ -7,6 +7,7 @@
 #include "shared/main_flags.h"
 
 #include "event_latch.h"
+#include "support/test_scopes.h"
 
 #include <chrono>
 #include <future>
@@ -21,7 +22,6 @@ protected:
   // The stop flag of the run the parked threads belong to.
   static TRunFlag RunStop;
 
-  void TearDown() override { Reset(); }
   static void Reset() {
     PauseRequested = false;
     RunStop = false;
@@ -33,6 +33,11 @@ protected:
     pollfd p{ProgramExitingHandle(), POLLIN, 0};
     return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
   }
+
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested};
+  const testsupport::TFlagScope<TRunFlag> stopped_{RunStop};
+  const testsupport::TFlagScope<TRunFlag> cancelled_{CancelAllRequested};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting};
 };
 
 TRunFlag PauseGateTest::RunStop;

@@ -5,9 +5,11 @@
 
 #include "platform/child_process.h"
 #include "platform/process_list.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
+#include "support/test_scopes.h"
 #include "support/wait_for.h"
 
 #include <QFile>
@@ -29,7 +31,6 @@ namespace {
 class ProcessUtilsTest : public ::testing::Test {
 protected:
   void TearDown() override {
-    ProgramExiting = false;
     // A releaser whose program never came to read is let go, so no thread
     // is left blocked in its open.
     for (const QString &fifo : fifos_) {
@@ -93,6 +94,7 @@ protected:
   TempTree tree;
   QStringList fifos_;
   std::vector<std::thread> releasers_;
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting};
 };
 
 } // namespace
@@ -168,12 +170,11 @@ TEST_F(ProcessUtilsTest, ExecutableDocumentIsNotRunAsAProgram) {
 }
 
 TEST_F(ProcessUtilsTest, RunasStartsNothingAndWritesOneExceptionLine) {
-  const TStartUpState saved = StartUpState();
+  const TRestoreScope state(StartUpState());
   StartUpState().SettingsFolder = tree.root() + "/";
   StartUpState().ReadOnlyMode = false;
   EXPECT_FALSE(ShellExecuteAndWait(0, "runas", "cmd", "echo x > elevated", tree.root(),
                                    ShowCommandNormal, true, true, false));
-  StartUpState() = saved;
   EXPECT_FALSE(tree.exists("elevated"));
   const QByteArray log = tree.read("logs/system/exceptions.log");
   EXPECT_EQ(0, log.count('\n'));

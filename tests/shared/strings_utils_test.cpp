@@ -9,6 +9,7 @@
 
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "shared/hook_record.h"
 
 namespace {
 
@@ -142,12 +143,10 @@ TEST(FormatByteSize, UnitsStepsAndSeparators) {
 }
 
 TEST(FormatByteSize, ReadsProgramSettingsByDefault) {
-  const QChar saved = FormatSettings().DecimalSeparator;
-  FormatSettings().DecimalSeparator = ',';
+  const TRestoreScope separator(FormatSettings().DecimalSeparator, QChar(','));
   EXPECT_EQ("1,50 KiB", FormatByteSize(1536, 2, true));
   FormatSettings().DecimalSeparator = '.';
   EXPECT_EQ("1.50 KiB", FormatByteSize(1536, 2, true));
-  FormatSettings().DecimalSeparator = saved;
 }
 
 TEST(IsValidEmailAddress, WholeTextMustBeOneAddress) {

@@ -5,6 +5,7 @@
 // (fails in CI).
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "shared/vss_utils.h"
 #include "support/mounts.h"
@@ -55,16 +56,10 @@ protected:
         << out.toStdString();
     QDir().mkpath(mount_ + "/vol/src/sub");
     Write(mount_ + "/vol/src/sub/data.txt", "before");
-    saved_ = StartUpState();
-    restoreState_ = true;
     StartUpState().SettingsFolder = dir_.filePath("settings") + "/";
   }
 
-  void TearDown() override {
-    TVolumeShadowCopyUtils::FinishSnapshot();
-    if (restoreState_)
-      StartUpState() = saved_;
-  }
+  void TearDown() override { TVolumeShadowCopyUtils::FinishSnapshot(); }
 
   static void Write(const QString &path, const QByteArray &content) {
     QFile file(path);
@@ -81,8 +76,7 @@ protected:
   testsupport::LoopFilesystem volume_;
   testsupport::ScopedMount bindMount_;
   QString btrfs_, mount_;
-  bool restoreState_ = false;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> state_{StartUpState()};
 };
 
 } // namespace

@@ -2,9 +2,11 @@
 // source tree made at snapshot time: copies must come from the snapshot,
 // failures become a status, and every exit releases the snapshot.
 #include "platform/last_error.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "shared/vss_utils.h"
 #include "support/temp_tree.h"
+#include "support/test_scopes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +87,6 @@ bool CopyFromSnapshot(const QString &file, const QString &to) {
 class ShadowCopyUtilsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.path("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     tree_.file("volume/src/a.txt", "old a");
@@ -97,17 +98,14 @@ protected:
     auto provider = provider_;
     TVolumeShadowCopyUtils::SetProviderFactory([provider](const QString &) { return provider; });
   }
-  void TearDown() override {
-    TVolumeShadowCopyUtils::FinishSnapshot();
-    TVolumeShadowCopyUtils::SetProviderFactory({});
-    StartUpState() = saved_;
-  }
+  void TearDown() override { TVolumeShadowCopyUtils::FinishSnapshot(); }
   QString ExceptionLog() const {
     return QString::fromUtf8(tree_.read("settings/logs/system/exceptions.log"));
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> state_{StartUpState()};
+  const testsupport::TSwitchScope<TVolumeShadowCopyUtils::SetProviderFactory> factory_;
   std::shared_ptr<CopyingProvider> provider_;
 };
 

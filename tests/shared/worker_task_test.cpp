@@ -5,6 +5,7 @@
 #include "shared/worker_task.h"
 
 #include "event_latch.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 #include "support/thread_refusal.h"
@@ -26,11 +27,9 @@ namespace {
 class WorkerTaskTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.root() + "/";
     StartUpState().ReadOnlyMode = false;
   }
-  void TearDown() override { StartUpState() = saved_; }
 
   // Runs the event loop until a task started now has reported to a live
   // context: everything queued for the main thread before this call has
@@ -48,7 +47,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> state_{StartUpState()};
 };
 
 } // namespace

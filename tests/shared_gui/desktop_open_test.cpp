@@ -2,6 +2,7 @@
 // desktop services; registered URL handlers record them, so nothing opens.
 #include "shared/desktop_services.h"
 #include "shared/gui/desktop_url_opener.h"
+#include "shared/hook_record.h"
 #include "shared/process_utils.h"
 #include "support/temp_tree.h"
 
@@ -32,11 +33,11 @@ protected:
   void TearDown() override {
     for (const char *scheme : {"http", "https", "file"})
       QDesktopServices::unsetUrlHandler(scheme);
-    SetDesktopUrlOpener({});
   }
 
   UrlRecorder recorder;
   TempTree tree;
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener_;
 };
 
 } // namespace

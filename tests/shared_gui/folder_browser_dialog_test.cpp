@@ -1,13 +1,16 @@
 // The folder browser's Qt form driven like a user would: the test finds the
 // open dialogue, picks a folder and confirms or cancels.
 #include "shared/gui/folder_browser_dialog.h"
+
+#include "shared/folder_browser.h"
+#include "shared/hook_record.h"
 #include "support/modal_windows.h"
+#include "support/scoped_env.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QHash>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -36,28 +39,23 @@ class FolderBrowserTest : public ::testing::Test {
 protected:
   TQtFolderBrowserWindow Window;
   QTemporaryDir Home;
-  QHash<QByteArray, QByteArray> Saved;
 
-  void SetUp() override {
-    ASSERT_TRUE(Home.isValid());
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-      Saved.insert(name, qgetenv(name));
-      const QString folder = Home.filePath(QString::fromLatin1(name).toLower());
-      QDir().mkpath(folder);
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      qputenv(name, folder.toLocal8Bit());
-    }
-    SetFolderBrowserWindow(&Window);
+  void SetUp() override { ASSERT_TRUE(Home.isValid()); }
+  void TearDown() override { PendingActions().clear(); }
+
+  // The folder of the variable Name below Home, made for the owner only.
+  QByteArray Folder(const char *Name) const {
+    const QString folder = Home.filePath(QString::fromLatin1(Name).toLower());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder.toLocal8Bit();
   }
-  void TearDown() override {
-    PendingActions().clear();
-    SetFolderBrowserWindow(nullptr);
-    for (auto it = Saved.cbegin(); it != Saved.cend(); ++it)
-      if (it.value().isEmpty())
-        qunsetenv(it.key().constData());
-      else
-        qputenv(it.key().constData(), it.value());
-  }
+
+  const ScopedEnv HomeEnv{"HOME", Folder("HOME")};
+  const ScopedEnv ConfigHome{"XDG_CONFIG_HOME", Folder("XDG_CONFIG_HOME")};
+  const ScopedEnv DataHome{"XDG_DATA_HOME", Folder("XDG_DATA_HOME")};
+  const ScopedEnv RuntimeDir{"XDG_RUNTIME_DIR", Folder("XDG_RUNTIME_DIR")};
+  const TSlotScope<FolderBrowserWindow, SetFolderBrowserWindow> Installed{&Window};
 };
 
 } // namespace
@@ -108,6 +106,6 @@ TEST_F(FolderBrowserTest, NewFolderCommandFollowsTheFlag) {
 }
 
 TEST(FolderBrowser, WithoutWindowGivesEmptyText) {
-  SetFolderBrowserWindow(nullptr);
+  const TSlotScope<FolderBrowserWindow, SetFolderBrowserWindow> none(nullptr);
   EXPECT_EQ(QString(), BrowseForFolder("Pick", QDir::tempPath(), nullptr, true));
 }

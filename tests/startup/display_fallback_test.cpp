@@ -8,6 +8,7 @@
 #include "startup/unattended.h"
 
 #include "platform/process_list.h"
+#include "shared/hook_record.h"
 #include "support/hermetic_env.h"
 #include "support/privileged.h"
 #include "support/qstring_print.h"
@@ -74,6 +75,7 @@ private:
 } // namespace
 
 TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
+  const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> withoutDisplay;
   TAnsweringServer answering;
   ASSERT_TRUE(answering.Start());
   TFakeXServer nobody;
@@ -103,7 +105,6 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.Chosen);
     EXPECT_EQ(RunsWithoutDisplay(), c.WithoutDisplay);
   }
-  SetRunsWithoutDisplay(false);
 }
 
 // The five built programs over a table of displays that do not take them:

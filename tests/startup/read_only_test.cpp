@@ -5,6 +5,7 @@
 
 #include "shared/directories_utils.h"
 #include "support/privileged.h"
+#include "support/test_scopes.h"
 #include "support/unprivileged.h"
 
 #include <sys/stat.h>
@@ -107,9 +108,8 @@ TEST_F(StartUpTest, IgnoredWriteTestWritesNothingEvenWhereWritingWouldWork) {
   ASSERT_TRUE(QDir().mkpath(UserFolder()));
   ASSERT_TRUE(WriteFile(UserFolder() + "profiles.dat", "[a]\r\n"));
   Dialogs.Answers = {mrIgnore};
-  SetBeforeWriteProbe([](int) { return false; });
+  const testsupport::TSwitchScope<SetBeforeWriteProbe> probe([](int) { return false; });
   const bool started = ProgramStartUp(Options());
-  SetBeforeWriteProbe(nullptr);
   ASSERT_TRUE(started);
   EXPECT_TRUE(StartUpState().ReadOnlyMode);
   ASSERT_EQ(1, Dialogs.Asked.size());

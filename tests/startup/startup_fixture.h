@@ -12,7 +12,9 @@
 #include "startup/startup_utils.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
+#include "support/scoped_env.h"
 #include "support/test_files.h"
+#include "support/test_scopes.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,19 +56,8 @@ class StartUpTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    SavedState = StartUpState();
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-      SavedEnv.append({name, qgetenv(name)});
     ASSERT_TRUE(QDir().mkpath(Path("program")));
     ASSERT_TRUE(QDir().mkpath(Path("config")));
-    qputenv("HOME", Path("home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
-    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", Path("runtime").toUtf8());
-    StartUpState() = TStartUpState();
-    StartUpPhase = false;
-    Machine = std::make_shared<TStartUpFakeMachine>();
-    SetMachineInfoProvider(Machine);
     OptionRecords = DefaultOptionRecords();
     StartUpHooks().Parameters = [this] { return Params; };
     StartUpHooks().Wait = [this](int Milliseconds, bool ProcessMessages) {
@@ -76,18 +67,7 @@ protected:
     UseMountTable(QString());
   }
 
-  void TearDown() override {
-    Volumes.reset();
-    SetMachineInfoProvider(nullptr);
-    OptionRecords = DefaultOptionRecords();
-    StartUpState() = SavedState;
-    for (const auto &[name, value] : SavedEnv) {
-      if (value.isNull())
-        qunsetenv(name);
-      else
-        qputenv(name, value);
-    }
-  }
+  void TearDown() override { Volumes.reset(); }
 
   QString Path(const QString &Relative) const { return Dir.path() + QLatin1Char('/') + Relative; }
   QString ProgramFolder() const { return Path("program/"); }
@@ -128,10 +108,16 @@ protected:
   // when the test ends.
   TRestoreScope<TStartUpHooks> HooksScope{StartUpHooks()};
   TSlotScope<StartUpDialogs, SetStartUpDialogs> DialogsInstalled{&Dialogs};
-  std::shared_ptr<TStartUpFakeMachine> Machine;
+  std::shared_ptr<TStartUpFakeMachine> Machine = std::make_shared<TStartUpFakeMachine>();
   std::unique_ptr<platform::ScopedVolumeSources> Volumes;
 
 private:
-  TStartUpState SavedState;
-  QList<QPair<const char *, QByteArray>> SavedEnv;
+  const TRestoreScope<TStartUpState> SavedState{StartUpState(), TStartUpState()};
+  const ScopedEnv Home{"HOME", Path("home").toUtf8()};
+  const ScopedEnv ConfigHome{"XDG_CONFIG_HOME", Path("config").toUtf8()};
+  const ScopedEnv DataHome{"XDG_DATA_HOME", Path("data").toUtf8()};
+  const ScopedEnv RuntimeDir{"XDG_RUNTIME_DIR", Path("runtime").toUtf8()};
+  const testsupport::TFlagScope<std::atomic<bool>> Starting{StartUpPhase, false};
+  const testsupport::TSwitchScope<SetMachineInfoProvider> MachineInstalled{Machine};
+  const TRestoreScope<TOptionRecords> SavedOptions{OptionRecords};
 };

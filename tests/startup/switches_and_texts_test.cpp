@@ -158,9 +158,10 @@ TEST(StartUpWrap, WrapsAtBlanksHyphensAndFullStops) {
 }
 
 TEST_F(StartUpTest, NoInstalledDialogueAnswersNo) {
-  SetStartUpDialogs(nullptr);
-  EXPECT_EQ(mrNo, ShowSimpleMessageDialog("t", "c", mtError, mbCancel | mbIgnore, mbCancel));
-  SetStartUpDialogs(&Dialogs);
+  {
+    const TSlotScope<StartUpDialogs, SetStartUpDialogs> none(nullptr);
+    EXPECT_EQ(mrNo, ShowSimpleMessageDialog("t", "c", mtError, mbCancel | mbIgnore, mbCancel));
+  }
   for (int answer : {int(mrOk), 3, 99})
     Dialogs.Answers << answer;
   for (int i = 0; i < 3; ++i)

@@ -203,13 +203,14 @@ TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
 TEST_F(StartUpGuiTest, UnattendedQuestionsTakeTheirDefault) {
   // Without a display nobody sees the question: the default answers at once
   // and no dialogue opens.
-  SetRunsWithoutDisplay(true);
-  EXPECT_EQ(nullptr, QApplication::activeModalWidget());
-  EXPECT_EQ(mrCancel, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
-                                              mbYes | mbNo | mbCancel, mbCancel));
-  EXPECT_EQ(mrNo, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
-                                          mbYes | mbNo | mbCancel, mbNo));
-  SetRunsWithoutDisplay(false);
+  {
+    const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> withoutDisplay(true);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    EXPECT_EQ(mrCancel, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
+                                                mbYes | mbNo | mbCancel, mbCancel));
+    EXPECT_EQ(mrNo, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
+                                            mbYes | mbNo | mbCancel, mbNo));
+  }
 
   // With "-exit" the dialogue shows its countdown and then answers itself.
   Params = {"-runprofile", "x", "-exit"};
@@ -247,8 +248,8 @@ TEST_F(StartUpGuiTest, TheSplashIsCentredOnTheScreenUnderTheCursor) {
 }
 
 TEST(StartUpGuiInstall, InstallsOneDialogueSet) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> installed;
   TQtStartUpDialogs *first = InstallStartUpGui();
   EXPECT_EQ(first, InstallStartUpGui());
   EXPECT_EQ(first, StartUpDialogs());
-  SetStartUpDialogs(nullptr);
 }

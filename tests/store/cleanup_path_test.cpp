@@ -4,6 +4,7 @@
 // back unchanged from a second clean-up.
 #include "store/cleanup_path.h"
 
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/scoped_env.h"
 
@@ -20,14 +21,12 @@ protected:
     ASSERT_TRUE(Home.isValid());
     ASSERT_TRUE(Program.isValid());
     ASSERT_TRUE(QDir(Program.path()).mkpath("bin"));
-    SavedProgramFolder = StartUpState().ProgramFolder;
     StartUpState().ProgramFolder = Program.path() + "/bin/";
   }
-  void TearDown() override { StartUpState().ProgramFolder = SavedProgramFolder; }
 
   QTemporaryDir Home;
   QTemporaryDir Program;
-  QString SavedProgramFolder;
+  const TRestoreScope<QString> SavedProgramFolder{StartUpState().ProgramFolder};
   // Restored after each test, so later tests of this program keep their HOME.
   ScopedEnv HomeEnv{"HOME", Home.path().toLocal8Bit()};
   ScopedEnv Dir{"KVTEST_DIR", "/tmp/kvtest"};

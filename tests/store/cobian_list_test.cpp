@@ -1,6 +1,7 @@
 // Cobian Rizero task lists: recognition and conversion into profile sections
 // with list meta sections, from fixture files in UTF-16 and Windows-1252.
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/cleanup_path.h"
@@ -40,11 +41,9 @@ QString Key(TIniProfileSettings Setting) {
 class CobianListTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
   }
-  void TearDown() override { StartUpState() = saved_; }
 
   // Copies a fixture into the test's folder, converts it and loads the result.
   std::unique_ptr<TMemIniFile> Convert(const QString &Name, const QByteArray &Bytes) {
@@ -65,7 +64,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 } // namespace

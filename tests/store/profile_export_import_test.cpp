@@ -10,6 +10,7 @@
 #include "store/profile_export.h"
 #include "store/profile_file.h"
 #include "store/profile_import.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 
 #include <QDirIterator>
@@ -37,11 +38,7 @@ QString Text(const QByteArray &Bytes) {
 
 class ProfileExportImportTest : public ProfileTestBase {
 protected:
-  ProfileExportImportTest() {
-    ProfileImportHooks() = TProfileImportHooks();
-    TProfileUtilsLoad::LoadAllProfiles();
-  }
-  ~ProfileExportImportTest() override { ProfileImportHooks() = TProfileImportHooks(); }
+  ProfileExportImportTest() { TProfileUtilsLoad::LoadAllProfiles(); }
 
   TProfileData *AddProfile(const QString &Name, const QString &GUID,
                            const QString &Source = QStringLiteral("/data/src")) {
@@ -78,6 +75,8 @@ protected:
     EXPECT_TRUE(imp.Open(File)) << imp.LastError().toStdString();
     return imp.Import(Mode);
   }
+
+  const TRestoreScope<TProfileImportHooks> Hooks{ProfileImportHooks(), TProfileImportHooks()};
 };
 
 TEST_F(ProfileExportImportTest, ExportThenImportRestoresProfileAndAllSixLists) {
@@ -283,9 +282,8 @@ TEST_F(ProfileExportImportTest, ReplaceWhoseSaveFailsKeepsTheReplacedProfiles) {
 
   TProfileImport imp;
   ASSERT_TRUE(imp.Open(ExportFile()));
-  platform::SetAtomicWriteFaultAfter(10);
+  const testsupport::TSwitchScope<platform::SetAtomicWriteFaultAfter> fault(10, -1);
   const TImportResult r = imp.Import(TImportMode::Replace);
-  platform::SetAtomicWriteFaultAfter(-1);
   EXPECT_FALSE(r.Done);
   EXPECT_FALSE(r.ProfilesSaved);
   EXPECT_FALSE(r.Message.contains(QStringLiteral("imported."))) << r.Message.toStdString();

@@ -9,6 +9,7 @@
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_keys.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 
@@ -369,10 +370,11 @@ TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFile) {
   LoadText(QStringLiteral("[One]\nguid=%1\ngroup=before\n").arg(kGUID));
   const QByteArray before = ReadFile(ProfilesFile());
   ProfileList().Items(0)->Group = QStringLiteral("after");
-  platform::SetAtomicWriteFaultAfter(10);
-  EXPECT_FALSE(TProfileUtilsSave::Profiles());
-  EXPECT_FALSE(TProfileUtilsSave::Profiles(ProfileList().Items(0)));
-  platform::SetAtomicWriteFaultAfter(-1);
+  {
+    const testsupport::TSwitchScope<platform::SetAtomicWriteFaultAfter> fault(10, -1);
+    EXPECT_FALSE(TProfileUtilsSave::Profiles());
+    EXPECT_FALSE(TProfileUtilsSave::Profiles(ProfileList().Items(0)));
+  }
   EXPECT_EQ(ReadFile(ProfilesFile()), before);
   // Only quick-copy profiles: an empty file.
   ProfileList().Items(0)->IsQuickCopyProfile = true;
@@ -479,6 +481,7 @@ TEST_F(ProfileFileTest, ReadOnlyLoadWritesNothing) {
 // Every timing line gives milliseconds and 100 ns ticks of one reading.
 TEST_F(ProfileFileTest, TimingLinesGiveMillisecondsAndTicksThatAgree) {
   LoadText(QStringLiteral("[P]\nguid=%1\n").arg(kGUID));
+  ProfileList().Items(0)->Description = QStringLiteral("changed");
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
   const QString log =
       QString::fromUtf8(ReadFile(Settings() + QStringLiteral("logs/system/system.log")));

@@ -8,6 +8,7 @@
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_save_settings.h"
+#include "support/test_scopes.h"
 
 #include <QDirIterator>
 
@@ -42,15 +43,8 @@ public:
 
 class ProfileSaveTest : public ProfileTestBase {
 protected:
-  ProfileSaveTest() {
-    ResetProfileSettingsStaging(false);
-    SetProfileSaveHost(&Host);
-  }
-  ~ProfileSaveTest() override {
-    SetProfileSaveHost(nullptr);
-    SetProfileEditorForms(nullptr);
-    ResetProfileSettingsStaging(false);
-  }
+  ProfileSaveTest() { ResetProfileSettingsStaging(false); }
+  ~ProfileSaveTest() override { ResetProfileSettingsStaging(false); }
 
   TProfileSettingsStaging &S() { return ProfileSettingsStaging(); }
 
@@ -100,6 +94,8 @@ protected:
   }
 
   TRecordingSaveHost Host;
+  const testsupport::TSwitchScope<SetProfileSaveHost> HostInstalled{&Host};
+  const TSlotScope<ProfileEditorForms, SetProfileEditorForms> FormsInstalled;
 };
 
 TEST_F(ProfileSaveTest, NewProfileIsAddedWrittenWithListsAndLogged) {
@@ -166,7 +162,8 @@ TEST_F(ProfileSaveTest, EditKeepsTheObjectAndResolvesNameClashes) {
   SaveProfileSettings(false, QString(), false);
   EXPECT_EQ(docs->ProfileName(), QStringLiteral("DOCS"));
   EXPECT_TRUE(Host.Calls.contains(QStringLiteral("rename Docs -> DOCS")));
-  EXPECT_EQ(Sections(), QStringList({"Music", "DOCS"}));
+  // The renamed section stays where the profile's section was.
+  EXPECT_EQ(Sections(), QStringList({"DOCS", "Music"}));
 
   // Another profile's name is made unique.
   StageOpened(docs, pemEdit, QStringLiteral("music"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/clock.h"
+#include "shared/hook_record.h"
 #include "shared/startup_scope.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -50,15 +51,11 @@ protected:
   ProfileTestBase()
       : Scope(Dir.path() + QStringLiteral("/settings"), Dir.path() + QStringLiteral("/program")) {
     QDir().mkpath(Settings());
-    ProfileEnvironment() = TProfileEnvironment();
     StartUpState().Elevated = true;
     DestroyProfileLists();
     CreateProfileLists();
   }
-  ~ProfileTestBase() override {
-    DestroyProfileLists();
-    ProfileEnvironment() = TProfileEnvironment();
-  }
+  ~ProfileTestBase() override { DestroyProfileLists(); }
 
   QString Settings() const { return Dir.path() + QStringLiteral("/settings/"); }
   QString ProfilesFile() const { return Settings() + QStringLiteral("profiles.dat"); }
@@ -87,6 +84,7 @@ protected:
   testsupport::TFakeMachineScope Machine{2};
   // Tuesday, 5 March 2024, 09:07:03.
   Clock::ScopedFixedTime Fixed{QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3))};
+  const TRestoreScope<TProfileEnvironment> Environment{ProfileEnvironment(), TProfileEnvironment()};
 };
 
 // A profile section "Nightly docs" with every key of the profile file, each

@@ -50,15 +50,8 @@ public:
 
 class ProfileColumnsTest : public SettingsTest {
 protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    ProfileListHeader() = &Header;
-  }
-  void TearDown() override {
-    ProfileListHeader() = nullptr;
-    SettingsTest::TearDown();
-  }
   RecordingHeader Header;
+  const TRestoreScope<IProfileListHeader *> HeaderInstalled{ProfileListHeader(), &Header};
 };
 
 TEST(ProfileColumnWidths, ConversionTable) {

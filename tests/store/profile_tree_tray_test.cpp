@@ -3,6 +3,8 @@
 // recording menu.
 #include "store/profile_tree_tray.h"
 
+#include "shared/hook_record.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,13 +85,12 @@ TEST(TrayProfileEntries, InstalledMenuFreesWhatIsRemoved) {
 
   RecordingMenu menu;
   menu.Items = Entries({"A", "&B", "C"});
-  TrayProfileMenu() = &menu;
+  const TRestoreScope installed(TrayProfileMenu(), &menu);
   TProfileUtilsSystemTrayDelete::ByName(QStringLiteral("b"));
   EXPECT_EQ(menu.Freed, QStringList{"trayProfile1"});
   TProfileUtilsSystemTrayDelete::ByIndex(-1);
   EXPECT_EQ(menu.Freed, (QStringList{"trayProfile1", "trayProfile0", "trayProfile2"}));
   EXPECT_TRUE(menu.Items.isEmpty());
-  TrayProfileMenu() = nullptr;
 }
 
 TEST(TrayProfileEntries, HotKeyMarkers) {

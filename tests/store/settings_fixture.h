@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/clock.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/machine_info.h"
@@ -12,6 +13,8 @@
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
 #include "support/machine_info_fake.h"
+#include "support/scoped_env.h"
+#include "support/test_scopes.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,30 +29,12 @@ class SettingsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    savedState_ = StartUpState();
-    savedXdg_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
     StartUpState().SettingsFolder = Path("settings/");
     StartUpState().ProgramFolder = Path("program/");
     StartUpState().ReadOnlyMode = false;
     StartUpState().Is64BitSystem = true;
-    StartUpPhase = false;
-    machine_ = std::make_shared<TFakeMachineInfo>();
-    SetMachineInfoProvider(machine_);
     OptionRecords = DefaultOptionRecords();
     TSettingsCore::ResetFirstApply();
-    SettingsHooks() = TSettingsHooks();
-  }
-
-  void TearDown() override {
-    SettingsHooks() = TSettingsHooks();
-    SetMachineInfoProvider(nullptr);
-    OptionRecords = DefaultOptionRecords();
-    StartUpState() = savedState_;
-    if (savedXdg_.isNull())
-      qunsetenv("XDG_CONFIG_HOME");
-    else
-      qputenv("XDG_CONFIG_HOME", savedXdg_);
   }
 
   QString Path(const QString &Relative) const { return dir_.path() + QLatin1Char('/') + Relative; }
@@ -73,10 +58,14 @@ protected:
   }
 
   QTemporaryDir dir_;
-  std::shared_ptr<TFakeMachineInfo> machine_;
+  std::shared_ptr<TFakeMachineInfo> machine_ = std::make_shared<TFakeMachineInfo>();
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2026, 3, 14), QTime(10, 30, 0))};
 
 private:
-  TStartUpState savedState_;
-  QByteArray savedXdg_;
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const ScopedEnv savedXdg_{"XDG_CONFIG_HOME", Path("config").toUtf8()};
+  const testsupport::TFlagScope<std::atomic<bool>> startUpPhase_{StartUpPhase, false};
+  const testsupport::TSwitchScope<SetMachineInfoProvider> machineInstalled_{machine_};
+  const TRestoreScope<TOptionRecords> options_{OptionRecords};
+  const TRestoreScope<TSettingsHooks> hooks_{SettingsHooks(), TSettingsHooks()};
 };

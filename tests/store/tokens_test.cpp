@@ -8,6 +8,7 @@
 #include "platform/volumes.h"
 #include "shared/clock.h"
 #include "shared/format_settings.h"
+#include "shared/hook_record.h"
 
 #include <QSysInfo>
 
@@ -27,9 +28,6 @@ platform::VolumeSources FixtureSources() {
 // Tuesday, 5 March 2024, 09:07:03 local time, with the default formats.
 class TokensTest : public ::testing::Test {
 protected:
-  void SetUp() override { FormatSettings() = TFormatSettings(); }
-  void TearDown() override { FormatSettings() = SavedSettings; }
-
   static TTokenContext Context() {
     TTokenContext c;
     c.ProfileName = QStringLiteral("Docs: A/B");
@@ -48,7 +46,7 @@ protected:
     return t;
   }
 
-  TFormatSettings SavedSettings = FormatSettings();
+  const TRestoreScope<TFormatSettings> SavedSettings{FormatSettings(), TFormatSettings()};
   Clock::ScopedFixedTime Fixed{QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3))};
   platform::ScopedVolumeSources Sources{FixtureSources()};
 };

@@ -41,11 +41,7 @@ constexpr auto GuidB = "{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}";
 
 class WizardTest : public ProfileTestBase {
 protected:
-  WizardTest() {
-    ProfileImportHooks() = TProfileImportHooks();
-    TProfileUtilsLoad::LoadAllProfiles();
-  }
-  ~WizardTest() override { ProfileImportHooks() = TProfileImportHooks(); }
+  WizardTest() { TProfileUtilsLoad::LoadAllProfiles(); }
 
   TProfileData *AddProfile(const QString &Name, const QString &GUID) {
     auto p = testsupport::NewUserProfile();
@@ -54,6 +50,8 @@ protected:
     p->SetSourceDirectory(QStringLiteral("/src/") + Name);
     return ProfileList().Add(std::move(p));
   }
+
+  const TRestoreScope<TProfileImportHooks> Hooks{ProfileImportHooks(), TProfileImportHooks()};
 };
 
 TEST_F(WizardTest, ExportWizardPagesThroughAndSavesTheCheckedProfiles) {

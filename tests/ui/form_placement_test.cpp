@@ -4,6 +4,8 @@
 // save of the four keys for every remembered window, and the close
 // confirmation.
 #include "shared/gui/dialogue.h"
+#include "shared/gui/screen_placement.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/program_settings.h"
@@ -26,13 +28,8 @@ namespace {
 class FormPlacementTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
-  }
-  void TearDown() override {
-    StartUpState() = saved_;
-    SetProgramMainWindow(nullptr);
   }
 
   void Store(const QStringList &Lines) {
@@ -42,7 +39,8 @@ protected:
   static QRect Screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TSlotScope<ProgramMainWindow, SetProgramMainWindow> mainWindow_;
 };
 
 struct PlacementCase {
@@ -320,6 +318,7 @@ TEST_F(FormPlacementTest, AWindowOpenedAgainOpensWhereItWasHidden) {
 }
 
 TEST_F(FormPlacementTest, TheCloseConfirmation) {
+  const TRestoreScope hooks(MessageDialogueHooks());
   MessageDialogueHooks().ManualTicks = true;
   TDialogueAnswerer answer;
   answer.Next([](TFormMessageDialogTemplate &Form) {
@@ -342,7 +341,6 @@ TEST_F(FormPlacementTest, TheCloseConfirmation) {
   answer.NoneExpected();
   EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
   EXPECT_EQ(answer.Seen, 3);
-  MessageDialogueHooks() = TMessageDialogueHooks();
 }
 
 } // namespace

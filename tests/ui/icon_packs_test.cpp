@@ -6,6 +6,7 @@
 #include "ui/icon_packs.h"
 
 #include "language/icon_pack_strings.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 #include "ui/colour_contrast.h"
@@ -57,14 +58,12 @@ public:
 class IconPacksTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
     StartUpState().ProgramFolder = tree_.root() + "/";
     StartUpState().SettingsFolder = tree_.root() + "/settings/";
   }
-  void TearDown() override {
-    SetIconPack(1);
-    StartUpState() = saved_;
-  }
+  // The pack in force has nothing to read it back by: the test leaves the
+  // first one, the program's default, behind.
+  void TearDown() override { SetIconPack(1); }
   // A picture of the pack in the program folder, or with Base "settings/"
   // in the settings folder.
   void CustomFile(const QString &Relative, QColor Colour, QSize Size = QSize(16, 16),
@@ -76,7 +75,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(IconPacksTest, EveryPackHoldsEveryPictureAtItsSize) {

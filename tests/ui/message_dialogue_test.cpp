@@ -4,11 +4,13 @@
 // dialogue at a time and none while closing.
 #include "language/message_dialogs.h"
 #include "language/text_records.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/dialogue_test_support.h"
 #include "support/focus_frame.h"
+#include "support/test_scopes.h"
 #include "support/text_contrast.h"
 #include "support/window_waits.h"
 #include "ui/message_dialogue.h"
@@ -23,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,20 +34,12 @@ namespace {
 class MessageDialogueTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedState_ = StartUpState();
-    savedOptions_ = ProgramOptions;
     StartUpState().Silent = false;
     StartUpState().ReadOnlyMode = false;
     ProgramOptions.FMsgBoxShowCountdown = false;
-    ProgramExiting = false;
-    MessageDialogueHooks() = TMessageDialogueHooks();
     MessageDialogueHooks().ManualTicks = true;
   }
   void TearDown() override {
-    StartUpState() = savedState_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-    MessageDialogueHooks() = TMessageDialogueHooks();
     SwitchTextLanguage(1);
     EXPECT_TRUE(DialogsAllowed);
     EXPECT_EQ(CurrentMessageDialogue(), nullptr);
@@ -61,8 +56,11 @@ protected:
   }
 
   TDialogueAnswerer answer_;
-  TStartUpState savedState_;
-  TProgramOptions savedOptions_;
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const TRestoreScope<TProgramOptions> savedOptions_{ProgramOptions};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting, false};
+  const TRestoreScope<TMessageDialogueHooks> hooks_{MessageDialogueHooks(),
+                                                    TMessageDialogueHooks()};
 };
 
 TEST_F(MessageDialogueTest, ADialogueThatIsNotShownAnswersAtOnce) {
@@ -430,6 +428,41 @@ TEST_F(MessageDialogueTest, OneDialogueAtATime) {
   EXPECT_EQ(ShowMessageDialogueInformation("first"), mrCancel);
   EXPECT_FALSE(MessageDialogueShown);
   EXPECT_FALSE(CloseCurrentMessageDialogue());
+}
+
+// A question the program asks by itself comes up while another dialogue is
+// open, instead of taking the not-shown answer: beside it, without its
+// focus, clickable though that one is modal, answering when it is answered.
+TEST_F(MessageDialogueTest, AnUnaskedDialogueShowsBesideTheOpenOneAndAnswersLater) {
+  int answered = -1;
+  bool show = true;
+  answer_.Next([&](TFormMessageDialogTemplate &Open) {
+    ASSERT_TRUE(testsupport::WaitForActive(Open));
+    TFormMessageDialogTemplate *unasked = OpenMessageDialogue(
+        "later", mtConfirmation, mbYesNo, mbYes, MessageNotShownDefault, MessageOptionDontShowAgain,
+        true, TMessageDialogueManner::Unasked, [&](int Result, bool Show) {
+          answered = Result;
+          show = Show;
+        });
+    ASSERT_NE(unasked, nullptr);
+    ASSERT_TRUE(testsupport::WaitForExposed(*unasked));
+    EXPECT_EQ(QApplication::activeWindow(), &Open) << "the open dialogue keeps the focus";
+    EXPECT_EQ(answered, -1);
+    unasked->DontShowAgainCheckBox()->setChecked(true);
+    // Through its window, as the mouse clicks: a window the modal one
+    // blocked would not take it.
+    QPushButton *yes = unasked->Button(mbYes);
+    QWindow *window = unasked->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(yes->mapToGlobal(yes->rect().center())));
+    EXPECT_EQ(answered, mrYes);
+    EXPECT_TRUE(MessageDialogueShown) << "the first is still on screen";
+    Open.Button(mbOK)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueInformation("first"), mrOk);
+  EXPECT_EQ(answered, mrYes);
+  EXPECT_FALSE(show);
+  EXPECT_FALSE(MessageDialogueShown);
 }
 
 TEST_F(MessageDialogueTest, CaptionsAndButtonsFollowTheLanguage) {

@@ -14,7 +14,7 @@
 
 TEST(UpdateAboutTexts, LastDates) {
   const Clock::ScopedFixedTime fixed(QDateTime(QDate(2026, 3, 10), QTime(12, 30, 15)));
-  const TFormatSettings saved = FormatSettings();
+  const TRestoreScope saved(FormatSettings());
   FormatSettings().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
   FormatSettings().LongTimeFormat = QStringLiteral("hh:nn:ss");
   struct Case {
@@ -32,7 +32,6 @@ TEST(UpdateAboutTexts, LastDates) {
     const TDateTime value = c.When.isValid() ? DateTimeValue::FromQDateTime(c.When) : 0;
     EXPECT_EQ(TUpdateAboutCore::LastDateText(value), QLatin1String(c.Text)) << c.Text;
   }
-  FormatSettings() = saved;
 }
 
 TEST(UpdateAboutTexts, DetailsTypes) {

@@ -82,7 +82,6 @@ protected:
   }
   void TearDown() override {
     UpdateVars().stopUpdateThread();
-    UpdateInstallHooks() = TUpdateInstallHooks();
     UpdateVars().bInstallUpdates = false;
     UpdateVars().SetUpdateDownloadPath(QString());
     UpdateTest::TearDown();
@@ -112,6 +111,7 @@ protected:
   void Run() { Run(RunSettings()); }
 
   ScriptedView View;
+  const TRestoreScope<TUpdateInstallHooks> Hooks{UpdateInstallHooks()};
 };
 
 TEST_F(UpdateRunTest, ChosenFilesAreCheckedStagedAndListed) {

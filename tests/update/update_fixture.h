@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -32,8 +33,6 @@ class UpdateTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    SavedState = StartUpState();
-    SavedVersion = AppVersionInfo();
     ASSERT_TRUE(QDir().mkpath(ProgramFolder()));
     ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
     ASSERT_TRUE(QDir().mkpath(Path("tmp")));
@@ -49,12 +48,7 @@ protected:
     UpdateOptions.FAppArchitecture = QStringLiteral("x64");
     UpdateOptions.FAppArchitectureIndex = 1;
   }
-  void TearDown() override {
-    OptionRecords = DefaultOptionRecords();
-    ClearCachedServerAnswer();
-    AppVersionInfo() = SavedVersion;
-    StartUpState() = SavedState;
-  }
+  void TearDown() override { ClearCachedServerAnswer(); }
 
   QString Path(const QString &Relative) const { return Dir.path() + QLatin1Char('/') + Relative; }
   QString ProgramFolder() const { return Path("program/"); }
@@ -129,6 +123,7 @@ protected:
   std::unique_ptr<ScopedEnv> Tmp;
 
 private:
-  TStartUpState SavedState;
-  TAppVersionInfo SavedVersion;
+  const TRestoreScope<TStartUpState> SavedState{StartUpState()};
+  const TRestoreScope<TAppVersionInfo> SavedVersion{AppVersionInfo()};
+  const TRestoreScope<TOptionRecords> SavedOptions{OptionRecords};
 };

@@ -5,6 +5,7 @@
 #include "language/gui/translate_form.h"
 #include "language/text_records.h"
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/test_files.h"
@@ -36,7 +37,6 @@ class UpdateWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Saved = StartUpState();
     StartUpState().ProgramFolder = Dir.path() + "/program/";
     StartUpState().SettingsFolder = Dir.path() + "/settings/";
     StartUpState().ReadOnlyMode = false;
@@ -48,9 +48,6 @@ protected:
   void TearDown() override {
     UpdateVars().bInstallUpdates = false;
     UpdateVars().SetUpdateDownloadPath(QString());
-    UpdateInstallHooks() = TUpdateInstallHooks();
-    OptionRecords = DefaultOptionRecords();
-    StartUpState() = Saved;
     SwitchTextLanguage(int(TLanguageList::EN));
   }
   template <class T> static T *Child(QWidget &Window, const char *Name) {
@@ -58,7 +55,9 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TStartUpState Saved;
+  const TRestoreScope<TStartUpState> Saved{StartUpState()};
+  const TRestoreScope<TOptionRecords> SavedOptions{OptionRecords};
+  const TRestoreScope<TUpdateInstallHooks> Hooks{UpdateInstallHooks()};
 };
 
 TEST_F(UpdateWindowsTest, AboutWindowHasItsControlsAndCaptions) {

@@ -13,6 +13,7 @@ namespace {
 using testsupport::EmptyHooks;
 
 TEST(UpdaterServices, TheProgramsCompositionFillsEveryService) {
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> dialogs;
   EXPECT_FALSE(ControlAccessibilityInstalled());
   const TUpdaterServices services = UpdaterServices();
   // The controls' interfaces for assistive technology, before any window.
@@ -20,7 +21,6 @@ TEST(UpdaterServices, TheProgramsCompositionFillsEveryService) {
   EXPECT_EQ(EmptyHooks(services), QStringList());
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
   EXPECT_EQ(EmptyHooks(UpdaterCoreServices()), QStringList({"StartUpDialogs", "RunWindow"}));
-  SetStartUpDialogs(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "log_fixture.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -160,21 +161,18 @@ TEST(LogDaysOfMonth, MarksOnlyTheShownYearAndMonth) {
 
 class ReadLogDayTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-  }
-  void TearDown() override { StartUpState() = saved_; }
+  void SetUp() override { StartUpState().SettingsFolder = tree_.folder("settings") + "/"; }
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
   EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines().isEmpty());
 
-  // A crash leaves NUL bytes where the file was not written: the lines that
-  // hold them are left out, the others read (also through a filter, and
-  // after a hole that later runs were written behind). A file that cannot
+  // A crash leaves NUL bytes where the file was not written: the lines they
+  // cut are left out up to them, the others read (also through a filter,
+  // and runs written behind a hole, on a line of their own or right behind
+  // it). A file that cannot
   // be read at all shows the damaged-log text.
   const QByteArray hole("<span class=\"action\">half writ\0\0\0\0", 35);
   const QString day2 = logfixture::DayText({A1, B});
@@ -192,6 +190,17 @@ TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
        (day2 + day2).trimmed().split("\r\n")},
       {"a filter over a hole", hole + "\r\n" + day2.toUtf8(), Filter(kB, false, false, false),
        B.Inner + B.Closing()},
+      {"runs written right behind a hole",
+       day2.toUtf8() + hole + day2.toUtf8(),
+       {},
+       (day2 + day2).trimmed().split("\r\n")},
+      {"a filter over runs written right behind a hole", hole + day2.toUtf8(),
+       Filter(kA, false, false, false), A1.Inner + A1.Closing()},
+      {"a hole inside a line, what follows it no line of its own",
+       day2.toUtf8() + QByteArray("<span class=\"action\">half\0\0\0 writ</span><br />\r\n", 48) +
+           day2.toUtf8(),
+       {},
+       (day2 + day2).trimmed().split("\r\n")},
   };
   for (const auto &c : damaged) {
     SCOPED_TRACE(c.Name);

@@ -1,142 +1,117 @@
-// A page built from run-log markup, as a table: the paragraphs' texts
-// (entities, blanks, comments, line breaks, elements that show nothing) and
-// the looks of their parts (bold, colours made readable, small text).
+// A page made from run-log markup, as a table: the lines' texts (entities,
+// blanks, comments, line breaks, elements that show nothing) and the looks
+// of their parts (bold, colours made readable, small text); each line read
+// on its own, as the view reads the lines it shows, is the line the one pass
+// of a print reads.
 #include "viewers/log_page.h"
 
 #include "ui/colour_contrast.h"
 
-#include <QCoreApplication>
 #include <QFont>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextLayout>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-// The texts of the paragraphs a page of these pieces holds.
-QStringList Paragraphs(const QList<QByteArray> &Pieces,
-                       std::unique_ptr<QTextDocument> *Kept = nullptr) {
-  std::unique_ptr<QTextDocument> document(NewLogDocument(QFont()));
-  QTextCursor cursor(document.get());
-  for (const QByteArray &piece : Pieces)
-    AppendLogPage(cursor, piece);
+QStringList Texts(const QByteArray &Markup) {
+  const std::shared_ptr<const TLogPage> page = TLogPage::Make(Markup);
   QStringList texts;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-    texts << block.text();
-  if (Kept)
-    *Kept = std::move(document);
+  for (qsizetype i = 0; i < page->Count(); ++i)
+    texts << page->Text(i);
   return texts;
 }
 
-TEST(LogPage, TheMarkupOfARunLogBecomesItsParagraphs) {
+TEST(LogPage, TheMarkupOfARunLogBecomesItsLines) {
   const struct {
     const char *Name;
-    QList<QByteArray> Pieces;
+    QByteArray Markup;
     QStringList Texts;
   } cases[] = {
       {"entities",
-       {"<span class=\"action\">a&nbsp;&amp;&lt;b&gt; &raquo; &quot;c&quot; &#65;&#x42;</span><br "
-        "/>"},
+       "<span class=\"action\">a&nbsp;&amp;&lt;b&gt; &raquo; &quot;c&quot; &#65;&#x42;</span><br "
+       "/>",
        {QString::fromUtf8("a\u00A0&<b> \u00BB \"c\" AB")}},
-      {"blanks show as one, none at a paragraph's ends",
-       {"<b>  x \t \r\n  y  </b>  <br/>"},
-       {"x y"}},
-      {"a run's first lines are one paragraph",
-       {"<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
-        "<span class=\"summary\">Start: A</span><br />"},
+      {"blanks show as one, none at a line's ends", "<b>  x \t \r\n  y  </b>  <br/>", {"x y"}},
+      {"a run's first lines are one line",
+       "<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
+       "<span class=\"summary\">Start: A</span><br />",
        {"Start: A"}},
-      {"the end line's two breaks and the run's closing lines",
-       {"<span class=\"summary\">End: A</span><br /></span><br />\r\n</div>\r\n"
-        "<!-- END LOG 20250102 \"{A}\" #5 -->"},
+      {"the end line's two breaks and the run's closing lines, which show nothing",
+       "<span class=\"summary\">End: A</span><br /></span><br />\r\n</div>\r\n"
+       "<!-- END LOG 20250102 \"{A}\" #5 -->",
        {"End: A", ""}},
       {"pictures, links and style sheets show their text only",
-       {"<link rel=\"stylesheet\" href=\"file:///s.css\" /><img src=\"file:///p.png\"> picture "
-        "<a href=\"file:///t.html\">link</a><BR>"},
+       "<link rel=\"stylesheet\" href=\"file:///s.css\" /><img src=\"file:///p.png\"> picture "
+       "<a href=\"file:///t.html\">link</a><BR>",
        {"picture link"}},
-      {"a separator written as an entity or a character stays in its paragraph",
-       {QString::fromUtf8("x&#8233;y\u2029z<br />").toUtf8()},
+      {"a separator written as an entity or a character stays in its line",
+       QString::fromUtf8("x&#8233;y\u2029z<br />").toUtf8(),
        {"x&#8233;y z"}},
-      {"text without a break is a paragraph of its own, and pieces go on the page",
-       {"one<br />two", "three<br />"},
-       {"one", "two", "three"}},
-      {"an unclosed tag and a lone ampersand are text", {"a & b < c<br />"}, {"a & b < c"}},
+      {"text after the last break is a line of its own", "one<br />two", {"one", "two"}},
+      {"an unclosed tag and a lone ampersand are text", "a & b < c<br />", {"a & b < c"}},
+      {"a break inside a comment or a closing break ends no line",
+       "a<!-- <br /> -->b</br>c<br />d<br>", {"abc", "d"}},
+      {"an unclosed comment hides the rest", "a<br />b<!-- c<br />d<br />", {"a", "b"}},
+      {"an unclosed tag hides no break before it", "a<br />b <span class=\"x\"<br", {"a", "b <span class=\"x\"<br"}},
+      {"a break named in capitals, with a blank or a line separator",
+       QString::fromUtf8("a<BR >b<bR\u2028/>c<br\tclass=\"x\">d").toUtf8(),
+       {"a", "b", "c", "d"}},
+      {"a letter of another script opens a tag, a digit does not",
+       QString::fromUtf8("a<\u00FCber>b<br /><1>c<br />").toUtf8(),
+       {"ab", "<1>c"}},
+      {"nothing", "", {}},
+      {"nothing but markup", "</div>\r\n<!-- END LOG -->\r\n", {}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(Paragraphs(c.Pieces), c.Texts);
+    EXPECT_EQ(Texts(c.Markup), c.Texts);
   }
 }
 
-TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
-  std::unique_ptr<QTextDocument> document;
+TEST(LogPage, TheLooksOfTheMarkupAreTheLinesFormats) {
   // The engine's red error tag, bold, then plain text with a small hint.
-  Paragraphs({"<span style=\"color:#FF0000;\"><b>[Error]</b></span> lost "
-              "<i><small>hint</small></i><br />"
-              "<span style=\"background-color:#FFDD81;\"><b>End</b></span><br />"},
-             &document);
-  ASSERT_EQ(document->blockCount(), 2);
-  const QTextBlock error = document->firstBlock();
-  EXPECT_EQ(error.text(), "[Error] lost hint");
-  const QList<QTextLayout::FormatRange> looks = error.layout()->formats();
-  ASSERT_EQ(looks.size(), 2);
-  EXPECT_EQ(looks[0].start, 0);
-  EXPECT_EQ(looks[0].length, 7);
-  EXPECT_EQ(looks[0].format.fontWeight(), QFont::Bold);
-  const QColor red = looks[0].format.foreground().color();
+  const std::shared_ptr<const TLogPage> page =
+      TLogPage::Make("<span style=\"color:#FF0000;\"><b>[Error]</b></span> lost "
+                     "<i><small>hint</small></i><br />"
+                     "<span style=\"background-color:#FFDD81;\"><b>End</b></span><br />");
+  ASSERT_EQ(page->Count(), 2);
+  TLogLooks looks(QFont{}, TLogPageLook{});
+  const TLogLine error = page->Line(0, looks);
+  EXPECT_EQ(error.Text, "[Error] lost hint");
+  ASSERT_EQ(error.Looks.size(), 2);
+  EXPECT_EQ(error.Looks[0].start, 0);
+  EXPECT_EQ(error.Looks[0].length, 7);
+  EXPECT_EQ(error.Looks[0].format.fontWeight(), QFont::Bold);
+  const QColor red = error.Looks[0].format.foreground().color();
   EXPECT_GT(red.red(), red.green());
   EXPECT_GE(ContrastRatio(red, Qt::white), ReadableContrast) << "made readable on the page";
-  EXPECT_EQ(looks[1].start, 13);
-  EXPECT_EQ(looks[1].length, 4);
-  EXPECT_TRUE(looks[1].format.fontItalic());
-  EXPECT_LT(looks[1].format.fontPointSize(), QFont().pointSizeF());
+  EXPECT_EQ(error.Looks[1].start, 13);
+  EXPECT_EQ(error.Looks[1].length, 4);
+  EXPECT_TRUE(error.Looks[1].format.fontItalic());
+  EXPECT_LT(error.Looks[1].format.fontPointSize(), QFont().pointSizeF());
 
-  const QList<QTextLayout::FormatRange> end = document->lastBlock().layout()->formats();
-  ASSERT_EQ(end.size(), 1);
-  EXPECT_EQ(end[0].format.background().color(), QColor(0xFF, 0xDD, 0x81));
-  EXPECT_EQ(end[0].format.fontWeight(), QFont::Bold);
+  const TLogLine end = page->Line(1, looks);
+  ASSERT_EQ(end.Looks.size(), 1);
+  EXPECT_EQ(end.Looks[0].format.background().color(), QColor(0xFF, 0xDD, 0x81));
+  EXPECT_EQ(end.Looks[0].format.fontWeight(), QFont::Bold);
+
+  // On a dark page the red moves towards the page's text until it reads.
+  TLogPageLook dark;
+  dark.Background = QColor(0x20, 0x20, 0x20);
+  dark.Text = QColor(0xE0, 0xE0, 0xE0);
+  TLogLooks darkLooks(QFont(), dark);
+  const QColor onDark = page->Line(0, darkLooks).Looks[0].format.foreground().color();
+  EXPECT_GE(ContrastRatio(onDark, dark.Background), ReadableContrast);
 }
 
-// A line of a page and its looks.
-struct TShownLine {
-  QString Text;
-  QList<QTextLayout::FormatRange> Looks;
-};
-
-// The lines of a viewer's page, each paragraph shown first: a paragraph
-// holds several lines, with a line separator between them.
-std::vector<TShownLine> ShownLines(TLogPage &Page) {
-  std::vector<TShownLine> lines;
-  for (QTextBlock block = Page.begin(); block.isValid(); block = block.next()) {
-    EXPECT_TRUE(block.layout()->formats().isEmpty()) << "looks before it shows";
-    Page.ShowLooks(block);
-    const QString text = block.text();
-    const QList<QTextLayout::FormatRange> looks = block.layout()->formats();
-    qsizetype from = 0;
-    for (const QStringView line : QStringView(text).split(QChar(QChar::LineSeparator))) {
-      TShownLine shown{line.toString(), {}};
-      for (QTextLayout::FormatRange range : looks)
-        if (range.start >= from && range.start + range.length <= from + line.size()) {
-          range.start -= static_cast<int>(from);
-          shown.Looks.append(range);
-        }
-      from += line.size() + 1;
-      lines.push_back(std::move(shown));
-    }
-  }
-  return lines;
-}
-
-// The viewer's page holds the same lines as a print's, and each gets the
-// same looks when it shows: also one that starts inside an element opened
-// on the line before, also in the paragraph before, and the lines of pieces
-// after the first, which are read on other threads.
-TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
+// A line read on its own, from where the page noted that its markup starts
+// and which elements are open there, is the line a pass over the whole page
+// reads, with the same looks: also one that starts inside an element opened
+// on the line before, and lines of many bytes.
+TEST(LogPage, EachLineReadOnItsOwnIsTheLineOfAPassOverThePage) {
   QByteArray longDay;
   for (int i = 0; i < 3000; ++i)
     longDay += QStringLiteral("<span class=\"error\">%1 &nbsp;|&nbsp; <span "
@@ -159,55 +134,57 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
        "</i><br />\r\n<span style=\"background-color:#FFDD81;\"><b>End</b></span><br />"},
       {"an element open across a break",
        "<b>one <font color=\"#008000\">two<br />three</font></b> four<br />five"},
-      {"a run's lines, an empty paragraph among them",
+      {"elements closed out of order, unknown ones, one closed that was never open",
+       "<b><i>a<br />b</b>c<br /></i>d<br /><!DOCTYPE x><u>e<br /></span>f</U><br />g"},
+      {"names of another script",
+       QString::fromUtf8("<\u00FCb style=\"color:#0000FF\">a<br />b</\u00DCB>c<br />").toUtf8()},
+      {"a run's lines, an empty line among them",
        "<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
        "<span class=\"summary\">Start: <b>A</b></span><br />\r\n<span class=\"summary\">"
        "<span class=\"logend\"><b>End</b>: A</span><br /></span><br />\r\n</div>\r\n"
        "<!-- END LOG 20250102 \"{A}\" #5 -->"},
       {"characters of more than one byte before the looks", "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80 "
                                                             "<b>bold</b><br />"},
-      {"a long day read in pieces", longDay},
+      {"a long day", longDay},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    std::unique_ptr<QTextDocument> printed(NewLogDocument(QFont()));
-    QTextCursor cursor(printed.get());
-    AppendLogPage(cursor, c.Lines);
-    std::unique_ptr<TLogPage> page(NewLogPage(c.Lines, QFont()));
+    const std::shared_ptr<const TLogPage> page = TLogPage::Make(c.Lines);
     ASSERT_TRUE(page);
-    const std::vector<TShownLine> shown = ShownLines(*page);
-    ASSERT_EQ(static_cast<int>(shown.size()), printed->blockCount());
-    auto line = shown.begin();
-    for (QTextBlock block = printed->begin(); block.isValid(); block = block.next(), ++line) {
-      SCOPED_TRACE(block.blockNumber());
-      ASSERT_EQ(line->Text, block.text());
-      EXPECT_EQ(line->Looks, block.layout()->formats());
+    TLogLooks looks(QFont{}, TLogPageLook{});
+    const QList<TLogLine> pass = page->Lines(0, page->Count(), looks);
+    ASSERT_EQ(pass.size(), page->Count()) << "the lines the page found are the lines it reads";
+    for (qsizetype i = 0; i < page->Count(); ++i) {
+      SCOPED_TRACE(i);
+      TLogLooks own(QFont{}, TLogPageLook{});
+      const TLogLine line = page->Line(i, own);
+      ASSERT_EQ(line.Text, pass[i].Text);
+      EXPECT_EQ(line.Looks, pass[i].Looks);
+      EXPECT_EQ(page->Text(i), line.Text);
     }
   }
 }
 
-// A long page is told of its progress piece by piece, in order, up to its
-// last byte, on the thread that asked for it; ending it after a piece, while
-// other threads read the pieces ahead, gives no page.
+// A long page is told of its progress now and then, in order, up to its
+// last byte; ending it gives no page.
 TEST(LogPage, ALongPagesProgressComesInOrderAndEndsItEarly) {
   QByteArray lines;
-  for (int i = 0; i < 20000; ++i)
+  for (int i = 0; i < 100000; ++i)
     lines += QStringLiteral("<span class=\"action\">line %1</span><br />\r\n").arg(i).toUtf8();
   QList<qsizetype> done;
-  std::unique_ptr<TLogPage> page(NewLogPage(lines, QFont(), {}, [&](qsizetype Done) {
-    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+  const std::shared_ptr<const TLogPage> page = TLogPage::Make(lines, [&](qsizetype Done) {
     done << Done;
     return true;
-  }));
+  });
   ASSERT_TRUE(page);
-  page->KeepLineCounts();
-  EXPECT_EQ(page->lineCount(), 20000);
-  ASSERT_GT(done.size(), 4);
+  EXPECT_EQ(page->Count(), 100000);
+  EXPECT_EQ(page->Text(99999), "line 99999");
+  ASSERT_GT(done.size(), 2);
   EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
   EXPECT_EQ(done.last(), lines.size());
   for (const qsizetype stop : {qsizetype(1), qsizetype(3)}) {
     qsizetype calls = 0;
-    EXPECT_EQ(NewLogPage(lines, QFont(), {}, [&](qsizetype) { return ++calls < stop; }), nullptr);
+    EXPECT_EQ(TLogPage::Make(lines, [&](qsizetype) { return ++calls < stop; }), nullptr);
     EXPECT_EQ(calls, stop);
   }
 }

@@ -23,9 +23,7 @@
 #include "ui/themes.h"
 #include "viewer_test_support.h"
 #include "viewers/log_filter.h"
-#include "viewers/log_print.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -45,9 +43,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,11 +62,22 @@ const TBlock B{kB, 7, "Beta", {Line("action", "a2"), Line("advice", "n2")}};
 const TBlock C{kC, 9, "Gamma", {Line("information", "i3"), Line("error", "e3")}};
 const TBlock A2{kA, 5, "Alpha", {Line("information", "i4")}};
 
-// The text of the page's line that holds the cursor.
-QString LineText(QTextCursor Cursor) {
-  Cursor.movePosition(QTextCursor::StartOfLine);
-  Cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-  return Cursor.selectedText();
+// The whole text the view shows, its lines ended by "\n".
+QString ShownText(const TLogView &View) {
+  return View.Text({}, {View.LineCount(), 0});
+}
+
+// The first line of the view from From on that holds Text, or -1.
+qsizetype FindLine(const TLogView &View, const QString &Text, qsizetype From = 0) {
+  for (qsizetype line = From; line < View.LineCount(); ++line)
+    if (View.LineText(line).contains(Text))
+      return line;
+  return -1;
+}
+
+// The text of the view's line at a point of its viewport.
+QString LineAt(const TLogView &View, QPoint Point) {
+  return View.LineText(View.PlaceAt(Point).Line);
 }
 
 // Records whether a link was ever handed to the desktop.
@@ -136,6 +142,24 @@ protected:
       Printer.setOutputFileName(Pdf);
       return true;
     };
+  }
+  // The text of a PDF as pdftotext reads it (search and copy read the
+  // same); false where pdftotext is missing outside CI (the test skips).
+  static bool PdfText(const QString &Pdf, QString &Text) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) {
+      if (qEnvironmentVariableIsSet("CI"))
+        ADD_FAILURE() << "pdftotext (poppler-utils) is missing";
+      else
+        [] { GTEST_SKIP() << "pdftotext (poppler-utils) is not installed"; }();
+      return false;
+    }
+    QProcess process;
+    process.start(pdftotext, {Pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    Text = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode() == 0;
   }
   template <class T> static T *Child(TFormLog &Form, const char *Name) {
     return Form.findChild<T *>(QLatin1String(Name));
@@ -213,7 +237,7 @@ TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
   Open(form);
   EXPECT_EQ(form.ShownLines(), EmptyLog());
   EXPECT_TRUE(
-      form.Viewer()->toPlainText().contains("[Information] " + GeneralStrings()->LogIsEmpty));
+      ShownText(*form.Viewer()).contains("[Information] " + GeneralStrings()->LogIsEmpty));
   for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
     EXPECT_FALSE(Child<QPushButton>(form, name)->isEnabled()) << name;
 
@@ -247,7 +271,7 @@ TEST_F(LogViewerTest, ADamagedDayShowsItsReadableLinesUnderANoteAndCanBeDeleted)
   TFormLog form;
   Open(form);
   EXPECT_EQ(form.ShownLines(), QString::fromUtf8(before + after).trimmed().split("\r\n"));
-  EXPECT_TRUE(form.Viewer()->toPlainText().contains("after the crash 299"));
+  EXPECT_TRUE(ShownText(*form.Viewer()).contains("after the crash 299"));
   auto *note = Child<QLabel>(form, "Label2");
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), FormLogStrings()->DamagedNote);
@@ -281,6 +305,44 @@ TEST_F(LogViewerTest, ADamagedDayShowsItsReadableLinesUnderANoteAndCanBeDeleted)
   Child<QPushButton>(form, "Button4")->click();
   EXPECT_FALSE(QFile::exists(hole));
   EXPECT_FALSE(note->isVisible());
+}
+
+// After a power cut a day's file ends in zeros where it was not written,
+// and the next start appends its runs behind them, also right behind the
+// zeros, on their line: the later run shows, for all profiles and for its
+// own, and "Save as" writes its lines. Only the bytes and the line the
+// zeros cut are left out, under the note.
+TEST_F(LogViewerTest, ARunWrittenBehindTheZerosOfAPowerCutShowsAndIsSaved) {
+  const QByteArray before = logfixture::DayText({A1, B}).toUtf8();
+  const QByteArray later = logfixture::DayText({C}).toUtf8();
+  const QStringList lines = QString::fromUtf8(before + later).trimmed().split("\r\n");
+  for (const QByteArray &separator : {QByteArray("\r\n"), QByteArray()}) {
+    SCOPED_TRACE(separator.isEmpty() ? "right behind the zeros" : "on a line of its own");
+    tree_.file("settings/logs/log-20250307.log", before + "<span class=\"action\">half writ" +
+                                                    QByteArray(4096, '\0') + separator + later);
+    TFormLog form;
+    form.ChooseSaveFile = [&](const QString &, const QString &, const QString &) {
+      return tree_.path("out/day.txt");
+    };
+    QSignalSpy exported(&form, &TFormLog::ExportFinished);
+    Open(form);
+    EXPECT_EQ(form.ShownLines(), lines);
+    EXPECT_TRUE(ShownText(*form.Viewer()).contains("Start: Gamma\ni3\ne3\n"));
+    EXPECT_TRUE(Child<QLabel>(form, "Label2")->isVisible());
+    Child<QPushButton>(form, "Button2")->click();
+    ASSERT_TRUE(WaitFor(exported));
+    EXPECT_EQ(tree_.read("out/day.txt"),
+              (TLogFunctions::LogToPlainText(lines.join("\r\n")) + "\r\n").toUtf8());
+    EXPECT_TRUE(tree_.read("out/day.txt").contains("Summary of Gamma"));
+
+    Reload(form, [&] { Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(3); });
+    EXPECT_EQ(form.ShownLines(), C.Inner + C.Closing());
+    Child<QPushButton>(form, "Button2")->click();
+    ASSERT_TRUE(WaitFor(exported, 2));
+    EXPECT_EQ(tree_.read("out/day.txt"),
+              (TLogFunctions::LogToPlainText((C.Inner + C.Closing()).join("\r\n")) + "\r\n")
+                  .toUtf8());
+  }
 }
 
 TEST_F(LogViewerTest, ExportsAreUtf8AndMatchTheEnginesConversions) {
@@ -346,40 +408,61 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
 }
 
 // A row at a page's foot or head is printed on one page only, and the
-// PDF's text holds it once: searching or copying the PDF finds each row
-// once.
-TEST_F(LogViewerTest, EveryPrintedRowIsOnceInThePdfsText) {
-  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-  if (pdftotext.isEmpty()) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "pdftotext (poppler-utils) is missing";
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  }
-  QStringList inner;
-  for (int i = 0; i < 2000; ++i)
-    inner << Line("action", QStringLiteral("row-%1-end").arg(i, 4, 10, QLatin1Char('0')));
-  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
-  TFormLog form;
-  Open(form);
-  const QString pdf = tree_.path("rows.pdf");
-  PrintToPdf(form, pdf);
-  QSignalSpy printed(&form, &TFormLog::PrintFinished);
-  Child<QPushButton>(form, "Button3")->click();
-  ASSERT_TRUE(WaitFor(printed));
-  ASSERT_TRUE(printed.first().first().toBool());
+// PDF's text holds it once, in order: searching or copying the PDF finds
+// each row once. Short lines, and lines of the engine's length, which wrap
+// onto a second row, so page breaks also fall inside a line.
+TEST_F(LogViewerTest, EveryPrintedRowIsOnceAndInOrderInThePdfsText) {
+  const struct {
+    const char *Name;
+    int Rows;
+    QString Middle;
+  } cases[] = {
+      {"short lines", 2000, QString()},
+      {"lines that wrap",
+       700,
+       QStringLiteral(" File copied: /home/user/documents/project-1/file.txt  =&gt;  "
+                      "/backup/documents/project-1/file.txt <i><small><span "
+                      "style=\"color:#FF0000;\"><b>[Source file newer than destination "
+                      "file]</b></span></small></i> ")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QStringList inner;
+    for (int i = 0; i < c.Rows; ++i) {
+      const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+      inner << Line("action", "row-" + number + "-begin" + c.Middle + "row-" + number + "-end");
+    }
+    Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+    TFormLog form;
+    Open(form);
+    const QString pdf = tree_.path("rows.pdf");
+    PrintToPdf(form, pdf);
+    QSignalSpy printed(&form, &TFormLog::PrintFinished);
+    Child<QPushButton>(form, "Button3")->click();
+    ASSERT_TRUE(WaitFor(printed));
+    ASSERT_TRUE(printed.first().first().toBool());
 
-  QProcess text;
-  text.start(pdftotext, {pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(-1));
-  ASSERT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
-  const QString out = QString::fromUtf8(text.readAllStandardOutput());
-  EXPECT_GT(out.count(QChar('\f')), 20) << "many page breaks";
-  static const QRegularExpression row(QStringLiteral("row-(\\d{4})-end"));
-  QList<int> seen(inner.size(), 0);
-  for (auto it = row.globalMatch(out); it.hasNext();)
-    ++seen[it.next().captured(1).toInt()];
-  for (int i = 0; i < inner.size(); ++i)
-    EXPECT_EQ(seen[i], 1) << "row " << i;
+    QString out;
+    if (!PdfText(pdf, out))
+      return;
+    EXPECT_GT(out.count(QChar('\f')), 15) << "many page breaks";
+    if (!c.Middle.isEmpty()) {
+      EXPECT_GT(out.count("row-"), 0);
+      EXPECT_FALSE(QRegularExpression("row-\\d{4}-begin[^\n]*row-\\d{4}-end").match(out).hasMatch())
+          << "a line wraps";
+    }
+    static const QRegularExpression row(QStringLiteral("row-(\\d{4})-(begin|end)"));
+    QStringList found;
+    for (auto it = row.globalMatch(out); it.hasNext();)
+      found << it.next().captured(0);
+    QStringList expected;
+    for (int i = 0; i < c.Rows; ++i)
+      for (const char *part : {"begin", "end"})
+        expected << QStringLiteral("row-%1-%2").arg(i, 4, 10, QLatin1Char('0')).arg(part);
+    ASSERT_EQ(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i)
+      ASSERT_EQ(found[i], expected[i]) << "at " << i;
+  }
 }
 
 TEST_F(LogViewerTest, ADayTallerThanOneLayoutCanCountPrintsEveryPage) {
@@ -425,27 +508,6 @@ TEST_F(LogViewerTest, PrintedLinesWrapAtThePageEdgeWhileTheExportKeepsThemWhole)
   TFormLog form;
   Open(form);
 
-  // The page as printed on A4: no line runs past the page's edge, and the
-  // long path and sentence are there whole, over several lines.
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(tree_.path("wrap.pdf"));
-  const QByteArray lines = form.ShownLines().join("\r\n").toUtf8();
-  const std::unique_ptr<QTextDocument> document(NewLogPrintDocument(
-      lines, form.Viewer()->document()->defaultFont(), printer, printer.width()));
-  document->documentLayout()->documentSize();
-  int wrapped = 0;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    for (int i = 0; i < block.layout()->lineCount(); ++i)
-      EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), printer.width() + 1.0);
-    if (block.text().contains("dddd") || block.text().contains("word0 "))
-      wrapped += block.layout()->lineCount() > 1 ? 1 : 0;
-  }
-  EXPECT_EQ(wrapped, 2);
-  const QString text = document->toPlainText();
-  EXPECT_TRUE(text.contains(path));
-  EXPECT_TRUE(text.contains(sentence));
-
   // The window's print: no printed line reaches past the page's edge. The
   // text export keeps each line whole.
   int pageWidth = 0;
@@ -465,6 +527,14 @@ TEST_F(LogViewerTest, PrintedLinesWrapAtThePageEdgeWhileTheExportKeepsThemWhole)
       << "the long lines fill the page's width";
   for (double end : ends)
     EXPECT_LT(end, pageWidth);
+  // The long path and sentence are there whole, over several rows.
+  QString text;
+  if (PdfText(tree_.path("wrap.pdf"), text)) {
+    EXPECT_FALSE(text.contains(path));
+    EXPECT_TRUE(QString(text).remove('\n').contains(path));
+    EXPECT_FALSE(text.contains(sentence));
+    EXPECT_TRUE(QString(text).replace('\n', ' ').contains(sentence));
+  }
   form.ChooseSaveFile = [&](const QString &, const QString &, const QString &) {
     return tree_.path("wrap.txt");
   };
@@ -540,21 +610,19 @@ TEST_F(LogViewerTest, TagsAndTextsReadOnThePageInBothThemes) {
     TFormLog form;
     form.resize(900, 600);
     Open(form);
-    TLogBrowser *viewer = form.Viewer();
+    TLogView *viewer = form.Viewer();
     EXPECT_EQ(viewer->palette().color(QPalette::Base), ColorToQColor(ThemeLabelBackgroundColor));
     // In page order: the run's own closing lines follow these.
-    QTextCursor found(viewer->document());
+    qsizetype line = 0;
     for (const QString &text : {QString("[Information]"), QString("all went well"),
                                 QString::fromUtf8("» Summary"), QString("End")}) {
-      found = viewer->document()->find(text, found);
-      ASSERT_FALSE(found.isNull()) << text.toStdString();
-      QTextCursor start(viewer->document());
-      start.setPosition(found.selectionStart());
-      QTextCursor finish(viewer->document());
-      finish.setPosition(found.selectionEnd());
+      line = FindLine(*viewer, text, line);
+      ASSERT_GE(line, 0) << text.toStdString();
+      const qsizetype column = viewer->LineText(line).indexOf(text);
       // Inside the text: a tag's own background fills its text's height,
       // not the line's, and ends at its last letter.
-      QRect area = viewer->cursorRect(start).united(viewer->cursorRect(finish));
+      QRect area = viewer->PlaceRect({line, column})
+                       .united(viewer->PlaceRect({line, column + text.size()}));
       area.adjust(2, area.height() / 4, -2, -area.height() / 4);
       const testsupport::TSampledColours sampled =
           testsupport::SampleTextColours(viewer->viewport(), area);
@@ -644,28 +712,30 @@ TEST_F(LogViewerTest, NothingOutsideThePageIsLoadedAndNoLinkIsFollowed) {
   TFormLog form;
   form.resize(900, 600);
   Open(form);
-  TLogBrowser *viewer = form.Viewer();
-  QTextDocument *page = viewer->document();
-  ASSERT_TRUE(page->toPlainText().contains("follow me"));
-  const QVariant loadedImage = page->resource(QTextDocument::ImageResource, QUrl(image));
-  EXPECT_TRUE(loadedImage.toByteArray().isEmpty()) << "the picture was read from disk";
-  EXPECT_NE(loadedImage.typeId(), QMetaType::QPixmap);
-  EXPECT_NE(loadedImage.typeId(), QMetaType::QImage);
-  EXPECT_TRUE(page->resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(css))
-                  .toByteArray()
-                  .isEmpty());
-  EXPECT_EQ(viewer->loadResource(QTextDocument::ImageResource, QUrl(image)).toByteArray(),
-            QByteArray());
+  TLogView *viewer = form.Viewer();
+  const qsizetype pictureLine = FindLine(*viewer, "picture");
+  const qsizetype follow = FindLine(*viewer, "follow me");
+  ASSERT_GE(pictureLine, 0);
+  ASSERT_GE(follow, 0);
+  EXPECT_EQ(viewer->LineText(pictureLine), "picture");
+
+  // Neither the picture nor the style sheet shows: the lines keep the
+  // page's colours, and no red of the picture is painted.
+  viewer->verticalScrollBar()->setValue(static_cast<int>(pictureLine));
+  const QImage seen = viewer->viewport()->grab().toImage();
+  for (int x = 0; x < seen.width(); ++x)
+    for (int y = 0; y < 3 * viewer->LineHeight(); ++y) {
+      const QColor pixel = seen.pixelColor(x, y);
+      ASSERT_FALSE(pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
+          << "red at " << x << "," << y;
+      ASSERT_FALSE(pixel == QColor(0x12, 0x34, 0x56)) << "the style sheet's colour";
+    }
 
   // A click on the link stays in the page.
-  QTextCursor cursor = page->find("follow me");
-  ASSERT_FALSE(cursor.isNull());
-  viewer->setTextCursor(cursor);
-  viewer->ensureCursorVisible();
-  const QPoint at = viewer->cursorRect(cursor).center() - QPoint(10, 0);
+  const QPoint at = viewer->PlaceRect({follow, 3}).center();
   QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
-  EXPECT_EQ(viewer->document(), page);
+  EXPECT_EQ(viewer->Caret().Line, follow);
   EXPECT_EQ(recorder.Opened, 0);
   QDesktopServices::unsetUrlHandler("file");
 }
@@ -676,28 +746,26 @@ TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
     inner << Line(i % 10 == 0 ? "error" : "action", QStringLiteral("line %1").arg(i));
   Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
   TFormLog form;
-  QSignalSpy shown(&form, &TFormLog::LogShown);
+  QSignalSpy first(&form, &TFormLog::FirstLinesShown);
   QSignalSpy loaded(&form, &TFormLog::LogLoaded);
   form.show();
-  ASSERT_TRUE(WaitFor(shown));
+  ASSERT_TRUE(WaitFor(first));
   if (loaded.isEmpty()) {
-    EXPECT_TRUE(form.Viewer()->toPlainText().contains("line 2999"));
-    EXPECT_FALSE(form.Viewer()->toPlainText().contains("line 0\n"));
+    EXPECT_TRUE(ShownText(*form.Viewer()).contains("line 2999"));
+    EXPECT_FALSE(ShownText(*form.Viewer()).contains("line 0\n"));
     EXPECT_FALSE(Child<QPushButton>(form, "Button3")->isEnabled()) << "print waits for the page";
-    EXPECT_TRUE(Child<QPushButton>(form, "Button2")->isEnabled());
   }
   ASSERT_TRUE(WaitFor(loaded));
-  const QString text = form.Viewer()->toPlainText();
+  const QString text = ShownText(*form.Viewer());
   EXPECT_TRUE(text.contains("line 0\n"));
   EXPECT_TRUE(text.contains("line 2999"));
   EXPECT_EQ(form.ShownLines().size(), inner.size() + 7);
   EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
 }
 
-// A long page's lines get their looks as they show: a line far above the
-// end has none while the end shows, and its colours once it is scrolled
-// into view. A screen reader reads any line of the page, by the window's
-// name.
+// A long page's line far above the end gets its colours when it is
+// scrolled into view. A screen reader reads any line of the page, by the
+// window's name.
 TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
   QStringList inner;
   for (int i = 0; i < 3000; ++i)
@@ -708,125 +776,146 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
   TFormLog form;
   form.resize(900, 600);
   Open(form);
-  TLogBrowser *viewer = form.Viewer();
+  TLogView *viewer = form.Viewer();
   QScrollBar *bar = viewer->verticalScrollBar();
   ASSERT_EQ(bar->value(), bar->maximum());
-  const QTextDocument &page = *viewer->document();
-  const TPageLine farLine = PageLineAt(page, page.find("line 10.").position());
-  QTextCursor start(viewer->document());
-  start.setPosition(PagePosition(page, {farLine.Line, 0}));
-  ASSERT_EQ(LineText(start), "[Error] line 10.");
-  const QTextBlock far = start.block();
-  EXPECT_TRUE(far.layout()->formats().isEmpty());
+  const qsizetype far = FindLine(*viewer, "line 10.");
+  ASSERT_EQ(viewer->LineText(far), "[Error] line 10.");
 
-  // A value of the scroll bar counts lines, of the whole page before any of
-  // it is laid out: the last value shows the page's last lines, another the
-  // line of its number at the top.
+  // A value of the scroll bar counts lines: the last value shows the page's
+  // last lines, another the line of its number at the top.
   const int visible = viewer->viewport()->height() / viewer->fontMetrics().lineSpacing();
-  EXPECT_NEAR(bar->maximum() + visible, page.toPlainText().count('\n') + 1, 1);
-  bar->setValue(farLine.Line);
-  EXPECT_EQ(LineText(viewer->cursorForPosition(QPoint(1, 1))), "[Error] line 10.");
+  EXPECT_NEAR(bar->maximum() + visible, viewer->LineCount(), 1);
+  bar->setValue(static_cast<int>(far));
+  EXPECT_EQ(LineAt(*viewer, QPoint(1, 1)), "[Error] line 10.");
+  // The tag is drawn in its colour, the rest of the line in the page's.
   const QImage seen = viewer->viewport()->grab().toImage();
-  const QList<QTextLayout::FormatRange> looks = far.layout()->formats();
-  const int column = start.position() - far.position();
-  const auto tagLooks = std::find_if(looks.begin(), looks.end(),
-                                     [column](const auto &Range) { return Range.start == column; });
-  ASSERT_NE(tagLooks, looks.end());
-  EXPECT_EQ(tagLooks->length, 7);
-  EXPECT_EQ(tagLooks->format.fontWeight(), QFont::Bold);
-  const QColor tag = tagLooks->format.foreground().color();
-  EXPECT_GT(tag.red(), tag.green() + 64);
-  // The tag is drawn in its colour.
-  const QRect line = viewer->cursorRect(start);
-  bool red = false;
-  for (int x = 0; x < seen.width() && !red; ++x)
-    for (int y = line.top(); y <= line.bottom() && !red; ++y) {
-      const QColor pixel = seen.pixelColor(x, y);
-      red = pixel.red() > pixel.green() + 64 && pixel.red() > pixel.blue() + 64;
-    }
-  EXPECT_TRUE(red) << "no red in the line's row";
+  const QRect tag = viewer->PlaceRect({far, 0}).united(viewer->PlaceRect({far, 7}));
+  const QRect rest = viewer->PlaceRect({far, 8}).united(viewer->PlaceRect({far, 16}));
+  const auto red = [&seen](const QRect &Area) {
+    int count = 0;
+    for (int x = Area.left(); x <= Area.right(); ++x)
+      for (int y = Area.top(); y <= Area.bottom(); ++y) {
+        const QColor pixel = seen.pixelColor(x, y);
+        count += pixel.red() > pixel.green() + 64 && pixel.red() > pixel.blue() + 64 ? 1 : 0;
+      }
+    return count;
+  };
+  EXPECT_GT(red(tag), 0) << "no red in the tag";
+  EXPECT_EQ(red(rest), 0) << "red after the tag";
 
   QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
   ASSERT_TRUE(reader && reader->textInterface());
   EXPECT_EQ(reader->text(QAccessible::Name), FormLogStrings()->Caption);
-  const int middle =
-      PagePosition(page, {PageLineAt(page, page.find("line 1500.").position()).Line, 0});
+  const qsizetype middleLine = FindLine(*viewer, "line 1500.");
+  int middle = 0;
+  for (qsizetype line = 0; line < middleLine; ++line)
+    middle += static_cast<int>(viewer->LineText(line).size()) + 1;
   int from = -1;
   int to = -1;
   const QString read =
       reader->textInterface()->textAtOffset(middle + 3, QAccessible::LineBoundary, &from, &to);
-  EXPECT_EQ(read.trimmed(), "[Error] line 1500.");
+  EXPECT_EQ(read, "[Error] line 1500.\n");
   EXPECT_EQ(from, middle);
+  EXPECT_EQ(to, middle + read.size());
+  EXPECT_EQ(reader->textInterface()->textAfterOffset(middle + 3, QAccessible::LineBoundary, &from,
+                                                     &to),
+            "[Error] line 1501.\n");
+  EXPECT_EQ(reader->textInterface()->text(middle, middle + 7), "[Error]");
+  // The reader's caret is the view's.
+  reader->textInterface()->setCursorPosition(middle + 8);
+  EXPECT_EQ(viewer->Caret(), (TLinePlace{middleLine, 8}));
+  EXPECT_EQ(reader->textInterface()->cursorPosition(), middle + 8);
 }
 
 // The keys move a caret through the page and select in it: the caret waits
 // at the start of the last line, Ctrl+Home takes it and the view to the
-// top, Shift+Down selects the first line for Ctrl+C, and a screen reader
-// is told where the caret is. Once the caret has taken the view up, a
-// taller window leaves it there.
+// top, Shift+Down selects the first line for Ctrl+C, Page Down moves the
+// caret and the view a screen down, and a screen reader is told where the
+// caret is. Once the caret has taken the view up, a taller window leaves it
+// there.
 TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
   TFormLog form;
   OpenNumberedLines(form);
-  TLogBrowser *viewer = form.Viewer();
+  TLogView *viewer = form.Viewer();
   QScrollBar *bar = viewer->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   form.activateWindow();
   ASSERT_TRUE(testsupport::WaitForActive(form));
   viewer->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(viewer->hasFocus());
-  const QTextDocument &page = *viewer->document();
-  const int lastLine = page.toPlainText().count('\n');
-  const int last = PagePosition(page, {lastLine, 0});
-  EXPECT_EQ(PageLineAt(page, last).Line, lastLine);
-  EXPECT_EQ(viewer->textCursor().position(), last);
+  const qsizetype lastLine = viewer->LineCount() - 1;
+  EXPECT_EQ(viewer->Caret(), (TLinePlace{lastLine, 0}));
   EXPECT_EQ(bar->value(), bar->maximum());
   QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
   ASSERT_TRUE(reader && reader->textInterface());
-  EXPECT_EQ(reader->textInterface()->cursorPosition(), last);
+  const int characters = reader->textInterface()->characterCount();
+  EXPECT_EQ(characters, ShownText(*viewer).size());
+  EXPECT_EQ(reader->textInterface()->cursorPosition(),
+            characters - viewer->LineText(lastLine).size());
 
   QTest::keyClick(viewer, Qt::Key_Up);
-  EXPECT_EQ(PageLineAt(page, viewer->textCursor().position()).Line, lastLine - 1);
+  EXPECT_EQ(viewer->Caret().Line, lastLine - 1);
   QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
-  EXPECT_EQ(viewer->textCursor().position(), 0);
+  EXPECT_EQ(viewer->Caret(), TLinePlace());
   EXPECT_EQ(bar->value(), 0);
   EXPECT_EQ(reader->textInterface()->cursorPosition(), 0);
   QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier);
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(viewer, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Start: Beta\n");
+  // Right and Shift+End select within a line; Page Down takes the caret
+  // and the view a screen along.
+  QTest::keyClick(viewer, Qt::Key_Down);
+  QTest::keyClick(viewer, Qt::Key_Right);
+  QTest::keyClick(viewer, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(viewer, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), viewer->LineText(2).mid(1));
+  const qsizetype before = viewer->Caret().Line;
+  const int rows = viewer->viewport()->height() / viewer->LineHeight();
+  QTest::keyClick(viewer, Qt::Key_PageDown);
+  EXPECT_EQ(viewer->Caret().Line, before + rows);
+  EXPECT_EQ(bar->value(), rows);
+  QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
 
   form.resize(900, 700);
   QCoreApplication::processEvents();
   EXPECT_EQ(bar->value(), 0) << "the view stays where the caret took it";
   QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
-  EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect()));
+  EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->CaretRect()));
   EXPECT_GT(bar->value(), 0);
-  EXPECT_EQ(viewer->textCursor().position(), viewer->document()->characterCount() - 1);
-  // Tab still leaves the page: it is read, not typed into.
+  EXPECT_EQ(viewer->Caret(), (TLinePlace{lastLine, viewer->LineText(lastLine).size()}));
+  // Tab still leaves the page, and Escape closes the window: it is read,
+  // not typed into.
   QTest::keyClick(viewer, Qt::Key_Tab);
   EXPECT_FALSE(viewer->hasFocus());
+  viewer->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(viewer, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
 }
 
-// A third click selects the line under it, with its line end, also a line
-// in the middle of a paragraph of the page; a drag from there selects whole
-// lines, down or up, and keeps the clicked one.
+// A double click selects the word under it, a third click the line, with
+// its line end; a drag from there selects whole lines, down or up, and
+// keeps the clicked one.
 TEST_F(LogViewerTest, AThirdClickSelectsTheLineUnderItAndADragWholeLines) {
   TFormLog form;
   OpenNumberedLines(form);
-  TLogBrowser *viewer = form.Viewer();
-  QTextCursor target = viewer->document()->find("line 300");
-  ASSERT_FALSE(target.isNull());
-  target.clearSelection();
-  ASSERT_GT(target.positionInBlock(), 10) << "a line inside a paragraph";
-  viewer->setTextCursor(target);
-  viewer->ensureCursorVisible();
-  const QPoint at = viewer->cursorRect(target).center() + QPoint(-20, 0);
-  const int step = viewer->fontMetrics().lineSpacing();
+  TLogView *viewer = form.Viewer();
+  const qsizetype target = FindLine(*viewer, "line 300");
+  ASSERT_EQ(viewer->LineText(target), "line 300");
+  viewer->Select({target, 6}, {target, 6});
+  viewer->EnsureCaretVisible();
+  const QPoint at = viewer->PlaceRect({target, 6}).center();
+  const int step = viewer->LineHeight();
   const auto copied = [viewer] {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(viewer, Qt::Key_C, Qt::ControlModifier);
     return QGuiApplication::clipboard()->text().toStdString();
   };
+  QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(copied(), "300");
+  QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at + QPoint(0, 3 * step),
+                    QApplication::doubleClickInterval() + 10);
   const struct {
     const char *Name;
     int Lines;
@@ -851,8 +940,19 @@ TEST_F(LogViewerTest, AThirdClickSelectsTheLineUnderItAndADragWholeLines) {
     // A later single click only places the caret.
     QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at + QPoint(0, 3 * step),
                       QApplication::doubleClickInterval() + 10);
-    EXPECT_FALSE(viewer->textCursor().hasSelection());
+    EXPECT_FALSE(viewer->HasSelection());
   }
+  // A drag from a place selects up to where the mouse is let go.
+  viewer->verticalScrollBar()->setValue(static_cast<int>(target));
+  ASSERT_EQ(viewer->PlaceAt(at), (TLinePlace{target, 6}));
+  QTest::mousePress(viewer->viewport(), Qt::LeftButton, {}, at,
+                    QApplication::doubleClickInterval() + 10);
+  QMouseEvent move(QEvent::MouseMove, at + QPoint(0, step),
+                   viewer->viewport()->mapToGlobal(at + QPoint(0, step)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewer->viewport(), &move);
+  QTest::mouseRelease(viewer->viewport(), Qt::LeftButton, {}, at + QPoint(0, step));
+  EXPECT_EQ(copied(), "00\nline 3");
 }
 
 // Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
@@ -881,21 +981,21 @@ struct TSeenPlace {
   }
 };
 
-TLogBrowser *SeenViewer(TFormLog &Form) {
+TLogView *SeenViewer(TFormLog &Form) {
   QWidget *viewer = Form.Viewer();
   QWidget *at = Form.childAt(viewer->mapTo(&Form, viewer->rect().center()));
-  while (at && !qobject_cast<TLogBrowser *>(at))
+  while (at && !qobject_cast<TLogView *>(at))
     at = at->parentWidget();
-  return qobject_cast<TLogBrowser *>(at);
+  return qobject_cast<TLogView *>(at);
 }
 
 TSeenPlace Seen(TFormLog &Form) {
   TSeenPlace place;
-  TLogBrowser *viewer = SeenViewer(Form);
+  TLogView *viewer = SeenViewer(Form);
   if (!viewer)
     return place;
   const int height = viewer->viewport()->height();
-  const auto text = [viewer](int Y) { return LineText(viewer->cursorForPosition(QPoint(1, Y))); };
+  const auto text = [viewer](int Y) { return LineAt(*viewer, QPoint(1, Y)); };
   // Two lines inside the view (its edges may show the page's margin).
   place.Top = text(height / 4);
   place.Bottom = text(height * 3 / 4);
@@ -938,7 +1038,7 @@ TEST_F(LogViewerTest, OnceTheEndShowsTheViewStaysWhereTheUserIsWhileTheDayLoads)
                                 << now.Bottom.toStdString() << " instead of "
                                 << place.Top.toStdString() << ", " << place.Bottom.toStdString();
     form.Viewer()->verticalScrollBar()->setValue(0);
-    EXPECT_EQ(LineText(form.Viewer()->cursorForPosition(QPoint(1, 1))), "Start: Alpha");
+    EXPECT_EQ(LineAt(*form.Viewer(), QPoint(1, 1)), "Start: Alpha");
   }
 }
 
@@ -953,7 +1053,7 @@ struct TFirstLines {
 
 void RecordFirstLines(TFormLog &Form, TFirstLines &First, const QSignalSpy &Shown) {
   QObject::connect(&Form, &TFormLog::FirstLinesShown, &Form, [&Form, &First, &Shown] {
-    First.Text = Form.Viewer()->toPlainText();
+    First.Text = ShownText(*Form.Viewer());
     First.LinesKnown = Shown.count() > 0;
     First.ExportEnabled = Form.findChild<QPushButton *>("Button2")->isEnabled();
     ++First.Count;
@@ -973,7 +1073,7 @@ TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
   EXPECT_FALSE(first.ExportEnabled) << "the buttons wait for the day's lines";
   EXPECT_TRUE(first.Text.contains("run 39 line 99"));
   EXPECT_FALSE(first.Text.contains("run 0 line 0"));
-  EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
+  EXPECT_TRUE(ShownText(*form.Viewer()).endsWith(first.Text));
   EXPECT_EQ(form.ShownLines(), day.trimmed().split("\r\n"));
 
   // A profile's end: its last run, not the other profile's after it.
@@ -984,7 +1084,7 @@ TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
   EXPECT_FALSE(first.LinesKnown);
   EXPECT_TRUE(first.Text.contains("run 38 line 99"));
   EXPECT_FALSE(first.Text.contains("run 39"));
-  EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
+  EXPECT_TRUE(ShownText(*form.Viewer()).endsWith(first.Text));
   EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, TLogFilter{kA}));
 }
 
@@ -1003,12 +1103,12 @@ TEST_F(LogViewerTest, AnEndReadAsUtf8GivesWayToTheDaysReadingAsAnsi) {
   RecordFirstLines(form, first, shown);
   QString atShown;
   QObject::connect(&form, &TFormLog::LogShown, &form,
-                   [&] { atShown = form.Viewer()->toPlainText(); });
+                   [&] { atShown = ShownText(*form.Viewer()); });
   Open(form);
   EXPECT_TRUE(first.Text.trimmed().endsWith("M\u00FCller"));
   EXPECT_TRUE(atShown.trimmed().endsWith("M\u00C3\u00BCller"));
-  EXPECT_TRUE(form.Viewer()->toPlainText().trimmed().endsWith("M\u00C3\u00BCller"));
-  EXPECT_TRUE(form.Viewer()->toPlainText().startsWith("Gr\u00FC\u00DF"
+  EXPECT_TRUE(ShownText(*form.Viewer()).trimmed().endsWith("M\u00C3\u00BCller"));
+  EXPECT_TRUE(ShownText(*form.Viewer()).startsWith("Gr\u00FC\u00DF"
                                                       "e"));
 }
 

@@ -7,6 +7,7 @@
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/format_settings.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/temp_tree.h"
@@ -20,9 +21,6 @@
 class ViewerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
-    savedOptions_ = OptionRecords;
-    savedFormats_ = FormatSettings();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     GeneralOptions.FLanguage = TLanguageList::EN;
@@ -35,18 +33,15 @@ protected:
       TranslateForm(static_cast<int>(TLanguageList::EN), nullptr, false);
     clock_.reset();
     ClearTranslatedForms();
-    OptionRecords = savedOptions_;
-    FormatSettings() = savedFormats_;
-    StartUpState() = saved_;
   }
   QString settings() const { return StartUpState().SettingsFolder; }
 
   TempTree tree_;
 
 private:
-  TStartUpState saved_;
-  TOptionRecords savedOptions_;
-  TFormatSettings savedFormats_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TRestoreScope<TOptionRecords> savedOptions_{OptionRecords};
+  const TRestoreScope<TFormatSettings> savedFormats_{FormatSettings()};
   std::unique_ptr<Clock::ScopedFixedTime> clock_;
 };
 

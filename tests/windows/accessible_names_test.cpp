@@ -196,16 +196,14 @@ protected:
     WindowNamesTest::SetUp();
     InstallControlAccessibility();
     CreateProfileLists();
-    savedOptions_ = GeneralOptions;
   }
   void TearDown() override {
     DestroyProfileLists();
     SwitchTextLanguage(int(TLanguageList::EN));
-    GeneralOptions = savedOptions_;
     WindowNamesTest::TearDown();
   }
 
-  TGeneralOptions savedOptions_;
+  const TRestoreScope<TGeneralOptions> savedOptions_{GeneralOptions};
 };
 
 } // namespace

@@ -268,6 +268,12 @@ void TKovraMainForm::RestoreApplication() {
   raise();
 }
 
+void TKovraMainForm::ShowHideFromTray() {
+  if (Dialogs.BringRunQuestionForward && Dialogs.BringRunQuestionForward())
+    return;
+  programShowHide(true, false);
+}
+
 void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   if (QApplication::activeModalWidget())
     return;
@@ -378,15 +384,17 @@ void TKovraMainForm::CheckDueRequests() {
         // The profile that runs (or has just run) still heads the queue and
         // is not queued again: the request ends here, and says so as every
         // other refused request does. One that waits in the queue runs
-        // anyway.
+        // anyway, once.
         if (FRunQueue->CurrentProfile() == profile) {
           TLogsSystem::WriteSystemLog(
-              QStringLiteral("Command line: the profile \"%1\" is running; it is not run once more")
-                  .arg(profile->ProfileName()));
+              QString(GlobalVars::SysLogCommandLineProfileRunning).arg(profile->ProfileName()));
           continue;
         }
-        if (FRunQueue->profileIsQueued(profile))
+        if (FRunQueue->profileIsQueued(profile)) {
+          TLogsSystem::WriteSystemLog(
+              QString(GlobalVars::SysLogCommandLineProfileQueued).arg(profile->ProfileName()));
           continue;
+        }
       }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
@@ -718,11 +726,16 @@ void TKovraMainForm::FirstPaintInit() {
   FProfiles->profileSelectionChanged();
   // The names of the sections not loaded are gathered only for the message
   // that shows them: with many, that takes a look into each.
-  if (!ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded) {
+  if (!ProgramExiting && !SilentMode() && Dialogs.ShowProfileFileNotice) {
     const QStringList notLoaded = ProfilesNotLoaded();
     if (!notLoaded.isEmpty())
-      Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
+      Dialogs.ShowProfileFileNotice(ProfilesNotLoadedText(
           MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
+    if (ProfileListExists() && ProfileList().Known.ReadWhileChanging)
+      Dialogs.ShowProfileFileNotice(MessageDialogs()->ProfilesFileChangedWhileRead);
+    const QStringList kept = TakeKeptProfileFileVersions();
+    if (!kept.isEmpty())
+      Dialogs.ShowProfileFileNotice(ProfilesFileVersionsKeptText(kept));
   }
   FControls.SetSilentMode1->setEnabled(true);
   MainFormInitDone = true;

@@ -43,10 +43,17 @@ struct TMainWindowDialogs {
   // Switching silent mode on from the menus; true for Yes.
   std::function<bool()> ConfirmSilentMode;
   std::function<void()> ShowNotClosedCorrectly;
-  // "profiles.dat" holds more profiles than were loaded: the notice naming
-  // those left out (they stay in the file).
-  std::function<void(const QString &Text)> ShowProfilesNotLoaded;
+  // A notice about "profiles.dat": it holds more profiles than were loaded
+  // (naming those left out; they stay in the file), it kept changing while
+  // it was read, or saves kept another program's version of it beside it.
+  std::function<void(const QString &Text)> ShowProfileFileNotice;
   std::function<bool()> CloseMessageDialogue; // true when one was open
+  // The run under way waits for the user's answer (its question is open, or
+  // its windows wait for the window the user works in).
+  std::function<bool()> RunWaitsForAnswer;
+  // Brings the question of the run under way to the user; false when none
+  // is open.
+  std::function<bool()> BringRunQuestionForward;
 };
 
 // The update windows as the main window reaches them (installed by the
@@ -98,6 +105,9 @@ public:
   enum class TCloseSender { None, MainMenu, CloseCommand, Other };
   void programClose(TCloseSender Sender = TCloseSender::None);
   void programShowHide(bool ShowBalloon, bool Toggle);
+  // The tray's show/hide (its icon, its menu): a run's question that waits
+  // for an answer comes forward instead, being what the user is led to.
+  void ShowHideFromTray();
   void programRestart(bool Admin);
   void programExitWindows(int Tag);
   void programSetSilentMode(bool On);

@@ -215,7 +215,7 @@ void TKovraMainForm::BuildMenus() {
   c.PopupMenu3 = MakeMenu(this, "PopupMenu3");
   c.ShowHide = Act("ShowHide", c.PopupMenu3);
   c.PopupMenu3->setDefaultAction(c.ShowHide);
-  connect(c.ShowHide, &QAction::triggered, this, [this] { programShowHide(true, false); });
+  connect(c.ShowHide, &QAction::triggered, this, [this] { ShowHideFromTray(); });
   c.PopupMenu3->addActions({c.Options1, c.SetSilentMode1});
   c.ProfilesTrayMenu1 = MakeMenu(c.PopupMenu3, "ProfilesTrayMenu1");
   c.PopupMenu3->addActions({c.ViewLog1, c.Website1, c.About2});
@@ -409,7 +409,7 @@ void TKovraMainForm::BuildTray() {
   tray->setContextMenu(FControls.PopupMenu3);
   connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason R) {
     if (R == QSystemTrayIcon::DoubleClick)
-      programShowHide(true, false);
+      ShowHideFromTray();
   });
   // "Hide the system tray icon" holds from the start.
   tray->setVisible(!ProgramOptions.FHideSysIcon);

@@ -57,7 +57,7 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
                         MessageNotShownDefault, MessageOptionDontShowAgain,
                         GUIOptions.MessageDialogVisibilityStates.CrashedDlg);
   };
-  dialogs.ShowProfilesNotLoaded = [](const QString &Text) {
+  dialogs.ShowProfileFileNotice = [](const QString &Text) {
     ShowMessageDialogueWithDefault(Text, mtWarning, mbOKOnly, mbOK);
   };
   dialogs.CloseMessageDialogue = [] { return CloseCurrentMessageDialogue(); };
@@ -83,5 +83,10 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
 
   auto *runWindows = new TRunWindows(owner);
   Window.Runner().SetWindows(runWindows);
+  // The status bar tells a run that waits for the user from one that runs.
+  dialogs.RunWaitsForAnswer = [runWindows] { return runWindows->WaitsForUser(); };
+  dialogs.BringRunQuestionForward = [runWindows] { return runWindows->BringRunQuestionForward(); };
+  QObject::connect(runWindows, &TRunWindows::WaitsForUserChanged, window,
+                   [window] { window->RunStateChanged(); });
   return runWindows;
 }

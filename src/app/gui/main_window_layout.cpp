@@ -41,9 +41,12 @@ QString TStatusBarUtils::SelectedCountText(int Selected) {
       .arg(count == 1 ? texts->Profile : texts->Profiles, texts->Selected);
 }
 
-QString TStatusBarUtils::RunningText(const QString &ProfileName, bool Paused) {
+QString TStatusBarUtils::RunningText(const QString &ProfileName, bool Paused, bool WaitsForAnswer) {
   const auto texts = GeneralStrings();
-  return FormatText(Paused ? texts->Paused : texts->Running, {ProfileName});
+  return FormatText(WaitsForAnswer ? texts->WaitsForAnswer
+                    : Paused       ? texts->Paused
+                                   : texts->Running,
+                    {ProfileName});
 }
 
 // ---------------------------------------------------------------- layout
@@ -282,9 +285,10 @@ void TMainWindowLayout::SetProfilesSelectedCount(int Selected) {
     FStatus1->setText(TStatusBarUtils::SelectedCountText(Selected));
 }
 
-void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Paused) {
+void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Paused,
+                                          bool WaitsForAnswer) {
   if (FStatus1)
-    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName, Paused));
+    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName, Paused, WaitsForAnswer));
 }
 
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {

@@ -33,7 +33,10 @@ public:
   static QString SelectedCountText(int Selected);
   // Panel 1 during a run: "<name> running", or "<name> paused" while the
   // user has paused it.
-  static QString RunningText(const QString &ProfileName, bool Paused = false);
+  // The run's state beside its name; a run that waits for the user's answer
+  // says so rather than "running".
+  static QString RunningText(const QString &ProfileName, bool Paused = false,
+                             bool WaitsForAnswer = false);
 };
 
 class TMainWindowLayout : public QObject {
@@ -86,7 +89,7 @@ public:
   void ShowHideStatusBar(bool Toggle);
   void SetProfileCount(int Visible, int Active);
   void SetProfilesSelectedCount(int Selected);
-  void SetRunningProfile(const QString &ProfileName, bool Paused);
+  void SetRunningProfile(const QString &ProfileName, bool Paused, bool WaitsForAnswer = false);
 
 signals:
   // A slide of the bottom bar or the details panel has ended.

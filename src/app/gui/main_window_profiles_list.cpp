@@ -53,8 +53,9 @@ void TMainWindowProfiles::SetStatusTexts() {
   const TProfileData *running =
       FWindow.ProfileRunning() ? FWindow.RunQueue().CurrentProfile() : nullptr;
   const QString name = running ? ProfileShownName(*running) : CurrentProfileName();
+  const auto &waits = FWindow.Dialogs.RunWaitsForAnswer;
   if (FWindow.ProfileRunning() && !name.isEmpty())
-    layout.SetRunningProfile(name, FWindow.CopyPaused());
+    layout.SetRunningProfile(name, FWindow.CopyPaused(), waits && waits());
   else
     layout.SetProfilesSelectedCount(FView->SelectedCount());
 }

@@ -4,6 +4,7 @@
 #include "app/gui/tray_icon.h"
 #include "engine/gui/memory_low_form.h"
 #include "engine/run_session.h"
+#include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "startup/unattended.h"
 #include "store/option_records.h"
@@ -16,32 +17,112 @@ bool Silent() {
   return StartUpState().Silent;
 }
 
-// Before a window the user did not ask for: the modal window the user works
-// in closes first (nobody works in one without a display).
-void WaitForTheUsersModalWindow() {
-  if (!RunsWithoutDisplay())
-    WaitUntilNoModalWindow();
-}
-
-// Before a question of the run under way.
-void WaitUnlessStartedByTheUser() {
+// The run under way was started by the user's own command: its windows
+// answer that command and come at once, in front.
+bool StartedByTheUser() {
   const TRunSession *session = ActiveRunSession();
-  if (!session || !session->StartedManually)
-    WaitForTheUsersModalWindow();
+  return session && session->StartedManually;
 }
 
 } // namespace
 
 TRunWindows::TRunWindows(QObject *Parent) : QObject(Parent) {}
 
-TRunWindows::~TRunWindows() = default;
+TRunWindows::~TRunWindows() {
+  // The question goes with the windows; whoever listened may be going too.
+  blockSignals(true);
+  WithdrawRunWindows(FAsking);
+}
 
-bool TRunWindows::ConfirmRun(const QString &Text, bool &AskAgain) {
-  if (Silent())
-    return true;
-  WaitUnlessStartedByTheUser();
-  return ShowMessageDialogue(Text, mtConfirmation, mbYesNo, mbYes, mbYes,
-                             MessageOptionDontShowAgain, AskAgain) == mrYes;
+void TRunWindows::AskRunConfirmation(const QString &Text, bool AskAgain, QObject *Context,
+                                     std::function<void(bool Yes, bool AskAgain)> Answer) {
+  if (Silent()) {
+    Answer(true, AskAgain);
+    return;
+  }
+  // Nobody answers while the program ends, and the run must not start
+  // without its answer.
+  if (ProgramExiting) {
+    Answer(false, AskAgain);
+    return;
+  }
+  // One run at a time asks; a question left by a run that went goes with it.
+  WithdrawRunWindows(FAsking);
+  FAsking = Context;
+  FAskingGone =
+      connect(Context, &QObject::destroyed, this, [this, Context] { WithdrawRunWindows(Context); });
+  const TMessageDialogueManner manner =
+      StartedByTheUser() ? TMessageDialogueManner::Asked : TMessageDialogueManner::Unasked;
+  TFormMessageDialogTemplate *question = OpenMessageDialogue(
+      Text, mtConfirmation, mbYesNo, mbYes, mbYes, MessageOptionDontShowAgain, AskAgain, manner,
+      [this, Context, Answer = std::move(Answer)](int Result, bool Show) {
+        if (FAsking != Context)
+          return;
+        EndQuestion();
+        Answer(Result == mrYes, Show);
+      });
+  // Answered at once (a question switched off) or open now.
+  if (FAsking == Context) {
+    FQuestion = question;
+    emit WaitsForUserChanged();
+  }
+}
+
+void TRunWindows::EndQuestion() {
+  FAsking = nullptr;
+  disconnect(FAskingGone);
+  FQuestion = nullptr;
+  emit WaitsForUserChanged();
+}
+
+void TRunWindows::WithdrawRunWindows(QObject *Context) {
+  if (!Context)
+    return;
+  if (FAsking == Context) {
+    TFormMessageDialogTemplate *question = FQuestion.data();
+    EndQuestion();
+    WithdrawMessageDialogue(question);
+  }
+  if (FWindowsWaiting == Context)
+    EndWindowsWait();
+}
+
+void TRunWindows::EndWindowsWait() {
+  FWindowsWaiting = nullptr;
+  disconnect(FWindowsGone);
+  emit WaitsForUserChanged();
+}
+
+void TRunWindows::WhenWindowsMayShow(QObject *Context, std::function<void()> Then) {
+  // Nobody works in a window without a display.
+  if (RunsWithoutDisplay() || StartedByTheUser() || !ModalWindowOpen()) {
+    Then();
+    return;
+  }
+  WithdrawRunWindows(FWindowsWaiting);
+  FWindowsWaiting = Context;
+  FWindowsGone =
+      connect(Context, &QObject::destroyed, this, [this, Context] { WithdrawRunWindows(Context); });
+  emit WaitsForUserChanged();
+  const QPointer<TRunWindows> self(this);
+  WhenNoModalWindow(Context, [self, Context, Then = std::move(Then)] {
+    // Withdrawn meanwhile (the run was stopped): nothing follows.
+    if (!self || self->FWindowsWaiting != Context)
+      return;
+    self->EndWindowsWait();
+    Then();
+  });
+}
+
+TFormMessageDialogTemplate *TRunWindows::RunQuestion() const {
+  return FQuestion.data();
+}
+
+bool TRunWindows::BringRunQuestionForward() {
+  if (!FQuestion || !FQuestion->isVisible())
+    return false;
+  BringMessageDialogueForward(FQuestion);
+  return true;
 }
 
 int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
@@ -50,7 +131,6 @@ int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
   const TMsgDlgButtons buttons =
       DryRun ? MsgDlgButton(mbYes) | MsgDlgButton(mbCancel)
              : MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel);
-  WaitUnlessStartedByTheUser();
   // A suppressed question goes on without the preview: it neither cancels
   // the run nor opens a preview of a huge list nobody asked for.
   const int result = ShowMessageDialogue(Text, mtConfirmation, buttons, DryRun ? mbCancel : mbNo,
@@ -73,8 +153,6 @@ int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAg
   // button would (a dry run's preview only closes).
   if (RunsWithoutDisplay())
     return DryRun ? 1 : UnattendedPreviewAnswer(Session);
-  if (!Session.StartedManually)
-    WaitForTheUsersModalWindow();
   return Preview ? Preview(Session, DryRun, DontShowAgain) : 1;
 }
 

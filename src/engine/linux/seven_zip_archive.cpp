@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,41 @@ std::wstring LibraryText(const std::u16string &Text) {
   std::wstring result(Text.begin(), Text.end());
   return result;
 }
+
+// An item's name as 7-Zip's own Linux archiver hands a file-system name to
+// the library: UTF-16 units, where a byte that is not part of valid UTF-8
+// is U+EF00 plus the byte (U+EF80..U+EFFF), and a character of that range
+// that the name really holds is written as its three UTF-8 bytes so marked.
+// 7-Zip's extraction on Linux turns each such unit back into its byte, in a
+// 7z archive (which keeps the units) and a zip archive (which the library
+// writes with the name's own bytes) alike, so the name comes back as the
+// bytes it had. The text of a raw name carries those bytes as lone
+// U+DC80..U+DCFF (platform/raw_names.h); a lone surrogate handed on as it
+// is would come back as three other bytes.
+std::wstring LibraryName(const QString &Name) {
+  constexpr wchar_t kByteMark = 0xEF00;
+  std::wstring result;
+  result.reserve(static_cast<size_t>(Name.size()));
+  for (qsizetype i = 0; i < Name.size(); ++i) {
+    const char16_t unit = Name.at(i).unicode();
+    const bool rawByte = unit >= 0xDC80 && unit <= 0xDCFF &&
+                         (i == 0 || !QChar::isHighSurrogate(Name.at(i - 1).unicode()));
+    if (rawByte) {
+      result.push_back(static_cast<wchar_t>(kByteMark + (unit - 0xDC00)));
+    } else if (unit >= 0xEF80 && unit <= 0xEFFF) {
+      result.push_back(static_cast<wchar_t>(kByteMark + (0xE0 | (unit >> 12))));
+      result.push_back(static_cast<wchar_t>(kByteMark + (0x80 | ((unit >> 6) & 0x3F))));
+      result.push_back(static_cast<wchar_t>(kByteMark + (0x80 | (unit & 0x3F))));
+    } else {
+      result.push_back(static_cast<wchar_t>(unit));
+    }
+  }
+  return result;
+}
+
+// A zip entry's name (its bytes, with the "/" a folder gets) is shorter
+// than 64 KiB; the library refuses the whole archive otherwise.
+constexpr qsizetype kZipNameLimit = 0xFFFF;
 
 FILETIME ToFileTime(const struct timespec &Time) {
   // 100 ns steps between 1601-01-01 and 1970-01-01.
@@ -186,9 +222,22 @@ public:
     if (FFailed)
       return E_FAIL;
     ssize_t done;
-    do
+    for (;;) {
       done = ::read(FDescriptor, Data, Size);
-    while (done < 0 && errno == EINTR);
+      if (done >= 0)
+        break;
+      if (errno == EINTR)
+        continue;
+      // Opened without blocking so that a FIFO put in the file's place
+      // never blocks the run; a regular file reads the same either way,
+      // except on a file system that takes the flag literally.
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && !FBlocking) {
+        FBlocking = true;
+        ::fcntl(FDescriptor, F_SETFL, ::fcntl(FDescriptor, F_GETFL) & ~O_NONBLOCK);
+        continue;
+      }
+      break;
+    }
     if (done < 0) {
       Fail(errno);
       return E_FAIL;
@@ -235,6 +284,7 @@ private:
   qint64 FPosition = 0;
   bool FFailed = false;
   bool FChecked = false;
+  bool FBlocking = false;
 };
 
 // The text of a symbolic link as its entry's data.
@@ -331,6 +381,10 @@ public:
         FProgress(Progress), FError(Error) {}
 
   bool Aborted() const { return FAborted.load(); }
+  std::vector<std::pair<int, int>> LeftOut() const {
+    QMutexLocker lock(&FMutex);
+    return FLeftOut;
+  }
 
   HRESULT QueryInterface(const GUID &Iid, void **Object) override {
     if (Iid == IID_IUnknown || Iid == IID_IProgress || Iid == IID_IArchiveUpdateCallback) {
@@ -385,7 +439,7 @@ public:
     std::memset(Value, 0, sizeof(PROPVARIANT));
     switch (PropId) {
     case kpidPath: {
-      const std::wstring name = LibraryText(item.ArchiveName);
+      const std::wstring name = LibraryName(item.ArchiveName);
       Value->bstrVal = FLibrary.SysAllocString(name.c_str());
       if (!Value->bstrVal)
         return E_OUTOFMEMORY;
@@ -433,12 +487,14 @@ public:
       *InStream = new TBufferInStream(item.LinkText);
       return S_OK;
     }
-    // One item that cannot be read as it was added fails the whole archive:
-    // leaving it out silently would give an archive that looks complete and
-    // is not. Its folder is entered afresh, so a folder swapped since the
-    // item was added is found even while the run still holds the old one.
+    // An item that is no longer the file that was added fails the whole
+    // archive: leaving it out silently would give an archive that looks
+    // complete and is not. Each folder is entered afresh once in a save,
+    // when the first of its items is read, so a folder swapped since the
+    // items were added is found even while the run still holds the old one;
+    // every item is read through the folder the run holds.
     const int index = static_cast<int>(Index);
-    const TRunPlace place = FFolders.RecheckedPlaceOf(item.ReadPath);
+    const TRunPlace place = PlaceToRead(item.ReadPath);
     if (!place.Ok()) {
       const int code = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
       FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
@@ -446,8 +502,18 @@ public:
                  code, index, place);
       return E_FAIL;
     }
+    // The one open of the file. O_NONBLOCK: a FIFO put in its place never
+    // blocks the run (the check below refuses it).
     const int fd = ::openat(place.Dir(), place.Name.constData(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+      // A file the user may not read is left out and named, as 7-Zip's
+      // own archiver does; the archive holds everything else.
+      const int error = errno;
+      QMutexLocker lock(&FMutex);
+      FLeftOut.emplace_back(index, error);
+      return S_FALSE;
+    }
     struct stat now {};
     int code = 0;
     if (fd < 0)
@@ -464,8 +530,10 @@ public:
                  code, index);
       return E_FAIL;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // Read-ahead is the kernel's own choice for small files; a large one
+    // is read from start to end.
+    if (item.Size >= kSequentialHintSize)
+      ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     *InStream = new TFileInStream(fd, item, index, FError);
     return S_OK;
   }
@@ -488,6 +556,23 @@ public:
 
 private:
   ~TUpdateCallback() override = default;
+
+  // The place ReadPath is read from: through the folder the run holds,
+  // entered afresh for the first item of each folder in this save.
+  TRunPlace PlaceToRead(const QByteArray &ReadPath) {
+    const qsizetype slash = ReadPath.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : ReadPath.left(slash);
+    bool first;
+    {
+      QMutexLocker lock(&FMutex);
+      first = FRechecked.insert(folder).second;
+    }
+    return first ? FFolders.RecheckedPlaceOf(ReadPath) : FFolders.PlaceOf(ReadPath, false);
+  }
+
+  // From this size on, a file's reads are announced as sequential.
+  static constexpr quint64 kSequentialHintSize = 1 << 20;
+
   const std::vector<TArchiveWriter::TItem> &FItems;
   const TRunFolders &FFolders;
   const TSevenZipLibrary::TFunctions &FLibrary;
@@ -496,6 +581,9 @@ private:
   TSaveError &FError;
   std::atomic<qint64> FTotal{0};
   std::atomic<bool> FAborted{false};
+  mutable QMutex FMutex;
+  std::set<QByteArray> FRechecked;
+  std::vector<std::pair<int, int>> FLeftOut;
 };
 
 // Releases a library object at scope end.
@@ -599,8 +687,17 @@ void SetArchiveReadHook(TArchiveReadHook Hook) {
   ReadHook() = std::move(Hook);
 }
 
+bool TArchiveWriter::HoldsName(const QString &ArchiveName, bool Folder) const {
+  return FFormat != TArchiveFormat::fhZip ||
+         StringToRawName(ArchiveName).size() + (Folder ? 1 : 0) <= kZipNameLimit;
+}
+
 bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveName,
                              TRunPlace *Place) {
+  if (!HoldsName(ArchiveName, false)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   TItem item;
   item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
@@ -631,20 +728,12 @@ bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveN
     item.IsLink = true;
     item.LinkText = text;
     item.Size = static_cast<quint64>(text.size());
+  } else if (!S_ISREG(status.st_mode)) {
+    // A folder, FIFO, socket or device is never file data.
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return false;
   } else {
-    // Opened once to learn that it can be read; O_NONBLOCK so that a FIFO
-    // put here never blocks the run.
-    const int fd = ::openat(place.Dir(), place.Name.constData(),
-                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-      return false;
-    const bool known = ::fstat(fd, &status) == 0;
-    const int statusError = errno;
-    ::close(fd);
-    if (!known || !S_ISREG(status.st_mode)) {
-      errno = !known ? statusError : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-      return false;
-    }
+    // Opened only when the save reads it: one open per file.
     item.Size = static_cast<quint64>(status.st_size);
   }
   item.ModificationTime = ToFileTime(status.st_mtim);
@@ -654,7 +743,9 @@ bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveN
   return true;
 }
 
-void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &ArchiveName) {
+bool TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &ArchiveName) {
+  if (!HoldsName(ArchiveName, true))
+    return false;
   TItem item;
   item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
@@ -670,6 +761,7 @@ void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &Archiv
     item.Attributes = AttributesOf(status, true);
   }
   FItems.push_back(std::move(item));
+  return true;
 }
 
 std::vector<std::pair<QString, QString>> TArchiveWriter::PropertyList() const {
@@ -778,6 +870,7 @@ TArchiveSaveResult TArchiveWriter::SaveTo(const TRunPlace &Archive) {
     hr = archive.Object->UpdateItems(out.Object, static_cast<std::uint32_t>(FItems.size()),
                                      callback.Object);
     result.Aborted = callback.Object->Aborted() || hr == E_ABORT;
+    result.LeftOut = callback.Object->LeftOut();
   }
   // An item found changed after 7-Zip had read all it wanted fails the
   // save as well.

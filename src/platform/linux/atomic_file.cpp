@@ -168,6 +168,28 @@ TFolderLock::~TFolderLock() {
     ::close(FFd);
 }
 
+bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
+  if (Access != TFileAccess::OwnerOnly)
+    return true;
+  const QByteArray name = StringToRawName(FileName);
+  struct stat st {};
+  if (stat(name.constData(), &st) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetLastError(EINVAL);
+    return false;
+  }
+  if ((st.st_mode & 07777) == 0600)
+    return true;
+  if (chmod(name.constData(), 0600) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
+}
+
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
   std::string target = StringToRawName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {

@@ -38,6 +38,9 @@ namespace {
 constexpr quint32 kKernelMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
                                 IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF |
                                 IN_ONLYDIR | IN_DONT_FOLLOW | IN_EXCL_UNLINK;
+// How long a move out waits for the other half of its rename: the kernel
+// queues both in one call, so the second is there at once or never.
+constexpr int kRenamePairWaitMs = 10;
 
 QString LimitText() {
   return QStringLiteral("inotify watch limit reached (fs.inotify.max_user_watches)");
@@ -292,21 +295,48 @@ private:
         continue;
       }
       std::vector<RawEvent> events;
-      for (;;) {
-        const ssize_t n = ::read(FFd, buffer.data(), buffer.size());
-        if (n <= 0)
+      ReadAvailable(buffer, events);
+      // The kernel queues the two halves of a rename one after the other,
+      // and a read may come between them: a move out that ends the batch
+      // waits a moment for its other half before it counts as a removal.
+      for (int wait = 0; wait < 2 && EndsWithUnpairedMove(events); ++wait) {
+        pollfd more{FFd, POLLIN, 0};
+        if (::poll(&more, 1, kRenamePairWaitMs) <= 0)
           break;
-        for (ssize_t at = 0; at < n;) {
-          const auto *e = reinterpret_cast<const inotify_event *>(buffer.data() + at);
-          events.push_back(
-              {e->wd, e->mask, e->cookie,
-               e->len ? QByteArray(e->name, int(strnlen(e->name, e->len))) : QByteArray()});
-          at += sizeof(inotify_event) + e->len;
-        }
+        ReadAvailable(buffer, events);
       }
       std::unique_lock lock(FMutex);
       Dispatch(events);
     }
+  }
+
+  // Appends every event the descriptor holds now.
+  void ReadAvailable(std::vector<char> &Buffer, std::vector<RawEvent> &Events) {
+    for (;;) {
+      const ssize_t n = ::read(FFd, Buffer.data(), Buffer.size());
+      if (n <= 0)
+        break;
+      for (ssize_t at = 0; at < n;) {
+        const auto *e = reinterpret_cast<const inotify_event *>(Buffer.data() + at);
+        Events.push_back(
+            {e->wd, e->mask, e->cookie,
+             e->len ? QByteArray(e->name, int(strnlen(e->name, e->len))) : QByteArray()});
+        at += sizeof(inotify_event) + e->len;
+      }
+    }
+  }
+
+  // The last move out of the events has no move in with its cookie after it.
+  static bool EndsWithUnpairedMove(const std::vector<RawEvent> &Events) {
+    for (size_t i = Events.size(); i-- > 0;) {
+      if (!(Events[i].Mask & IN_MOVED_FROM))
+        continue;
+      for (size_t j = i + 1; j < Events.size(); ++j)
+        if ((Events[j].Mask & IN_MOVED_TO) && Events[j].Cookie == Events[i].Cookie)
+          return false;
+      return true;
+    }
+    return false;
   }
 
   void Dispatch(const std::vector<RawEvent> &Events) {

@@ -1,0 +1,302 @@
+// The question before a scheduled run, in the main program's composition
+// over a clock the test moves: a profile that asks first comes due while
+// the user works in a modal window (the profile list's Delete question, the
+// options). Its question comes up beside that window without taking the
+// focus from it, nothing is copied before it is answered or its countdown
+// has ended, No (Escape) leaves the destination as it was, Yes and the
+// countdown's end run the profile, the status bar says the run waits for an
+// answer, and a stop takes the question back.
+#include "app/gui/main_services.h"
+#include "app/gui/main_window.h"
+#include "app/gui/main_window_controls.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/gui/profile_list_view.h"
+#include "app/profile_delete.h"
+#include "app/profile_watch.h"
+#include "app/run_queue.h"
+#include "options/options_form.h"
+#include "shared/clock.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "support/modal_windows.h"
+#include "support/program_state.h"
+#include "support/test_scopes.h"
+#include "support/trash_home.h"
+#include "support/wait_for.h"
+#include "support/window_waits.h"
+#include "ui/message_dialogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Do you really want to run the following profile?");
+
+class RunQuestionTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    testsupport::IsolatedTrashHome();
+    state_.emplace(Path("settings/"), dir_.path() + "/");
+    ProgramOptions.FMsgBoxShowCountdown = false;
+    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
+    WriteSource("a.txt");
+    AddProfile(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n") +
+               AsksEveryMinute("src", "dst"));
+    AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
+  }
+  void TearDown() override {
+    services_.reset();
+    window_.reset();
+    DestroyProfileLists();
+    state_.reset();
+  }
+
+  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
+  void WriteSource(const QString &Name, const QString &Folder = "src") {
+    ASSERT_TRUE(QDir().mkpath(Path(Folder)));
+    QFile file(Path(Folder + "/" + Name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+  }
+  // Every minute, asking first, without a preview: after Yes it copies.
+  QString AsksEveryMinute(const QString &Source, const QString &Destination) const {
+    return QStringLiteral("sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                          "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                          "askmebeforerunning=1\r\nshowpreview=0\r\n")
+        .arg(Path(Source), Path(Destination));
+  }
+  static void AddProfile(const QString &Section) {
+    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+    ASSERT_TRUE(profiles.open(QIODevice::Append));
+    profiles.write(Section.toUtf8());
+  }
+  bool Copied(const QString &Name) const { return QFile::exists(Path("dst/" + Name)); }
+
+  // The window, its services and the profiles as the program starts them.
+  void Start() {
+    window_.emplace();
+    services_.emplace(*window_);
+    TProfileUtilsLoad::LoadAllProfiles();
+    window_->Profiles().ProfileListChanged();
+    ASSERT_EQ(window_->Watches().Count(), ProfileList().Count());
+    window_->show();
+    ASSERT_TRUE(testsupport::WaitForExposed(*window_));
+  }
+  // The profile's next minute comes, and the watches see it (a step before
+  // lets the watch see the end of the run before, which sets the next time).
+  void ComeDue() {
+    window_->Watches().Step();
+    now_ = now_.addSecs(120);
+    window_->Watches().Step();
+  }
+  // The run's question (naming Name, when given), once it is on screen and
+  // painted.
+  static TFormMessageDialogTemplate *ShownQuestion(const QString &Name = QString()) {
+    TFormMessageDialogTemplate *found = nullptr;
+    testsupport::WaitUntil([&found, &Name] {
+      for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<TFormMessageDialogTemplate *>(top);
+        if (form && form->isVisible() && form->MessageText().startsWith(kQuestion) &&
+            form->MessageText().endsWith(Name) && form->windowHandle() &&
+            form->windowHandle()->isExposed()) {
+          found = form;
+          return true;
+        }
+      }
+      return false;
+    });
+    return found;
+  }
+  static bool QuestionOpen() {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *form = qobject_cast<TFormMessageDialogTemplate *>(top))
+        if (form->isVisible() && form->MessageText().startsWith(kQuestion))
+          return true;
+    return false;
+  }
+  bool WaitForQueueIdle() {
+    return testsupport::WaitUntil([this] { return window_->RunQueue().QueueIdle(); });
+  }
+  QString StatusText() const { return window_->Controls().StatusPanel1->text(); }
+  // A click as the mouse makes it: through the window, which a modal
+  // window blocks when it blocks that window.
+  static void Click(QWidget *Widget) {
+    QWindow *window = Widget->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(Widget->mapToGlobal(Widget->rect().center())));
+  }
+  // A key as the keyboard types it: into the window that has the focus.
+  static void Type(Qt::Key Key) {
+    QWindow *focus = QGuiApplication::focusWindow();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Key);
+  }
+
+  QTemporaryDir dir_;
+  QDateTime now_{QDate(2024, 3, 5), QTime(23, 30)};
+  const testsupport::TSwitchScope<Clock::SetNowSource> clock_{[this] { return now_; }};
+  std::optional<testsupport::TProgramStateScope> state_;
+  std::optional<TKovraMainForm> window_;
+  std::optional<TMainProgramServices> services_;
+};
+
+} // namespace
+
+// The profile comes due while the profile list's Delete question is open:
+// Escape there answers that question alone, and the run's question stays
+// until it is answered; its No (Escape, from the tray) copies nothing.
+TEST_F(RunQuestionTest, UnderTheDeleteQuestionTheRunAsksAndEscapeThereAnswersOnlyThatOne) {
+  Start();
+  TMainWindowProfiles &profiles = window_->Profiles();
+  profiles.View()->SelectProfiles({ProfileList().FindProfile("Ask")});
+  bool sawBoth = false;
+  testsupport::TModalWindows deleting([&](QWidget &Window) {
+    auto *remove = qobject_cast<TFormMessageDialogTemplate *>(&Window);
+    if (!remove || remove->MessageText().startsWith(kQuestion))
+      return false;
+    EXPECT_TRUE(testsupport::WaitForActive(*remove));
+    ComeDue();
+    TFormMessageDialogTemplate *question = ShownQuestion();
+    EXPECT_NE(question, nullptr);
+    if (question) {
+      sawBoth = remove->isVisible();
+      EXPECT_EQ(QApplication::activeWindow(), remove) << "the open question keeps the focus";
+      EXPECT_TRUE(question->testAttribute(Qt::WA_ShowWithoutActivating));
+      EXPECT_FALSE(Copied("a.txt"));
+      EXPECT_EQ(StatusText(), "Ask waits for your answer");
+    }
+    Type(Qt::Key_Escape);
+    return true;
+  });
+  window_->findChild<QAction *>("DeleteProfile1")->trigger();
+  deleting.Stop();
+  EXPECT_TRUE(sawBoth);
+  EXPECT_NE(ProfileList().FindProfile("Ask"), nullptr) << "Escape kept the profile";
+  EXPECT_TRUE(QuestionOpen()) << "the run still asks";
+  EXPECT_FALSE(Copied("a.txt"));
+  EXPECT_FALSE(window_->RunQueue().QueueIdle());
+
+  // The tray leads to the question; Escape there is its No.
+  window_->ShowHideFromTray();
+  TFormMessageDialogTemplate *question = ShownQuestion();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(testsupport::WaitForActive(*question));
+  Type(Qt::Key_Escape);
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QuestionOpen());
+  EXPECT_FALSE(Copied("a.txt")) << "No leaves the destination unchanged";
+}
+
+// The profile comes due while the options are open: the question lies
+// above them and takes clicks, the options keep the focus, and nothing is
+// copied before Yes; the next time the countdown's end answers Yes.
+TEST_F(RunQuestionTest, UnderTheOptionsTheQuestionAnswersAndItsCountdownRunsTheProfile) {
+  Start();
+  MessageDialogueHooks().ManualTicks = true;
+  window_->findChild<QAction *>("Options1")->trigger();
+  TFormOptions *options = TFormOptions::Existing();
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(testsupport::WaitForActive(*options));
+
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), options);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(options->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(StatusText(), "Ask waits for your answer");
+  EXPECT_FALSE(Copied("a.txt"));
+  // Clicked as the mouse clicks it: the open options do not block it.
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_NE(StatusText(), "Ask waits for your answer");
+
+  // Nobody answers the next time: the countdown does, with Yes.
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 3;
+  WriteSource("b.txt");
+  ComeDue();
+  question = ShownQuestion();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), options);
+  EXPECT_TRUE(question->CountdownRunning());
+  question->CountdownTick();
+  question->CountdownTick();
+  EXPECT_TRUE(QuestionOpen());
+  EXPECT_FALSE(Copied("b.txt")) << "nothing runs while the countdown goes on";
+  question->CountdownTick();
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("b.txt"));
+  EXPECT_TRUE(options->isVisible());
+  options->findChild<QPushButton *>("Button2")->click();
+}
+
+// A run stopped while its question is open (the stop button, a close of
+// the program) ends at once: the question goes, unanswered, and nothing is
+// copied.
+TEST_F(RunQuestionTest, StoppingTheRunTakesItsQuestionBack) {
+  Start();
+  ComeDue();
+  ASSERT_NE(ShownQuestion(), nullptr);
+  window_->RunQueue().profileStopCopy(false);
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QuestionOpen());
+  EXPECT_FALSE(Copied("a.txt"));
+  EXPECT_NE(StatusText(), "Ask waits for your answer");
+}
+
+// A delete confirmed while the profile's run waits at its question (the
+// Delete question was asked before the run came) leaves that profile: the
+// run works on it, and its answer still reaches it.
+TEST_F(RunQuestionTest, AProfileWhoseRunAsksIsNotDeletedUnderIt) {
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion();
+  ASSERT_NE(question, nullptr);
+  TProfileData *ask = ProfileList().FindProfile("Ask");
+  ASSERT_NE(ask, nullptr);
+  TProfileUtilsDelete::DeleteProfiles(false, {ask, ProfileList().FindProfile("Other")}, true,
+                                      false);
+  EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
+  EXPECT_EQ(ProfileList().FindProfile("Other"), nullptr);
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+}
+
+// A profile that joins the queue while the question of the run before it is
+// open was not named there: it asks its own question before it runs.
+TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {
+  WriteSource("c.txt", "late");
+  AddProfile(QStringLiteral("[Late]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n") +
+             AsksEveryMinute("late", "late-dst"));
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->MessageText().contains("Late")) << "Late came after the question";
+  Click(question->Button(mbYes));
+  question = ShownQuestion("Late");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt"))) << "Late waits for its own answer";
+  Click(question->Button(mbNo));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt")));
+}
