@@ -2,8 +2,11 @@
 // byte of an invalid sequence a lone surrogate, raw_names.h), they turn back
 // into their own bytes wherever a path goes to the system. A table of such
 // names through the look-ups that take a path as text: a text file found
-// before an append, the update's lock file and, as root, the mount that
-// holds a path (the snapshot's file-system test: vss_btrfs_test.cpp).
+// before an append, the update's lock file, the snapshot's log, a file's
+// access and, as root, the mount that holds a path (the snapshot's
+// file-system test: vss_btrfs_test.cpp; the wizard's mount root:
+// profile_wizard_rules_test.cpp; a mail's attachment: report_test.cpp).
+#include "platform/atomic_file.h"
 #include "platform/mount_table.h"
 #include "platform/raw_names.h"
 #include "platform/volumes.h"
@@ -11,6 +14,7 @@
 #include "shared/paths_utils.h"
 #include "shared/update_staging.h"
 #include "shared/volume_utils.h"
+#include "shared/vss_requester.h"
 #include "shared/vss_writer_records.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -76,7 +80,9 @@ protected:
 } // namespace
 
 // An append to an existing log finds it (and starts a new line); the
-// update's lock is taken on the file in the settings folder.
+// update's lock is taken on the file in the settings folder; the snapshot's
+// log is opened where it is named; a file kept for its owner only becomes
+// so.
 TEST_F(RawNamePathsTest, FilesAndFoldersAreFoundByTheirOwnBytes) {
   for (const TName &name : kNames) {
     SCOPED_TRACE(name.Kind);
@@ -91,6 +97,23 @@ TEST_F(RawNamePathsTest, FilesAndFoldersAreFoundByTheirOwnBytes) {
     UpdateStaging::TInstallLock lock(folder);
     EXPECT_EQ(lock.Acquire(false), UpdateStaging::TInstallLock::Held);
     EXPECT_TRUE(ExistsRaw(folder + QStringLiteral("/update.lock")));
+
+    const QString snapshotLog = folder + QStringLiteral("/snapshot.log");
+    {
+      TVolumeShadowCopy snapshot;
+      snapshot.SetLogFileName(snapshotLog);
+      snapshot.SetWriteLog(true);
+      EXPECT_TRUE(snapshot.WriteLog());
+    }
+    EXPECT_TRUE(ExistsRaw(snapshotLog));
+
+    const QString secret = folder + QStringLiteral("/secret.dat");
+    WriteRaw(secret, "secret");
+    ASSERT_EQ(::chmod(StringToRawName(secret).constData(), 0644), 0);
+    EXPECT_TRUE(platform::ApplyFileAccess(secret, platform::TFileAccess::OwnerOnly));
+    struct stat st {};
+    ASSERT_EQ(::stat(StringToRawName(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
   }
   EXPECT_EQ(QDir(tree_.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList())
@@ -98,8 +121,8 @@ TEST_F(RawNamePathsTest, FilesAndFoldersAreFoundByTheirOwnBytes) {
 }
 
 // A tmpfs mounted on a folder of each name: the drive of a path below it,
-// its drive type and its volume are that mount, not the one that holds the
-// folder.
+// its drive type, root and name and its volume are that mount, not the one
+// that holds the folder, and the mount point's text is the folder's own.
 TEST_F(RawNamePathsTest, TheMountOfAPathBelowIsFound) {
   for (const TName &name : kNames) {
     SCOPED_TRACE(name.Kind);
@@ -116,5 +139,14 @@ TEST_F(RawNamePathsTest, TheMountOfAPathBelowIsFound) {
     QString volume;
     ASSERT_TRUE(VolumeNameOfPath(below, volume));
     EXPECT_EQ(StringToRawName(volume), StringToRawName(point) + '/');
+    QString shortest;
+    ASSERT_TRUE(ShortestMountPathOfVolume(volume, shortest));
+    EXPECT_EQ(StringToRawName(shortest), StringToRawName(point) + '/');
+
+    EXPECT_EQ(StringToRawName(TVolumeUtils::GetDriveRoot(below)), StringToRawName(point) + '/');
+    // A tmpfs has no label: its name is its mount point.
+    EXPECT_EQ(StringToRawName(TVolumeUtils::GetPathDriveDisplayName(below)),
+              StringToRawName(point));
+    EXPECT_EQ(StringToRawName(GetDriveDisplayName(point)), StringToRawName(point));
   }
 }
