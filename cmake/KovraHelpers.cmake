@@ -245,3 +245,30 @@ function(kovra_check_layers)
     endforeach()
   endforeach()
 endfunction()
+
+# kovra_check_raw_names(): stops the configuration when a source under src/
+# converts a file name with QFile::encodeName or QFile::decodeName. Those
+# turn a byte of a name that is not UTF-8 into "?" (and back into another
+# name); a name travels as its bytes and becomes text only through the
+# platform's one lossless conversion, src/platform/raw_names.h
+# (StringToRawName, RawNameToString), which alone may name them.
+function(kovra_check_raw_names)
+  file(GLOB_RECURSE sources "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/src/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(linux/)?raw_names\\.(h|cpp)$")
+  set(problems "")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "(en|de)codeName")
+    if(lines)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      list(GET lines 0 first)
+      string(STRIP "${first}" first)
+      list(APPEND problems "${relative}: ${first}")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "a file name is converted by QFile::encodeName or decodeName, which turn "
+                        "a byte of a name that is not UTF-8 into \"?\"; convert it through "
+                        "platform/raw_names.h (StringToRawName, RawNameToString):\n  ${text}")
+  endif()
+endfunction()

@@ -2,11 +2,10 @@
 #include "app/device_change_notifier.h"
 
 #include "platform/mount_watcher.h"
+#include "platform/raw_names.h"
 #include "shared/copy_mode_facts.h"
 #include "store/profile_list.h"
 #include "store/tokens.h"
-
-#include <QFile>
 
 TzkXDeviceChangeNotifier::TzkXDeviceChangeNotifier(const platform::VolumeSources &Sources,
                                                    QObject *Parent)
@@ -84,7 +83,7 @@ QStringList ProfilesForConnectedDrive(const TProfileList &Profiles, const QStrin
                                       const platform::VolumeSources &Sources) {
   QStringList names;
   const QVector<platform::MountEntry> mounts = platform::ReadMountTable(Sources.MountInfoPath);
-  const QByteArray drive = QFile::encodeName(MountPoint);
+  const QByteArray drive = StringToRawName(MountPoint);
   bool optical = false;
   QString label;
   for (const platform::MountEntry &m : mounts)
@@ -101,7 +100,7 @@ QStringList ProfilesForConnectedDrive(const TProfileList &Profiles, const QStrin
       return true;
     if (Path.isEmpty())
       return false;
-    const int i = platform::FindMountOf(mounts, QFile::encodeName(Path));
+    const int i = platform::FindMountOf(mounts, StringToRawName(Path));
     return i >= 0 && mounts[i].MountPoint == drive;
   };
   Profiles.ForEachProfile([&](TProfileData *p) {

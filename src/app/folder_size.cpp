@@ -6,13 +6,12 @@
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "platform/dir_walker.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/main_flags.h"
 #include "shared/strings_utils.h"
 #include "store/profile_data.h"
-
-#include <QFile>
 
 std::atomic<bool> FolderSizeAllowed{true};
 
@@ -84,7 +83,7 @@ TFolderSize::TCount TFolderSize::Execute() {
   Visitor visitor(FStopGetFolderSize);
   const QString source = FSource;
   if (!source.isEmpty() && source != QLatin1String("/") && source != QLatin1String("\\"))
-    platform::WalkDirectory(QFile::encodeName(source), visitor);
+    platform::WalkDirectory(StringToRawName(source), visitor);
   return {visitor.Bytes, visitor.Files, visitor.Folders, FStopGetFolderSize || ProgramExiting};
 }
 

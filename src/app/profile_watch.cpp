@@ -5,6 +5,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
@@ -96,8 +97,8 @@ void TDirectoryWatch::Start() {
     throw std::runtime_error("Please specify a directory to watch");
   if (Running())
     return;
-  const int id = platform::AddDirectoryWatch(QFile::encodeName(FDirectory), FWatchSubTree,
-                                             FWatchOptions, this);
+  const int id =
+      platform::AddDirectoryWatch(StringToRawName(FDirectory), FWatchSubTree, FWatchOptions, this);
   if (id <= 0)
     throw std::runtime_error(
         QStringLiteral("Error trying to create file handle for \"%1\". Error code: %2")
@@ -122,7 +123,7 @@ void TDirectoryWatch::SetWatchActions(TWatchActions Value) {
 // thread as a queued call, which is dropped when the watch is gone.
 void TDirectoryWatch::OnDirectoryChange(platform::DirectoryChange Change, const QByteArray &Name) {
   const int action = static_cast<int>(Change) - 1;
-  const QString name = QFile::decodeName(Name);
+  const QString name = RawNameToString(Name);
   QMetaObject::invokeMethod(
       this,
       [this, action, name] {
@@ -252,6 +253,7 @@ bool TProfileWatchList::AddProfileWatch(TProfileData *Profile) {
   connect(w->TWatch.get(), &TDirectoryWatch::Error, this,
           [this, w](int Code, const QString &Text) { OnWatchError(w, Code, Text); });
   FItems.append(w);
+  ++FItemsChanges;
   if (Profile->IntervalMode() == imFilesChange)
     StartDirectoryWatch(*w);
   return true;
@@ -381,6 +383,7 @@ void TProfileWatchList::StopProfileWatch(int Index) {
   if (Index < 0 || Index >= FItems.size())
     return;
   TProfileThread *w = FItems.takeAt(Index);
+  ++FItemsChanges;
   const QString name = w->sLogName;
   delete w;
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogWatchThreadStopped).arg(name));
@@ -443,17 +446,24 @@ void TProfileWatchList::Step() {
     return;
   const TDateTime now = Clock::Now();
   // A step may start a run, which may change the list (a run that deletes
-  // its quick-copy profile): walk a copy and skip entries that left.
+  // its quick-copy profile): walk a copy and skip entries that left. The
+  // list is searched only after it changed: searching it for each watch
+  // made every step cost the square of the watches, most of what the idle
+  // program spent with a few hundred profiles.
   const QVector<TProfileThread *> items = FItems;
+  const quint64 changes = FItemsChanges;
+  const auto present = [&](TProfileThread *w) {
+    return FItemsChanges == changes || FItems.contains(w);
+  };
   for (TProfileThread *w : items) {
-    if (!FItems.contains(w) || !w->ProfileData)
+    if (!present(w) || !w->ProfileData)
       continue;
     StepForce(*w, now);
-    if (FItems.contains(w))
+    if (present(w))
       RetryDirectoryWatch(*w, now);
-    if (FItems.contains(w))
+    if (present(w))
       StepWaitingChanges(*w, now);
-    if (FItems.contains(w))
+    if (present(w))
       StepWatch(*w, now);
   }
 }

@@ -217,6 +217,9 @@ private:
 
   TRunQueue &FQueue;
   QVector<TProfileThread *> FItems;
+  // Counts the watches added and removed, so a walk knows whether the list
+  // changed under it.
+  quint64 FItemsChanges = 0;
   // The profile lists tell the watch list about each profile they free.
   int FLeavingObserver = 0;
   QTimer FTimer;

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/atomic_file.h"
 #include "platform/private_folder.h"
+#include "platform/raw_names.h"
 #include "platform/user_account.h"
 #include "shared/diff_variables.h"
 #include "shared/main_flags.h"
@@ -48,7 +49,7 @@ enum class TFolderCheck { Private, Missing, NotAFolder, OtherOwner, OpenToOthers
 
 TFolderCheck CheckFolder(const QString &Path) {
   struct stat st {};
-  if (::lstat(QFile::encodeName(Path).constData(), &st) != 0)
+  if (::lstat(StringToRawName(Path).constData(), &st) != 0)
     return TFolderCheck::Missing;
   if (!S_ISDIR(st.st_mode))
     return TFolderCheck::NotAFolder;
@@ -65,7 +66,7 @@ QString BaseName() {
 
 // The length of the socket's path in Folder (ending in "/").
 qsizetype SocketPathBytes(const QString &Folder) {
-  return QFile::encodeName(Folder + BaseName() + QStringLiteral(".socket")).size();
+  return StringToRawName(Folder + BaseName() + QStringLiteral(".socket")).size();
 }
 
 bool SocketPathFits(const QString &Folder) {

@@ -8,14 +8,13 @@
 #include "language/general_records.h"
 #include "language/text_format.h"
 #include "platform/mount_table.h"
+#include "platform/raw_names.h"
 #include "shared/help_pages.h"
 #include "shared/paths_utils.h"
 #include "shared/volume_utils.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
 #include "store/profile_keys.h"
-
-#include <QFile>
 
 namespace ProfileWizard {
 
@@ -168,7 +167,7 @@ TVolumeRewriteSources SystemVolumeRewriteSources() {
   TVolumeRewriteSources sources;
   sources.MountRootOf = [](const QString &Path) {
     const auto mounts = platform::ReadMountTable();
-    const int index = platform::FindMountOf(mounts, QFile::encodeName(Path));
+    const int index = platform::FindMountOf(mounts, StringToRawName(Path));
     return index < 0 ? QStringLiteral("/") : mounts[index].MountPointText();
   };
   sources.LabelMount = [](const QString &Label) {

@@ -45,7 +45,7 @@ void RemoveRecord(const QString &RecordFile) {
   // The folder was made for the record when the profile had no list files.
   const QString folder = RecordFile.left(RecordFile.lastIndexOf(QLatin1Char('/')));
   // by path: the profile's meta folder in the settings folder
-  ::rmdir(QFile::encodeName(folder).constData());
+  ::rmdir(StringToRawName(folder).constData());
 }
 
 } // namespace
@@ -117,14 +117,14 @@ QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
   const QString metaRoot = settings + DiffVariables::ProfileMetaFolderName;
   QStringList records;
   // by path: the meta folders of the settings folder
-  if (DIR *dir = ::opendir(QFile::encodeName(metaRoot).constData())) {
+  if (DIR *dir = ::opendir(StringToRawName(metaRoot).constData())) {
     while (const dirent *de = ::readdir(dir)) {
-      const QString name = QFile::decodeName(de->d_name);
+      const QString name = RawNameToString(de->d_name);
       if (!IsValidProfileGUID(name))
         continue;
       const QString record = metaRoot + name + QLatin1Char('/') + ArchiveInProgressFileName;
       struct stat st {};
-      if (::lstat(QFile::encodeName(record).constData(), &st) == 0 && S_ISREG(st.st_mode))
+      if (::lstat(StringToRawName(record).constData(), &st) == 0 && S_ISREG(st.st_mode))
         records << record;
     }
     ::closedir(dir);

@@ -1,7 +1,11 @@
-// The mounted filesystems as the kernel lists them in mountinfo. Read anew on
-// every call (mounts come and go); the file is a parameter so tests can use
-// fixtures.
+// The mounted filesystems as the kernel lists them in mountinfo. The file is
+// a parameter so tests can use fixtures. Mounts come and go, so the table is
+// read anew on every call, except the process's own table while a watcher
+// of it runs (mount_watcher.h, the main program's drive notifier): then the
+// table is kept and read again only once the kernel has noted a change.
 #pragma once
+
+#include "platform/raw_names.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +25,8 @@ struct MountEntry {
   QByteArray Source;     // "/dev/sda1", "//server/share", "tmpfs", ...
   QByteArray SuperOptions;
 
-  QString MountPointText() const { return QString::fromLocal8Bit(MountPoint); }
+  // The mount point as text, without loss (raw_names.h).
+  QString MountPointText() const { return RawNameToString(MountPoint); }
 };
 
 constexpr const char *kDefaultMountInfo = "/proc/self/mountinfo";
@@ -33,8 +38,13 @@ QByteArray DecodeMountField(const QByteArray &field);
 QVector<MountEntry> ParseMountInfo(const QByteArray &text);
 
 // Reads and parses a mountinfo file; an unreadable file gives an empty list.
+// Safe on any thread.
 QVector<MountEntry>
 ReadMountTable(const QString &mountInfoPath = QString::fromLatin1(kDefaultMountInfo));
+
+// How often the process's own table (kDefaultMountInfo) was read from the
+// kernel so far, by ReadMountTable and by nothing else.
+quint64 LiveMountTableReads();
 
 // The mount holding an absolute path: the entry with the longest mount point
 // that is a whole-component prefix of the path (the last one wins where

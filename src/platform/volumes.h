@@ -1,7 +1,8 @@
 // Volumes as the rest of the suite sees them: the mounted filesystems that
 // count as "drives", their drive type (numbered as profiles and settings
 // store it), and their labels. Everything is read anew on each
-// call (mounts come and go, labels change); the mountinfo file, the sysfs root
+// call (mounts come and go, labels change), the process's mount table aside
+// while it is watched (mount_table.h); the mountinfo file, the sysfs root
 // and the device folder are parameters so that tests can use fixture trees.
 #pragma once
 

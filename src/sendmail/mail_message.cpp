@@ -4,6 +4,7 @@
 #include "sendmail/mail_message.h"
 
 #include "language/sendmail_strings.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 
 #include <QLocale>
@@ -58,7 +59,7 @@ QByteArray QuotedFileName(const QString &Path) {
 // with a second name is refused. Null when it may not be read.
 std::unique_ptr<QFile> OpenAttachment(const QString &Path) {
   const int fd =
-      ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      ::open(StringToRawName(Path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return nullptr;
   struct stat details {};

@@ -9,6 +9,7 @@
 
 #include "language/sendmail_strings.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_message.h"
 #include "sendmail/mail_settings.h"
@@ -143,7 +144,7 @@ QStringList ReportAttachmentFiles(const QString &FileList, const QString &Settin
     bool report = inFolder && IsMailReportFileName(entry.mid(folder.size()));
     if (report) {
       struct stat st {};
-      if (::lstat(QFile::encodeName(entry).constData(), &st) != 0 && errno == ENOENT)
+      if (::lstat(StringToRawName(entry).constData(), &st) != 0 && errno == ENOENT)
         continue; // a report that is gone already
       report = IsMailableFile(st);
     }
@@ -231,7 +232,7 @@ void TMailSendJob::End(const QString &ErrorText) {
 void TMailSendJob::SettleReportFiles(bool Sent) {
   if (Sent) {
     for (const QString &file : FReportFiles)
-      ::unlink(QFile::encodeName(file).constData());
+      ::unlink(StringToRawName(file).constData());
   } else if (!FReportFiles.isEmpty()) {
     const QString folder = StartUpState().SettingsFolder;
     QStringList names;

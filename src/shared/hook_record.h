@@ -23,8 +23,18 @@
 // whole value, TSlotScope for a slot behind a setter, THookScopes for an
 // installer of many), so nothing installed outlives what it calls and no
 // one takes down hooks by hand.
+//
+// Scopes over the same hooks end in the reverse order of their making: each
+// gives back what the one before it installed. One that ends while a scope
+// made later over the same hooks is still in place is a programming error,
+// and the order is checked where a scope ends (HookScopeOrder): an assertion
+// where assertions are on, and always a line in the exceptions log. What the
+// early scope saved then goes to the later one of its kind, which gives it
+// back when it ends, so the hooks still come back as they were before both.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -76,41 +86,80 @@ void VisitHookRecords(const THookVisitor &Visitor);
   [[maybe_unused]] static const bool KvHookSlotEntered_##Name = RegisterHookRecord(                \
       [](const THookVisitor &Visitor) { Visitor(#Name, "", static_cast<bool>(Get)); });
 
+// The order of the process's scopes, over all threads. A scope is entered
+// with the bytes it gives back (a slot without an address of its own names
+// a byte that stands for it) and how its saved value passes to another scope
+// of its kind.
+namespace HookScopeOrder {
+
+using THandOver = void (*)(void *From, void *To);
+// Returns the scope's place in the order.
+std::uint64_t Enter(const void *Target, std::size_t Size, THandOver HandOver, void *Scope);
+// The scope ends: true when it gives back its saved value itself. False when
+// it ended while a later scope over the same bytes is still in place, and
+// its saved value went to the next of them (same bytes, same kind), to be
+// given back at that one's end. Either way out of order is reported.
+bool Leave(std::uint64_t Place);
+
+template <class TScope> void HandOverSaved(void *From, void *To) {
+  static_cast<TScope *>(To)->TakeSaved(*static_cast<TScope *>(From));
+}
+
+} // namespace HookScopeOrder
+
 // Installs into a record for the scope's life: when it ends, the record's
 // hooks are what they were at its start. The record's other members stay as
 // they are then (a run's own hooks, a test's switches are not the
 // installer's to take back).
 template <class TRecord> class THookScope {
 public:
-  explicit THookScope(TRecord &Record) : FRecord(Record), FSaved(Record) {}
-  ~THookScope() { FRecord.TakeHooks(FSaved); }
+  explicit THookScope(TRecord &Record)
+      : FRecord(Record), FSaved(Record),
+        FPlace(HookScopeOrder::Enter(&Record, sizeof(TRecord),
+                                     &HookScopeOrder::HandOverSaved<THookScope>, this)) {}
+  ~THookScope() {
+    if (HookScopeOrder::Leave(FPlace))
+      FRecord.TakeHooks(FSaved);
+  }
   THookScope(const THookScope &) = delete;
   THookScope &operator=(const THookScope &) = delete;
   TRecord *operator->() const { return &FRecord; }
   TRecord &operator*() const { return FRecord; }
+  // The hooks an earlier scope over the record saved, to give back instead.
+  void TakeSaved(const THookScope &Earlier) { FSaved.TakeHooks(Earlier.FSaved); }
 
 private:
   TRecord &FRecord;
-  const TRecord FSaved;
+  TRecord FSaved;
+  std::uint64_t FPlace;
 };
 
 // Gives a whole value (a record with all its members, a slot, a flag) back
 // when the scope ends; with Value, sets it for the scope.
 template <class T> class TRestoreScope {
 public:
-  explicit TRestoreScope(T &Target) : FTarget(Target), FSaved(Target) {}
+  explicit TRestoreScope(T &Target)
+      : FTarget(Target), FSaved(Target),
+        FPlace(HookScopeOrder::Enter(&Target, sizeof(T),
+                                     &HookScopeOrder::HandOverSaved<TRestoreScope>, this)) {}
   TRestoreScope(T &Target, std::type_identity_t<T> Value) : TRestoreScope(Target) {
     FTarget = std::move(Value);
   }
-  ~TRestoreScope() { FTarget = std::move(FSaved); }
+  ~TRestoreScope() {
+    if (HookScopeOrder::Leave(FPlace))
+      FTarget = std::move(FSaved);
+  }
   TRestoreScope(const TRestoreScope &) = delete;
   TRestoreScope &operator=(const TRestoreScope &) = delete;
   T *operator->() const { return &FTarget; }
   T &operator*() const { return FTarget; }
+  // The value an earlier scope over the target saved, to give back instead.
+  void TakeSaved(TRestoreScope &Earlier) { FSaved = std::move(Earlier.FSaved); }
 
 private:
   T &FTarget;
   T FSaved;
+  std::uint64_t FPlace;
 };
 
 // Sets a slot reached through its getter and setter for the scope's life.
@@ -119,14 +168,26 @@ public:
   using TValue = std::decay_t<decltype(Get())>;
   // Keeps the slot as it is now, to give it back (for a slot the code
   // under test sets).
-  TSlotScope() : FSaved(Get()) {}
-  explicit TSlotScope(TValue Value) : FSaved(Get()) { Set(std::move(Value)); }
-  ~TSlotScope() { Set(std::move(FSaved)); }
+  TSlotScope() : FSaved(Get()), FPlace(EnterOrder()) {}
+  explicit TSlotScope(TValue Value) : FSaved(Get()), FPlace(EnterOrder()) { Set(std::move(Value)); }
+  ~TSlotScope() {
+    if (HookScopeOrder::Leave(FPlace))
+      Set(std::move(FSaved));
+  }
   TSlotScope(const TSlotScope &) = delete;
   TSlotScope &operator=(const TSlotScope &) = delete;
+  // The value an earlier scope over the slot saved, to give back instead.
+  void TakeSaved(TSlotScope &Earlier) { FSaved = std::move(Earlier.FSaved); }
 
 private:
+  // The slot has no address of its own to name in the order: this byte,
+  // one for each getter and setter, stands for it.
+  inline static const char FSlot = 0;
+  std::uint64_t EnterOrder() {
+    return HookScopeOrder::Enter(&FSlot, 1, &HookScopeOrder::HandOverSaved<TSlotScope>, this);
+  }
   TValue FSaved;
+  std::uint64_t FPlace;
 };
 
 // The scopes of an installer of many hooks, and the objects they point to:

@@ -4,10 +4,10 @@
 #include "shared/paths_utils.h"
 
 #include "platform/mount_table.h"
+#include "platform/raw_names.h"
 #include "platform/user_account.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QVector>
 #include <climits>
@@ -193,7 +193,7 @@ QString TPathsUtils::ExtractDrive(const QString &Path) {
   if (!path.startsWith(u'/'))
     return QString();
   const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
-  const int index = platform::FindMountOf(mounts, QFile::encodeName(path));
+  const int index = platform::FindMountOf(mounts, StringToRawName(path));
   return index < 0 ? QString() : mounts[index].MountPointText();
 }
 

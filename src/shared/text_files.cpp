@@ -4,10 +4,10 @@
 
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/file_errors.h"
 #include "shared/text_encoding.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <mutex>
@@ -34,7 +34,7 @@ constexpr int kKnownEncodingsKept = 64;
 
 TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists, struct stat &St) {
   // One look at the file for all answers: a log gets many entries in a row.
-  Exists = ::stat(QFile::encodeName(FileName).constData(), &St) == 0;
+  Exists = ::stat(StringToRawName(FileName).constData(), &St) == 0;
   Size = Exists ? static_cast<qint64>(St.st_size) : 0;
   {
     const std::lock_guard<std::mutex> lock(gKnownMutex);

@@ -3,6 +3,7 @@
 // same whatever code page a writer assumed.
 #include "shared/update_staging.h"
 
+#include "platform/raw_names.h"
 #include "shared/hashing_utils.h"
 
 #include <QCryptographicHash>
@@ -92,7 +93,7 @@ TInstallLock::~TInstallLock() {
 
 TInstallLock::TState TInstallLock::Acquire(bool Wait) {
   if (FFd < 0) {
-    const QByteArray path = QFile::encodeName(FPath);
+    const QByteArray path = StringToRawName(FPath);
     FFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     // A settings folder this user cannot write (read-only mode) may still
     // hold the file: a lock needs no write access.

@@ -2,11 +2,11 @@
 // the drive letters of this system; "//server/share" is the network form.
 #include "shared/volume_utils.h"
 
+#include "platform/raw_names.h"
 #include "platform/volumes.h"
 #include "shared/paths_utils.h"
 
 #include <QDir>
-#include <QFile>
 
 using platform::MountEntry;
 
@@ -46,7 +46,7 @@ bool IsShareMount(const MountEntry &Mount) {
 }
 
 QString ShareOf(const MountEntry &Mount) {
-  QString share = QString::fromLocal8Bit(Mount.Source);
+  QString share = RawNameToString(Mount.Source);
   while (share.size() > 2 && share.endsWith(QLatin1Char('/')))
     share.chop(1);
   return share;
@@ -70,7 +70,7 @@ int DriveMountOfPath(const QVector<MountEntry> &Mounts, const QString &Path) {
   const QString text = Path.trimmed();
   if (!text.startsWith(QLatin1Char('/')) || !NetworkForm(text).isEmpty())
     return -1;
-  return platform::FindMountOf(Mounts, QFile::encodeName(QDir::cleanPath(text)));
+  return platform::FindMountOf(Mounts, StringToRawName(QDir::cleanPath(text)));
 }
 
 } // namespace
@@ -78,7 +78,7 @@ int DriveMountOfPath(const QVector<MountEntry> &Mounts, const QString &Path) {
 QString GetDriveDisplayName(const QString &DriveRoot) {
   if (DriveRoot.isEmpty())
     return {};
-  const QByteArray wanted = QFile::encodeName(WithoutTrailingSlash(DriveRoot));
+  const QByteArray wanted = StringToRawName(WithoutTrailingSlash(DriveRoot));
   const platform::VolumeSources sources = platform::CurrentVolumeSources();
   for (const MountEntry &mount : platform::ListDriveMounts(sources))
     if (mount.MountPoint == wanted)

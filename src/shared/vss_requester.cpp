@@ -3,6 +3,7 @@
 // service's documentation, so their wording (and slips) stay as they are.
 #include "shared/vss_requester.h"
 
+#include "platform/raw_names.h"
 #include "shared/date_format.h"
 
 #include "platform/last_error.h"
@@ -87,8 +88,8 @@ void TVolumeShadowCopy::SetWriteLog(bool value) {
 // The log lives in a shared temporary folder: it is never opened through a
 // symbolic link, so another user cannot redirect it onto a file of ours.
 void TVolumeShadowCopy::OpenLog() {
-  const QByteArray path = QFile::encodeName(fLogFileName);
-  const bool exists = QFile::exists(fLogFileName);
+  const QByteArray path = StringToRawName(fLogFileName);
+  const bool exists = ::access(path.constData(), F_OK) == 0;
   const int fd =
       ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {

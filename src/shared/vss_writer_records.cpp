@@ -4,11 +4,11 @@
 #include "shared/vss_writer_records.h"
 
 #include "platform/mount_table.h"
+#include "platform/raw_names.h"
 #include "shared/paths_utils.h"
 #include "shared/system_bindings.h"
 #include "shared/vss_requester.h"
 
-#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -33,7 +33,7 @@ bool VolumeNameOfPath(const QString &path, QString &volumeName) {
   if (!withDelimiter.startsWith(QLatin1Char('/')))
     return false;
   const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
-  const int index = platform::FindMountOf(mounts, QFile::encodeName(withDelimiter));
+  const int index = platform::FindMountOf(mounts, StringToRawName(withDelimiter));
   if (index < 0)
     return false;
   volumeName = WithTrailingSlash(mounts[index].MountPointText());
@@ -45,7 +45,7 @@ bool ShortestMountPathOfVolume(const QString &volumeName, QString &path) {
   if (!volumeName.startsWith(QLatin1Char('/')))
     return false;
   const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
-  const int index = platform::FindMountOf(mounts, QFile::encodeName(volumeName));
+  const int index = platform::FindMountOf(mounts, StringToRawName(volumeName));
   if (index < 0)
     return false;
   const platform::MountEntry &volume = mounts[index];

@@ -236,17 +236,20 @@ void LogRefusal(const QObject *Context) {
                           QString::fromLocal8Bit(std::strerror(error))));
 }
 
-void Watch(QObject *Context, const std::shared_ptr<TState> &State) {
+bool Watch(QObject *Context, const std::shared_ptr<TState> &State) {
   // The watcher becomes a child of the context, which only works on the
   // context's own thread: elsewhere Qt leaves it without a parent, and the
-  // task's callbacks would never run. A build without assertions still
+  // task's callbacks would never run. Such a task is refused, so the
+  // caller's path for a refused task runs; a build without assertions
   // names the caller in the exceptions log.
-  const bool onContextThread = Context->thread() == QThread::currentThread();
-  Q_ASSERT_X(onContextThread, "RunOnWorker", "called off its context's thread");
-  if (!onContextThread)
-    LogTaskFailure(QStringLiteral("started off the thread of its context (%1)")
+  if (Context->thread() != QThread::currentThread()) {
+    LogTaskFailure(QStringLiteral("refused: started off the thread of its context (%1)")
                        .arg(QString::fromLatin1(Context->metaObject()->className())));
+    Q_ASSERT_X(false, "RunOnWorker", "called off its context's thread");
+    return false;
+  }
   State->SetWatcher(new TWatcher(Context, State));
+  return true;
 }
 
 void RunCallback(const std::function<void()> &Callback) {

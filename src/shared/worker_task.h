@@ -16,8 +16,9 @@
 // exceptions log; an exception that leaves a callback is logged too. None
 // crosses into the pool or the event loop.
 //
-// Where the system gives no thread for a task (a process limit), the task
-// never runs and no callback comes: the handle says so (Refused), the
+// Where the system gives no thread for a task (a process limit), or the
+// task is asked for off its context's thread (a programming error), the
+// task never runs and no callback comes: the handle says so (Refused), the
 // exceptions log names the task's context, and the caller decides at once
 // whether the work is done on its own thread or ends with an error.
 #pragma once
@@ -72,9 +73,10 @@ bool StartOnPool(std::function<void()> Body);
 // Notes in the exceptions log that a task of Context (none: a task without
 // one) got no thread.
 void LogRefusal(const QObject *Context);
-// Starts a watcher as a child of Context and binds it to State; called on
-// Context's thread (asserted; logged where assertions are off).
-void Watch(QObject *Context, const std::shared_ptr<TState> &State);
+// Starts a watcher as a child of Context and binds it to State. Only on
+// Context's thread: called on another, it notes the caller in the
+// exceptions log, asserts, and returns false (the task is refused).
+bool Watch(QObject *Context, const std::shared_ptr<TState> &State);
 // Runs a callback, logging what it throws.
 void RunCallback(const std::function<void()> &Callback);
 // The text of the exception being handled.
@@ -126,7 +128,8 @@ private:
 // takes the text of an exception the task threw (Done then does not run).
 // Without a Context (no application runs) the callbacks and posts run on
 // the worker, right where they are made. RunOnWorker is called on
-// Context's thread.
+// Context's thread; called on another, the task is refused (as when the
+// system gives no thread) and never runs.
 template <typename Task, typename Done, typename Failed = std::nullptr_t>
 TWorkerTask RunOnWorker(QObject *Context, Task W, Done D, Failed F = nullptr) {
   using namespace WorkerTaskDetail;
@@ -137,10 +140,12 @@ TWorkerTask RunOnWorker(QObject *Context, Task W, Done D, Failed F = nullptr) {
   constexpr bool HasFailed = !std::is_same_v<Failed, std::nullptr_t>;
 
   auto state = std::make_shared<TState>();
-  if (Context)
-    Watch(Context, state);
-  else
+  if (!Context) {
     state->SetInline();
+  } else if (!Watch(Context, state)) {
+    state->Refuse();
+    return TWorkerTask(state);
+  }
 
   auto body = [state, W = std::move(W), D = std::move(D), F = std::move(F)]() mutable {
     const TWorkerReport report(state);

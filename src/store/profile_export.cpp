@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
@@ -50,7 +51,7 @@ bool HasAnyList(const TProfileData &P) {
 }
 
 bool SetMode(const QString &FileName, mode_t Mode) {
-  const QByteArray native = QFile::encodeName(FileName);
+  const QByteArray native = StringToRawName(FileName);
   if (::chmod(native.constData(), Mode) == 0)
     return true;
   platform::SetLastErrorFromErrno();

@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_copy.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
@@ -107,7 +108,7 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
 // The regular file a name shows, as it is now.
 std::optional<struct stat> StampOf(const QString &FileName) {
   struct stat st {};
-  if (::stat(QFile::encodeName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (::stat(StringToRawName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
     return std::nullopt;
   return st;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/by_path.h"
 #include "platform/private_folder.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -124,7 +124,7 @@ bool RemoveTempWorkDirectory(const QString &Path) {
     return false;
   if (!QFileInfo::exists(folder))
     return true;
-  if (platform::RemoveTree(QFile::encodeName(folder)))
+  if (platform::RemoveTree(StringToRawName(folder)))
     return true;
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not remove the work folder \"%1\"").arg(folder), true);

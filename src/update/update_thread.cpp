@@ -7,6 +7,7 @@
 #include "update/update_thread.h"
 
 #include "platform/atomic_file.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_time_utils.h"
 #include "shared/date_time_value.h"
@@ -58,7 +59,7 @@ bool MustCloseBeforeDownload(const QString &LocalName) {
 // writable by others), else executable for a program, else plain.
 mode_t StagedMode(const QString &Installed, const QByteArray &Head) {
   struct stat st {};
-  if (::stat(QFile::encodeName(Installed).constData(), &st) == 0 && S_ISREG(st.st_mode))
+  if (::stat(StringToRawName(Installed).constData(), &st) == 0 && S_ISREG(st.st_mode))
     return st.st_mode & 0755;
   const bool program = Head.startsWith("#!") || Head.startsWith("\x7f"
                                                                 "ELF");
@@ -151,8 +152,8 @@ TStageResult DownloadVerified(THTTPObject &HTTP, const QString &Url, const QStri
       ::futimens(fd, times);
     }
   }
-  ok = ok && ::rename(QFile::encodeName(file.fileName()).constData(),
-                      QFile::encodeName(Target).constData()) == 0;
+  ok = ok && ::rename(StringToRawName(file.fileName()).constData(),
+                      StringToRawName(Target).constData()) == 0;
   if (!ok) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: could not stage \"%1\"").arg(Target), true);
@@ -172,7 +173,7 @@ TUpdateRunSettings TUpdateRunSettings::FromOptions() {
   settings.Service = TUpdateServiceSettings::FromOptions();
   settings.SilentUpdate = UpdateOptions.FSilentUpdateEnabled;
   settings.ProgramFolderWritable =
-      ::access(QFile::encodeName(settings.Service.ProgramFolder).constData(), W_OK) == 0;
+      ::access(StringToRawName(settings.Service.ProgramFolder).constData(), W_OK) == 0;
   settings.ProgramFolderPackaged =
       !settings.ProgramFolderWritable && IsPackageManagedFolder(settings.Service.ProgramFolder);
   return settings;
@@ -274,7 +275,7 @@ bool IsPackageManagedFolder(const QString &Folder) {
   const QString canonical = QFileInfo(Folder).canonicalFilePath();
   struct stat st {};
   return canonical.startsWith(QLatin1String("/usr/")) &&
-         ::stat(QFile::encodeName(canonical).constData(), &st) == 0 && st.st_uid == 0;
+         ::stat(StringToRawName(canonical).constData(), &st) == 0 && st.st_uid == 0;
 }
 
 KV_DEFINE_HOOK_RECORD(TUpdateInstallHooks, UpdateInstallHooks)

@@ -3,6 +3,7 @@
 // favourite and re-filters the tab, Enter runs, F2 with two selected does
 // nothing, Delete recycles), the menus' states, the details panel, the
 // search, group tabs and their dialogue.
+#include "app/device_change_notifier.h"
 #include "app/gui/group_add_edit.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
@@ -12,6 +13,7 @@
 #include "app/gui/profile_list_view.h"
 #include "app/gui/program_main.h"
 #include "app/main_form_actions.h"
+#include "app/profile_details.h"
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
 #include "language/gui/shortcut_text.h"
@@ -19,11 +21,14 @@
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
+#include "platform/mount_table.h"
 #include "shared/date_time_value.h"
 #include "shared/format_settings.h"
 #include "shared/hook_record.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
+#include "shared/volume_utils.h"
 #include "store/gui/import_wizard.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
@@ -730,6 +735,136 @@ TEST_F(MainWindowProfilesTest, AStateChangeRepaintsOnlyItsRow) {
     }
   }
   viewport->removeEventFilter(&watch);
+}
+
+// A refresh that changes nothing paints nothing: the list told that it
+// changed, the next-run label and the status texts worked out again, the
+// watches stepped, a profile's state set again. The details panel of the
+// selected profile keeps its rows and writes only a value that changed.
+TEST_F(MainWindowProfilesTest, ARefreshThatChangesNothingPaintsNothing) {
+  QList<TProfileData *> profiles;
+  for (int i = 0; i < 12; ++i) {
+    TProfileData *p = Add(QStringLiteral("Profile %1").arg(i, 2, 10, QChar('0')));
+    if (i < 4) {
+      p->SetIntervalMode(imEveryHours);
+      p->SetInterval(24);
+      p->SetNextRun(DateTimeValue::FromQDateTime(QDateTime::currentDateTime().addDays(30 + i)));
+    }
+    profiles << p;
+  }
+  Open();
+  ASSERT_TRUE(testsupport::WaitUntil([this] { return Window->FirstPaintDone; }));
+  Select({profiles[2]});
+  auto *details = Window->findChild<QTreeWidget *>("VSTProfileDetails");
+  ASSERT_TRUE(details);
+  ASSERT_GT(details->topLevelItemCount(), 0);
+
+  struct TPaintCount : QObject {
+    QStringList Painted;
+    bool eventFilter(QObject *Object, QEvent *Event) override {
+      if (Event->type() == QEvent::Paint) {
+        const QObject *named = Object->objectName().startsWith("qt_") ? Object->parent() : Object;
+        Painted << (named->objectName().isEmpty()
+                        ? QString::fromLatin1(named->metaObject()->className())
+                        : named->objectName());
+      }
+      return false;
+    }
+  } count;
+  // A widget painted on request: once it was, whatever else waited to be
+  // painted in the window has been painted with it. It paints all of its
+  // place, so nothing below it is painted for it.
+  QWidget sentinel(Window.get());
+  sentinel.setAttribute(Qt::WA_OpaquePaintEvent);
+  sentinel.setGeometry(0, 0, 4, 4);
+  sentinel.show();
+  bool sentinelPainted = false;
+  struct TSentinel : QObject {
+    bool *Painted;
+    bool eventFilter(QObject *, QEvent *Event) override {
+      if (Event->type() == QEvent::Paint)
+        *Painted = true;
+      return false;
+    }
+  } sentinelWatch;
+  sentinelWatch.Painted = &sentinelPainted;
+  sentinel.installEventFilter(&sentinelWatch);
+  const auto paintPending = [&] {
+    for (int pass = 0; pass < 2; ++pass) {
+      sentinelPainted = false;
+      sentinel.update();
+      ASSERT_TRUE(testsupport::WaitUntil([&] { return sentinelPainted; }));
+    }
+  };
+  paintPending();
+  for (QWidget *widget : Window->findChildren<QWidget *>())
+    if (widget != &sentinel)
+      widget->installEventFilter(&count);
+
+  Window->Profiles().ProfileListChanged();
+  Window->Profiles().CalcNextRun();
+  Window->Profiles().RefreshStatusTexts();
+  Window->Watches().Step();
+  paintPending();
+  EXPECT_EQ(count.Painted, QStringList()) << "nothing changed";
+  // A state set again as it was changes no tab's picture.
+  profiles[2]->SetProfileState(profiles[2]->ProfileState());
+  paintPending();
+  EXPECT_FALSE(count.Painted.contains("KvTabs1"));
+  count.Painted.clear();
+
+  // A value that changes is written and painted: the panel's row of the
+  // next run, nothing in the status bar.
+  const QTreeWidgetItem *first = details->topLevelItem(0);
+  profiles[2]->SetIntervalMode(imEveryHours);
+  profiles[2]->SetInterval(24);
+  profiles[2]->SetNextRun(DateTimeValue::FromQDateTime(QDateTime::currentDateTime().addDays(90)));
+  Window->Profiles().ProfileListChanged();
+  paintPending();
+  EXPECT_EQ(details->topLevelItem(0), first) << "the panel keeps its rows";
+  EXPECT_TRUE(count.Painted.contains("VSTProfileDetails"));
+  EXPECT_FALSE(count.Painted.contains("StatusPanel0"));
+  EXPECT_FALSE(count.Painted.contains("StatusPanel1"));
+  const QVector<TProfileListDetailsData> rows = ProfileDetailsRows(*profiles[2]);
+  ASSERT_EQ(details->topLevelItemCount(), rows.size());
+  for (int i = 0; i < rows.size(); ++i)
+    if (!rows[i].IsDirectorySizeNode)
+      EXPECT_EQ(details->topLevelItem(i)->text(2), rows[i].SubCaption)
+          << rows[i].Caption.toStdString();
+}
+
+// The main window watches the mount table: its watches' steps and the
+// look-ups that follow a connected drive (which profiles it runs, what kind
+// of drive a folder is on) read the kernel's table once after it changed,
+// not each time.
+TEST_F(MainWindowProfilesTest, TheWatchesReadTheMountTableOnlyAfterAChange) {
+  TProfileData *scheduled = Add("Scheduled");
+  scheduled->SetIntervalMode(imEveryHours);
+  scheduled->SetInterval(24);
+  scheduled->SetNextRun(DateTimeValue::FromQDateTime(QDateTime::currentDateTime().addDays(30)));
+  TProfileData *onChanges = Add("On changes");
+  onChanges->SetIntervalMode(imFilesChange);
+  Open();
+  const QString source = scheduled->SourceDirectory();
+  const auto lookUps = [&] {
+    Window->Watches().Step();
+    ProfilesForConnectedDrive(ProfileList(), QStringLiteral("/"));
+    ProfilesForConnectedDrive(ProfileList(), TPathsUtils::ExtractDrive(source));
+    TVolumeUtils::GetPathDriveType(source);
+  };
+  lookUps();
+  // Another program may mount meanwhile (a test suite next door): a round
+  // it disturbed is taken again.
+  quint64 reads = 0;
+  for (int round = 0; round < 5; ++round) {
+    const quint64 before = platform::LiveMountTableReads();
+    for (int i = 0; i < 4; ++i)
+      lookUps();
+    reads = platform::LiveMountTableReads() - before;
+    if (reads == 0)
+      break;
+  }
+  EXPECT_EQ(reads, 0u);
 }
 
 } // namespace

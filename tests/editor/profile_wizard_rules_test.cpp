@@ -6,13 +6,18 @@
 // removable-media texts and the program lists' node texts.
 #include "editor/profile_settings_contract.h"
 #include "editor/profile_wizard_rules.h"
+#include "platform/raw_names.h"
 #include "shared/hook_record.h"
 #include "shared/startup_state.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
+#include "support/temp_tree.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace ProfileWizard;
 
@@ -177,6 +182,22 @@ TEST(WizardPaths, VolumeNameRewriteBothWays) {
   QString unused;
   for (const char *path : {"//server/share/x", "relative/x", "{yyyy}/x"})
     EXPECT_EQ(S(RewriteVolumeNamePath(path, "N", unused, sources)), path);
+}
+
+// The system's mount root of a path below a mount point whose name is not
+// UTF-8 (held as text, each odd byte a lone surrogate) is that mount point,
+// byte for byte, not the root file system. Needs root for the tmpfs.
+TEST(WizardPaths, TheMountRootOfAFolderWhoseNameIsNotUtf8) {
+  const TempTree tree;
+  const QByteArray point = StringToRawName(tree.root()) + "/caf\xE9 \xFF";
+  ASSERT_EQ(::mkdir(point.constData(), 0700), 0);
+  testsupport::ScopedMount tmpfs;
+  QString why;
+  if (!tmpfs.Mount("kovra-test", point, "tmpfs", 0, "size=64k", &why))
+    KV_SKIP_OR_FAIL(why);
+  ASSERT_EQ(::mkdir((point + "/Data").constData(), 0700), 0);
+  const QString root = SystemVolumeRewriteSources().MountRootOf(RawNameToString(point + "/Data"));
+  EXPECT_EQ(StringToRawName(root), point);
 }
 
 TEST(WizardNumbers, CorrectionsOfTheNumberEdits) {

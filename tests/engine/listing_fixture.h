@@ -6,6 +6,7 @@
 #include "engine/archive_bit.h"
 #include "engine_fixture.h"
 #include "platform/dir_walker.h"
+#include "support/temp_tree.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -32,16 +32,7 @@ public:
   explicit RawTree(const QByteArray &Root) : root_(Root) { ::mkdir(root_.constData(), 0755); }
   // Removes the tree by its byte names (Qt's removal skips names that are
   // not UTF-8).
-  ~RawTree() {
-    ::nftw(
-        root_.constData(),
-        [](const char *Path, const struct stat *, int Type, struct FTW *) {
-          if (Type == FTW_DP)
-            ::chmod(Path, 0700);
-          return Type == FTW_DP ? ::rmdir(Path) : ::unlink(Path), 0;
-        },
-        16, FTW_DEPTH | FTW_PHYS);
-  }
+  ~RawTree() { testsupport::RemoveTreeByBytes(root_); }
   RawTree(const RawTree &) = delete;
   RawTree &operator=(const RawTree &) = delete;
 

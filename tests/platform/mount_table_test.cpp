@@ -1,7 +1,18 @@
-// Parsing of mountinfo text and the lookup of the mount that holds a path.
+// Parsing of mountinfo text and the lookup of the mount that holds a path;
+// the process's own table kept while it is watched.
 #include "platform/mount_table.h"
 
+#include "platform/mount_watcher.h"
+#include "platform/raw_names.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
+#include "support/temp_tree.h"
+#include "support/wait_for.h"
+
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace platform;
 
@@ -54,4 +65,72 @@ TEST(MountTable, ReadsTheLiveTable) {
   ASSERT_FALSE(mounts.isEmpty());
   EXPECT_GE(FindMountOf(mounts, "/"), 0);
   EXPECT_TRUE(ReadMountTable("/nonexistent/mountinfo").isEmpty());
+}
+
+namespace {
+
+bool Listed(const QVector<MountEntry> &Mounts, const QByteArray &MountPoint) {
+  for (const MountEntry &m : Mounts)
+    if (m.MountPoint == MountPoint)
+      return true;
+  return false;
+}
+
+// Readings of the live table with nothing changed read the kernel's file
+// this often. Other programs on the machine may mount meanwhile (a test
+// suite next door): a round they disturbed is taken again.
+quint64 ReadsOfUnchangedTable(int Readings) {
+  quint64 reads = 0;
+  for (int round = 0; round < 5; ++round) {
+    const quint64 before = LiveMountTableReads();
+    for (int i = 0; i < Readings; ++i)
+      ReadMountTable();
+    reads = LiveMountTableReads() - before;
+    if (reads == 0)
+      break;
+  }
+  return reads;
+}
+
+} // namespace
+
+// Unwatched, every reading reads the file; while a watcher of the process's
+// own table runs, the table is read again only after a change, and a mount
+// made a moment ago is in the very next reading, before the watcher's thread
+// may have woken. A fixture file is never kept.
+TEST(MountTable, AWatchedTableIsReadAgainOnlyAfterAChange) {
+  EXPECT_EQ(ReadsOfUnchangedTable(3), 3u) << "no watcher: read each time";
+  // Changes are counted on the watcher's thread; a wait ends on the next.
+  std::mutex mutex;
+  std::condition_variable changed;
+  int changes = 0;
+  MountTableWatcher watcher(QString::fromLatin1(kDefaultMountInfo), [&] {
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++changes;
+    changed.notify_all();
+  });
+  ASSERT_TRUE(watcher.Start());
+  ReadMountTable();
+  EXPECT_EQ(ReadsOfUnchangedTable(10), 0u);
+
+  TempTree tree;
+  const QByteArray point = StringToRawName(tree.folder("mounted here"));
+  testsupport::ScopedMount tmpfs;
+  QString why;
+  if (!tmpfs.Mount("kovra-test", point, "tmpfs", 0, "size=64k", &why))
+    KV_SKIP_OR_FAIL(why);
+  const quint64 before = LiveMountTableReads();
+  EXPECT_TRUE(Listed(ReadMountTable(), point));
+  EXPECT_GE(LiveMountTableReads() - before, 1u);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    EXPECT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
+                                 [&changes] { return changes > 0; }))
+        << "the watcher reports the change too";
+  }
+  tmpfs.Release();
+  EXPECT_FALSE(Listed(ReadMountTable(), point));
+
+  watcher.Stop();
+  EXPECT_EQ(ReadsOfUnchangedTable(2), 2u) << "the last watcher gone: read each time again";
 }

@@ -3,6 +3,7 @@
 // clean-up after a sent mail, reports kept after a failed one) and the time
 // limit against a silent server.
 #include "language/sendmail_strings.h"
+#include "platform/raw_names.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_message.h"
 #include "sendmail/mail_report.h"
@@ -12,12 +13,14 @@
 #include "shared/startup_scope.h"
 #include "store/option_records.h"
 #include "support/smtp_test_server.h"
+#include "support/temp_tree.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,21 +142,29 @@ TEST(ReportFiles, OnlyReportsByNameDirectlyInTheSettingsFolder) {
 // given to the message) is refused where it is opened: the descriptor read
 // must show a regular file with one name.
 TEST(ReportFiles, AnAttachmentIsCheckedOnTheDescriptorItIsRead) {
-  QTemporaryDir dir;
-  const QString report = dir.filePath("Profile log for A.html");
-  const QString profiles = dir.filePath("profiles.dat");
+  const TempTree dir;
+  const QString report = dir.path("Profile log for A.html");
+  const QString profiles = dir.path("profiles.dat");
   ASSERT_TRUE(WriteFile(report, "report") && WriteFile(profiles, "[P]\r\n"));
-  const QString hard = dir.filePath("Profile log for Hard.html");
+  const QString hard = dir.path("Profile log for Hard.html");
   ASSERT_EQ(::link(QFile::encodeName(profiles).constData(), QFile::encodeName(hard).constData()),
             0);
-  const QString soft = dir.filePath("Profile log for Soft.html");
+  const QString soft = dir.path("Profile log for Soft.html");
   ASSERT_TRUE(QFile::link(profiles, soft));
-  const QString fifo = dir.filePath("Profile log for Fifo.html");
+  const QString fifo = dir.path("Profile log for Fifo.html");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  // A name that is not UTF-8, held as text with each odd byte a lone
+  // surrogate, opens the file of its own bytes.
+  const QByteArray rawName = StringToRawName(dir.root()) + "/Profile log for caf\xE9.html";
+  const int rawFd = ::open(rawName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ASSERT_GE(rawFd, 0);
+  ASSERT_EQ(::write(rawFd, "report", 6), 6);
+  ::close(rawFd);
+  const QString raw = RawNameToString(rawName);
   const struct {
     QString Attachment;
     bool Opens;
-  } cases[] = {{report, true}, {hard, false}, {soft, false}, {fifo, false}};
+  } cases[] = {{report, true}, {raw, true}, {hard, false}, {soft, false}, {fifo, false}};
   for (const auto &c : cases) {
     TSmtpMessage message;
     message.Attachments = {c.Attachment};

@@ -5,6 +5,9 @@
 // and never takes back a member that is not its own.
 #include "shared/hook_record.h"
 
+#include "shared/startup_state.h"
+#include "support/temp_tree.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -143,6 +146,92 @@ TEST(HookRecordTest, AnInstallersScopesEndInReverseOrder) {
     log << "ended";
   }
   EXPECT_EQ(log, QStringList({"refreshed", "target goes, hooked: 0", "ended"}));
+  gSlot = nullptr;
+}
+
+// Scopes over the same hooks that end out of order: the one made first
+// ends while the later one is still in place. That is reported in the
+// exceptions log (a build with assertions stops there); the later scope's
+// hooks stay while it is in place, and once it ends the hooks are what they
+// were before both. Scopes over other hooks may end in any order, and
+// scopes that end in order write nothing.
+TEST(HookRecordTest, AScopeEndedOutOfOrderIsReportedAndTheHooksStillComeBack) {
+#ifndef QT_NO_DEBUG
+  GTEST_SKIP() << "assertions are on: the report would stop the test";
+#endif
+  TempTree tree;
+  const TRestoreScope state(StartUpState());
+  StartUpState().SettingsFolder = tree.root() + "/";
+  StartUpState().ReadOnlyMode = false;
+  const auto reports = [&tree] {
+    return QString::fromUtf8(tree.read("logs/system/exceptions.log"))
+        .count(QStringLiteral("A hook scope ended while a scope made later"));
+  };
+  int first = 0, second = 0, third = 0;
+  const auto which = [&](const std::function<void()> &Hook) {
+    if (!Hook)
+      return 0;
+    const int before = first + 2 * second + 3 * third;
+    Hook();
+    return first + 2 * second + 3 * third - before;
+  };
+  const auto install = [](int &Counter) { return [&Counter] { ++Counter; }; };
+  SampleHooks() = TSampleHooks();
+  SampleHooks().Refresh = install(first);
+  gSlot = &first;
+
+  struct TCase {
+    const char *Kind;
+    std::function<std::shared_ptr<void>(int &)> Make;
+    std::function<int()> Shown;
+  } cases[] = {
+      {"record's hooks",
+       [&](int &Counter) {
+         auto scope = std::make_shared<THookScope<TSampleHooks>>(SampleHooks());
+         (*scope)->Refresh = install(Counter);
+         return scope;
+       },
+       [&] { return which(SampleHooks().Refresh); }},
+      {"whole value",
+       [&](int &Counter) {
+         auto scope = std::make_shared<TRestoreScope<std::function<void()>>>(SampleHooks().Refresh);
+         SampleHooks().Refresh = install(Counter);
+         return scope;
+       },
+       [&] { return which(SampleHooks().Refresh); }},
+      {"slot",
+       [&](int &Counter) { return std::make_shared<TSlotScope<GetSlot, SetSlot>>(&Counter); },
+       [&] {
+         return gSlot == &first ? 1 : gSlot == &second ? 2 : gSlot == &third ? 3 : 0;
+       }},
+  };
+  int reported = reports();
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    std::shared_ptr<void> early = c.Make(second);
+    std::shared_ptr<void> late = c.Make(third);
+    early.reset();
+    EXPECT_EQ(reports(), ++reported);
+    EXPECT_EQ(c.Shown(), 3) << "the later scope's hook stays while it is in place";
+    late.reset();
+    EXPECT_EQ(c.Shown(), 1) << "the hook from before both is back";
+
+    early = c.Make(second);
+    late = c.Make(third);
+    late.reset();
+    early.reset();
+    EXPECT_EQ(c.Shown(), 1);
+    EXPECT_EQ(reports(), reported) << "in order: nothing reported";
+  }
+
+  // Over other hooks the order does not matter.
+  TSampleHooks other;
+  auto onOther = std::make_shared<THookScope<TSampleHooks>>(other);
+  auto onSample = std::make_shared<THookScope<TSampleHooks>>(SampleHooks());
+  onOther.reset();
+  onSample.reset();
+  EXPECT_EQ(reports(), reported);
+  SampleHooks() = TSampleHooks();
   gSlot = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // file changes, releases only its own snapshot and leaves a foreign one.
 // Needs root, loop devices and btrfs-progs; skips with the reason otherwise
 // (fails in CI).
+#include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "shared/hook_record.h"
 #include "shared/startup_state.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +116,21 @@ TEST_F(BtrfsSnapshotTest, ProviderFindsTheSubvolumeAndReleasesOnlyItsOwn) {
   EXPECT_FALSE(QFileInfo::exists(info.SnapshotRoot));
   EXPECT_FALSE(QFileInfo::exists(info.StorageFolder));
   EXPECT_TRUE(provider->ListOwn().isEmpty());
+}
+
+// A source below a folder whose name is not UTF-8 (held as text, each odd
+// byte a lone surrogate) lies on btrfs all the same and gets its snapshot.
+TEST_F(BtrfsSnapshotTest, ASourceBelowAFolderWhoseNameIsNotUtf8GetsItsSnapshot) {
+  const QByteArray folder = StringToRawName(mount_) + "/vol/caf\xE9 \xFF";
+  const QByteArray raw = folder + "/src";
+  ASSERT_EQ(0, ::mkdir(folder.constData(), 0700));
+  ASSERT_EQ(0, ::mkdir(raw.constData(), 0700));
+  const QString source = RawNameToString(raw);
+  auto provider = platform::CreateSnapshotProviderFor(source);
+  EXPECT_EQ(QStringLiteral("btrfs"), provider->Name());
+  const platform::SnapshotProbe probe = provider->Probe(source);
+  ASSERT_TRUE(probe.Usable) << probe.Reason.toStdString();
+  EXPECT_EQ(QDir(mount_ + "/vol").canonicalPath(), probe.VolumeRoot);
 }
 
 TEST_F(BtrfsSnapshotTest, RunCopiesFromTheSnapshotAndSparesAForeignOne) {

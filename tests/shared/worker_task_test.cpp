@@ -216,23 +216,33 @@ TEST_F(WorkerTaskTest, BlockedTasksNeverHoldBackLaterOnes) {
   ASSERT_TRUE(testsupport::WaitUntil([&] { return allSeen.load() == count; }));
 }
 
-// A task started off its context's thread could never report to it: a
-// build without assertions names the context in the exceptions log (one
-// with assertions stops there), and a start on the context's own thread
-// writes nothing.
-TEST_F(WorkerTaskTest, AStartOffTheContextsThreadIsLogged) {
+// A task started off its context's thread could never report to it: it is
+// refused as a task without a thread is, so the caller's path for a refused
+// task runs, its work never runs and no callback comes; a build without
+// assertions names the context in the exceptions log (one with assertions
+// stops there). A start on the context's own thread writes nothing.
+TEST_F(WorkerTaskTest, AStartOffTheContextsThreadIsRefusedAndNeverRuns) {
 #ifndef QT_NO_DEBUG
   GTEST_SKIP() << "assertions are on: the start would stop the test";
 #endif
   QObject context;
   ASSERT_TRUE(DrainMainThread());
   EXPECT_FALSE(ExceptionLog().contains("started off the thread")) << ExceptionLog().toStdString();
-  std::thread([&context] {
-    RunOnWorker(
-        &context, [] {}, [] {})
-        .WaitForFinished();
+  std::atomic<bool> worked{false};
+  bool calledBack = false;
+  bool refused = false;
+  std::thread([&] {
+    const TWorkerTask task = RunOnWorker(
+        &context, [&worked] { worked = true; }, [&calledBack] { calledBack = true; },
+        [&calledBack](const QString &) { calledBack = true; });
+    refused = task.Refused();
+    task.WaitForFinished();
   }).join();
-  EXPECT_TRUE(ExceptionLog().contains("started off the thread of its context (QObject)"))
+  EXPECT_TRUE(refused);
+  ASSERT_TRUE(DrainMainThread());
+  EXPECT_FALSE(worked.load());
+  EXPECT_FALSE(calledBack);
+  EXPECT_TRUE(ExceptionLog().contains("refused: started off the thread of its context (QObject)"))
       << ExceptionLog().toStdString();
 }
 

@@ -4,11 +4,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+void testsupport::RemoveTreeByBytes(const QByteArray &Root) {
+  ::nftw(
+      Root.constData(),
+      [](const char *Path, const struct stat *, int Type, struct FTW *) {
+        if (Type == FTW_DP)
+          ::chmod(Path, 0700);
+        return Type == FTW_DP ? ::rmdir(Path) : ::unlink(Path), 0;
+      },
+      16, FTW_DEPTH | FTW_PHYS);
+}
 
 TempTree::TempTree() : dir_(QDir::tempPath() + "/kovra-test-XXXXXX") {
   EXPECT_TRUE(dir_.isValid());
+}
+
+TempTree::~TempTree() {
+  if (dir_.isValid())
+    testsupport::RemoveTreeByBytes(QFile::encodeName(dir_.path()));
 }
 
 QString TempTree::root() const {

@@ -1,5 +1,7 @@
 // A temporary folder for one test that builds files and folders with given
-// contents, sizes and modification times, and removes itself afterwards.
+// contents, sizes and modification times, and removes itself afterwards
+// (by the names' bytes, so also what a test made under a name that is not
+// UTF-8, which Qt's removal passes over).
 #pragma once
 
 #include <QByteArray>
@@ -7,9 +9,18 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace testsupport {
+// Removes the folder and everything below it by the names' bytes, without
+// following links; folders a test made unwritable are opened up first.
+void RemoveTreeByBytes(const QByteArray &Root);
+} // namespace testsupport
+
 class TempTree {
 public:
   TempTree();
+  ~TempTree();
+  TempTree(const TempTree &) = delete;
+  TempTree &operator=(const TempTree &) = delete;
 
   // Absolute path of the tree's root, without a trailing separator.
   QString root() const;

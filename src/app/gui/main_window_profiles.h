@@ -203,6 +203,8 @@ private:
   std::unique_ptr<TProfileSearch> FSearch;
   std::unique_ptr<TFolderSize> FFolderSize;
   QTreeWidgetItem *FSizeItem = nullptr;
+  // The profile the details panel shows (none: the panel is empty).
+  const TProfileData *FDetailsProfile = nullptr;
   TKvTabImages FTabImages;
   TCurrentView FCurrentView = lvDetails;
   // The last next-run choice, shortened again whenever the status bar's

@@ -303,6 +303,8 @@ void TMainWindowProfiles::ToggleActive(TProfileData *Profile) {
 void TMainWindowProfiles::ProfileRemoving(TProfileData *Profile) {
   if (FFolderSize)
     StopFolderSizeThread();
+  if (FDetailsProfile == Profile)
+    FDetailsProfile = nullptr;
   FWindow.Watches().StopProfileWatchOf(Profile);
   FModel->RemoveProfileNode(Profile);
 }

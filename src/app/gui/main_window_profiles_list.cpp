@@ -193,25 +193,60 @@ static void FitDetailsNames(QTreeWidget *Tree) {
   Tree->header()->resizeSection(1, widest + 2 * margin + metrics.averageCharWidth());
 }
 
-void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
-  StopFolderSizeThread();
-  QTreeWidget *tree = FControls.VSTProfileDetails;
-  if (!tree)
-    return;
-  FSizeItem = nullptr;
-  tree->clear();
-  if (!Profile)
-    return;
-  QList<QTreeWidgetItem *> items;
-  for (const TProfileListDetailsData &row : ProfileDetailsRows(*Profile)) {
-    auto *item = new QTreeWidgetItem({QString(), row.Caption, row.SubCaption});
-    item->setToolTip(2, row.SubCaption);
-    if (row.IsDirectorySizeNode)
-      FSizeItem = item;
-    items << item;
+// Whether the tree holds these rows' captions in their order, the
+// folder-size row in its place.
+static bool SameDetailsRows(const QTreeWidget &Tree, const QVector<TProfileListDetailsData> &Rows,
+                            const QTreeWidgetItem *SizeItem) {
+  if (Tree.topLevelItemCount() != Rows.size())
+    return false;
+  for (int i = 0; i < Rows.size(); ++i) {
+    const QTreeWidgetItem *item = Tree.topLevelItem(i);
+    if (item->text(1) != Rows[i].Caption || Rows[i].IsDirectorySizeNode != (item == SizeItem))
+      return false;
   }
-  tree->addTopLevelItems(items);
-  FitDetailsNames(tree);
+  return true;
+}
+
+void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
+  QTreeWidget *tree = FControls.VSTProfileDetails;
+  const QVector<TProfileListDetailsData> rows =
+      Profile ? ProfileDetailsRows(*Profile) : QVector<TProfileListDetailsData>();
+  // The profile shown again (the list refreshed, the selection confirmed):
+  // only the values that changed are written, so an unchanged panel is not
+  // painted again, and a measuring of its folder goes on.
+  const bool again =
+      tree && Profile && Profile == FDetailsProfile && SameDetailsRows(*tree, rows, FSizeItem);
+  if (again) {
+    for (int i = 0; i < rows.size(); ++i) {
+      QTreeWidgetItem *item = tree->topLevelItem(i);
+      if (item != FSizeItem && item->text(2) != rows[i].SubCaption) {
+        item->setText(2, rows[i].SubCaption);
+        item->setToolTip(2, rows[i].SubCaption);
+      }
+    }
+    if (FFolderSize)
+      return;
+  } else {
+    StopFolderSizeThread();
+    FDetailsProfile = nullptr;
+    if (!tree)
+      return;
+    FSizeItem = nullptr;
+    tree->clear();
+    if (!Profile)
+      return;
+    QList<QTreeWidgetItem *> items;
+    for (const TProfileListDetailsData &row : rows) {
+      auto *item = new QTreeWidgetItem({QString(), row.Caption, row.SubCaption});
+      item->setToolTip(2, row.SubCaption);
+      if (row.IsDirectorySizeNode)
+        FSizeItem = item;
+      items << item;
+    }
+    tree->addTopLevelItems(items);
+    FitDetailsNames(tree);
+    FDetailsProfile = Profile;
+  }
 
   TFolderSizeInput input;
   input.SourceExists = QFileInfo(Profile->SourceDirectory()).isDir();
@@ -241,7 +276,7 @@ void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
         });
     });
     thread->Start();
-  } else if (!row.Text.isEmpty() && FSizeItem) {
+  } else if (!row.Text.isEmpty() && FSizeItem && FSizeItem->text(2) != row.Text) {
     FSizeItem->setText(2, row.Text);
     FSizeItem->setToolTip(2, row.Text);
   }

@@ -23,10 +23,10 @@ void TMainWindowProfiles::SetTabImageIndex(int TabIndex, int ImageIndex) {
     FTabBar->SetTabImageIndex(TabIndex, ImageIndex);
 }
 
-void TMainWindowProfiles::RepaintTabs() {
-  if (FControls.KvTabs1)
-    FControls.KvTabs1->update();
-}
+// The tabs show a profile's state only through their pictures, and a tab
+// whose picture changes is painted again by SetTabImageIndex: a state set
+// again unchanged repaints no tab.
+void TMainWindowProfiles::RepaintTabs() {}
 
 void TMainWindowProfiles::ShowTrayOverlay(TProfileNodeState State) {
   TTrayIconUtils::SetOverlayForState(State);

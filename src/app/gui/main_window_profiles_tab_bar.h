@@ -51,8 +51,9 @@ public:
       FTabs.update();
     }
   }
+  // A tab is painted again only when its picture changes.
   void SetTabImageIndex(int Index, int ImageIndex) override {
-    if (TKvTabData *tab = FTabs.GetTabData(Index)) {
+    if (TKvTabData *tab = FTabs.GetTabData(Index); tab && tab->TabImageIndex != ImageIndex) {
       tab->TabImageIndex = ImageIndex;
       FTabs.update();
     }

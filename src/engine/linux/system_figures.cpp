@@ -2,10 +2,10 @@
 // on the nearest folder that exists, and where 7-Zip's library lies.
 #include "engine/gen_functions.h"
 
+#include "platform/raw_names.h"
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <sys/statvfs.h>
@@ -19,7 +19,7 @@ qint64 TGenFunctions::GetDiskFreeSpace(const QString &Path, quint8 Kind) {
   // existing parent.
   QString probe = QFileInfo(Path).absoluteFilePath();
   struct statvfs st {};
-  while (::statvfs(QFile::encodeName(probe).constData(), &st) != 0) {
+  while (::statvfs(StringToRawName(probe).constData(), &st) != 0) {
     const QString parent = QFileInfo(probe).path();
     if (parent == probe)
       return 0;

@@ -8,8 +8,8 @@
 #include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
+#include "platform/raw_names.h"
 
-#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -143,14 +143,14 @@ bool ResolveLinks(std::string &target) {
 } // namespace
 
 bool CreateFolderPath(const QString &Folder) {
-  std::string native = QFile::encodeName(Folder).toStdString();
+  std::string native = StringToRawName(Folder).toStdString();
   while (native.size() > 1 && native.back() == '/')
     native.pop_back();
   return MakeFolders(native);
 }
 
 TFolderLock::TFolderLock(const QString &Folder) {
-  FFd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FFd = ::open(StringToRawName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (FFd < 0)
     return;
   while (::flock(FFd, LOCK_EX) != 0) {
@@ -171,7 +171,7 @@ TFolderLock::~TFolderLock() {
 bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
   if (Access != TFileAccess::OwnerOnly)
     return true;
-  const QByteArray name = QFile::encodeName(FileName);
+  const QByteArray name = StringToRawName(FileName);
   struct stat st {};
   if (stat(name.constData(), &st) != 0) {
     SetLastErrorFromErrno();
@@ -191,7 +191,7 @@ bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
 }
 
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
-  std::string target = QFile::encodeName(FileName).toStdString();
+  std::string target = StringToRawName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
     return false;
@@ -264,7 +264,7 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
 }
 
 int OpenForAppend(const QString &FileName) {
-  const std::string target = QFile::encodeName(FileName).toStdString();
+  const std::string target = StringToRawName(FileName).toStdString();
   constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
   // The folders are made only when they are missing: a log's entries find
   // them there.

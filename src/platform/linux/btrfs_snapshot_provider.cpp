@@ -7,15 +7,16 @@
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
+#include "platform/raw_names.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,7 +73,7 @@ StorageContent ContentOf(int StorageFd) {
     return content;
   }
   while (const struct dirent *de = ::readdir(dir)) {
-    const QString name = QFile::decodeName(de->d_name);
+    const QString name = RawNameToString(de->d_name);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
       continue;
     struct stat st {};
@@ -101,9 +102,26 @@ StorageContent ContentOf(const QByteArray &Path) {
   return content;
 }
 
+// The canonical form of a path, worked out on its bytes (a folder whose name
+// is not UTF-8 would not be found through Qt's file names); empty when it
+// does not exist.
+QString CanonicalOf(const QString &path) {
+  char *resolved = ::realpath(StringToRawName(path).constData(), nullptr);
+  if (!resolved)
+    return {};
+  const QString canonical = RawNameToString(resolved);
+  std::free(resolved);
+  return canonical;
+}
+
+bool IsFolder(const QString &path) {
+  struct stat st {};
+  return ::stat(StringToRawName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool IsOnBtrfs(const QString &path) {
   struct statfs fs {};
-  if (::statfs(QFile::encodeName(path).constData(), &fs) != 0) {
+  if (::statfs(StringToRawName(path).constData(), &fs) != 0) {
     SetLastErrorFromErrno();
     return false;
   }
@@ -122,7 +140,7 @@ QString SubvolumeRootOf(const QString &canonicalPath) {
   bool first = true;
   dev_t device = 0;
   for (;;) {
-    if (::stat(QFile::encodeName(dir).constData(), &st) != 0) {
+    if (::stat(StringToRawName(dir).constData(), &st) != 0) {
       SetLastErrorFromErrno();
       return {};
     }
@@ -145,7 +163,7 @@ bool CanDeleteSubvolumes(const QString &root) {
   if (::geteuid() == 0)
     return true;
   const QVector<MountEntry> mounts = ReadMountTable();
-  const int index = FindMountOf(mounts, QFile::encodeName(root));
+  const int index = FindMountOf(mounts, StringToRawName(root));
   if (index < 0)
     return false;
   return mounts[index].SuperOptions.contains("user_subvol_rm_allowed") ||
@@ -196,7 +214,7 @@ public:
 
   SnapshotProbe Probe(const QString &path) override {
     SnapshotProbe probe;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonical = CanonicalOf(path);
     if (canonical.isEmpty()) {
       probe.Reason = QStringLiteral("the folder \"%1\" does not exist").arg(path);
       return probe;
@@ -210,7 +228,7 @@ public:
       probe.Reason = QStringLiteral("the btrfs tool is not installed");
       return probe;
     }
-    const QString dir = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).path();
+    const QString dir = IsFolder(canonical) ? canonical : QFileInfo(canonical).path();
     const QString root = SubvolumeRootOf(dir);
     if (root.isEmpty()) {
       probe.Reason = QStringLiteral("the btrfs subvolume of \"%1\" was not found").arg(path);
@@ -222,7 +240,7 @@ public:
                          .arg(root);
       return probe;
     }
-    if (::access(QFile::encodeName(root).constData(), W_OK) != 0) {
+    if (::access(StringToRawName(root).constData(), W_OK) != 0) {
       SetLastErrorFromErrno();
       probe.Reason = QStringLiteral("no write access to \"%1\"").arg(root);
       return probe;
@@ -246,7 +264,7 @@ public:
     ReleaseStaleIn(storage);
     const QString id = kIdPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString target = storage + QLatin1Char('/') + id;
-    const QByteArray lockPath = QFile::encodeName(target + kLockSuffix);
+    const QByteArray lockPath = StringToRawName(target + kLockSuffix);
     int lock = detail::CreateLockedFile(lockPath);
     if (lock < 0) {
       SetLastErrorFromErrno();
@@ -265,7 +283,7 @@ public:
                   : output.trimmed();
       ::unlink(lockPath.constData());
       detail::CloseLockedFile(lock);
-      ::rmdir(QFile::encodeName(storage).constData());
+      ::rmdir(StringToRawName(storage).constData());
       return false;
     }
     locks_.insert(id, lock);
@@ -291,11 +309,11 @@ public:
                     : output.trimmed();
         return false;
       }
-      ::unlink(QFile::encodeName(own_[i].SnapshotRoot + kLockSuffix).constData());
+      ::unlink(StringToRawName(own_[i].SnapshotRoot + kLockSuffix).constData());
       int lock = locks_.take(id);
       detail::CloseLockedFile(lock);
       // The storage folder goes when it is empty; other snapshots keep it.
-      ::rmdir(QFile::encodeName(own_[i].StorageFolder).constData());
+      ::rmdir(StringToRawName(own_[i].StorageFolder).constData());
       own_.removeAt(i);
       return true;
     }
@@ -313,15 +331,15 @@ public:
     const QString storage = probe.VolumeRoot + QLatin1Char('/') + kStorageName;
     struct stat st {};
     // Only a real folder of this user is ours to clear.
-    if (::lstat(QFile::encodeName(storage).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+    if (::lstat(StringToRawName(storage).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::geteuid())
       return 0;
     // A folder of that name that held nothing of ours is the user's, also
     // when it is empty.
-    const bool heldOurs = ContentOf(QFile::encodeName(storage)).Ours > 0;
+    const bool heldOurs = ContentOf(StringToRawName(storage)).Ours > 0;
     const int released = ReleaseStaleIn(storage);
     if (heldOurs)
-      ::rmdir(QFile::encodeName(storage).constData());
+      ::rmdir(StringToRawName(storage).constData());
     return released;
   }
 
@@ -357,16 +375,16 @@ private:
   int ReleaseStaleIn(const QString &storage) {
     int released = 0;
     QStringList names;
-    if (DIR *dir = ::opendir(QFile::encodeName(storage).constData())) {
+    if (DIR *dir = ::opendir(StringToRawName(storage).constData())) {
       while (const struct dirent *de = ::readdir(dir))
-        names << QFile::decodeName(de->d_name);
+        names << RawNameToString(de->d_name);
       ::closedir(dir);
     }
     for (const QString &name : names) {
       // A lock whose snapshot is gone (a run killed while it released).
       if (name.endsWith(kLockSuffix) && IsSnapshotId(name.chopped(kLockSuffix.size())) &&
           !names.contains(name.chopped(kLockSuffix.size()))) {
-        const QByteArray path = QFile::encodeName(storage + QLatin1Char('/') + name);
+        const QByteArray path = StringToRawName(storage + QLatin1Char('/') + name);
         const int lock = detail::LockIfStale(path);
         if (lock >= 0) {
           ::unlink(path.constData());
@@ -377,7 +395,7 @@ private:
       if (!IsSnapshotId(name) || locks_.contains(name))
         continue;
       const QString root = storage + QLatin1Char('/') + name;
-      const QByteArray lockPath = QFile::encodeName(root + kLockSuffix);
+      const QByteArray lockPath = StringToRawName(root + kLockSuffix);
       int lock = -1;
       if (::access(lockPath.constData(), F_OK) == 0) {
         lock = detail::LockIfStale(lockPath);
@@ -398,7 +416,7 @@ private:
   // The storage folder must be a real folder of ours: a link planted there
   // by someone else would carry the snapshot elsewhere.
   bool PrepareStorage(const QString &storage, QString &error) {
-    const QByteArray native = QFile::encodeName(storage);
+    const QByteArray native = StringToRawName(storage);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
       SetLastErrorFromErrno();
       error = QStringLiteral("the folder \"%1\" could not be created").arg(storage);
@@ -483,13 +501,13 @@ std::unique_ptr<ISnapshotProvider> CreateBtrfsSnapshotProvider(CommandRunner run
 }
 
 std::unique_ptr<ISnapshotProvider> CreateSnapshotProviderFor(const QString &path) {
-  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const QString canonical = CanonicalOf(path);
   if (canonical.isEmpty())
     return CreateUnavailableSnapshotProvider(
         QStringLiteral("the folder \"%1\" does not exist").arg(path));
   if (!IsOnBtrfs(canonical)) {
     const QVector<MountEntry> mounts = ReadMountTable();
-    const int index = FindMountOf(mounts, QFile::encodeName(canonical));
+    const int index = FindMountOf(mounts, StringToRawName(canonical));
     const QString type =
         index < 0 ? QStringLiteral("unknown") : QString::fromLatin1(mounts[index].FsType);
     return CreateUnavailableSnapshotProvider(

@@ -4,10 +4,10 @@
 #include "platform/child_process.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -27,9 +27,9 @@ namespace {
 // The argument vector of Program and Arguments; Storage owns the bytes.
 std::vector<char *> ArgumentVector(const QString &Program, const QStringList &Arguments,
                                    QList<QByteArray> &Storage) {
-  Storage.append(QFile::encodeName(Program));
+  Storage.append(StringToRawName(Program));
   for (const QString &argument : Arguments)
-    Storage.append(QFile::encodeName(argument));
+    Storage.append(StringToRawName(argument));
   std::vector<char *> argv;
   argv.reserve(Storage.size() + 1);
   for (QByteArray &item : Storage)
@@ -47,7 +47,7 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  const QByteArray folder = QFile::encodeName(WorkingDirectory);
+  const QByteArray folder = StringToRawName(WorkingDirectory);
   if (!WorkingDirectory.isEmpty())
     posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
   pid_t pid = -1;

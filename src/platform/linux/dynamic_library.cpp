@@ -1,7 +1,7 @@
 // dlopen/dlsym behind the platform's library interface.
 #include "platform/dynamic_library.h"
 
-#include <QFile>
+#include "platform/raw_names.h"
 
 #include <cfenv>
 #include <dlfcn.h>
@@ -33,8 +33,7 @@ void *OpenLibrary(const QString &FileName, QString *ErrorText) {
   std::fenv_t environment;
   std::fegetenv(&environment);
   ::dlerror();
-  void *handle =
-      ::dlopen(QFile::encodeName(FileName).constData(), RTLD_NOW | RTLD_LOCAL | kDeepBind);
+  void *handle = ::dlopen(StringToRawName(FileName).constData(), RTLD_NOW | RTLD_LOCAL | kDeepBind);
   const QString error = handle ? QString() : TakeLoaderError();
   std::fesetenv(&environment);
   if (ErrorText)

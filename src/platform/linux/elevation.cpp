@@ -3,8 +3,8 @@
 #include "platform/elevation.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
-#include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@ bool IsTrustedEntry(const QString &Path, TTrustedKind Kind) {
     SetLastError(ENOENT);
     return false;
   }
-  QByteArray native = QFile::encodeName(Path);
+  QByteArray native = StringToRawName(Path);
   while (native.size() > 1 && native.endsWith('/'))
     native.chop(1);
   struct stat st {};

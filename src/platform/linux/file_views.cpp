@@ -2,8 +2,8 @@
 #include "platform/file_views.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@ TFileViews::~TFileViews() {
 
 bool TFileViews::Open(const QString &FileName) {
   Close();
-  const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(StringToRawName(FileName).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetLastErrorFromErrno();
     return false;

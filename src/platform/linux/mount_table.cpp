@@ -1,8 +1,92 @@
 #include "platform/mount_table.h"
 
+#include "platform/linux/live_mount_table.h"
+
 #include <QFile>
 
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <unistd.h>
+
 namespace platform {
+
+namespace {
+
+std::atomic<quint64> LiveReads{0};
+
+bool IsLiveTable(const QString &Path) {
+  return Path == QLatin1String(kDefaultMountInfo);
+}
+
+// The whole file through a descriptor held open: from its start to its end
+// (a proc file has no size to read up to).
+QByteArray ReadFrom(int Fd) {
+  QByteArray text;
+  if (::lseek(Fd, 0, SEEK_SET) != 0)
+    return text;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(Fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    text.append(buffer, n);
+  }
+  return text;
+}
+
+// The kept table. Never destroyed: threads may read the table while the
+// program ends.
+struct TLiveTable {
+  std::mutex Mutex;
+  int Holders = 0;
+  int Fd = -1;
+  bool Valid = false;
+  QVector<MountEntry> Table;
+};
+
+TLiveTable &Live() {
+  static TLiveTable *table = new TLiveTable;
+  return *table;
+}
+
+} // namespace
+
+namespace LiveMountTable {
+
+void Hold() {
+  TLiveTable &live = Live();
+  const std::lock_guard<std::mutex> lock(live.Mutex);
+  if (live.Holders++ > 0)
+    return;
+  // The kernel notes for this descriptor every change after its opening.
+  live.Fd = ::open(kDefaultMountInfo, O_RDONLY | O_CLOEXEC);
+  live.Valid = false;
+}
+
+void Release() {
+  TLiveTable &live = Live();
+  const std::lock_guard<std::mutex> lock(live.Mutex);
+  if (live.Holders == 0 || --live.Holders > 0)
+    return;
+  if (live.Fd >= 0)
+    ::close(live.Fd);
+  live.Fd = -1;
+  live.Valid = false;
+  live.Table.clear();
+}
+
+void Drop() {
+  TLiveTable &live = Live();
+  const std::lock_guard<std::mutex> lock(live.Mutex);
+  live.Valid = false;
+}
+
+} // namespace LiveMountTable
 
 QByteArray DecodeMountField(const QByteArray &field) {
   QByteArray out;
@@ -54,11 +138,35 @@ QVector<MountEntry> ParseMountInfo(const QByteArray &text) {
 }
 
 QVector<MountEntry> ReadMountTable(const QString &mountInfoPath) {
+  const bool live = IsLiveTable(mountInfoPath);
+  if (live) {
+    TLiveTable &kept = Live();
+    const std::lock_guard<std::mutex> lock(kept.Mutex);
+    if (kept.Fd >= 0) {
+      // POLLPRI (with POLLERR) once for each change since the last look.
+      pollfd changed = {kept.Fd, POLLPRI, 0};
+      if (::poll(&changed, 1, 0) > 0 && (changed.revents & (POLLPRI | POLLERR)))
+        kept.Valid = false;
+      if (!kept.Valid) {
+        ++LiveReads;
+        const QByteArray text = ReadFrom(kept.Fd);
+        kept.Table = ParseMountInfo(text);
+        kept.Valid = !text.isEmpty();
+      }
+      return kept.Table;
+    }
+  }
   QFile file(mountInfoPath);
   if (!file.open(QIODevice::ReadOnly))
     return {};
+  if (live)
+    ++LiveReads;
   // mountinfo is a proc file without a size: read until the end.
   return ParseMountInfo(file.readAll());
+}
+
+quint64 LiveMountTableReads() {
+  return LiveReads.load();
 }
 
 int FindMountOf(const QVector<MountEntry> &mounts, const QByteArray &absolutePath) {

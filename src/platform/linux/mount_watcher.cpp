@@ -2,11 +2,13 @@
 // also raises on a change); a second descriptor, an eventfd, ends the wait
 // when the watcher stops. After each wake the file is read to its end again,
 // as the kernel re-arms the notice only for readers that have read it.
+// While a watcher of the process's own table runs, that table is kept
+// between readings (live_mount_table.h).
 #include "platform/mount_watcher.h"
 
+#include "platform/linux/live_mount_table.h"
+#include "platform/raw_names.h"
 #include "platform/threads.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,6 +58,7 @@ struct MountTableWatcher::Impl {
   std::function<void()> Changed;
   int Fd = -1;
   int StopFd = -1;
+  bool HoldsLiveTable = false;
   std::thread Thread;
 };
 
@@ -72,7 +75,7 @@ MountTableWatcher::~MountTableWatcher() {
 bool MountTableWatcher::Start() {
   if (d->Thread.joinable())
     return true;
-  d->Fd = ::open(QFile::encodeName(d->Path).constData(), O_RDONLY | O_CLOEXEC);
+  d->Fd = ::open(StringToRawName(d->Path).constData(), O_RDONLY | O_CLOEXEC);
   if (d->Fd < 0)
     return false;
   d->StopFd = eventfd(0, EFD_CLOEXEC);
@@ -84,7 +87,8 @@ bool MountTableWatcher::Start() {
     return false;
   }
   Drain(d->Fd);
-  const bool started = StartThread(d->Thread, [this] {
+  const bool live = d->Path == QLatin1String(kDefaultMountInfo);
+  const bool started = StartThread(d->Thread, [this, live] {
     for (;;) {
       pollfd fds[2] = {{d->Fd, POLLPRI, 0}, {d->StopFd, POLLIN, 0}};
       if (::poll(fds, 2, -1) < 0) {
@@ -96,6 +100,8 @@ bool MountTableWatcher::Start() {
         return;
       if (fds[0].revents & (POLLPRI | POLLERR)) {
         Drain(d->Fd);
+        if (live)
+          LiveMountTable::Drop();
         if (d->Changed)
           d->Changed();
       } else if (fds[0].revents & POLLNVAL) {
@@ -103,8 +109,12 @@ bool MountTableWatcher::Start() {
       }
     }
   });
-  if (started)
+  if (started) {
+    d->HoldsLiveTable = live;
+    if (live)
+      LiveMountTable::Hold();
     return true;
+  }
   const int error = errno;
   ::close(d->Fd);
   ::close(d->StopFd);
@@ -119,6 +129,9 @@ void MountTableWatcher::Stop() {
     [[maybe_unused]] const ssize_t n = ::write(d->StopFd, &one, sizeof one);
     d->Thread.join();
   }
+  if (d->HoldsLiveTable)
+    LiveMountTable::Release();
+  d->HoldsLiveTable = false;
   if (d->Fd >= 0)
     ::close(d->Fd);
   if (d->StopFd >= 0)

@@ -4,15 +4,15 @@
 #include "platform/private_folder.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
-#include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
 
 TPrivateFolderResult CreatePrivateFolder(const QString &Path) {
-  const QByteArray native = QFile::encodeName(Path);
+  const QByteArray native = StringToRawName(Path);
   if (::mkdir(native.constData(), 0700) != 0) {
     const bool exists = errno == EEXIST;
     SetLastErrorFromErrno();

@@ -2,9 +2,9 @@
 #include "platform/process_list.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -56,8 +56,8 @@ QList<TProcessEntry> ListUserProcesses() {
     const int slash = path.lastIndexOf('/');
     TProcessEntry process;
     process.Pid = QByteArray(entry->d_name).toLongLong();
-    process.ExeName = QFile::decodeName(path.mid(slash + 1));
-    process.ExePath = QFile::decodeName(path);
+    process.ExeName = RawNameToString(path.mid(slash + 1));
+    process.ExePath = RawNameToString(path);
     result.append(process);
   }
   closedir(proc);
@@ -70,8 +70,8 @@ bool RunsFile(const QString &Path) {
   // The link of this process leads to the file it runs, also one that was
   // replaced or removed since.
   return ::stat("/proc/self/exe", &running) == 0 &&
-         ::stat(QFile::encodeName(Path).constData(), &named) == 0 &&
-         running.st_dev == named.st_dev && running.st_ino == named.st_ino;
+         ::stat(StringToRawName(Path).constData(), &named) == 0 && running.st_dev == named.st_dev &&
+         running.st_ino == named.st_ino;
 }
 
 } // namespace platform

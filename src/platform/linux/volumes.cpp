@@ -3,6 +3,7 @@
 #include "platform/volumes.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ bool IsUnder(const QByteArray &Path, const char *Folder) {
 
 // The device node of a mount source inside the configured device folder.
 QString DeviceNodePath(const MountEntry &Mount, const VolumeSources &Sources) {
-  return Sources.DevRoot + QString::fromLocal8Bit(Mount.Source.mid(4));
+  return Sources.DevRoot + RawNameToString(Mount.Source.mid(4));
 }
 
 // The kernel's name of the block device behind a mount ("sdb1", "dm-0").
@@ -105,7 +106,7 @@ QString LabelFromUdevLinks(const MountEntry &Mount, const VolumeSources &Sources
   const QStringList names = links.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &name : names)
     if (QFileInfo(links.filePath(name)).canonicalFilePath() == device)
-      return DecodeUdevName(QFile::encodeName(name));
+      return DecodeUdevName(StringToRawName(name));
   return {};
 }
 
@@ -138,7 +139,7 @@ bool LabelFromIoctl(const MountEntry &Mount, QString &Label) {
 
 // Probes the device without blkid's cache (nothing is kept between calls).
 QString LabelFromBlkid(const MountEntry &Mount, const VolumeSources &Sources) {
-  const QByteArray node = QFile::encodeName(DeviceNodePath(Mount, Sources));
+  const QByteArray node = StringToRawName(DeviceNodePath(Mount, Sources));
   blkid_probe probe = blkid_new_probe_from_filename(node.constData());
   if (!probe) {
     SetLastErrorFromErrno();

@@ -322,9 +322,16 @@ TXServerAnswer SetUp(int Fd, int Number, const TDeadline &Deadline) {
 
 QByteArray XAuthorityCookie(const QByteArray &AuthorityFile, int Family, const QByteArray &Address,
                             const QByteArray &Number) {
-  QFile file(QFile::decodeName(AuthorityFile));
-  if (AuthorityFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+  // Opened by its own bytes: a name that is not UTF-8 would not survive
+  // a trip through text.
+  const int fd =
+      AuthorityFile.isEmpty() ? -1 : ::open(AuthorityFile.constData(), O_RDONLY | O_CLOEXEC);
+  QFile file;
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0)
+      ::close(fd);
     return {};
+  }
   const QByteArray data = file.read(kAuthorityFileLimit);
   qsizetype at = 0;
   const auto number = [&](quint16 &Value) {
