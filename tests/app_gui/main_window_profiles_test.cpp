@@ -827,10 +827,12 @@ TEST_F(MainWindowProfilesTest, ARefreshThatChangesNothingPaintsNothing) {
   EXPECT_FALSE(count.Painted.contains("StatusPanel1"));
   const QVector<TProfileListDetailsData> rows = ProfileDetailsRows(*profiles[2]);
   ASSERT_EQ(details->topLevelItemCount(), rows.size());
-  for (int i = 0; i < rows.size(); ++i)
-    if (!rows[i].IsDirectorySizeNode)
+  for (int i = 0; i < rows.size(); ++i) {
+    if (!rows[i].IsDirectorySizeNode) {
       EXPECT_EQ(details->topLevelItem(i)->text(2), rows[i].SubCaption)
           << rows[i].Caption.toStdString();
+    }
+  }
 }
 
 // The main window watches the mount table: its watches' steps and the

@@ -192,8 +192,9 @@ TEST_F(UpdateRunWindowTest, EachDownloadEndsWithWhatHappened) {
             << Child<QTreeWidget>(&Details, "ListView1")->topLevelItem(0)->text(2);
       Download(Details);
     });
-    if (!sizes.isEmpty())
+    if (!sizes.isEmpty()) {
       EXPECT_EQ(sizes, QStringList({"16 Byte", "16 Byte"}));
+    }
     TFormUpdateAbout *about = windows.AboutWindow();
 
     EXPECT_EQ(Outcome(about), c.Outcome);
