@@ -268,7 +268,7 @@ TEST_F(HandOverTest, ARuntimeFolderTooDeepForASocketFallsBackToAFolderOfOurOwn) 
   ASSERT_TRUE(StartInstance(first, env, socket)) << ReadText(SystemLog()).toStdString();
   EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env).ExitCode, 0);
   ASSERT_TRUE(WaitForEnd(first)) << ReadText(SystemLog()).toStdString();
-  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(first.exitCode(), 0) << ReadText(SystemLog()).toStdString();
   EXPECT_FALSE(ReadText(SystemLog()).contains("cannot be taken"));
 }
 

@@ -37,20 +37,38 @@ bool WaitOn(int Fd, int LimitMs, DoneFn Done, DrainFn Drain) {
   return true;
 }
 
+// The deepest of Folder and its ancestors that exists as a folder; empty
+// when none does.
+QString DeepestExistingFolder(QString Folder) {
+  while (!QFileInfo(Folder).isDir()) {
+    const QString parent = QFileInfo(Folder).absolutePath();
+    if (parent == Folder)
+      return QString();
+    Folder = parent;
+  }
+  return Folder;
+}
+
 // Watches Path's folder for new entries, or while that folder does not
 // exist yet, its nearest existing ancestor: a folder made there wakes the
 // waiter, which watches one level deeper next. Called before every look, so
-// nothing is created between the watch and the look unseen.
+// nothing is created between the watch and the look unseen. A folder made
+// below the ancestor between the look for it and the ancestor's watch
+// would wake nobody: the look is made again once the watch exists, and
+// goes deeper until it finds the folder it watches.
 bool WatchFolderOf(int Fd, const QString &Path) {
-  QString folder = QFileInfo(Path).absolutePath();
-  while (!QFileInfo(folder).isDir()) {
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (parent == folder)
+  const QString target = QFileInfo(Path).absolutePath();
+  QString watched;
+  for (;;) {
+    const QString folder = DeepestExistingFolder(target);
+    if (folder.isEmpty())
       return false;
-    folder = parent;
+    if (folder == watched)
+      return true;
+    if (::inotify_add_watch(Fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
+      return false;
+    watched = folder;
   }
-  return ::inotify_add_watch(Fd, QFile::encodeName(folder).constData(),
-                             IN_CREATE | IN_MOVED_TO) >= 0;
 }
 
 } // namespace
