@@ -325,8 +325,9 @@ TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
     // A mix of versions is marked, so the next program of the suite to
     // start completes it.
     const QString mark = TUpdateInstaller::MarkFile(ProgramFolder());
-    if (someNew && someOld)
+    if (someNew && someOld) {
       EXPECT_EQ(ReadFile(mark), SettingsFile().toUtf8());
+    }
     if (!killed) {
       // Every step has been tried.
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
