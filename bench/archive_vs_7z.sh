@@ -28,13 +28,12 @@ files="${2:-50000}"
 rounds="${3:-7}"
 level="${4:-5}"
 threads="${5:-1}"
-kovra="$(realpath "$build_dir/bin/kovra")"
-[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
+. "$(dirname "$0")/timing.sh"
+kovra="$(kovra_program "$build_dir")"
 command -v 7z >/dev/null || { echo "missing 7z (p7zip-full)" >&2; exit 1; }
 method=LZMA
 [ "$level" != 0 ] || method=Copy
 
-. "$(dirname "$0")/timing.sh"
 tree_mib=$(small_tree_mib "$files")
 program_work archive-vs-7z $((2 * tree_mib + 256)) $((files + 20000))
 

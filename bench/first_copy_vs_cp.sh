@@ -21,10 +21,9 @@ set -euo pipefail
 build_dir="${1:-build}"
 files="${2:-100000}"
 rounds="${3:-5}"
-kovra="$(realpath "$build_dir/bin/kovra")"
-[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
-
 . "$(dirname "$0")/timing.sh"
+kovra="$(kovra_program "$build_dir")"
+
 tree_mib=$(small_tree_mib "$files")
 program_work first-copy-vs-cp $((2 * tree_mib + 256)) $((2 * files + 20000))
 

@@ -47,13 +47,12 @@ workers="${4:-8}"
 large_mib="${5:-2048}"
 million="${6:-1000000}"
 real_tree="${7:-/usr/share}"
-kovra="$(realpath "$build_dir/bin/kovra")"
-[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
+. "$(dirname "$0")/timing.sh"
+kovra="$(kovra_program "$build_dir")"
 for tool in rsync 7z; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
-. "$(dirname "$0")/timing.sh"
 # Room for every tree held at once: the small files, the large file and the
 # real tree with a copy of each; then the million with its copy.
 real_mib=0 real_entries=0

@@ -33,15 +33,14 @@ build_dir="${1:-build}"
 profiles="${2:-200}"
 files="${3:-10}"
 rounds="${4:-3}"
-kovra="$(realpath "$build_dir/bin/kovra")"
-[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
+. "$(dirname "$0")/timing.sh"
+kovra="$(kovra_program "$build_dir")"
 other=""
 if [ -n "${5:-}" ]; then
   other="$(realpath "$5")"
   [ -x "$other" ] || { echo "missing $other" >&2; exit 1; }
 fi
 
-. "$(dirname "$0")/timing.sh"
 program_work kovra-queue $((2 * $(small_tree_mib $((profiles * files))) + profiles * 8 + 256)) \
   $((2 * profiles * files + 4 * profiles + 20000))
 # The wall time alone, in ms; what the programs print goes to one file.

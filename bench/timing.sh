@@ -13,6 +13,15 @@
 # A command that fails inside $(...) fails the substitution as well.
 shopt -s inherit_errexit
 
+# The program users run, from the build folder $1; the script ends when it
+# is missing.
+kovra_program() {
+  local program
+  program="$(realpath -m "$1/bin/kovra")"
+  [ -x "$program" ] || { echo "missing $program: build the target kovra" >&2; return 1; }
+  echo "$program"
+}
+
 # ---------------------------------------------------------------------------
 # Figures.
 
