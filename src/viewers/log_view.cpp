@@ -40,6 +40,17 @@ std::pair<TLinePlace, TLinePlace> Ordered(TLinePlace A, TLinePlace B) {
   return A <= B ? std::pair{A, B} : std::pair{B, A};
 }
 
+// The word of Line around Column (or the gap between words there): where it
+// starts and ends.
+std::pair<qsizetype, qsizetype> WordAround(const QString &Line, qsizetype Column) {
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, Line);
+  words.setPosition(static_cast<int>(Column));
+  const qsizetype from = words.isAtBoundary() ? Column : words.toPreviousBoundary();
+  words.setPosition(static_cast<int>(Column));
+  const qsizetype to = words.toNextBoundary();
+  return {std::max<qsizetype>(from, 0), to < 0 ? Line.size() : to};
+}
+
 // The keys that move the caret, and how far.
 constexpr TCaretKey kCaretKeys[] = {
     {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, TCaretStep::Char, 1},
@@ -154,13 +165,9 @@ public:
       *End = std::min(Offset + 1, count);
       break;
     case QAccessible::WordBoundary: {
-      QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
-      words.setPosition(static_cast<int>(place.Column));
-      const qsizetype from = words.isAtBoundary() ? place.Column : words.toPreviousBoundary();
-      words.setPosition(static_cast<int>(place.Column));
-      const qsizetype to = words.toNextBoundary();
-      *Start = lineStart + static_cast<int>(std::max<qsizetype>(from, 0));
-      *End = lineStart + static_cast<int>(to < 0 ? line.size() : to);
+      const auto [from, to] = WordAround(line, place.Column);
+      *Start = lineStart + static_cast<int>(from);
+      *End = lineStart + static_cast<int>(to);
       break;
     }
     case QAccessible::NoBoundary:
@@ -676,16 +683,7 @@ void TLogView::SelectLines(qsizetype From, qsizetype To) {
 
 void TLogView::SelectWord(TLinePlace Place) {
   Place = Clamped(Place);
-  const QString text = LineText(Place.Line);
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-  words.setPosition(static_cast<int>(Place.Column));
-  qsizetype from = words.isAtBoundary() ? Place.Column : words.toPreviousBoundary();
-  words.setPosition(static_cast<int>(Place.Column));
-  qsizetype to = words.toNextBoundary();
-  if (from < 0)
-    from = 0;
-  if (to < 0)
-    to = text.size();
+  const auto [from, to] = WordAround(LineText(Place.Line), Place.Column);
   FAnchor = {Place.Line, from};
   MoveCaret({Place.Line, to}, true);
 }
