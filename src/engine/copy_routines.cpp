@@ -77,7 +77,6 @@ bool IsReadOnlyAt(const TRunPlace &Place) {
   return StatAt(Place, st) && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
 }
 
-// The open listing holds no entry but "." and ".."; closes it.
 // The folder Name of the place's folder holds no entry.
 bool FolderIsEmptyAt(const TRunPlace &Place) {
   const int fd = ::openat(Place.Dir(), Place.Name.constData(),

@@ -58,8 +58,6 @@ struct TRunPlace {
 
   bool Ok() const { return Folder != nullptr; }
   int Dir() const { return Folder ? Folder->Fd() : -1; }
-  // The folder is staged: nothing in it is reachable by its path yet.
-  bool Staged() const { return Folder && Folder->Staged(); }
 };
 
 class TRunFolders {
@@ -94,8 +92,8 @@ public:
   // (platform::PinnedTree::SetStaging): hidden under a temporary name until
   // the thread asks for another folder of the tree or staging ends, so the
   // files copied into it can take their final names at once
-  // (TRunPlace::Staged). For one thread that copies file after file; off
-  // gives what is staged its name.
+  // (platform::PinnedFolder::BeginStagedWrite). For one thread that copies
+  // file after file; off gives what is staged its name.
   void SetStaging(bool On);
   // The folder Path itself (Name empty).
   TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
