@@ -4,6 +4,7 @@
 // into.
 #include "engine/run_folders.h"
 
+#include "platform/descriptors.h"
 #include "platform/file_copy.h"
 #include "platform/raw_names.h"
 // by path: the roots the run is about to hold are made by their paths
@@ -125,13 +126,22 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
   FWritten.clear();
   FProtected.clear();
   FReported.clear();
+  // Together the trees keep at most half of what the process's limit of
+  // open files leaves open: the copies, the listings and the rest of the
+  // program need the other half. Under a low limit a folder is entered
+  // again more often, which costs time, not files.
+  constexpr long kMostOpenPerTree = 128;
+  const long free = platform::FreeDescriptors();
+  const long trees = std::max<long>(1, static_cast<long>(Roots.size()));
+  const int openPerTree = static_cast<int>(
+      free < 0 ? kMostOpenPerTree : std::clamp(free / 2 / trees, 1L, kMostOpenPerTree));
   for (TRunRoot &root : Roots) {
     root.Root = WithoutTrailingSlash(root.Root);
     root.Counterpart = WithoutTrailingSlash(root.Counterpart);
     if (root.Root.isEmpty())
       continue;
     auto tree = std::make_unique<TTree>();
-    tree->Pins = std::make_unique<platform::PinnedTree>(root.Root);
+    tree->Pins = std::make_unique<platform::PinnedTree>(root.Root, openPerTree);
     for (const auto &[relative, identity] : root.Seen)
       tree->Pins->Expect(relative, identity);
     const int index = static_cast<int>(FTrees.size());

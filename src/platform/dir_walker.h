@@ -108,8 +108,9 @@ int DefaultWalkThreads();
 // ahead (names and details of a folder's entries, sibling folders at once):
 // the kernel's work per entry is what a walk waits for, and one thread
 // cannot do more of it. What is read ahead and not yet delivered is bounded,
-// and so are the folder descriptors held. With Threads below 2 it is
-// WalkDirectory.
+// and so are the folder descriptors held, by what the process's limit of
+// open files leaves: where that leaves too few for two reading threads, and
+// with Threads below 2, it is WalkDirectory.
 //
 // A reading thread that cannot be started (a process limit) is done without:
 // the walk goes on with the threads it has, down to the calling thread

@@ -25,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -90,21 +91,38 @@ void MakeDeepChain(const QByteArray &root, int depth) {
 // scope: a walk that kept one descriptor per level would run out.
 class LowFileLimit {
 public:
-  explicit LowFileLimit(int spare) {
+  // Descriptors the test process inherited above the standard ones would
+  // leave free numbers below the limit: those are taken too, so that only
+  // Spare numbers are left whatever started the test.
+  explicit LowFileLimit(int Spare) {
     ::getrlimit(RLIMIT_NOFILE, &saved_);
     int highest = 0;
     for (int fd = 0; fd < 4096; ++fd)
       if (::fcntl(fd, F_GETFD) >= 0)
         highest = fd;
+    for (;;) {
+      const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (fd < 0 || fd > highest) {
+        if (fd >= 0)
+          ::close(fd);
+        break;
+      }
+      fillers_.push_back(fd);
+    }
     struct rlimit low = saved_;
-    low.rlim_cur = static_cast<rlim_t>(highest + 1 + spare);
+    low.rlim_cur = static_cast<rlim_t>(highest + 1 + Spare);
     ok_ = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
   }
-  ~LowFileLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+  ~LowFileLimit() {
+    ::setrlimit(RLIMIT_NOFILE, &saved_);
+    for (int fd : fillers_)
+      ::close(fd);
+  }
   bool ok() const { return ok_; }
 
 private:
   struct rlimit saved_ {};
+  std::vector<int> fillers_;
   bool ok_ = false;
 };
 
@@ -461,8 +479,8 @@ QByteArray Long(char c, int count) {
 // trees that hold what the walk must not follow, names that are not UTF-8,
 // wide folders, and a tree deeper than the path limit whose folders all have
 // subfolders (more than the walk keeps open), under a low limit of open
-// files; and with a visitor that skips, stops, or enters a folder it said it
-// would not.
+// files (also one that leaves room for no reading thread); and with a
+// visitor that skips, stops, or enters a folder it said it would not.
 TEST(ParallelDirWalker, DeliversExactlyWhatTheSerialWalkDelivers) {
   struct Case {
     const char *Name;
@@ -538,9 +556,13 @@ TEST(ParallelDirWalker, DeliversExactlyWhatTheSerialWalkDelivers) {
     const QByteArray root = N(tree.path("root"));
     ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
     ASSERT_NO_FATAL_FAILURE(c.Build(root)) << c.Name;
-    LowFileLimit limit(64);
-    ASSERT_TRUE(limit.ok());
-    EXPECT_EQ(QByteArray(), CompareWalks(root, c.Setup, c.Options)) << c.Name;
+    // Enough for the reading threads with fewer folders held, and too few
+    // for any but the serial walk.
+    for (int spare : {64, 40}) {
+      LowFileLimit limit(spare);
+      ASSERT_TRUE(limit.ok());
+      EXPECT_EQ(QByteArray(), CompareWalks(root, c.Setup, c.Options)) << c.Name << ", " << spare;
+    }
     RemoveTree(root);
   }
 }

@@ -1,12 +1,16 @@
 // A run under a process limit that leaves its listing no thread to read
 // with: the walks go on, each on the thread that asked for it, and the run
 // copies everything with status 0 (it ended with SIGABRT when a reading
-// thread could not start).
+// thread could not start). And a run under a low limit of open files on a
+// deep tree whose every folder has subfolders: the listing keeps what it
+// holds open within the limit and reads every folder (it reported folders
+// as unreadable, "too many open files", when it came back up a deep path).
 #include "program_run.h"
 #include "support/privileged.h"
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +18,24 @@ namespace {
 
 using namespace programrun;
 
-class RunWalkLimitTest : public ProgramRunTest {};
+class RunWalkLimitTest : public ProgramRunTest {
+protected:
+  // The profile Guid runs, before its listing, a script that sets $n from
+  // Measure (the main program is its parent) and then sets the main
+  // program's limit Option (a prlimit option) to $((n + Above)); it writes
+  // n into "limit-set" first. Waited for: a failure stops the run.
+  void LimitBeforeListing(const QString &Guid, const QString &Measure, const QString &Option,
+                          int Above) {
+    File("limit.sh", QStringLiteral("n=$(%1)\n"
+                                    "echo \"$n\" > '%2'\n"
+                                    "exec /usr/bin/prlimit --pid \"$PPID\" --%3=$((n + %4)):\n")
+                         .arg(Measure, Path("limit-set"), Option)
+                         .arg(Above)
+                         .toUtf8());
+    File("config/Kovra/profile-meta/" + Guid + "/2.rbp",
+         QStringLiteral("/bin/sh,%1,0,-1,0,-1\r\n").arg(Path("limit.sh")).toUtf8());
+  }
+};
 
 // The limit is set once the run is under way, by a program the profile runs
 // before its listing, on the main program itself: the threads it has then,
@@ -34,15 +55,7 @@ TEST_F(RunWalkLimitTest, ReadingThreadsThatCannotStartLeaveTheWalkOnItsCallingTh
                              "copymode=_SimpleCopy\r\n")
                   .arg(guid, Path("src"), Path("dst"));
   WriteProfiles();
-  File("limit.sh",
-       QStringLiteral("threads=$(sed -n 's/^Threads:[[:space:]]*//p' /proc/$PPID/status)\n"
-                      "echo \"$threads\" > '%1'\n"
-                      "exec /usr/bin/prlimit --pid \"$PPID\" --nproc=$((threads + 2))\n")
-           .arg(Path("limit-set"))
-           .toUtf8());
-  // Waited for; a failure stops the run.
-  File("config/Kovra/profile-meta/" + guid + "/2.rbp",
-       QStringLiteral("/bin/sh,%1,0,-1,0,-1\r\n").arg(Path("limit.sh")).toUtf8());
+  LimitBeforeListing(guid, "sed -n 's/^Threads:[[:space:]]*//p' /proc/$PPID/status", "nproc", 2);
   ASSERT_EQ(Tool("/bin/chown", {"-R", QStringLiteral("%1:%1").arg(user), dir_.path()}), 0);
 
   const testsupport::TProgramRun run =
@@ -50,6 +63,35 @@ TEST_F(RunWalkLimitTest, ReadingThreadsThatCannotStartLeaveTheWalkOnItsCallingTh
               {"/usr/bin/setpriv", QStringLiteral("--reuid=%1").arg(user),
                QStringLiteral("--regid=%1").arg(user), "--clear-groups"});
   EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString() << Problems(RunLog());
+  EXPECT_TRUE(QFile::exists(Path("limit-set")));
+  EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// The limit is set on the main program by a program the profile runs before
+// its listing: the highest descriptor the program has then, and 64 more.
+TEST_F(RunWalkLimitTest, ALowLimitOfOpenFilesLeavesNoFolderOfADeepTreeUnread) {
+  // A hundred levels, each with a side folder holding a file: more folders
+  // on the way down than the limit leaves, and a path that rsync still
+  // compares.
+  const QByteArray src = Raw("src");
+  ASSERT_EQ(0, ::mkdir(src.constData(), 0755));
+  QByteArray at = src;
+  for (int level = 0; level < 100; ++level) {
+    const QByteArray side = at + "/" + QByteArray(20, 's');
+    ASSERT_EQ(0, ::mkdir(side.constData(), 0755));
+    File(QFile::decodeName(side + "/leaf.txt"), QByteArray::number(level));
+    File(QFile::decodeName(at + "/file.txt"), "level " + QByteArray::number(level));
+    at += "/" + QByteArray(20, 'd');
+    ASSERT_EQ(0, ::mkdir(at.constData(), 0755));
+  }
+  AddProfile("Deep", Path("src"), Path("dst"), "_SimpleCopy");
+  const QString guid =
+      profiles_.section(QStringLiteral("guid="), 1).section(QLatin1Char('\r'), 0, 0);
+  WriteProfiles();
+  LimitBeforeListing(guid, "ls /proc/$PPID/fd | sort -n | tail -n 1", "nofile", 65);
+
+  EXPECT_EQ(RunProfiles({"Deep"}), 0) << Problems(RunLog());
   EXPECT_TRUE(QFile::exists(Path("limit-set")));
   EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
   EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());

@@ -12,6 +12,7 @@
 // the path being delivered, not the size of the tree.
 #include "platform/dir_walker.h"
 
+#include "platform/descriptors.h"
 #include "platform/linux/folder_stack.h"
 
 #include <algorithm>
@@ -201,14 +202,23 @@ int DefaultWalkThreads() {
 namespace {
 
 // Folders whose subfolders are still to be opened keep their descriptor, up
-// to this many per walk; past it a folder gives it up and is opened again
-// (step by step from a held ancestor, each step checked) when a subfolder
-// needs it. The root is held for the whole walk.
+// to this many per walk (fewer under a low limit of open files); past it a
+// folder gives it up and is opened again (step by step from a held
+// ancestor, each step checked) when a subfolder needs it. The root is held
+// for the whole walk.
 constexpr int kMaxHeldFolders = 32;
 // The folders on the path being delivered keep their descriptor, up to this
 // many (the deepest ones); one coming back into delivery is opened again
 // from the nearest one held, each step checked.
 constexpr size_t kMaxDeliveryFolders = 16;
+// Descriptors the calling thread may hold at once whatever the reading
+// threads do: the root and its copy, the path being delivered and the one
+// entered, a folder read anew (two) or a folder it reads itself and the
+// step to it; with a little to spare.
+constexpr long kDeliveryDescriptors = 2 + static_cast<long>(kMaxDeliveryFolders) + 1 + 3 + 2;
+// What one reading thread may hold at once: the folder it reads, or a step
+// towards it and the next one.
+constexpr long kDescriptorsPerThread = 3;
 // Entries read ahead and not yet delivered above which no reading thread
 // starts another folder (the calling thread still reads what it needs).
 constexpr qint64 kReadAheadEntries = 1 << 16;
@@ -305,10 +315,33 @@ struct Folder {
   }
 };
 
+// How many reading threads a walk starts and how many folders it keeps
+// open for their subfolders, so that what it holds at most stays within
+// three quarters of the descriptors the process has left: the visitor and
+// the rest of the program keep the others. A walk that cannot have two
+// threads that way is a serial walk, which holds fewer.
+struct DescriptorPlan {
+  int Threads = 0;
+  int HeldFolders = kMaxHeldFolders;
+};
+
+DescriptorPlan PlanDescriptors(int Threads, long Free) {
+  DescriptorPlan plan;
+  plan.Threads = Threads;
+  if (Free < 0)
+    return plan;
+  const long usable = Free * 3 / 4 - kDeliveryDescriptors;
+  plan.HeldFolders =
+      static_cast<int>(std::clamp(usable / 2, 0L, static_cast<long>(kMaxHeldFolders)));
+  plan.Threads = static_cast<int>(std::clamp((usable - plan.HeldFolders) / kDescriptorsPerThread,
+                                             0L, static_cast<long>(Threads)));
+  return plan;
+}
+
 class ParallelWalk {
 public:
-  ParallelWalk(DirVisitor &Visitor, const WalkOptions &Options, int Threads)
-      : visitor_(Visitor), options_(Options), threads_(Threads),
+  ParallelWalk(DirVisitor &Visitor, const WalkOptions &Options, const DescriptorPlan &Plan)
+      : visitor_(Visitor), options_(Options), threads_(Plan.Threads), maxHeld_(Plan.HeldFolders),
         needStat_(Options.ReadDetails || Options.SameFilesystem) {}
 
   // Every thread started is joined here, on every way out of Run (an
@@ -547,6 +580,12 @@ private:
         --held; // the root's is never given up
       size_t failed = 0;
       int error = 0;
+      // Only the deepest folders of the path keep their descriptor again;
+      // the ones above them are steps on the way down, let go once the next
+      // is open, so a deep path costs no more descriptors coming back up
+      // than it did going down.
+      const size_t deepest =
+          Frames.size() > kMaxDeliveryFolders ? Frames.size() - kMaxDeliveryFolders : 0;
       for (size_t i = held + 1; i < Frames.size(); ++i) {
         const Folder &f = *Frames[i].Of;
         Frames[i].Fd.Reset(
@@ -556,9 +595,13 @@ private:
           failed = i;
           break;
         }
+        if (i - 1 > held && i - 1 < deepest)
+          Frames[i - 1].Fd.Reset();
       }
-      if (failed == 0)
+      if (failed == 0) {
+        LimitDeliveryFolders(Frames);
         return;
+      }
       while (Frames.size() > failed) {
         visitor_.OnFolderError(Frames.back().Of->Path, error);
         {
@@ -677,7 +720,7 @@ private:
     if (error == 0) {
       fd = ::openat(current, F.Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       error = fd < 0 ? errno : 0;
-      if (parent.Unopened > 1 && held_ < kMaxHeldFolders) {
+      if (parent.Unopened > 1 && held_ < maxHeld_) {
         parent.Fd = current;
         ++held_;
       } else {
@@ -777,7 +820,7 @@ private:
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (F->Parent) {
-        if (Fd >= 0 && !children.empty() && !F->Cancelled.load() && held_ < kMaxHeldFolders) {
+        if (Fd >= 0 && !children.empty() && !F->Cancelled.load() && held_ < maxHeld_) {
           F->Fd = Fd;
           ++held_;
         } else if (Fd >= 0) {
@@ -829,6 +872,7 @@ private:
   DirVisitor &visitor_;
   const WalkOptions options_;
   const int threads_;
+  const int maxHeld_; // folders kept open for their subfolders, at most
   const bool needStat_;
   dev_t rootDevice_ = 0;
   std::shared_ptr<Folder> root_;
@@ -850,11 +894,14 @@ bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor, const Wa
                            int Threads) {
   if (Threads < 2)
     return WalkDirectory(Root, Visitor, Options);
+  const DescriptorPlan plan = PlanDescriptors(Threads, FreeDescriptors());
+  if (plan.Threads < 2)
+    return WalkDirectory(Root, Visitor, Options);
   struct stat st {};
   const int fd = OpenRoot(Root, Visitor, st);
   if (fd < 0)
     return false;
-  ParallelWalk walk(Visitor, Options, Threads);
+  ParallelWalk walk(Visitor, Options, plan);
   return walk.Run(fd, st.st_dev, st.st_ino);
 }
 
