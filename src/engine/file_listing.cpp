@@ -148,7 +148,7 @@ public:
       return platform::WalkAction::SkipFolder;
     case Refusal::NoDetails:
       // Nothing known about it: neither copied nor taken as missing.
-      out_.UnreadableFolders.push_back(Join(Folder, name));
+      out_.AddUnreadable(Join(Folder, name), 0);
       if (!isFolder)
         out_.EntriesWithoutDetails.push_back(out_.UnreadableFolders.back());
       return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
@@ -216,7 +216,7 @@ public:
       out_.RootUnreadable = true;
       out_.RootError = ErrorCode;
     }
-    out_.UnreadableFolders.push_back(Folder);
+    out_.AddUnreadable(Folder, ErrorCode);
     const auto it = folders_.find(Folder);
     if (it != folders_.end())
       out_.Entries[it->second].Flags |= lfHasChildren;
@@ -423,7 +423,7 @@ TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &O
   if (probe < 0) {
     listing.RootUnreadable = true;
     listing.RootError = errno;
-    listing.UnreadableFolders.push_back(QByteArray());
+    listing.AddUnreadable(QByteArray(), listing.RootError);
     return listing;
   }
   ::close(probe);

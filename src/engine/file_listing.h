@@ -86,6 +86,9 @@ public:
   std::vector<TListedEntry> Entries;
   // Folders (relative, raw) that could not be opened or read completely.
   std::vector<QByteArray> UnreadableFolders;
+  // Why each of UnreadableFolders could not be read (errno, 0 when not
+  // known), at the same index; see UnreadableError.
+  std::vector<int> UnreadableErrors;
   // Entries whose details could not be read, other than folders that could
   // not be opened (relative, raw): each is in UnreadableFolders too, which keeps it from being taken
   // as missing; only the run log names them apart.
@@ -116,6 +119,10 @@ public:
   QByteArrayView Name(int Index) const { return Name(Entries[Index]); }
   // Sorts the entries by name, byte-wise (stable for equal names).
   void SortByName();
+  // The cause of UnreadableFolders[Index] (errno), 0 when none is known.
+  int UnreadableError(std::size_t Index) const {
+    return Index < UnreadableErrors.size() ? UnreadableErrors[Index] : 0;
+  }
   // Whether the relative name lies in (or is) a folder that could not be read.
   bool IsUnderUnreadableFolder(QByteArrayView RelativeName) const;
   // The entry in the record form of the preparation ("/" + relative name,
@@ -124,6 +131,12 @@ public:
 
   // Used by the walk.
   void AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArrayView Name);
+  void AddUnreadable(const QByteArray &Folder, int ErrorCode) {
+    UnreadableFolders.push_back(Folder);
+    // A folder added without its cause has none.
+    UnreadableErrors.resize(UnreadableFolders.size() - 1);
+    UnreadableErrors.push_back(ErrorCode);
+  }
   void RemoveSkipped(const std::vector<bool> &Skip);
 
 private:

@@ -467,7 +467,8 @@ void TRunPlanner::NoteListingProblems() {
     const QByteArray &root = listing == &FSource ? FSourceRaw : FDestinationRaw;
     const QSet<QByteArray> withoutDetails(listing->EntriesWithoutDetails.cbegin(),
                                           listing->EntriesWithoutDetails.cend());
-    for (const QByteArray &folder : listing->UnreadableFolders) {
+    for (std::size_t i = 0; i < listing->UnreadableFolders.size(); ++i) {
+      const QByteArray &folder = listing->UnreadableFolders[i];
       // A destination that does not exist yet is empty: the run creates it.
       if (folder.isEmpty() && listing->RootError == ENOENT &&
           (listing == &FDestination || FSourceMissing))
@@ -480,7 +481,7 @@ void TRunPlanner::NoteListingProblems() {
       FResult.Notes.push_back({withoutDetails.contains(folder) ? TPlanNote::EntryDetailsNotReadable
                                                                : TPlanNote::FolderNotReadable,
                                RawNameToString(WithoutTrailingSlash(root + folder)),
-                               folder.isEmpty() ? listing->RootError : 0, QString()});
+                               listing->UnreadableError(i), QString()});
     }
   }
   for (const QByteArray &name : FSource.SkippedSpecialFiles)
@@ -1012,13 +1013,16 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunSession &Session) {
     switch (note.What) {
     case TPlanNote::FolderNotReadable:
     case TPlanNote::EntryDetailsNotReadable:
+      // With its cause, as every error of the run's files: a closed folder,
+      // a limit of open files and a failing disk each want another remedy.
+      platform::SetLastError(note.ErrorCode);
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(note.What == TPlanNote::FolderNotReadable
                                           ? texts->FolderNotReadable
                                           : texts->EntryDetailsNotReadable,
                                       note.Path),
-          lkError, Session, -1, false, false);
+          lkError, Session);
       break;
     case TPlanNote::SpecialFileSkipped:
       TLogFunctions::AddProfileLogLine(

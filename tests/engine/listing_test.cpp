@@ -14,6 +14,7 @@
 #include <sys/xattr.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -103,6 +104,8 @@ TEST_F(ListingTest, RootsAndEmptyArgumentsListNothing) {
   const TFileListing missing = GetFilesInDirectory(root() + "/missing", TListingOptions());
   EXPECT_TRUE(missing.RootUnreadable);
   EXPECT_TRUE(missing.IsUnderUnreadableFolder("any/name"));
+  ASSERT_EQ(missing.UnreadableFolders.size(), 1u);
+  EXPECT_EQ(missing.UnreadableError(0), ENOENT);
 }
 
 TEST_F(ListingTest, SizesAboveFourGigabytesAreExact) {
@@ -202,6 +205,9 @@ TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
     listing.SortByName();
     if (listing.UnreadableFolders.size() != 1 || listing.UnreadableFolders[0] != "closed")
       return 1;
+    // Its cause goes with it, for the run log.
+    if (listing.UnreadableError(0) != EACCES)
+      return 4;
     if (!listing.IsUnderUnreadableFolder("closed/secret.txt") ||
         listing.IsUnderUnreadableFolder("closedx/y") ||
         listing.IsUnderUnreadableFolder("open/a.txt"))

@@ -286,7 +286,8 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
 // A folder that may be read but not entered lists its names without their
 // details: such a file is named in the log as an entry whose details could
 // not be read (never as a directory), and a folder that cannot be opened as
-// a directory that could not be read.
+// a directory that could not be read. Each line says why, as a failed copy
+// does.
 TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
   const TRestoreScope savedLevel(GeneralOptions.FLogType);
   GeneralOptions.FLogType = elLogEverything;
@@ -303,12 +304,14 @@ TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
     const QString text = runLog_.Text();
     const QString file = QFile::decodeName(src_.path("half/a.txt"));
     const QString folder = QFile::decodeName(src_.path("closed"));
+    const QString denied = QStringLiteral(" (<b>Error code #13: Permission denied.</b>)");
     if (!text.contains("Could not read the details of this entry; it was neither copied nor "
-                       "deleted: " + file))
+                       "deleted: " +
+                       file + denied))
       return 1;
     if (text.contains("Could not read directory: " + file))
       return 2;
-    if (!text.contains("Could not read directory: " + folder))
+    if (!text.contains("Could not read directory: " + folder + denied))
       return 3;
     const QStringList lines = Described();
     if (!lines.contains("copy open.txt"))

@@ -4,11 +4,13 @@
 // before a profile, the counts of runs with errors, an empty source, a
 // folder whose times an interrupted run left wrong, the snapshot option in
 // the modes that need the live files, a killed save's temporary archive,
-// the statistics of a run, a destination on a read-only mount, and a
-// destination folder where the source has a file.
+// the statistics of a run, a destination on a read-only mount, a
+// destination folder where the source has a file, and source folders the
+// run may not read.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/unprivileged.h"
 
 #include <QFile>
 
@@ -320,6 +322,49 @@ TEST_F(RunFaultsTest, ADestinationOnAReadOnlyMountNamesTheReadOnlyFileSystem) {
     EXPECT_FALSE(log.contains("Error code #95")) << Problems(log);
     EXPECT_EQ(ReadText(Path("dst/extra.txt")), "extra");
   }
+}
+
+// A source folder the run may not open, one it may read but not enter,
+// and a source root it may not open: each line says why, as every failed
+// copy does, and what could be read is copied. Root may read anything: the
+// program runs as a user of its own then.
+TEST_F(RunFaultsTest, AFolderThatCannotBeReadIsNamedWithItsCause) {
+  File("src/open/a.txt", "a");
+  File("src/closed/b.txt", "b");
+  File("src/half/c.txt", "c");
+  File("closed-root/d.txt", "d");
+  AddProfile("Closed", Path("src"), Path("dst"), "_SimpleCopy");
+  AddProfile("ClosedRoot", Path("closed-root"), Path("dst-root"), "_SimpleCopy");
+  WriteProfiles();
+  QStringList prefix;
+  if (::geteuid() == 0) {
+    const QString user = QString::number(testsupport::kNobodyId);
+    ASSERT_EQ(Tool("/bin/chown", {"-R", user + ":" + user, dir_.path()}), 0);
+    prefix =
+        QStringList{"/usr/bin/setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"};
+  }
+  ASSERT_EQ(::chmod(Raw("src/closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(Raw("src/half").constData(), 0644), 0);
+  ASSERT_EQ(::chmod(Raw("closed-root").constData(), 0), 0);
+  const testsupport::TProgramRun run =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Closed", "ClosedRoot", "-nopreview", "-exit"},
+              Environment(), prefix);
+  for (const char *folder : {"src/closed", "src/half", "closed-root"})
+    ::chmod(Raw(folder).constData(), 0755);
+  EXPECT_NE(run.ExitCode, -1) << run.Errors.toStdString();
+  const QString log = RunLog();
+  const QString denied = QStringLiteral(" (<b>Error code #13: Permission denied.</b>)");
+  EXPECT_TRUE(log.contains("Could not read directory: " + Path("src/closed") + denied))
+      << Problems(log);
+  EXPECT_TRUE(log.contains("Could not read the details of this entry; it was neither copied nor "
+                           "deleted: " +
+                           Path("src/half/c.txt") + denied))
+      << Problems(log);
+  EXPECT_TRUE(log.contains("Could not read directory: " + Path("closed-root") + denied))
+      << Problems(log);
+  EXPECT_EQ(LastSummary(BlockOf(log, "Closed")).Errors, 2) << Problems(log);
+  EXPECT_EQ(ReadText(Path("dst/open/a.txt")), "a");
+  EXPECT_FALSE(QFile::exists(Path("dst/closed/b.txt")));
 }
 
 } // namespace
