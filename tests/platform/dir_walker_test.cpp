@@ -517,7 +517,7 @@ TEST(ParallelDirWalker, DeliversExactlyWhatTheSerialWalkDelivers) {
   const auto deepComb = [](const QByteArray &root) {
     int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    for (int level = 0; level < 120; ++level) {
+    for (int level = 0; level < 200; ++level) {
       ASSERT_EQ(0, ::mkdirat(fd, Long('s', 50).constData(), 0755));
       const int side = ::openat(fd, Long('s', 50).constData(), O_RDONLY | O_DIRECTORY);
       ASSERT_GE(side, 0);
@@ -558,7 +558,7 @@ TEST(ParallelDirWalker, DeliversExactlyWhatTheSerialWalkDelivers) {
     ASSERT_NO_FATAL_FAILURE(c.Build(root)) << c.Name;
     // Enough for the reading threads with fewer folders held, and too few
     // for any but the serial walk.
-    for (int spare : {64, 40}) {
+    for (int spare : {160, 40}) {
       LowFileLimit limit(spare);
       ASSERT_TRUE(limit.ok());
       EXPECT_EQ(QByteArray(), CompareWalks(root, c.Setup, c.Options)) << c.Name << ", " << spare;

@@ -316,10 +316,11 @@ struct Folder {
 };
 
 // How many reading threads a walk starts and how many folders it keeps
-// open for their subfolders, so that what it holds at most stays within
-// three quarters of the descriptors the process has left: the visitor and
-// the rest of the program keep the others. A walk that cannot have two
-// threads that way is a serial walk, which holds fewer.
+// open for their subfolders, so that what it holds at most stays within a
+// third of the descriptors the process has left: a run lists its source and
+// its destination at once, and the visitors and the rest of the program
+// keep the last third. A walk that cannot have two threads that way is a
+// serial walk, which holds fewer.
 struct DescriptorPlan {
   int Threads = 0;
   int HeldFolders = kMaxHeldFolders;
@@ -330,7 +331,7 @@ DescriptorPlan PlanDescriptors(int Threads, long Free) {
   plan.Threads = Threads;
   if (Free < 0)
     return plan;
-  const long usable = Free * 3 / 4 - kDeliveryDescriptors;
+  const long usable = Free / 3 - kDeliveryDescriptors;
   plan.HeldFolders =
       static_cast<int>(std::clamp(usable / 2, 0L, static_cast<long>(kMaxHeldFolders)));
   plan.Threads = static_cast<int>(std::clamp((usable - plan.HeldFolders) / kDescriptorsPerThread,
