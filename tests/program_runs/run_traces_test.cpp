@@ -34,28 +34,6 @@ protected:
   void KillARunInItsBeforeProgram();
 };
 
-// Takes room for many more entries of the log File (its pages are taken
-// now, its size stays), so that it can still be written once its file
-// system is full.
-void KeepRoom(const QString &File) {
-  const int fd = ::open(QFile::encodeName(File).constData(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0) << File.toStdString();
-  EXPECT_EQ(::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 128 * 1024), 0) << File.toStdString();
-  ::close(fd);
-}
-
-// Fills the file system of Folder to the last byte.
-void FillUp(const QString &Folder) {
-  const QByteArray filler = QFile::encodeName(Folder + "/filler");
-  const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fill, 0);
-  const QByteArray block(4096, 'f');
-  while (::write(fill, block.constData(), block.size()) > 0) {
-  }
-  EXPECT_EQ(errno, ENOSPC);
-  ::close(fill);
-}
-
 // The only child of the process Pid (the program `timeout` runs).
 pid_t ChildOf(pid_t Pid) {
   const QString children = ReadText(QStringLiteral("/proc/%1/task/%1/children").arg(Pid)).trimmed();
@@ -162,8 +140,8 @@ TEST_F(RunTracesTest, LogsThatCannotBeWrittenAreNamedAndTheRunIsNoGoodRun) {
   // The system log has room for many entries (its pages are taken now);
   // then the file system is filled to the last byte.
   ASSERT_TRUE(WriteBytes(logs + "/system/system.log", "start"));
-  ASSERT_NO_FATAL_FAILURE(KeepRoom(logs + "/system/system.log"));
-  ASSERT_NO_FATAL_FAILURE(FillUp(logs));
+  ASSERT_TRUE(testsupport::KeepRoom(logs + "/system/system.log"));
+  ASSERT_TRUE(testsupport::FillUp(logs));
 
   File("src/a.txt", "a");
   AddProfile("Full", Path("src"), Path("dst"), "_SimpleCopy");
@@ -215,8 +193,8 @@ TEST_F(RunTracesTest, SettingsThatCannotBeSavedAreNamedAndTheRunIsNoGoodRun) {
   ASSERT_TRUE(WriteBytes(Settings() + "logs/system/exceptions.log", ""));
   QDirIterator logs(Settings() + "logs", {"*.log"}, QDir::Files, QDirIterator::Subdirectories);
   while (logs.hasNext())
-    ASSERT_NO_FATAL_FAILURE(KeepRoom(logs.next()));
-  ASSERT_NO_FATAL_FAILURE(FillUp(Settings()));
+    ASSERT_TRUE(testsupport::KeepRoom(logs.next()));
+  ASSERT_TRUE(testsupport::FillUp(Settings()));
 
   File("src/b.txt", "b");
   const testsupport::TProgramRun run =
