@@ -69,6 +69,11 @@
         <translation>Die Protokolldatei %s konnte nicht geschrieben werden: %s</translation>
     </message>
     <message>
+        <source>The file %s could not be saved, the previous one is kept: %s</source>
+        <comment>FileNotSaved</comment>
+        <translation>Die Datei %s konnte nicht gespeichert werden, die vorherige bleibt erhalten: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Die Quelldatei hat sich während des Kopierens geändert</translation>

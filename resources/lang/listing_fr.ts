@@ -69,6 +69,11 @@
         <translation>Le fichier journal %s n&apos;a pas pu être écrit : %s</translation>
     </message>
     <message>
+        <source>The file %s could not be saved, the previous one is kept: %s</source>
+        <comment>FileNotSaved</comment>
+        <translation>Le fichier %s n&apos;a pas pu être enregistré, le précédent est conservé : %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Le fichier source a changé pendant la copie</translation>

@@ -69,6 +69,11 @@
         <translation>Il file di registro %s non ha potuto essere scritto: %s</translation>
     </message>
     <message>
+        <source>The file %s could not be saved, the previous one is kept: %s</source>
+        <comment>FileNotSaved</comment>
+        <translation>Il file %s non ha potuto essere salvato, quello precedente è conservato: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Il file di origine è cambiato durante la copia</translation>

@@ -69,6 +69,11 @@
         <translation>Fișierul jurnal %s nu a putut fi scris: %s</translation>
     </message>
     <message>
+        <source>The file %s could not be saved, the previous one is kept: %s</source>
+        <comment>FileNotSaved</comment>
+        <translation>Fișierul %s nu a putut fi salvat, cel anterior este păstrat: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Fișierul sursă s-a modificat în timpul copierii</translation>

@@ -117,6 +117,18 @@ void LogDryRunPlan(TRunSession &Session) {
   }
 }
 
+bool ReportUnwrittenFiles() {
+  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
+  for (const TLogWriteFailure &failure : failures) {
+    platform::SetLastError(failure.Error);
+    ReportUnattendedMessage(
+        QString(),
+        FormatText(failure.Saved ? ListingStrings()->FileNotSaved : ListingStrings()->LogNotWritten,
+                   {failure.File, TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode)}));
+  }
+  return !failures.empty();
+}
+
 TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent)
     : QObject(Parent), FWindows(Windows),
       FPreviewOnly(std::make_unique<TPreviewOnlyWindows>(FWindows, false)),
@@ -201,22 +213,15 @@ void TEngineProfileRunner::SaveRunLogLines() {
   FLogLines->Clear();
   // A log of the pass that could not be written (the run log, the
   // exceptions log: a full disk) was named in the system log where that
-  // could still be written; the caller of a command line hears it on the
-  // error output, and the pass's runs count as runs with errors.
-  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
-  if (!failures.empty()) {
-    if (FPassFromCommandLine)
-      for (const TLogWriteFailure &failure : failures) {
-        platform::SetLastError(failure.Error);
-        ReportUnattendedMessage(
-            QString(),
-            FormatText(ListingStrings()->LogNotWritten,
-                       {failure.File, TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode)}));
-      }
-    if (OnRunEnded)
-      for (const QString &guid : FPassRuns)
-        OnRunEnded(guid, TRunOutcome::Errors);
-  }
+  // could still be written, a file that could not be saved (the statistics
+  // a run ends with) in the exceptions log; the caller of a command line
+  // hears of each on the error output, and the pass's runs count as runs
+  // with errors.
+  const bool failed =
+      FPassFromCommandLine ? ReportUnwrittenFiles() : !TLogWriteFailures::Take().empty();
+  if (failed && OnRunEnded)
+    for (const QString &guid : FPassRuns)
+      OnRunEnded(guid, TRunOutcome::Errors);
   FPassRuns.clear();
   FPassFromCommandLine = false;
 }

@@ -194,6 +194,8 @@ void TRunRequests::NoteRunEnded(const QString &GUID, TRunOutcome Outcome) {
 
 int TRunRequests::ExitCode() const {
   int code = FTrackedRefusal ? ProgramExitCodeNotRun : ProgramExitCodeSuccess;
+  if (FUnsaved && Tracking())
+    code = std::max<int>(code, ProgramExitCodeRunErrors);
   for (const std::optional<TRunOutcome> &outcome : FTracked) {
     if (!outcome || *outcome == TRunOutcome::NotRun)
       code = std::max<int>(code, ProgramExitCodeNotRun);

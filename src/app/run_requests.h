@@ -97,6 +97,11 @@ public:
   // A run of the profile ended (or the queue refused it). Only tracked
   // profiles count.
   void NoteRunEnded(const QString &GUID, TRunOutcome Outcome);
+  // Whether a request is tracked (the program's own "-exit" command line).
+  bool Tracking() const { return FTrackedRefusal || !FTracked.isEmpty(); }
+  // What the tracked runs changed could not all be saved (the profiles, the
+  // settings at the close): they count as runs with errors.
+  void NoteUnsaved() { FUnsaved = true; }
   // The exit status of the tracked requests: the worst outcome, a tracked
   // profile that never ran counting as not run.
   int ExitCode() const;
@@ -108,6 +113,7 @@ private:
   // Tracked profiles (GUIDs) and how their last run ended; none yet: not run.
   QHash<QString, std::optional<TRunOutcome>> FTracked;
   bool FTrackedRefusal = false;
+  bool FUnsaved = false;
 };
 
 void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile);

@@ -402,6 +402,7 @@ void TCopyProcessThread::BackupVersions() {
         }
         ActionLine(FSession, texts->FileRizeroed, d);
       }
+      ++FVersionsKept;
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
@@ -418,6 +419,12 @@ void TCopyProcessThread::SyncAndRetireOldVersions() {
   if (FRetired.IsEmpty())
     return;
   const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
+  // A run that kept no version (none was needed, or none could be made: a
+  // full disk) gives up no version either: the set stays as it was.
+  if (FVersionsKept == 0 &&
+      TGenFunctions::RestoreRotatedRizeroFolders(
+          retired, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255))))
+    return;
   // The oldest version goes only once this run's files are on disk: a crash
   // before that point must not have cost it.
   const TRunPlace destination =

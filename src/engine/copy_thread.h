@@ -147,6 +147,9 @@ private:
   // version folder, so nothing that needs a version is replaced or deleted.
   bool FRotationFailed = false;
   TRetiredRizeroFolder FRetired;
+  // The versions this run kept (files and folders); without any, a full
+  // set's oldest is not given up for it.
+  int FVersionsKept = 0;
   // Destination folders an exact run left for later because they still held
   // entries, and the source folders of this run's moved files.
   std::mutex FFoldersLock;

@@ -95,6 +95,12 @@ public:
   static QString RotateRizeroFolders(const TRunFolders &Folders, const QString &Base, quint8 Count,
                                      bool CreateFolder, TRetiredRizeroFolder *Retired = nullptr,
                                      TRotationFailure *Failure = nullptr);
+  // Undoes a rotation that retired the oldest of a full set (Retired, as
+  // RotateRizeroFolders answered it, with the same Count) when the run kept
+  // no version: the folder it answered goes when it holds nothing but
+  // folders, the others move back up and the oldest comes back. False when
+  // the oldest could not be put back.
+  static bool RestoreRotatedRizeroFolders(const TRetiredRizeroFolder &Retired, quint8 Count);
   // The hidden name prefix of a retired oldest version (see above).
   static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,

@@ -150,7 +150,64 @@ void RemoveLeftoverRetiredFolders(int Dir) {
     platform::RemoveTreeAt(Dir, name);
 }
 
+QByteArray RizeroName(int N) {
+  return StringToRawName(QString::number(N) + kRizeroSuffix);
+}
+
+// Moves the folders a rotation moved down (2 to Moved) up again, and the
+// retired oldest (when there is one) back to "1. Rizero"; nothing is moved
+// over a folder. False when the oldest did not come back.
+bool MoveRotationBack(int Dir, int Moved, const QByteArray &Retired) {
+  for (int c = Moved; c >= 2; --c)
+    platform::RenameAtNoReplace(Dir, RizeroName(c - 1), Dir, RizeroName(c));
+  return Retired.isEmpty() || platform::RenameAtNoReplace(Dir, Retired, Dir, RizeroName(1));
+}
+
+// Removes the folder Name of the folder held open as Dir when it holds
+// nothing but folders (which are removed too), never following a link.
+// False (ENOTEMPTY) as soon as anything else is found.
+bool RemoveEmptyFoldersAt(int Dir, const QByteArray &Name) {
+  const int fd = ::openat(Dir, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  DIR *dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  bool empty = true;
+  while (const dirent *de = ::readdir(dir)) {
+    const QByteArray name(de->d_name);
+    if (name == "." || name == "..")
+      continue;
+    if (!RemoveEmptyFoldersAt(::dirfd(dir), name)) {
+      empty = false;
+      break;
+    }
+  }
+  ::closedir(dir);
+  if (!empty) {
+    errno = ENOTEMPTY;
+    return false;
+  }
+  return ::unlinkat(Dir, Name.constData(), AT_REMOVEDIR) == 0;
+}
+
 } // namespace
+
+bool TGenFunctions::RestoreRotatedRizeroFolders(const TRetiredRizeroFolder &Retired,
+                                                quint8 Count) {
+  if (Retired.IsEmpty() || !Retired.Base || Count == 0)
+    return false;
+  const int dir = Retired.Base->Fd();
+  // The folder the rotation answered holds at most the folders made on the
+  // way to versions that failed.
+  struct stat st {};
+  if (::fstatat(dir, RizeroName(Count).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !RemoveEmptyFoldersAt(dir, RizeroName(Count)))
+    return false;
+  return MoveRotationBack(dir, Count, Retired.Name);
+}
 
 QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QString &Base,
                                            quint8 Count, bool CreateFolder,
@@ -163,7 +220,7 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
   if (Count == 0)
     return QString();
   const QString base = WithTrailingSlash(Base);
-  const auto nameOf = [](int n) { return StringToRawName(QString::number(n) + kRizeroSuffix); };
+  const auto nameOf = RizeroName;
   const auto fail = [&](const QString &Folder, int Code) {
     if (Failure)
       *Failure = {Folder, Code != 0 ? Code : EIO};
@@ -220,12 +277,7 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
   // to next; the rotation then fails rather than overwrite kept versions
   // (nothing is ever moved over another folder), and what it moved goes
   // back where it was, so the kept versions stay as they were.
-  const auto undo = [&](int Moved) {
-    for (int c = Moved; c >= 2; --c)
-      platform::RenameAtNoReplace(dir, nameOf(c - 1), dir, nameOf(c));
-    if (!retired.isEmpty())
-      platform::RenameAtNoReplace(dir, retired, dir, nameOf(1));
-  };
+  const auto undo = [&](int Moved) { MoveRotationBack(dir, Moved, retired); };
   for (int c = 2; c <= Count; ++c) {
     if (!platform::RenameAtNoReplace(dir, nameOf(c), dir, nameOf(c - 1))) {
       const int code = errno;

@@ -29,6 +29,7 @@
   TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
+  TEXT(FileNotSaved, "The file %s could not be saved, the previous one is kept: %s") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \

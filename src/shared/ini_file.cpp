@@ -946,6 +946,7 @@ bool TMemIniFile::UpdateFile() {
   const QByteArray bytes = ToBytes(FEncoding);
   if (platform::AtomicWriteFile(FFileName, bytes, FileAccessFor(FFileName)))
     return true;
+  TLogWriteFailures::NoteUnsaved(FFileName, platform::LastError());
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not save the file \"%1\"; its changes are lost.").arg(FFileName), true);
   return false;

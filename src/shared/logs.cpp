@@ -224,12 +224,22 @@ void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) 
                   [](const QString &Line) { TLogsSystem::WriteSystemLog(Line, false, true); });
 }
 
-void TLogWriteFailures::Note(const QString &File, int Error) {
+namespace {
+void NoteFailure(const TLogWriteFailure &Failure) {
   const std::lock_guard<std::mutex> lock(gFailureMutex);
   for (const TLogWriteFailure &failure : gFailures)
-    if (failure.File == File)
+    if (failure.File == Failure.File)
       return;
-  gFailures.push_back({File, Error});
+  gFailures.push_back(Failure);
+}
+} // namespace
+
+void TLogWriteFailures::Note(const QString &File, int Error) {
+  NoteFailure({File, Error, false});
+}
+
+void TLogWriteFailures::NoteUnsaved(const QString &File, int Error) {
+  NoteFailure({File, Error, true});
 }
 
 std::vector<TLogWriteFailure> TLogWriteFailures::Take() {

@@ -44,17 +44,20 @@ public:
   static void LogException(const std::exception &E);
 };
 
-// The log files that could not be written (a full disk, say), so that a
-// program can tell its caller after the fact: a run whose entries were lost
-// must not look like a good one. Each file is kept once, with its first
-// error.
+// The log files that could not be written (a full disk, say), and the
+// program's own files that could not be saved (the profiles, the settings,
+// the statistics), so that a program can tell its caller after the fact: a
+// run whose entries or results were lost must not look like a good one.
+// Each file is kept once, with its first error.
 struct TLogWriteFailure {
   QString File;
   int Error = 0;
+  bool Saved = false; // a file saved whole (the old one kept), not a log
 };
 class TLogWriteFailures {
 public:
   static void Note(const QString &File, int Error);
+  static void NoteUnsaved(const QString &File, int Error);
   // The failures noted since the last call, in their order; forgets them.
   static std::vector<TLogWriteFailure> Take();
 };

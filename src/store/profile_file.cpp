@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_copy.h"
+#include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
@@ -726,6 +727,7 @@ bool WriteProfilesFile(const QString &File, const TMemIniFile &Content) {
   if (platform::AtomicWriteFile(File, Content.ReadSections().isEmpty() ? QByteArray() : bytes,
                                 FileAccessFor(File)))
     return true;
+  TLogWriteFailures::NoteUnsaved(File, platform::LastError());
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(File),
       true);
@@ -1005,7 +1007,9 @@ bool TProfileUtilsSave::Profiles() {
   }
   const bool ok =
       asRead ? WriteWholeList(list, ini, file) : WriteMergedList(list, ini, changes, file);
-  TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesSaved)));
+  // A save that failed said so in the exceptions log; it was no save.
+  if (ok)
+    TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesSaved)));
   return ok;
 }
 

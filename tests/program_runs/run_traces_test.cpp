@@ -139,20 +139,9 @@ TEST_F(RunTracesTest, LogsThatCannotBeWrittenAreNamedAndTheRunIsNoGoodRun) {
   ASSERT_TRUE(QDir().mkpath(logs + "/system"));
   // The system log has room for many entries (its pages are taken now);
   // then the file system is filled to the last byte.
-  const QByteArray systemLog = QFile::encodeName(logs + "/system/system.log");
-  const int system = ::open(systemLog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(system, 0);
-  ASSERT_EQ(::write(system, "start", 5), 5);
-  ASSERT_EQ(::fallocate(system, FALLOC_FL_KEEP_SIZE, 0, 128 * 1024), 0);
-  ::close(system);
-  const QByteArray filler = QFile::encodeName(logs + "/filler");
-  const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fill, 0);
-  const QByteArray block(4096, 'f');
-  while (::write(fill, block.constData(), block.size()) > 0) {
-  }
-  EXPECT_EQ(errno, ENOSPC);
-  ::close(fill);
+  ASSERT_TRUE(WriteBytes(logs + "/system/system.log", "start"));
+  ASSERT_TRUE(testsupport::KeepRoom(logs + "/system/system.log"));
+  ASSERT_TRUE(testsupport::FillUp(logs));
 
   File("src/a.txt", "a");
   AddProfile("Full", Path("src"), Path("dst"), "_SimpleCopy");
@@ -176,6 +165,63 @@ TEST_F(RunTracesTest, LogsThatCannotBeWrittenAreNamedAndTheRunIsNoGoodRun) {
       << systemText.toStdString();
   EXPECT_TRUE(systemText.contains("Could not write to exceptions.log (last error:"))
       << systemText.toStdString();
+}
+
+// The whole settings folder lies on a tmpfs that fills up after a first
+// run, but for the room its logs already hold. The next run's copy is good,
+// yet the profiles, the settings and the statistics cannot be saved at its
+// end: the run ends with status 1 and the error output names each file with
+// the cause; the files stay as the first run left them, and the next start
+// (with room again) reads them and runs the profile.
+TEST_F(RunTracesTest, SettingsThatCannotBeSavedAreNamedAndTheRunIsNoGoodRun) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a full settings folder needs a tmpfs mount (root)");
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Mount("tmpfs", QFile::encodeName(Settings()), "tmpfs", 0, "size=1m", &why))
+    KV_SKIP_OR_FAIL(why);
+  File("src/a.txt", "a");
+  AddProfile("Full", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Full"}), 0);
+  const QStringList saved = {"profiles.dat", "settings.dat", "meta/statistics.dat"};
+  QList<QByteArray> before;
+  for (const QString &name : saved)
+    before << testsupport::ReadFile(Settings() + name);
+  ASSERT_FALSE(before.contains(QByteArray()));
+  // The first run had no exception to log.
+  ASSERT_TRUE(WriteBytes(Settings() + "logs/system/exceptions.log", ""));
+  QDirIterator logs(Settings() + "logs", {"*.log"}, QDir::Files, QDirIterator::Subdirectories);
+  while (logs.hasNext())
+    ASSERT_TRUE(testsupport::KeepRoom(logs.next()));
+  ASSERT_TRUE(testsupport::FillUp(Settings()));
+
+  File("src/b.txt", "b");
+  const testsupport::TProgramRun run =
+      RunWith(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "Full", "-nopreview", "-exit"},
+              Environment());
+  EXPECT_EQ(run.ExitCode, 1) << run.Errors.toStdString();
+  EXPECT_EQ(ReadText(Path("dst/b.txt")), "b");
+  const QString log = RunLog();
+  EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  EXPECT_FALSE(run.Errors.contains("The log file")) << run.Errors.toStdString();
+  for (int i = 0; i < saved.size(); ++i) {
+    SCOPED_TRACE(saved[i].toStdString());
+    EXPECT_TRUE(run.Errors.contains("The file " + Settings() + saved[i] +
+                                    " could not be saved, the previous one is kept: Error code "
+                                    "#28: "))
+        << run.Errors.toStdString();
+    EXPECT_EQ(testsupport::ReadFile(Settings() + saved[i]), before[i]);
+  }
+  EXPECT_TRUE(ExceptionsLog().contains("Could not save the profiles to \"" + Settings() +
+                                       "profiles.dat\"; the old file is kept."))
+      << ExceptionsLog().toStdString();
+  EXPECT_EQ(SystemLog().count("Profiles saved in "), 1) << SystemLog().toStdString();
+
+  ASSERT_TRUE(QFile::remove(Settings() + "filler"));
+  File("src/c.txt", "c");
+  EXPECT_EQ(RunProfiles({"Full"}), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(Path("dst/c.txt")), "c");
 }
 
 } // namespace

@@ -155,4 +155,66 @@ TEST_F(RunVersionsTest, ABackupFolderOnAnotherDriveKeepsNoVersionsAndSaysSo) {
   EXPECT_EQ(LastSummary(log).Notes, 1) << Problems(log);
 }
 
+// A full set of two versions on a tmpfs of its own. A run that keeps no
+// version gives up none: when the file system is full and the version
+// cannot be made (the file it should protect stays as it is, status 1),
+// and when nothing needs one (a new file only). Both kept versions stay
+// where they were, and no third folder appears.
+TEST_F(RunVersionsTest, ARunThatKeepsNoVersionGivesUpNone) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a full version folder needs a tmpfs mount (root)");
+  const struct {
+    const char *Name;
+    bool Full;
+    int Status;
+  } cases[] = {{"full version folder", true, 1}, {"nothing to keep", false, 0}};
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString root = QStringLiteral("round-%1/").arg(round++);
+    ASSERT_TRUE(QDir().mkpath(Path(root + "versions")));
+    testsupport::ScopedMount mount;
+    QString why;
+    if (!mount.Mount("tmpfs", Raw(root + "versions"), "tmpfs", 0, "size=1m", &why))
+      KV_SKIP_OR_FAIL(why);
+    const QString oldest = root + "versions/1. Rizero" + Path(root + "dst/a.txt");
+    const QString newer = root + "versions/2. Rizero" + Path(root + "dst/a.txt");
+    File(oldest, "oldest a");
+    File(newer, "newer a");
+    File(root + "dst/a.txt", "old a");
+    SetOld(root + "dst/a.txt");
+    File(root + "src/a.txt", c.Full ? "new a" : "old a");
+    SetOld(root + "src/a.txt");
+    if (c.Full) {
+      ASSERT_EQ(::utime(Raw(root + "src/a.txt").constData(), nullptr), 0);
+      ASSERT_TRUE(testsupport::FillUp(Path(root + "versions")));
+    }
+    File(root + "src/c.txt", "new c");
+    profiles_.clear();
+    AddProfile("Versions", Path(root + "src"), Path(root + "dst"), "_SimpleCopy",
+               {"backupdir=" + Path(root + "versions"), "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    EXPECT_EQ(RunProfiles({"Versions"}), c.Status);
+
+    EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "old a");
+    EXPECT_EQ(ReadText(Path(root + "dst/c.txt")), "new c");
+    EXPECT_EQ(ReadText(Path(oldest)), "oldest a");
+    EXPECT_EQ(ReadText(Path(newer)), "newer a");
+    QStringList names = {"1. Rizero", "2. Rizero"};
+    if (c.Full)
+      names << "filler";
+    EXPECT_EQ(QDir(Path(root + "versions"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              names);
+    const QString log = RunLog();
+    EXPECT_EQ(log.contains("File could not be copied to backup directory: " +
+                           Path(root + "dst/a.txt") + " (<b>Error code #28: "),
+              c.Full)
+        << Problems(log);
+    EXPECT_EQ(LastSummary(log).Errors, c.Full ? 1 : 0) << Problems(log);
+  }
+}
+
 } // namespace

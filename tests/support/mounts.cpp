@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/mount.h>
 #include <sys/vfs.h>
@@ -31,6 +32,28 @@ int RunTool(const QString &Program, const QStringList &Arguments, QString *Outpu
   if (Output)
     *Output = QString::fromLocal8Bit(process.readAll()).trimmed();
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool FillUp(const QString &Folder) {
+  const QByteArray filler = QFile::encodeName(Folder + QStringLiteral("/filler"));
+  const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fill < 0)
+    return false;
+  const QByteArray block(4096, 'f');
+  while (::write(fill, block.constData(), block.size()) > 0) {
+  }
+  const bool full = errno == ENOSPC;
+  ::close(fill);
+  return full;
+}
+
+bool KeepRoom(const QString &File) {
+  const int fd = ::open(QFile::encodeName(File).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool kept = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 128 * 1024) == 0;
+  ::close(fd);
+  return kept;
 }
 
 bool ScopedMount::Mount(const QByteArray &Source, const QByteArray &Target, const char *Type,

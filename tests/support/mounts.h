@@ -16,6 +16,14 @@ QString SystemTool(const QString &Name);
 // crashed). Standard output and errors go to Output.
 int RunTool(const QString &Program, const QStringList &Arguments, QString *Output = nullptr);
 
+// Fills the file system of Folder to the last byte with a file "filler"
+// in it; true when the writes ended because the file system was full.
+bool FillUp(const QString &Folder);
+// Takes room for many more appended entries of the file File (its pages
+// are taken now, its size stays), so that it can still be written once its
+// file system is full; false when it cannot.
+bool KeepRoom(const QString &File);
+
 // One mount made by the test; unmounted by the destructor.
 class ScopedMount {
 public:

@@ -854,6 +854,16 @@ void TKovraMainForm::programCloseBody() {
   TLogFunctions::HandOverPendingMailReport();
   TSettingsCore::Save();
   TSettingsCore::SaveGUI();
+  // What could not be saved now (a full disk: the old files stay) or
+  // written since the last pass is in the logs that could be written; the
+  // caller of the program's own "-exit" command line hears of it, and its
+  // status does not say that everything went well.
+  if (RunRequests.Tracking()) {
+    if (ReportUnwrittenFiles())
+      RunRequests.NoteUnsaved();
+  } else {
+    TLogWriteFailures::Take();
+  }
   // Meta folders no profile owns any more go now. Also at an unconditional
   // close: a program that is only ever closed by "-exit" or the session's
   // end would otherwise never clean them.
