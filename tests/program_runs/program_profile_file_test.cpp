@@ -118,6 +118,7 @@ TEST_F(ProgramProfileFileTest, AFileRewrittenWhileTheProgramStartsKeepsWhatItsWr
       {"Profiles loaded in", 0.5, false},
       {"Profiles loaded in", 0.5, true},
   };
+  int changesChecked = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.Moment ? c.Moment : "before the start") + " " +
                  std::to_string(c.Part) + (c.Change ? " with a change" : ""));
@@ -157,7 +158,14 @@ TEST_F(ProgramProfileFileTest, AFileRewrittenWhileTheProgramStartsKeepsWhatItsWr
     EXPECT_EQ(program.exitCode(), 0);
 
     QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
-    if (c.Change) {
+    // The program can change only a profile it read. A read made between
+    // the writer's truncation and its first bytes finds an empty file, as
+    // it then is: no profile to change (now and then under load).
+    const bool readP7 = testsupport::ReadFile(SystemLogFile())
+                            .mid(from)
+                            .contains("Profile data loading for profile \"P7\"");
+    if (c.Change && readP7) {
+      ++changesChecked;
       EXPECT_EQ(saved["P7"].take("state"), "psActive");
       saved["P7"]["state"] = "psInactive";
     }
@@ -171,6 +179,7 @@ TEST_F(ProgramProfileFileTest, AFileRewrittenWhileTheProgramStartsKeepsWhatItsWr
     EXPECT_EQ(lost, 0) << ExceptionsLog().toStdString();
     EXPECT_EQ(saved.size(), written.size());
   }
+  EXPECT_GT(changesChecked, 0);
 }
 
 // The program and another one both change a profile while the program
