@@ -59,6 +59,11 @@
         <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>
     </message>
     <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Die Sicherungsverzeichnisse konnten nicht in den Zustand vor einem Lauf zurückversetzt werden, der nichts ersetzt hat; die älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Der vorherige Lauf dieses Profils, gestartet am %s, wurde nicht beendet</translation>

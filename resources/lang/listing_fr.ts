@@ -11,7 +11,7 @@
     <message>
         <source>Could not read the details of this entry; it was neither copied nor deleted</source>
         <comment>EntryDetailsNotReadable</comment>
-        <translation>Impossible de lire les informations de cet élément ; il n'a été ni copié ni supprimé</translation>
+        <translation>Impossible de lire les informations de cet élément ; il n&apos;a été ni copié ni supprimé</translation>
     </message>
     <message>
         <source>Skipped (socket, pipe or device file)</source>
@@ -57,6 +57,11 @@
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être remis dans l&apos;état d&apos;avant une exécution qui n&apos;a rien remplacé ; la plus ancienne sauvegarde est conservée dans</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>

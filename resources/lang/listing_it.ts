@@ -59,6 +59,11 @@
         <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>
     </message>
     <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Non è stato possibile riportare le cartelle di backup allo stato precedente a un&apos;esecuzione che non ha sostituito nulla; il backup più vecchio è conservato in</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;esecuzione precedente di questo profilo, avviata il %s, non è terminata</translation>

@@ -59,6 +59,11 @@
         <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>
     </message>
     <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Directoarele de backup nu au putut fi readuse la starea de dinaintea unei rulări care nu a înlocuit nimic; cel mai vechi backup este păstrat în</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Rularea anterioară a acestui profil, pornită la %s, nu s-a încheiat</translation>

@@ -4,8 +4,8 @@
 // another file system is mounted there, copies refused because a folder of
 // the destination path is a symbolic link, names whose two sides hold
 // entries of different kinds, a folder replaced while the run worked in it
-// or mounted into itself, versions that could not be rotated or are not kept
-// because the backup directory is on another drive, a source that
+// or mounted into itself, versions that could not be rotated (or put back)
+// or are not kept because the backup directory is on another drive, a source that
 // is no longer a regular file, a run that never ended and a log file that
 // could not be written, a thread the system did not allow, the errors of our
 // own codes, whether a run copies from a snapshot, and the result of a run
@@ -27,6 +27,7 @@
   TEXT(FolderLoop, "Not entered again: this directory is %s, which holds it (a directory mounted into itself)") \
   TEXT(VersionsOffDriveName, "No versions are kept in this run: the backup directory is not on the drive named \"%s\" (its drive is named \"%s\")") \
   TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
+  TEXT(RotationNotTakenBack, "The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(FileNotSaved, "The file %s could not be saved, the previous one is kept: %s") \

@@ -378,9 +378,9 @@ QStringList NamesStartingWith(const QByteArray &Folder, const char *Prefix) {
 // it held since. Between the two the base, or the retired folder in it, is
 // replaced by a link to an outside folder holding the same hidden name, or
 // the retired folder by another folder: nothing but the retired folder
-// goes, and the run names the change with one error. Retired
-// folders that a killed run left are removed by the next rotation; a link
-// of such a name is not followed.
+// goes, and the run names the change with one error. Hidden folders of
+// that name that no record of the profile names (another run's, a link)
+// are left alone: only a rotation the profile recorded is settled.
 TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
   enum class Change { None, BaseSwapped, RetiredSwapped, RetiredReplaced };
   const struct {
@@ -458,7 +458,8 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
                 Text({"doc.txt = old @0 #644"}));
       EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"),
-                c.Leftovers ? QStringList{".retired-link-2. Rizero"} : QStringList());
+                c.Leftovers ? QStringList({".retired-killed-1. Rizero", ".retired-link-2. Rizero"})
+                            : QStringList());
       continue;
     }
     // What the hook put outside is all that is there, untouched.
