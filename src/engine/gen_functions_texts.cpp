@@ -183,6 +183,7 @@ QString TGenFunctions::MailReportFileName(const TProfileData &Profile, const QSt
     const QString path =
         Folder + (number == 1 ? base : base + QStringLiteral(" (%1)").arg(number)).trimmed() +
         QStringLiteral(".html");
+    // by path: a report file of the settings folder
     if (!taken.contains(path) && !QFileInfo::exists(path))
       return path;
   }
