@@ -703,6 +703,7 @@ bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &F
 QString RunSevenZipLibraryPath() {
   {
     QMutexLocker lock(&LibraryPathMutex);
+    // by path: the 7-Zip library the program loaded
     if (!CheckedLibraryPath.isEmpty() && QFileInfo(CheckedLibraryPath).isFile())
       return CheckedLibraryPath;
   }

@@ -30,7 +30,6 @@
 #include "store/profile_data.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -470,6 +469,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
   struct stat sourceStat {};
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
+    // by path: the source's copy in the run's own read-only snapshot
     const bool exists = snapshot.isEmpty() ? StatAt(from, sourceStat)
                                            : ::lstat(Raw(snapshot).constData(), &sourceStat) == 0;
     if (!exists) {
@@ -547,7 +547,10 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
       return crReadOnlyDest;
-    if (code == ENOENT && !(snapshot.isEmpty() ? ExistsAt(from) : QFileInfo::exists(snapshot)))
+    struct stat kept {};
+    // by path: the source's copy in the run's own read-only snapshot
+    if (code == ENOENT &&
+        !(snapshot.isEmpty() ? ExistsAt(from) : ::lstat(Raw(snapshot).constData(), &kept) == 0))
       return crSourceGone;
     if (IsBusyError(code)) {
       AdviceLine(Session, GeneralStrings()->FileInUse, source);

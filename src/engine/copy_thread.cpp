@@ -69,6 +69,15 @@ void ApplyPriority(int ProfilePriority) {
   }
 }
 
+// The folder Path as it is now, read through the folders the run holds
+// (a link in its place is not followed): false when it is gone, no folder,
+// or not the folder the listing saw. Its times and mode are then nobody's
+// to give: what the other side's folder has stays.
+bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat &St) {
+  const TRunPlace place = Session.Folders().FolderAt(Raw(RemoveLongPathPrefix(Path)), false);
+  return place.Ok() && ::fstat(place.Dir(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
 } // namespace
 
 KV_DEFINE_HOOK_RECORD(TCopyThreadHooks, CopyThreadHooks)
@@ -161,7 +170,7 @@ void TCopyProcessThread::Work() {
 
   // The source root's times, before a move changes them.
   struct stat rootStat {};
-  FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
+  FSourceRootTimesSaved = HeldFolderNow(FSession, FProfileData.SourceDirectory(), rootStat);
   if (FSourceRootTimesSaved) {
     FSourceRootTimes[0] = rootStat.st_atim;
     FSourceRootTimes[1] = rootStat.st_mtim;
@@ -394,9 +403,11 @@ void TCopyProcessThread::BackupVersions() {
           entry->IgnoreFileInLoop = true;
           continue;
         }
+        struct stat kept {};
         if (FProfileData.CopyFileAttributes)
-          TGenFunctions::TransferDirectoryAttributesAt(d, version.Dir(), FProfileData.CopyMode, 0,
-                                                       -1, -1, -1);
+          TGenFunctions::TransferDirectoryAttributesAt(
+              HeldFolderNow(FSession, d, kept) ? &kept : nullptr, version.Dir(),
+              FProfileData.CopyMode, 0, -1, -1, -1);
         ActionLine(FSession, texts->DirectoryRizeroed, d);
       } else {
         const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(versionPath)), true);
@@ -563,10 +574,12 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
     try {
       const TRunPlace folder = FSession.Folders().FolderAt(
           Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
+      struct stat source {};
       if (folder.Ok())
         TGenFunctions::TransferDirectoryAttributesAt(
-            RemoveLongPathPrefix(it->sSourceDirectoryName), folder.Dir(), FProfileData.CopyMode,
-            it->iAttr, it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
+            HeldFolderNow(FSession, it->sSourceDirectoryName, source) ? &source : nullptr,
+            folder.Dir(), FProfileData.CopyMode, it->iAttr, it->iCreationTime, it->iLastAccessTime,
+            it->iLastWriteTime);
     } catch (...) {
     }
   }
@@ -590,9 +603,11 @@ void TCopyProcessThread::TransferManualTimestamps() {
     for (int i = 0; i + 1 < pairs.size() && !FSession.StopRequested(); i += 2) {
       const TRunPlace folder =
           FSession.Folders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
+      struct stat source {};
       if (folder.Ok())
-        TGenFunctions::TransferDirectoryAttributesAt(RemoveLongPathPrefix(pairs[i]), folder.Dir(),
-                                                     FProfileData.CopyMode, 0, -1, -1, -1);
+        TGenFunctions::TransferDirectoryAttributesAt(
+            HeldFolderNow(FSession, pairs[i], source) ? &source : nullptr, folder.Dir(),
+            FProfileData.CopyMode, 0, -1, -1, -1);
     }
   }
   FTransferDirectoryTimestampsManually.reset();

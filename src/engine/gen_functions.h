@@ -20,6 +20,7 @@ class TMemIniFile;
 class TProfileData;
 class TRunFolders;
 class TRunSession;
+struct stat;
 
 // The oldest version a rotation took out of a full set: renamed to a hidden
 // name in the base folder, which stays held open. It is given up only for a
@@ -126,11 +127,12 @@ public:
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);
   static QString GetLastFolderName(const QString &Path);
-  // Source's times and mode (or the times and attributes given) onto the
-  // folder held open as DestFd (the run's own folder, never reached through
-  // a link).
-  static void TransferDirectoryAttributesAt(const QString &Source, int DestFd, TCopyModes CopyMode,
-                                            int Attributes, TDateTime Creation,
+  // The source folder's times and mode (or the times and attributes given)
+  // onto the folder held open as DestFd (the run's own folder, never
+  // reached through a link). Source, null when the source folder is gone,
+  // is read through the folders the run holds, as DestFd is.
+  static void TransferDirectoryAttributesAt(const struct stat *Source, int DestFd,
+                                            TCopyModes CopyMode, int Attributes, TDateTime Creation,
                                             TDateTime LastAccess, TDateTime LastWrite);
   static void ListEmptyDirectories(const QString &Folder, QStringList &List);
 

@@ -94,23 +94,6 @@ timespec ToTimespec(TDateTime Value) {
   return ts;
 }
 
-// Source and copy of an attribute transfer as they are now. Outside the move
-// modes a transfer acts only when both exist.
-struct TTransferSides {
-  TTransferSides(const QString &Source, const QString &Dest) : Dest(CopyPaths::Raw(Dest)) {
-    SourceExists = ::stat(CopyPaths::Raw(Source).constData(), &SourceStat) == 0;
-    // A link where the folder should be leads out of the destination: its
-    // target's times and mode are not the run's to set.
-    DestExists = ::lstat(this->Dest.constData(), &DestStat) == 0 && !S_ISLNK(DestStat.st_mode);
-  }
-  bool Applies(TCopyModes Mode) const { return IsMoveMode(Mode) || (SourceExists && DestExists); }
-  QByteArray Dest;
-  struct stat SourceStat {};
-  struct stat DestStat {};
-  bool SourceExists = false;
-  bool DestExists = false;
-};
-
 // The mode bits the attribute set stands for: read-only clears every write
 // bit, otherwise the owner may write.
 mode_t ModeFromAttributes(mode_t Current, int Attributes) {
@@ -405,13 +388,12 @@ QString TGenFunctions::GetLastFolderName(const QString &Path) {
   return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int DestFd,
+void TGenFunctions::TransferDirectoryAttributesAt(const struct stat *Source, int DestFd,
                                                   TCopyModes CopyMode, int Attributes,
                                                   TDateTime Creation, TDateTime LastAccess,
                                                   TDateTime LastWrite) {
-  struct stat source {};
   struct stat dest {};
-  const bool sourceExists = ::stat(CopyPaths::Raw(Source).constData(), &source) == 0;
+  const bool sourceExists = Source != nullptr;
   if (::fstat(DestFd, &dest) != 0 || !S_ISDIR(dest.st_mode))
     return;
   if (!IsMoveMode(CopyMode) && !sourceExists)
@@ -421,8 +403,8 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
     times[0] = ToTimespec(LastAccess);
     times[1] = ToTimespec(LastWrite);
   } else if (sourceExists) {
-    times[0] = source.st_atim;
-    times[1] = source.st_mtim;
+    times[0] = Source->st_atim;
+    times[1] = Source->st_mtim;
   } else {
     return;
   }
@@ -432,7 +414,7 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
   if ((Attributes & 0xFFFF) == 0) {
     if (!sourceExists)
       return;
-    mode = source.st_mode & 07777;
+    mode = Source->st_mode & 07777;
   } else {
     mode = ModeFromAttributes(mode, Attributes);
   }

@@ -153,6 +153,9 @@ private:
 
 bool IsFolderOnDisk(const QByteArray &Path) {
   struct stat st {};
+  // by path: the plan only leaves out a folder the other side has although
+  // its listing did not show it; nothing is done in it here, and the run
+  // enters every folder it makes through the folders it holds
   return ::lstat(Path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -230,6 +233,8 @@ QByteArray ResolvedPath(const QString &Path) {
   QByteArray path = WithoutTrailingSlash(StringToRawName(QDir::cleanPath(Path)));
   QByteArray tail;
   while (!path.isEmpty()) {
+    // by path: the roots the user named, compared by their canonical paths
+    // before the run holds them
     char *resolved = ::realpath(path.constData(), nullptr);
     if (resolved) {
       QByteArray result(resolved);

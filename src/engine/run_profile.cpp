@@ -23,6 +23,7 @@
 #include "language/preview_form_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 // by path: the drives of the roots before the run holds them, and the file
 // list the profile names
 #include "shared/by_path.h"
@@ -48,6 +49,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
@@ -479,8 +482,10 @@ void TProfileRun::CheckSourceAndDrives() {
     return;
   const QString source = FProfile.SourceDirectory();
   const QString dest = FProfile.DestinationDirectory();
-  // A synchronised source may be missing: the copy back fills it.
-  if (!CopyModeFacts(FProfile.CopyMode).CopiesBack && !QFileInfo(source).isDir())
+  // A synchronised source may be missing: the copy back fills it. The
+  // roots are looked at by their bytes: a name that is not UTF-8 is found.
+  // by path: the roots the user named, before the run holds them
+  if (!CopyModeFacts(FProfile.CopyMode).CopiesBack && !TDirectoriesUtils::IsDirectory(source))
     FSession->SetError(ppeSourceDirDoesNotExist);
   auto isRoot = [](const QString &Path) {
     return Path.isEmpty() || QDir::cleanPath(Path) == QLatin1String("/");
@@ -488,7 +493,9 @@ void TProfileRun::CheckSourceAndDrives() {
   // A folder that does not exist yet lies on the drive of its nearest
   // existing parent.
   auto driveReady = [](QString Path) {
-    while (!Path.isEmpty() && !QFileInfo::exists(Path)) {
+    struct stat st {};
+    // by path: the roots the user named, before the run holds them
+    while (!Path.isEmpty() && ::stat(StringToRawName(Path).constData(), &st) != 0) {
       const QString parent = QFileInfo(Path).path();
       if (parent == Path)
         break;
