@@ -225,6 +225,10 @@ inline constexpr L1 SysLogCommandLineProfileRunning{
     "Command line: the profile \"%1\" is running; it is not run once more"};
 inline constexpr L1 SysLogCommandLineProfileQueued{
     "Command line: the profile \"%1\" waits in the run queue; it is not queued once more"};
+inline constexpr L1 SysLogCommandLineProfileDropped{
+    "Command line: the program ended before the profile \"%1\" ran; it is not run"};
+inline constexpr L1 SysLogHandOverLeftForNextStart{
+    "The handed-over command \"%1\" came while the program ended; it is kept for the next start"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

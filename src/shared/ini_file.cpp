@@ -511,6 +511,16 @@ void TMemIniFile::Load(const QString &aFileName) {
     }
     TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
+  LoadBytes(bytes);
+}
+
+std::unique_ptr<TMemIniFile> TMemIniFile::FromBytes(const QByteArray &Bytes) {
+  auto ini = std::make_unique<TMemIniFile>(QString(), true);
+  ini->LoadBytes(Bytes);
+  return ini;
+}
+
+void TMemIniFile::LoadBytes(const QByteArray &bytes) {
   FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   FModified = false;
   if (FEncoding == TEncoding::UTF8) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 
@@ -29,6 +30,10 @@ public:
   // cannot be read raises EFOpenError / EReadError; a missing file gives an
   // empty store. A blank name gives a store bound to no file (never saved).
   explicit TMemIniFile(const QString &aFileName, bool aReadOnlyMode = false);
+  // A read-only store bound to no file that holds Bytes as a file of those
+  // bytes loads them: a caller that needs the very bytes it read as well
+  // reads the file once.
+  static std::unique_ptr<TMemIniFile> FromBytes(const QByteArray &Bytes);
   // Saves through UpdateFile.
   virtual ~TMemIniFile();
 
@@ -185,6 +190,7 @@ private:
   // One trimmed "key=value" line, or a line without "=".
   template <class View> static TEntry ParseEntry(View Line);
   void Load(const QString &aFileName);
+  void LoadBytes(const QByteArray &Bytes);
   // One pass over the loaded text from From finds the sections; Bind gives
   // each new section the text its offsets refer to. Passed is told each
   // place up to which the text was looked at; the search stops when it

@@ -38,9 +38,16 @@ const QString &KeyName(TIniProfileSettings Key) {
 namespace {
 
 // One pair into a section's fingerprint; the seed chains the pairs, so their
-// order counts. A section that exists never gives 0.
+// order counts. A section that exists never gives 0. The next run is left
+// out: each start computes it again from the schedule (a time that passed
+// while the program was not running moves on), so a section that differs
+// only there holds nothing anybody changed.
 void AddToDigest(size_t &Digest, QStringView Name, QStringView Value) {
-  Digest = qHash(Name.trimmed(), Digest ^ 0x9E3779B97F4A7C15u);
+  static const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+  Name = Name.trimmed();
+  if (Name.size() == nextRun.size() && Name.compare(nextRun, Qt::CaseInsensitive) == 0)
+    return;
+  Digest = qHash(Name, Digest ^ 0x9E3779B97F4A7C15u);
   Digest = qHash(Value.trimmed(), Digest);
 }
 
@@ -309,10 +316,30 @@ private:
 #define KV_PROPERTY(Get, Set)                                                                      \
   [](const TProfileData &P) { return P.Get(); }, [](TProfileData &P, auto V) { P.Set(V); }
 
-// The state and mode the file keeps for a profile switched off by this
-// run's command line.
+// The states a profile keeps from one start to the next; the others belong
+// to a run (waiting, preparing, running, a run's pause) or to the list's
+// look, and a load takes them for "active".
+bool LastingState(TProfileNodeState State) {
+  return State == psActive || State == psError || State == psInactive || State == psPaused;
+}
+
+bool RunState(TProfileNodeState State) {
+  return State == psWaiting || State == psPreparing || State == psRunning;
+}
+
+// The state and mode the file keeps: for a profile switched off by this
+// run's command line, what it had before; for one in a run (a run pauses
+// as psPaused, with the run's state kept aside; the user's pause of its
+// watch is a lasting one), the state it had before the run, so a kill in
+// the middle of a run never leaves a run's state stored.
 TProfileNodeState StoredState(const TProfileData &P) {
-  return P.DisabledForThisRun ? P.StoredStateBeforeRunDisable : P.ProfileState();
+  if (P.DisabledForThisRun)
+    return P.StoredStateBeforeRunDisable;
+  const TProfileNodeState now = P.ProfileState();
+  const bool runPaused = now == psPaused && RunState(P.ProfileStateTemp) && !P.IsPausedStateByUser;
+  if (LastingState(now) && !runPaused)
+    return now;
+  return LastingState(P.ProfileStateTemp) ? P.ProfileStateTemp : psActive;
 }
 TIntervalModes StoredMode(const TProfileData &P) {
   return P.DisabledForThisRun ? P.StoredIntervalModeBeforeRunDisable : P.IntervalMode();

@@ -407,6 +407,42 @@ TEST_F(ProfileFileTest, DisableSwitchLastsForThisRunOnly) {
   EXPECT_FALSE(saved.contains(QStringLiteral("psInactive")));
 }
 
+// A run's passing states (waiting in the queue, preparing, running, a
+// run's pause) are never stored: a kill in the middle of a run leaves the
+// state the profile had before it, and a pause the user gave its watch
+// stays a pause.
+TEST_F(ProfileFileTest, ARunsPassingStateIsNeverStored) {
+  const struct {
+    TProfileNodeState Now;
+    TProfileNodeState Before; // the state kept aside when the run began
+    bool PausedByUser;
+    const char *Stored;
+  } cases[] = {
+      {psWaiting, psActive, false, "psActive"},     {psPreparing, psActive, false, "psActive"},
+      {psPreparing, psError, false, "psError"},     {psRunning, psPaused, false, "psPaused"},
+      {psPaused, psRunning, false, "psActive"}, // the run's own pause
+      {psPaused, psActive, false, "psPaused"},      {psPaused, psRunning, true, "psPaused"},
+      {psInactive, psRunning, false, "psInactive"}, {psPathInvalid, psActive, false, "psActive"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(EnumToName(c.Now).toStdString()) + " after " +
+                 EnumToName(c.Before).toStdString());
+    TProfileData *p = LoadOne(QString());
+    ASSERT_NE(p, nullptr);
+    p->SetIntervalMode(imEveryHours);
+    p->ProfileStateTemp = c.Before;
+    p->SetProfileState(c.Now);
+    p->IsPausedStateByUser = c.PausedByUser;
+    ASSERT_TRUE(TProfileUtilsSave::Profiles(p));
+    // A key the section lacks reads as its default, "psActive".
+    EXPECT_EQ(
+        TMemIniFile(ProfilesFile(), true)
+            .ReadString(QStringLiteral("P"), QStringLiteral("state"), QStringLiteral("psActive")),
+        QLatin1String(c.Stored))
+        << SavedText().toStdString();
+  }
+}
+
 TEST_F(ProfileFileTest, AModeChosenWhileSwitchedOffForThisRunIsKept) {
   ProfileEnvironment().DisabledByCommandLine = [](const QString &) { return true; };
   LoadText(QStringLiteral("[A]\nguid=%1\nintervalmode=imFilesChange\n"
