@@ -179,5 +179,10 @@ Converts the archive settings of profiles written by older versions of {ProductT
 
 Wandelt die Archiveinstellungen von Profilen, die ältere Versionen von {ProductTitle} geschrieben haben, in die Form um, die diese Version liest. {UpdaterProgram} startet es nach einem Update, das es mitgebracht hat; es nimmt keine Argumente und zeigt kein Fenster.</translation>
     </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Die Berechtigungsdatei &quot;%s&quot; des Bildschirms &quot;%s&quot; ist keine gewöhnliche Datei oder ist ein Link; das Programm läuft ohne Bildschirm.</translation>
+    </message>
 </context>
 </TS>

@@ -177,7 +177,12 @@ Converts the archive settings of profiles written by older versions of {ProductT
         <comment>ConverterUsage</comment>
         <translation>Utilisation : {ConverterProgram}
 
-Convertit les paramètres d'archive des profils écrits par d'anciennes versions de {ProductTitle} dans la forme que lit cette version. {UpdaterProgram} le lance après une mise à jour qui l'a apporté ; il ne prend aucun argument et n'affiche aucune fenêtre.</translation>
+Convertit les paramètres d&apos;archive des profils écrits par d&apos;anciennes versions de {ProductTitle} dans la forme que lit cette version. {UpdaterProgram} le lance après une mise à jour qui l&apos;a apporté ; il ne prend aucun argument et n&apos;affiche aucune fenêtre.</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Le fichier d&apos;autorisation &quot;%s&quot; de l&apos;affichage &quot;%s&quot; n&apos;est pas un fichier ordinaire ou est un lien ; le programme fonctionne sans affichage.</translation>
     </message>
 </context>
 </TS>

@@ -170,7 +170,7 @@ Installs the update that {ProductTitle} has downloaded and then starts {MainProg
         <comment>UpdaterUsage</comment>
         <translation>Uso: {UpdaterProgram} [source_helper]
 
-Installa l'aggiornamento scaricato da {ProductTitle} e poi riavvia {MainProgram} (non con &quot;source_helper&quot;). {MainProgram} lo avvia quando un aggiornamento è pronto; avviato a mano, installa un aggiornamento scaricato oppure, in un'installazione portatile, fa cercare aggiornamenti a {MainProgram}.</translation>
+Installa l&apos;aggiornamento scaricato da {ProductTitle} e poi riavvia {MainProgram} (non con &quot;source_helper&quot;). {MainProgram} lo avvia quando un aggiornamento è pronto; avviato a mano, installa un aggiornamento scaricato oppure, in un&apos;installazione portatile, fa cercare aggiornamenti a {MainProgram}.</translation>
     </message>
     <message>
         <source>Usage: {ConverterProgram}
@@ -180,6 +180,11 @@ Converts the archive settings of profiles written by older versions of {ProductT
         <translation>Uso: {ConverterProgram}
 
 Converte le impostazioni di archivio dei profili scritti da versioni precedenti di {ProductTitle} nella forma letta da questa versione. {UpdaterProgram} lo avvia dopo un aggiornamento che lo ha portato; non accetta argomenti e non mostra finestre.</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Il file di autorizzazione &quot;%s&quot; del display &quot;%s&quot; non è un file normale oppure è un collegamento; il programma funziona senza display.</translation>
     </message>
 </context>
 </TS>

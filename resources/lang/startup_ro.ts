@@ -179,5 +179,10 @@ Converts the archive settings of profiles written by older versions of {ProductT
 
 Convertește setările de arhivă ale profilurilor scrise de versiuni mai vechi ale {ProductTitle} în forma citită de această versiune. {UpdaterProgram} îl pornește după o actualizare care l-a adus; nu primește argumente și nu afișează nicio fereastră.</translation>
     </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Fișierul de autorizare &quot;%s&quot; al ecranului &quot;%s&quot; nu este un fișier obișnuit sau este o legătură; programul rulează fără ecran.</translation>
+    </message>
 </context>
 </TS>

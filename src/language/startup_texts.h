@@ -32,7 +32,8 @@
   TEXT(DisplayNotReached, "The X server of the display \"%s\" cannot be reached (%s); the program runs without a display.") \
   TEXT(DisplaySilent, "The X server of the display \"%s\" did not answer within %d seconds; the program runs without a display.") \
   TEXT(UpdaterUsage, "Usage: {UpdaterProgram} [source_helper]\n\nInstalls the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with \"source_helper\"). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.") \
-  TEXT(ConverterUsage, "Usage: {ConverterProgram}\n\nConverts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.")
+  TEXT(ConverterUsage, "Usage: {ConverterProgram}\n\nConverts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.") \
+  TEXT(DisplayAuthorityUnusable, "The authority file \"%s\" of the display \"%s\" is not a regular file or is a link; the program runs without a display.")
 // clang-format on
 
 struct TStartUpStrings {
