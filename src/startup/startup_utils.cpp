@@ -41,7 +41,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -322,20 +321,6 @@ QString TStartUpUtils::ParamStrLower(int Index) {
   if (Index < 0 || Index > params.size())
     return QString();
   return params.at(Index - 1).toLower().trimmed();
-}
-
-bool TStartUpUtils::UsageRequested() {
-  static const QStringList words = {QStringLiteral("--help"), QStringLiteral("-help"),
-                                    QStringLiteral("-h"), QStringLiteral("-?")};
-  return words.contains(ParamStrLower(1));
-}
-
-void TStartUpUtils::PrintUsage(const QString &Usage) {
-  QByteArray text = Usage.toUtf8();
-  if (!text.endsWith('\n'))
-    text += '\n';
-  std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-  std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------------------

@@ -97,12 +97,6 @@ public:
   // The program's parameter Index (1 = the first), lower-cased and trimmed;
   // empty beyond the last.
   static QString ParamStrLower(int Index);
-  // The program was started with "--help" (or "-help", "-h", "-?") as its
-  // first parameter: Usage (the program's text of the start-up texts, in
-  // the user's system language) goes to the standard output, and the
-  // program ends without doing anything else.
-  static bool UsageRequested();
-  static void PrintUsage(const QString &Usage);
 
   // Clears the stop flag, detects the operating system and sets the flags.
   static void DetectWindowsVersion();

@@ -50,12 +50,6 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile) {
 }
 
 int UpdaterProgramMain(const TUpdaterServices &Services) {
-  // Asked how to use it, the updater says so and touches nothing.
-  if (TStartUpUtils::UsageRequested()) {
-    TStartUpUtils::LoadStartUpStrings();
-    TStartUpUtils::PrintUsage(SharedLanguage::GeneralStrings().UpdaterUsage);
-    return 0;
-  }
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
   if (!ProgramStartUp(Services.StartUp))
