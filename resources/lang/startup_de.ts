@@ -234,5 +234,25 @@ Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite od
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Die Berechtigungsdatei &quot;%s&quot; des Bildschirms &quot;%s&quot; ist keine gewöhnliche Datei oder ist ein Link; das Programm läuft ohne Bildschirm.</translation>
     </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Ein anderes Programm von {ProductTitle} installiert ein Update (es hält &quot;%s&quot;); dieses Programm wartet auf sein Ende, höchstens %d Sekunden.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>Die Installation eines Updates endete nicht innerhalb von %d Sekunden; dieses Programm startet nicht, solange sie weiterläuft. Starten Sie es erneut, sobald die Installation beendet ist.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Der Einstellungskonverter (Prozess %d) ist noch nicht beendet; dieses Programm wartet auf ihn, höchstens %d Sekunden.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Der Einstellungskonverter (Prozess %d) endete nicht innerhalb von %d Sekunden; dieses Programm macht weiter, während er läuft.</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,25 @@ Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Le fichier d&apos;autorisation &quot;%s&quot; de l&apos;affichage &quot;%s&quot; n&apos;est pas un fichier ordinaire ou est un lien ; le programme fonctionne sans affichage.</translation>
     </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un autre programme de {ProductTitle} installe une mise à jour (il détient &quot;%s&quot;) ; ce programme attend sa fin, au plus %d secondes.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>L&apos;installation d&apos;une mise à jour ne s&apos;est pas terminée en %d secondes ; ce programme ne démarre pas tant qu&apos;elle se poursuit. Relancez-le une fois l&apos;installation terminée.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Le convertisseur de paramètres (processus %d) n&apos;est pas encore terminé ; ce programme l&apos;attend, au plus %d secondes.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Le convertisseur de paramètres (processus %d) ne s&apos;est pas terminé en %d secondes ; ce programme continue pendant qu&apos;il s&apos;exécute.</translation>
+    </message>
 </context>
 </TS>

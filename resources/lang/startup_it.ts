@@ -236,5 +236,25 @@ Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla p
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Il file di autorizzazione &quot;%s&quot; del display &quot;%s&quot; non è un file normale oppure è un collegamento; il programma funziona senza display.</translation>
     </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un altro programma di {ProductTitle} sta installando un aggiornamento (detiene &quot;%s&quot;); questo programma ne attende la fine, al massimo %d secondi.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>L&apos;installazione di un aggiornamento non è terminata entro %d secondi; questo programma non si avvia finché prosegue. Avviarlo di nuovo al termine dell&apos;installazione.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Il convertitore delle impostazioni (processo %d) non è ancora terminato; questo programma lo attende, al massimo %d secondi.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Il convertitore delle impostazioni (processo %d) non è terminato entro %d secondi; questo programma prosegue mentre è in esecuzione.</translation>
+    </message>
 </context>
 </TS>

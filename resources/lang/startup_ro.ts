@@ -234,5 +234,25 @@ Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la pr
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Fișierul de autorizare &quot;%s&quot; al ecranului &quot;%s&quot; nu este un fișier obișnuit sau este o legătură; programul rulează fără ecran.</translation>
     </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un alt program al {ProductTitle} instalează o actualizare (deține &quot;%s&quot;); acest program așteaptă să se termine, cel mult %d secunde.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>Instalarea unei actualizări nu s-a terminat în %d secunde; acest program nu pornește cât timp ea continuă. Porniți-l din nou după ce instalarea s-a terminat.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Convertorul de setări (procesul %d) nu s-a terminat încă; acest program îl așteaptă, cel mult %d secunde.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Convertorul de setări (procesul %d) nu s-a terminat în %d secunde; acest program continuă cât timp acesta rulează.</translation>
+    </message>
 </context>
 </TS>

@@ -37,7 +37,11 @@
   TEXT(SendMailUsage, "Usage: {SendMailProgram} [-sendreport]\n\nWithout an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With \"-sendreport\", mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.") \
   TEXT(HelpUsage, "Usage: {HelpProgram} [#loadHelpPage=PAGE]\n\nShows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.") \
   TEXT(ProgramVersion, "%s ({ProductTitle}) version %s") \
-  TEXT(DisplayAuthorityUnusable, "The authority file \"%s\" of the display \"%s\" is not a regular file or is a link; the program runs without a display.")
+  TEXT(DisplayAuthorityUnusable, "The authority file \"%s\" of the display \"%s\" is not a regular file or is a link; the program runs without a display.") \
+  TEXT(InstallationWaiting, "Another program of {ProductTitle} is installing an update (it holds \"%s\"); this program waits for it to end, at most %d seconds.") \
+  TEXT(InstallationGivenUp, "The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.") \
+  TEXT(ConverterWaiting, "The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.") \
+  TEXT(ConverterGivenUp, "The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.")
 // clang-format on
 
 struct TStartUpStrings {

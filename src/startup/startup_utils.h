@@ -139,7 +139,8 @@ public:
   // When that replaced the file this process runs, the new file becomes the
   // process's successor (process_utils.h) with the same parameters, the
   // start stops and the answer is true: no program goes on at the old
-  // version among the new files.
+  // version among the new files. An installation at work that does not end
+  // within the wait's limit stops the start too, without a successor.
   static bool CompleteUnfinishedInstallation();
 };
 
