@@ -238,6 +238,7 @@ inline constexpr L1 SysLogHandOverNotListening{
     "Commands of later starts cannot be taken: the socket \"%1\" could not be opened (%2)"};
 inline constexpr L1 SysLogHandOverTooLong{
     "A handed-over command of %1 bytes was refused: a command may hold at most %2 bytes"};
+inline constexpr L1 SysLogTaskbarProgressWithoutBus{"Taskbar progress is not shown: %1"};
 inline constexpr L1 SysLogUpdateCompleted{
     "An installation of an update that was cut short was completed (%1 of %2 files installed)"};
 inline constexpr L1 SysLogStartDelayed{"Start delayed by %1 minute(s)"};
