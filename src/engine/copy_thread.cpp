@@ -145,7 +145,6 @@ void TCopyProcessThread::Work() {
   TCopyProcessUtilsCore::ResetPreparedFolders(FSession, FProfileData.DestinationDirectory(),
                                               FProfileData.SourceDirectory(),
                                               FProfileData.RizeroDirectory());
-  TCopyProcessUtilsCore::RemoveStaleStagedFolders(FSession);
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
   FRizeroDirectoryNew.clear();
