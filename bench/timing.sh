@@ -178,21 +178,26 @@ time_runs() {
 # of its time.
 # measure COMMAND...: runs it (output discarded), flushes the file system
 # that holds $work, prints "ms peak-KiB"; a command that fails ends the script.
-measure() {
+# measure_cpu COMMAND...: the same, printing "ms cpu-ms" (user and system
+# time of the command and its children).
+measure() { measure_as rss "$@"; }
+measure_cpu() { measure_as cpu "$@"; }
+measure_as() {
   /usr/bin/python3 - "$work" "$@" <<'PY'
 import os, resource, subprocess, sys, time
-work, command = sys.argv[1], sys.argv[2:]
+work, what, command = sys.argv[1], sys.argv[2], sys.argv[3:]
 start = time.monotonic()
 code = subprocess.call(command, stdout=subprocess.DEVNULL)
 fd = os.open(work, os.O_RDONLY)
 os.syncfs(fd) if hasattr(os, "syncfs") else os.sync()
 os.close(fd)
 ms = (time.monotonic() - start) * 1000
-rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+usage = resource.getrusage(resource.RUSAGE_CHILDREN)
 if code != 0:
     print("command failed (%d): %s" % (code, " ".join(command[:4])), file=sys.stderr)
     sys.exit(1)
-print("%d %d" % (ms, rss))
+second = usage.ru_maxrss if what == "rss" else (usage.ru_utime + usage.ru_stime) * 1000
+print("%d %d" % (ms, second))
 PY
 }
 

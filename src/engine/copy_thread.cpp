@@ -13,6 +13,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/gen_functions.h"
+#include "engine/read_ahead.h"
 #include "engine/rotation_record.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
@@ -156,7 +157,6 @@ void TCopyProcessThread::Work() {
   TCopyProcessUtilsCore::ResetPreparedFolders(FSession, FProfileData.DestinationDirectory(),
                                               FProfileData.SourceDirectory(),
                                               FProfileData.RizeroDirectory());
-  TCopyProcessUtilsCore::RemoveStaleStagedFolders(FSession);
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
   FRizeroDirectoryNew.clear();
@@ -629,11 +629,18 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
     return;
   if (!Parallel) {
     const TRunLogLines::TBatch lines(FSession.LogLines());
+    // The next files are read while this one is written (deletions read
+    // nothing).
+    std::optional<TReadAhead> ahead;
+    if (aFileList->Items(From)->aFileAction != pfaDelete)
+      ahead.emplace(FSession, *aFileList, From, To);
     for (int i = From; i < To; ++i) {
       if (RunHelpers::CheckStopRequest(FSession)) {
         FCancelled = true;
         return;
       }
+      if (ahead)
+        ahead->At(i);
       RunEntry(i);
     }
     return;

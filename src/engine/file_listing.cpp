@@ -140,9 +140,6 @@ public:
       break;
     case Refusal::Snapshot:
       return platform::WalkAction::SkipFolder;
-    case Refusal::Staged:
-      out_.StaleStagedFolders.push_back(Join(Folder, name));
-      return platform::WalkAction::SkipFolder;
     case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
@@ -227,7 +224,7 @@ public:
   bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
-  enum class Refusal { None, Snapshot, Staged, Mount, NoDetails, Mask };
+  enum class Refusal { None, Snapshot, Mount, NoDetails, Mask };
 
   Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
     const QByteArrayView name(Entry.Name, Entry.NameLength);
@@ -237,10 +234,6 @@ private:
     if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
         platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
       return Refusal::Snapshot;
-    // A folder a copy stages is no data of any run (a killed run may have
-    // left one behind, with the partial file of its last copy).
-    if (isFolder && platform::IsStagedFolderName(Entry.Name))
-      return Refusal::Staged;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot)
       return Refusal::Mount;
     if (!Entry.StatValid)

@@ -97,10 +97,6 @@ public:
   std::vector<QByteArray> SkippedSpecialFiles;
   // Mount points left out under StopAtMounts (relative, raw).
   std::vector<QByteArray> MountPoints;
-  // Staged folders of copies (see platform::IsStagedFolderName), neither
-  // listed nor entered (relative, raw): what a killed run left, or what a
-  // live one is writing.
-  std::vector<QByteArray> StaleStagedFolders;
   // Device and inode of the root ("") and of every listed folder.
   TFolderIdentities FolderIdentities;
   // The root itself could not be opened (errno in RootError).

@@ -155,6 +155,7 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
       continue;
     auto tree = std::make_unique<TTree>();
     tree->Pins = std::make_unique<platform::PinnedTree>(root.Root, openPerTree);
+    tree->Pins->TempNames = root.TempNames;
     for (const auto &[relative, identity] : root.Seen)
       tree->Pins->Expect(relative, identity);
     const int index = static_cast<int>(FTrees.size());
@@ -174,7 +175,9 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
     if (NotPlaced)
       tree->Pins->OnPublishFailed = [base, NotPlaced](const QByteArray &Relative, int Error,
                                                       const std::vector<QByteArray> &Lost) {
-        const QByteArray folder = Relative.isEmpty() ? base : base + '/' + Relative;
+        // A root moved away is named as the root.
+        const QByteArray folder =
+            Relative.isEmpty() || Error == ESTALE ? base : base + '/' + Relative;
         std::vector<QByteArray> lost;
         lost.reserve(Lost.size());
         for (const QByteArray &name : Lost)
@@ -469,8 +472,6 @@ void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
     const std::lock_guard<std::mutex> lock(FLock);
     *claimed = *found;
   }
-  // The first write into a folder in a run clears what a killed copy left.
-  platform::RemoveStaleCopyTempFilesAt(Place.Dir());
   remember();
 }
 

@@ -42,6 +42,8 @@ struct TRunRoot {
   TFolderIdentities Seen;
   // A folder made here for a file copy may be staged (see SetStaging).
   bool MayStage = false;
+  // Where the temporary names of staged folders are noted (may be none).
+  platform::TempNameLedger *TempNames = nullptr;
 };
 
 class TRunFolders;
@@ -108,9 +110,8 @@ public:
   // Held (when known), the one the run entered long before.
   TRunPlace Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const;
 
-  // The first write into the place's folder in this run: the temporary
-  // files a killed copy left there are removed, and the times and mode of
-  // its counterpart are remembered for RestoreFolderTimes.
+  // The first write into the place's folder in this run: the times and
+  // mode of its counterpart are remembered for RestoreFolderTimes.
   void PrepareForWriting(const TRunPlace &Place);
   // Gives every folder the run wrote into the times and mode its
   // counterpart had before the run (through the folders held open).

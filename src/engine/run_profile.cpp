@@ -14,6 +14,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_session.h"
+#include "engine/run_temp_names.h"
 #include "engine/statistics.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -545,6 +546,9 @@ void TProfileRun::StartDataPart() {
        show = FShowPreview] {
         if (started)
           started();
+        // What an interrupted run left under temporary names goes before
+        // anything is listed (else it would be listed as the user's).
+        BeginRunTempNames(*session, preview);
         return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*session, preview, show));
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
@@ -622,14 +626,12 @@ void TProfileRun::DataPartWindows() {
   }
 
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
-  if (!HasError() && !FPreviewOnly && !haveList &&
-      (!FSession->FolderTimesToFix.empty() || !FSession->StaleStagedFolders.empty())) {
+  if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
     // Nothing to copy, but what an interrupted run left: folders whose
-    // times are wrong, staged folders of its copies.
+    // times are wrong.
     Debug(QStringLiteral("correcting directory timestamps"));
     TCopyProcessUtilsCore::ResetPreparedFolders(*FSession, FProfile.DestinationDirectory(),
                                                 FProfile.SourceDirectory());
-    TCopyProcessUtilsCore::RemoveStaleStagedFolders(*FSession);
     TCopyProcessUtilsCore::FixFolderTimes(*FSession, FSession->FolderTimesToFix);
     FSession->Folders().Clear();
   }
@@ -920,6 +922,7 @@ void TProfileRun::End() {
     // by path: the run's own temporary folder
     QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
+  EndRunTempNames(*FSession);
   // Only a run that recorded its start (a refused one kept the record of
   // the run before it).
   if (FRunStartTime != 0)

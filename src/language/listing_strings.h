@@ -23,6 +23,11 @@
   TEXT(MountPointNotEntered, "Not entered and nothing deleted in it: another file system is mounted here") \
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
   TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
+  TEXT(SpecialInTheWay, "An entry of another type is in the way (%s); neither side was changed") \
+  TEXT(PipeKind, "pipe") \
+  TEXT(SocketKind, "socket") \
+  TEXT(DeviceKind, "device file") \
+  TEXT(SpecialKind, "socket, pipe or device file") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
   TEXT(FolderLoop, "Not entered again: this directory is %s, which holds it (a directory mounted into itself)") \
   TEXT(VersionsOffDriveName, "No versions are kept in this run: the backup directory is not on the drive named \"%s\" (its drive is named \"%s\")") \
@@ -35,6 +40,9 @@
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \
   TEXT(TargetChanged, "Someone else changed this file while the profile ran; it was not replaced") \
+  TEXT(TargetMade, "Someone else made an entry of this name while the profile ran; it was kept") \
+  TEXT(LeftoverFileRemoved, "Removed a temporary file that an interrupted run of this profile left") \
+  TEXT(LeftoverFolderRemoved, "Removed a directory that an interrupted run of this profile left unfinished, with the copies in it") \
   TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \

@@ -10,6 +10,7 @@
 #include "engine/copy_thread.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
+#include "engine/run_temp_names.h"
 #include "listing_fixture.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
@@ -94,6 +95,8 @@ protected:
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
     profile_.ProfilePriority = 2;
+    // The profile's records (its temporary names) in the test's settings.
+    profile_.ProfileMetaDirectory = settings() + "meta/copy/";
   }
   void TearDown() override {
     runLog_.Clear();
@@ -110,8 +113,12 @@ protected:
   }
 
   // Plans the run as preparation does, in a session of the profile made the
-  // active run.
-  TRunPlanResult Plan() { return PrepareProfileRunData(ActivateRun(profile_), false, false); }
+  // active run (what its killed runs left goes first, by its record).
+  TRunPlanResult Plan() {
+    TRunSession &session = ActivateRun(profile_);
+    BeginRunTempNames(session, false);
+    return PrepareProfileRunData(session, false, false);
+  }
   TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
 
   // What someone does to a source file once its copy is complete: saves
@@ -145,6 +152,7 @@ protected:
     thread.WaitFor();
     EXPECT_EQ(finishedSignals, 1);
     versionFolder_ = thread.RizeroDirectoryNew();
+    EndRunTempNames(*ActiveRunSession());
   }
 
   QString Log() const { return runLog_.Text(); }
@@ -723,7 +731,9 @@ TEST_F(CopyRunTest, SynchroniseNeverReplacesAFileSavedSinceItWasListed) {
                   "only-here.txt = destination only @0 #644",
                   "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
   EXPECT_EQ(Figures().iCopyErrors.load(), 3) << Log().toStdString();
-  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 3)
+  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 2)
+      << Log().toStdString();
+  EXPECT_EQ(Log().count("Someone else made an entry of this name while the profile ran"), 1)
       << Log().toStdString();
 }
 
