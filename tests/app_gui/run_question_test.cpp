@@ -12,6 +12,8 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/profile_delete.h"
+#include "app/profile_groups.h"
+#include "app/profile_list_rules.h"
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "options/options_form.h"
@@ -39,6 +41,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -278,6 +281,75 @@ TEST_F(RunQuestionTest, AProfileWhoseRunAsksIsNotDeletedUnderIt) {
   Click(question->Button(mbYes));
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_TRUE(Copied("a.txt"));
+}
+
+// Every way to take a profile away while its run's question is open is
+// refused for that profile: the Delete key on its row asks nothing, the
+// menu's and tool bar's delete, the switches, the command line and a drag
+// onto the recycle bin leave it in the list, active and out of the bin,
+// and a selection with another profile takes only that one. The answer
+// then runs the profile the user still has.
+TEST_F(RunQuestionTest, AProfileWhoseRunAsksCannotBeTakenAwayUnderIt) {
+  ProfileListOptions.FRecycleBinEnabled = true;
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  TMainWindowProfiles &profiles = window_->Profiles();
+  TProfileData *ask = ProfileList().FindProfile("Ask");
+  TProfileData *other = ProfileList().FindProfile("Other");
+  ASSERT_TRUE(ask && other);
+  const auto deleteKey = [&] {
+    profiles.View()->setFocus();
+    QTest::keyClick(profiles.View(), Qt::Key_Delete);
+  };
+  const struct {
+    const char *Route;
+    std::function<void()> Take;
+  } routes[] = {
+      {"the Delete key on its row", deleteKey},
+      {"the Profile menu's Delete and the tool bar's bin", [&] { profiles.DeleteSelected(); }},
+      {"Activate/Deactivate of the menu", [&] { profiles.ToggleActiveSelected(); }},
+      {"the switch in its row", [&] { profiles.ToggleActive(ask); }},
+      {"the command line's deactivation", [&] { window_->SetProfilesActive({"Ask"}, false); }},
+      {"a drag onto the recycle bin's tab",
+       [&] { profiles.Groups().DropProfilesOnTab(RecycleBinTab, {ask}); }},
+      {"deleting for good",
+       [&] { TProfileUtilsDelete::DeleteProfiles(false, {ask}, false, true); }},
+  };
+  for (const auto &route : routes) {
+    SCOPED_TRACE(route.Route);
+    profiles.View()->SelectProfiles({ask});
+    testsupport::TRefusedModalWindows asked;
+    route.Take();
+    EXPECT_TRUE(asked.Opened.isEmpty()) << asked.Opened.join(", ").toStdString();
+    EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
+    EXPECT_FALSE(ask->RecycleBin());
+    EXPECT_TRUE(ask->IsActive());
+    EXPECT_TRUE(QuestionOpen());
+    EXPECT_FALSE(Copied("a.txt"));
+  }
+  // With another profile: the question names that one, Yes bins it alone.
+  profiles.View()->SelectProfiles({ask, other});
+  QString named;
+  testsupport::TWhenModal<TFormMessageDialogTemplate> binning(
+      [&named](TFormMessageDialogTemplate &Remove) {
+        named = Remove.MessageText();
+        Remove.Button(mbYes)->click();
+      });
+  deleteKey();
+  EXPECT_EQ(binning.Seen(), 1);
+  EXPECT_TRUE(named.contains("Other")) << named.toStdString();
+  EXPECT_FALSE(named.contains("Ask")) << named.toStdString();
+  EXPECT_TRUE(other->RecycleBin());
+  EXPECT_FALSE(ask->RecycleBin());
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
+  EXPECT_FALSE(ask->RecycleBin());
+  EXPECT_TRUE(ask->IsActive());
 }
 
 // A profile that joins the queue while the question of the run before it is
