@@ -598,7 +598,9 @@ public:
                           std::function<void(bool, bool)> Answer) override {
     Answer(true, AskAgain);
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     // The window is created by the first call; the step runs once it shows.
     QTimer::singleShot(0, [this] {

@@ -41,7 +41,9 @@ public:
                           std::function<void(bool, bool)> Answer) override {
     Answer(true, AskAgain);
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &, bool, bool &) override {
     ++Previews;
     return 1;
