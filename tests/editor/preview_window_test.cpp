@@ -676,8 +676,9 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   EXPECT_FALSE(profile->ShowPreview);
 
   // The window was shown, so the settings save writes its placement: its
-  // width, or the width it was meant to have where the screen's work area
-  // made it narrower.
+  // width and place, or the width it was meant to have where the screen's
+  // work area made it narrower, and then no place across (it opened
+  // centred, nothing being stored).
   TMemIniFile file(QString(), false);
   SaveRememberedFormPlacements(file);
   TFormProfilePreview *preview = FormProfilePreview();
@@ -685,7 +686,10 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
       preview->frameGeometry().width() >= preview->screen()->availableGeometry().width();
   EXPECT_EQ(file.ReadString("previewform", "width", ""),
             QString::number(screenNarrowed ? DefaultFormWidth : preview->width()));
-  EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
+  EXPECT_EQ(file.ReadString("previewform", "posx", ""),
+            screenNarrowed ? QString() : QString::number(preview->x()));
+  EXPECT_EQ(file.ReadString("previewform", "posy", "").isEmpty(),
+            preview->frameGeometry().height() >= preview->screen()->availableGeometry().height());
 
   DestroyProfileLists();
 }
