@@ -458,10 +458,11 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
 }
 
 void TProfileRun::StopWaiting() {
-  if (!FAsking && !FWaitingForWindows)
+  if (!FAsking && !FWaitingForWindows && !FAskingFileCount)
     return;
   const bool asking = std::exchange(FAsking, false);
   FWaitingForWindows = false;
+  FAskingFileCount = false;
   if (FWindows)
     FWindows->WithdrawRunWindows(this);
   // Queued: the stop that calls this finishes setting its flags first.
@@ -583,20 +584,57 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     FSession->Progress().iBytesToCopy = FSession->BytesToCopy();
   }
 
-  FAskFileCount = false;
-  if (!HasError()) {
-    qint64 count = Plan.SourceCounts.iEntryCount;
+  // The count question is about the preview: it is asked only where the
+  // preview would show, and never in silent mode.
+  qint64 count = 0;
+  if (PreviewWanted() && !StartUpState().Silent) {
+    count = Plan.SourceCounts.iEntryCount;
     if (CopyModeFacts(FProfile.CopyMode).CopiesBack)
       count += Plan.DestinationCounts.iEntryCount;
-    FAskFileCount = count > FileCountDialogThreshold;
   }
+  if (FWindows && count > FileCountDialogThreshold) {
+    // Asked at once, as the question before the run is: beside the window
+    // the user works in, its countdown running; nothing waits for that
+    // window to close.
+    FAskingFileCount = true;
+    const QString text =
+        FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
+    const QPointer<TProfileRun> run(this);
+    FWindows->AskFileCount(text, FPreviewOnly, this, [run](int Answer) {
+      if (run && run->FAskingFileCount)
+        run->Guarded([&] { run->FileCountAnswered(Answer); });
+    });
+    return;
+  }
+  WindowsAfterFileCount();
+}
+
+bool TProfileRun::PreviewWanted() const {
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
   const bool previewHasLines = FSession->PreviewLines && !FSession->PreviewLines->empty();
-  const bool preview =
-      !HasError() &&
-      (FPreviewOnly || (haveList && FShowPreview && previewHasLines && !StartUpState().Silent));
-  if (FWindows && (FAskFileCount || preview)) {
-    // The windows wait for the window the user works in, on the main loop.
+  return !HasError() &&
+         (FPreviewOnly || (haveList && FShowPreview && previewHasLines && !StartUpState().Silent));
+}
+
+void TProfileRun::FileCountAnswered(int Answer) {
+  FAskingFileCount = false;
+  // A run stopped while the question was open ends with that stop.
+  if (!HasError()) {
+    if (Answer == 1) {
+      FShowPreview = false;
+    } else if (Answer == 2) {
+      FSession->RequestStop();
+      FSession->CancelledWhenAsking = true;
+      FUserCancelled = true;
+      FSession->SetError(ppeProfileCanelledOnFileCountDialog);
+    }
+  }
+  WindowsAfterFileCount();
+}
+
+void TProfileRun::WindowsAfterFileCount() {
+  if (FWindows && PreviewWanted()) {
+    // The preview waits for the window the user works in, on the main loop.
     FWaitingForWindows = true;
     const QPointer<TProfileRun> run(this);
     FWindows->WhenWindowsMayShow(this, [run] {
@@ -611,20 +649,6 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 }
 
 void TProfileRun::DataPartWindows() {
-  if (!HasError() && FAskFileCount) {
-    const QString text =
-        FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
-    const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
-    if (answer == 1) {
-      FShowPreview = false;
-    } else if (answer == 2) {
-      FSession->RequestStop();
-      FSession->CancelledWhenAsking = true;
-      FUserCancelled = true;
-      FSession->SetError(ppeProfileCanelledOnFileCountDialog);
-    }
-  }
-
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
   if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
     // Nothing to copy, but what an interrupted run left: folders whose

@@ -620,12 +620,21 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   window.show();
   auto *file = window.findChild<QMenu *>("File1");
   auto *exitMenu = window.findChild<QMenu *>("ExitAppAnd");
-  ASSERT_TRUE(file && exitMenu);
-  QAction *entry = nullptr;
-  for (QAction *action : file->actions())
-    if (action->menu() == exitMenu)
-      entry = action;
+  auto *trayMenu = window.findChild<QMenu *>("PopupMenu3");
+  ASSERT_TRUE(file && exitMenu && trayMenu);
+  QAction *entry = MainWindowNamed<QAction>(window, "ExitAppAnd2");
   ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(file->actions().contains(entry));
+  ASSERT_NE(entry->menu(), nullptr);
+  // The tray's entry of the submenu keeps its caption (a screen reader
+  // reads it), the File menu's caption.
+  QAction *trayEntry = nullptr;
+  for (QAction *action : trayMenu->actions())
+    if (action->menu() == exitMenu)
+      trayEntry = action;
+  ASSERT_NE(trayEntry, nullptr);
+  EXPECT_EQ(trayEntry->text(), "Exit program and ...");
+  EXPECT_EQ(exitMenu->title(), "Exit program and ...");
   QAction *minimise = MainWindowNamed<QAction>(window, "MinimizeToTray");
   const QList<QAction *> items = file->actions();
   EXPECT_EQ(items.indexOf(entry) + 1,
@@ -640,11 +649,13 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   };
   using TOffer = std::pair<bool, bool>;
   EXPECT_EQ(offered(), TOffer(true, false)) << "no tray on the desktop";
-  EXPECT_EQ(entry->text(), exitMenu->title());
-  QStringList commands;
-  for (const QAction *action : exitMenu->actions())
-    commands << action->objectName();
-  EXPECT_EQ(commands, QStringList({"WindowsLogout1", "WindowsShutdown1", "WindowsRestart1"}));
+  EXPECT_EQ(entry->text(), trayEntry->text());
+  for (const QMenu *menu : {exitMenu, entry->menu()}) {
+    QStringList commands;
+    for (const QAction *action : menu->actions())
+      commands << action->objectName();
+    EXPECT_EQ(commands, QStringList({"WindowsLogout1", "WindowsShutdown1", "WindowsRestart1"}));
+  }
 
   auto fake = std::make_unique<TRecordingTray>();
   TRecordingTray *tray = fake.get();
