@@ -60,23 +60,23 @@ copied() { expect_files "$dst" "$tree_files" "$1"; }
 start_delay() {
   fresh_start
   local w c
-  read -r w c <<<"$(measure_cpu "$kovra" -runprofile Idle -nopreview -exit)"
+  read -r w c <<<"$(timed "$kovra" -runprofile Idle -nopreview -exit)"
   delay=$w
   delays+="$w "
   echo "  start delay: $w ms" >&2
 }
 side_rsync() {
-  fresh_start "$dst"; record "rsync -a" "$(measure_cpu rsync -a "$tree/" "$dst/")"; copied "rsync -a"
+  fresh_start "$dst"; record "rsync -a" "$(timed rsync -a "$tree/" "$dst/")"; copied "rsync -a"
 }
 side_kovra() {
   fresh_start "$dst"
-  record "kovra, defaults" "$(measure_cpu "$kovra" -runprofile Defaults -nopreview -exit)"
+  record "kovra, defaults" "$(timed "$kovra" -runprofile Defaults -nopreview -exit)"
   copied "kovra, defaults"
 }
 side_other() {
   fresh_start "$dst"
   record "kovra (other build), defaults" \
-    "$(measure_cpu "$other" -runprofile Defaults -nopreview -exit)"
+    "$(timed "$other" -runprofile Defaults -nopreview -exit)"
   copied "kovra (other build), defaults"
 }
 round_ratio() { # NAME A B

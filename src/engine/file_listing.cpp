@@ -179,6 +179,9 @@ public:
     if (isFolder && !options_.Recursive && options_.Filtered && FolderIsEmptyAt(Entry))
       return platform::WalkAction::Continue;
     out_.AddEntry(entry, Folder, name);
+    if (options_.KeepFileDetails && !isFolder)
+      out_.KeepDetails(
+          {Entry.Device, Entry.Inode, Entry.Size, Entry.ModifiedNs, Entry.ChangedNs, Entry.Mode});
     if (isFolder) {
       const int index = out_.Count() - 1;
       const QByteArray path = Join(Folder, name);
@@ -347,6 +350,17 @@ void TFileListing::AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArra
   FNames.insert(FNames.end(), Name.begin(), Name.end());
   Entry.NameLength = static_cast<qint32>(static_cast<qint64>(FNames.size()) - Entry.NameOffset);
   Entries.push_back(Entry);
+}
+
+void TFileListing::KeepDetails(const TListedFileDetails &Details) {
+  FDetails.emplace_back(Entries.back().NameOffset, Details);
+}
+
+const TListedFileDetails *TFileListing::Details(const TListedEntry &Entry) const {
+  const auto found = std::lower_bound(FDetails.begin(), FDetails.end(), Entry.NameOffset,
+                                      [](const std::pair<qint64, TListedFileDetails> &Kept,
+                                         qint64 Offset) { return Kept.first < Offset; });
+  return found != FDetails.end() && found->first == Entry.NameOffset ? &found->second : nullptr;
 }
 
 void TFileListing::RemoveSkipped(const std::vector<bool> &Skip) {

@@ -629,6 +629,8 @@ bool TRunPlanner::PlanSourcePass() {
         FPlannedBySource[i] =
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
+        if (const TListedFileDetails *details = FSource.Details(entry))
+          FPlannedBySource[i]->SetListedDetails(*details);
         if (!kindDiffers)
           ExpectTarget(*FPlannedBySource[i], other, FSpecialInDestination, name);
       }
@@ -947,6 +949,12 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
                                   : QStringLiteral("getting source files, using filter"),
         true);
   TListingOptions sourceOptions = SourceListingOptions(Profile);
+  // An archive made right after its planning reads each file only while it
+  // is still the file listed, and looks at none again before. After a
+  // preview, which the user may look at for long, it looks at each file as
+  // it gathers it: one changed meanwhile is archived as it is then, one gone
+  // is left out.
+  sourceOptions.KeepFileDetails = compress && !ShowPreview;
   TListingOptions destinationOptions = DestinationListingOptions(
       Profile, versioning, QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix());
   sourceOptions.Stop = destinationOptions.Stop = &Session.StopFlag();

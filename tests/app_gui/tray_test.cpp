@@ -27,6 +27,7 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_tray.h"
 #include "store/program_settings.h"
@@ -863,6 +864,69 @@ TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == cut; })) << label->text().toStdString();
   EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
   window.hide();
+}
+
+// The start holds the tray's profile menus until the main window has
+// painted: built then, and rebuilt after a rename and a removal, they hold
+// exactly one submenu per listed profile, each with its two commands for
+// that profile. A menu opened while they are held builds them.
+TEST_F(TrayTest, TheTrayMenusBuiltAfterTheFirstPaintHoldEachListedProfileOnce) {
+  tree_.file("settings/profiles.dat",
+             "[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n"
+             "[Music]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n"
+             "[Photos]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n");
+  DestroyProfileLists();
+  // Each submenu as "caption: its commands", in menu order.
+  const auto entries = [](const QMenu &Menu) {
+    QStringList found;
+    for (QAction *action : Menu.actions()) {
+      QMenu *sub = action->menu();
+      if (!sub)
+        continue;
+      QStringList commands;
+      for (QAction *command : sub->actions())
+        commands << command->objectName().mid(sub->objectName().size()) + "=" +
+                        QString::number(command->data().toInt());
+      found << StripHotKey(sub->title()) + ": " + commands.join(' ');
+    }
+    return found;
+  };
+
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  shell.HoldProfileMenus();
+  TProfileUtilsLoad::LoadAllProfiles();
+  shell.RebuildProfileMenus();
+  auto *menu = window.findChild<QMenu *>("ProfilesTrayMenu1");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(ProfileList().Count(), 3);
+  EXPECT_TRUE(menu->actions().isEmpty()) << "built before the first paint";
+
+  window.show();
+  shell.BuildProfileMenusAfterPaint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->actions().isEmpty(); }));
+  EXPECT_TRUE(window.FirstPaintDone);
+  EXPECT_EQ(entries(*menu), QStringList({"Docs: run=0 settings=0", "Music: run=1 settings=1",
+                                         "Photos: run=2 settings=2"}));
+
+  ProfileList().FindProfile("Music")->SetProfileName("Songs");
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(entries(*menu), QStringList({"Docs: run=0 settings=0", "Songs: run=1 settings=1",
+                                         "Photos: run=2 settings=2"}));
+
+  ASSERT_TRUE(
+      TProfileUtilsDelete::DeleteProfiles(false, {ProfileList().FindProfile("Docs")}, true, false));
+  EXPECT_EQ(entries(*menu), QStringList({"Songs: run=0 settings=0", "Photos: run=1 settings=1"}));
+
+  // Held again (as at a start), a menu about to show is built first.
+  shell.HoldProfileMenus();
+  AddProfile("Films");
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(entries(*menu).size(), 2);
+  emit menu->aboutToShow();
+  EXPECT_EQ(entries(*menu), QStringList({"Songs: run=0 settings=0", "Photos: run=1 settings=1",
+                                         "Films: run=2 settings=2"}));
 }
 
 // Recycling and restoring profiles in the main window rebuild the tray's

@@ -271,6 +271,8 @@ int ProgramMain(const QStringList &Parameters) {
   TCleanUpIOUtils::Run(0, false);
   // The tray and the small windows the program shows by itself.
   TTrayShell tray(window);
+  // The tray's profile menus wait for the window's first paint.
+  tray.HoldProfileMenus();
   // The tray menu's "Properties" of a profile opens the profile editor.
   tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
   TShellWindows shellWindows(window);
@@ -312,6 +314,7 @@ int ProgramMain(const QStringList &Parameters) {
     window.raise();
     window.activateWindow();
   }
+  tray.BuildProfileMenusAfterPaint();
   shellWindows.ShowIntroductionAtFirstStart();
 
   // A signal that came during the start closes the program once its loop

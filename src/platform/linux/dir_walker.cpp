@@ -82,6 +82,7 @@ bool ReadDetailsAt(int DirFd, const char *Name, dev_t FolderDevice, DirEntry &Ou
   Out.ModifiedNs = Nanoseconds(sx.stx_mtime);
   Out.AccessNs = Nanoseconds(sx.stx_atime);
   Out.BirthNs = (sx.stx_mask & STATX_BTIME) ? Nanoseconds(sx.stx_btime) : 0;
+  Out.ChangedNs = Nanoseconds(sx.stx_ctime);
   Out.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   Out.Inode = sx.stx_ino;
   Out.MountRoot = Out.Kind == EntryKind::Directory && detail::IsMountRoot(sx, FolderDevice);
