@@ -4,6 +4,7 @@
 #include "app/power_events.h"
 
 #include "runs_test_support.h"
+#include "support/privileged.h"
 #include "support/wait_for.h"
 
 #include <QDBusConnection>
@@ -20,7 +21,7 @@ protected:
   void SetUp() override {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty())
-      GTEST_SKIP() << "dbus-daemon is not installed";
+      KV_SKIP_OR_FAIL("dbus-daemon is not installed");
     Bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address=1")});
     ASSERT_TRUE(Bus.waitForStarted());

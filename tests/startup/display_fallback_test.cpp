@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,11 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
 TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
   if (!testsupport::TVirtualDisplay::Installed())
     KV_SKIP_OR_FAIL("Xvfb is not installed");
+  // The rows without a bus address prove that no bus is started through the
+  // X server only where the bus library has something to start it with.
+  if (testsupport::InCi() &&
+      QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+    FAIL() << "dbus-launch (package dbus-x11) is not installed in CI";
   const QString bin = QStringLiteral(KOVRA_PROGRAM_FOLDER);
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
