@@ -173,7 +173,7 @@ void TFormQuickCopy::ApplyTexts() {
 }
 
 TCopyModes TFormQuickCopy::Mode() const {
-  return static_cast<TCopyModes>(std::clamp(FModes->currentRow(), 0, 7));
+  return static_cast<TCopyModes>(std::clamp(FModes->currentRow(), 0, EnumCount<TCopyModes>() - 1));
 }
 
 bool TFormQuickCopy::SetDroppedFolders(const QStringList &Folders) {
