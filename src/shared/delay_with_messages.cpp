@@ -5,27 +5,14 @@
 #include "shared/delay_with_messages.h"
 
 #include "shared/main_flags.h"
+#include "shared/main_thread.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <memory>
-
-bool IsMainThread() {
-  const QCoreApplication *app = QCoreApplication::instance();
-  return app != nullptr && QThread::currentThread() == app->thread();
-}
-
-void RunOnMainThread(std::function<void()> Work) {
-  QCoreApplication *app = QCoreApplication::instance();
-  if (!app || IsMainThread())
-    Work();
-  else
-    QMetaObject::invokeMethod(app, std::move(Work), Qt::QueuedConnection);
-}
 
 void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
   if (Milliseconds <= 0 || ProgramExiting.load())
