@@ -11,8 +11,9 @@
 # the page cache dropped (as root). Which of the two goes first changes
 # every round; the program's start delay (about 4 s by its rules) is
 # measured each round with a profile that has nothing to do and taken off
-# that round's time. Printed: each round's times and load, the medians, the
-# ratio of the median times and the median of the rounds' ratios, and both
+# that round's wall and processor time. Printed: each round's wall and
+# processor times and load, then for both the medians, the ratio of the
+# medians, the median of the rounds' ratios and their spread, and both
 # archives' sizes (the same work gives sizes within a few bytes). Goal: at
 # most 1.05x `7z a`. Level 0 shows what the program adds for each file; at
 # the higher levels the compressor, the same library for both, takes most of
@@ -51,47 +52,52 @@ echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
 program_keep
 
-# run_side SIDE: "ms bytes" of one timed run of SIDE.
+# run_side SIDE: "ms cpu-ms bytes" of one timed run of SIDE.
 run_side() {
-  local ms
+  local ms cpu figures
   fresh_start "$dst"
   case "$1" in
   7z)
     mkdir -p "$dst"
-    ms=$(cd "$src" && timed_ms 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" "$dst/tree.7z" .)
+    figures=$(cd "$src" && timed 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" "$dst/tree.7z" .)
+    read -r ms cpu <<<"$figures"
     ;;
-  kovra) ms=$(timed_ms "$kovra" -runprofile Archive -nopreview -exit) && ms=$((ms - delay)) ;;
+  kovra)
+    figures=$(timed "$kovra" -runprofile Archive -nopreview -exit)
+    read -r ms cpu <<<"$figures"
+    ms=$((ms - delay)) cpu=$((cpu - delay_cpu))
+    ;;
   esac
   [ -s "$dst/tree.7z" ] || { echo "$1 made no archive $dst/tree.7z" >&2; exit 1; }
-  echo "$ms $(stat -c %s "$dst/tree.7z")"
+  echo "$ms $cpu $(stat -c %s "$dst/tree.7z")"
 }
-delays="" sevens="" ours="" ratios="" loads="" seven_bytes="" our_bytes=""
+delays="" delay_cpus="" sevens="" ours="" seven_cpus="" our_cpus="" loads="" seven_bytes="" our_bytes=""
 for round in $(seq "$rounds"); do
   load=$(load_now)
   fresh_start "$dst"
-  delay=$(timed_ms "$kovra" -runprofile Idle -nopreview -exit)
+  figures=$(timed "$kovra" -runprofile Idle -nopreview -exit)
+  read -r delay delay_cpu <<<"$figures"
   declare -A got=()
   order=$(rotated "$round" 7z kovra | tr '\n' ' ')
   for side in $order; do got[$side]=$(run_side "$side"); done
-  read -r seven seven_size <<<"${got[7z]}"
-  read -r our our_size <<<"${got[kovra]}"
+  read -r seven seven_cpu seven_size <<<"${got[7z]}"
+  read -r our our_cpu our_size <<<"${got[kovra]}"
   seven_bytes+="$seven_size " our_bytes+="$our_size "
-  echo "round $round (load $load, order $order): start delay $delay ms, 7z a $seven ms," \
-    "kovra $our ms ($(ratio "$our" "$seven" 3)x)" >&2
-  delays+="$delay " sevens+="$seven " ours+="$our " ratios+="$(ratio "$our" "$seven" 3) "
-  loads+="$load "
+  echo "round $round (load $load, order $order): start delay $delay ms (CPU $delay_cpu ms)," \
+    "7z a $seven ms (CPU $seven_cpu ms), kovra $our ms (CPU $our_cpu ms):" \
+    "$(ratio "$our" "$seven" 3)x wall, $(ratio "$our_cpu" "$seven_cpu" 3)x CPU" >&2
+  delays+="$delay " delay_cpus+="$delay_cpu " sevens+="$seven " ours+="$our "
+  seven_cpus+="$seven_cpu " our_cpus+="$our_cpu " loads+="$load "
 done
 fresh_start "$dst"
 
-seven_median=$(median <<<"$sevens")
-our_median=$(median <<<"$ours")
 echo
 echo "== $files files, $method level $level, $threads thread(s), medians of $rounds rounds;" \
   "load $(range <<<"$loads") (one minute, at each round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== measured in $where; $(cache_note)"
-echo "start delay (taken off)  $(median <<<"$delays") ms"
-echo "7z a                     $seven_median ms"
-echo "kovra                    $our_median ms"
+echo "start delay (taken off)  $(median <<<"$delays") ms (CPU $(median <<<"$delay_cpus") ms)"
+echo "7z a                     $(median <<<"$sevens") ms (CPU $(median <<<"$seven_cpus") ms)"
+echo "kovra                    $(median <<<"$ours") ms (CPU $(median <<<"$our_cpus") ms)"
 echo "archive bytes (median)   7z a $(median <<<"$seven_bytes"), kovra $(median <<<"$our_bytes")"
-echo "kovra / 7z a = $(ratio "$our_median" "$seven_median" 3) (median of the rounds' ratios" \
-  "$(median <<<"$ratios"), rounds $(range <<<"$ratios"); goal <= 1.05)"
+echo "kovra / 7z a: $(compared wall "$ours" "$sevens" 3); $(compared CPU "$our_cpus" "$seven_cpus" 3);" \
+  "goal <= 1.05"

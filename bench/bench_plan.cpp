@@ -1,7 +1,8 @@
 // Planning a run over two real trees, for bench/plan_vs_rsync.sh: lists
 // source and destination (at the same time) and plans a no-change exact
-// copy, several rounds, and reports the time per round and the memory the
-// listings and the plan took. Also makes the trees, with fixed times, so the
+// copy, several rounds, and reports the time per round (wall and processor
+// time of the whole process, the listing's threads included) and the memory
+// the listings and the plan took. Also makes the trees, with fixed times, so the
 // script does not spend minutes in a shell loop.
 #include "engine/file_listing.h"
 #include "engine/run_planning.h"
@@ -19,6 +20,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +30,12 @@ long PeakRssKiB() {
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+}
+
+double CpuMs() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 long CurrentRssKiB() {
@@ -95,11 +103,13 @@ int main(int argc, char **argv) {
   profile.FileComparisonMode = fcLastModificationDate;
 
   const long baseline = CurrentRssKiB();
-  std::vector<double> ms;
+  // Each round's wall and processor milliseconds.
+  std::vector<std::pair<double, double>> ms;
   long entries = 0;
   long planned = 0;
   for (int round = 0; round < rounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMs();
     TFileListing source;
     TFileListing destination;
     ListSourceAndDestination(profile.SourceDirectory(), SourceListingOptions(profile), source,
@@ -109,7 +119,8 @@ int main(int argc, char **argv) {
     TPlanOptions options;
     const TRunPlanResult result = PlanProfileRun(profile, source, destination, options);
     const auto end = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    ms.emplace_back(std::chrono::duration<double, std::milli>(end - start).count(),
+                    CpuMs() - cpuStart);
     entries = source.Count() + destination.Count();
     planned = result.FileList ? result.FileList->Count() : 0;
     if (result.Error != ppeNone) {
@@ -119,15 +130,17 @@ int main(int argc, char **argv) {
   }
   std::sort(ms.begin(), ms.end());
   double sum = 0;
-  for (double v : ms)
-    sum += v;
+  for (const auto &round : ms)
+    sum += round.first;
   const long peak = PeakRssKiB();
+  const double perEntry = (peak - baseline) * 1024.0 / std::max(1L, entries);
   std::printf("entries %ld (source and destination), planned %ld\n", entries, planned);
-  std::printf("plan: best %.1f ms, median %.1f ms, mean %.1f ms over %d rounds\n", ms.front(),
-              ms[ms.size() / 2], sum / ms.size(), rounds);
+  std::printf("plan: best %.1f ms (CPU %.1f ms), median %.1f ms, mean %.1f ms over %d rounds\n",
+              ms.front().first, ms.front().second, ms[ms.size() / 2].first, sum / ms.size(),
+              rounds);
   std::printf("peak memory %ld KiB above start: %.0f bytes per listed entry, %.0f per file\n",
-              peak - baseline, (peak - baseline) * 1024.0 / std::max(1L, entries),
-              (peak - baseline) * 2048.0 / std::max(1L, entries));
-  std::printf("best_ms=%.3f\n", ms.front());
+              peak - baseline, perEntry, perEntry * 2);
+  std::printf("best_ms=%.3f\ncpu_ms=%.3f\nbytes_per_entry=%.0f\n", ms.front().first,
+              ms.front().second, perEntry);
   return 0;
 }

@@ -15,7 +15,7 @@ set -euo pipefail
 build_dir="${1:-build}"
 files="${2:-100000}"
 large_mib="${3:-2048}"
-rounds="${4:-3}"
+rounds="${4:-5}"
 threads="${5:-8}"
 engine="$build_dir/bench/kv_copy_run"
 [ -x "$engine" ] || { echo "missing $engine: build the target kv_copy_run" >&2; exit 1; }

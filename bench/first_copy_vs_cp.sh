@@ -11,9 +11,11 @@
 # source, and the program its own files, from the disk. The three
 # take turns in an order that shifts every round; the program's start delay
 # (about 4 s by its rules) is measured each round with a profile that has
-# nothing to do and taken off that round's times. Printed: each round's
-# times and load, the medians, and two ratios each: of the median times, and
-# the median of the rounds' ratios.
+# nothing to do and taken off that round's wall and processor times.
+# Printed: each round's wall and processor times and load, then for both the
+# medians, the ratio of the medians, the median of the rounds' ratios and
+# their spread. At 1,000,000 files (the second argument) the tree takes
+# about 9 GiB in the image.
 # Goals: one worker <= 1.1x cp -a, the defaults <= 1.2x.
 # Usage: bench/first_copy_vs_cp.sh [build-dir] [files] [rounds]
 set -euo pipefail
@@ -40,8 +42,8 @@ echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
 program_keep
 
-declare -A times ratios
-loads="" delays=""
+declare -A times cpus
+loads="" delays="" delay_cpus=""
 label() {
   case "$1" in
   cp) echo "cp -a" ;;
@@ -49,46 +51,49 @@ label() {
   defaults) echo "defaults" ;;
   esac
 }
+# run_side SIDE: "ms cpu-ms" of one timed run of SIDE.
 run_side() {
-  local ms
+  local ms cpu figures
   fresh_start "$dst"
   case "$1" in
-  cp) ms=$(timed_ms cp -a "$src" "$dst") ;;
-  one) ms=$(timed_ms "$kovra" -runprofile Copy -nopreview -exit) && ms=$((ms - delay)) ;;
-  defaults) ms=$(timed_ms "$kovra" -runprofile Defaults -nopreview -exit) && ms=$((ms - delay)) ;;
+  cp) figures=$(timed cp -a "$src" "$dst") ;;
+  one) figures=$(timed "$kovra" -runprofile Copy -nopreview -exit) ;;
+  defaults) figures=$(timed "$kovra" -runprofile Defaults -nopreview -exit) ;;
   esac
+  read -r ms cpu <<<"$figures"
+  [ "$1" = cp ] || ms=$((ms - delay)) cpu=$((cpu - delay_cpu))
   expect_files "$dst" "$files" "$(label "$1")"
-  echo "$ms"
+  echo "$ms $cpu"
 }
 for round in $(seq "$rounds"); do
   load=$(load_now)
   fresh_start "$dst"
-  delay=$(timed_ms "$kovra" -runprofile Idle -nopreview -exit)
+  figures=$(timed "$kovra" -runprofile Idle -nopreview -exit)
+  read -r delay delay_cpu <<<"$figures"
   declare -A got=()
   order=$(rotated "$round" cp one defaults | tr '\n' ' ')
   for side in $order; do got[$side]=$(run_side "$side"); done
-  line="round $round (load $load, order $order): start delay $delay ms, cp -a ${got[cp]} ms"
-  for side in one defaults; do
-    r=$(ratio "${got[$side]}" "${got[cp]}")
-    ratios[$side]+="$r "
-    line+=", $(label "$side") ${got[$side]} ms (${r}x)"
+  line="round $round (load $load, order $order): start delay $delay ms (CPU $delay_cpu ms)"
+  for side in cp one defaults; do
+    read -r ms cpu <<<"${got[$side]}"
+    times[$side]+="$ms " cpus[$side]+="$cpu "
+    line+=", $(label "$side") $ms ms (CPU $cpu ms)"
   done
-  for side in cp one defaults; do times[$side]+="${got[$side]} "; done
   echo "$line" >&2
-  loads+="$load " delays+="$delay "
+  loads+="$load " delays+="$delay " delay_cpus+="$delay_cpu "
 done
 fresh_start "$dst"
 
-cp_median=$(median <<<"${times[cp]}")
 echo
 echo "== $files files, medians of $rounds rounds; load $(range <<<"$loads") (one minute, at each" \
   "round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== measured in $where; $(cache_note)"
-echo "start delay (taken off)  $(median <<<"$delays") ms"
-echo "cp -a                    $cp_median ms"
-echo "kovra, one worker        $(median <<<"${times[one]}") ms"
-echo "kovra, defaults          $(median <<<"${times[defaults]}") ms"
-echo "one worker / cp -a = $(ratio "$(median <<<"${times[one]}")" "$cp_median")" \
-  "(median of the rounds' ratios $(median <<<"${ratios[one]}"), rounds $(range <<<"${ratios[one]}"); goal <= 1.10)"
-echo "defaults / cp -a   = $(ratio "$(median <<<"${times[defaults]}")" "$cp_median")" \
-  "(median of the rounds' ratios $(median <<<"${ratios[defaults]}"), rounds $(range <<<"${ratios[defaults]}"); goal <= 1.20)"
+echo "start delay (taken off)  $(median <<<"$delays") ms (CPU $(median <<<"$delay_cpus") ms)"
+for side in cp one defaults; do
+  printf '%-24s %s ms (CPU %s ms)\n' "$(label "$side")" "$(median <<<"${times[$side]}")" \
+    "$(median <<<"${cpus[$side]}")"
+done
+echo "one worker / cp -a: $(compared wall "${times[one]}" "${times[cp]}");" \
+  "$(compared CPU "${cpus[one]}" "${cpus[cp]}"); goal <= 1.10"
+echo "defaults / cp -a:   $(compared wall "${times[defaults]}" "${times[cp]}");" \
+  "$(compared CPU "${cpus[defaults]}" "${cpus[cp]}"); goal <= 1.20"

@@ -16,7 +16,7 @@
 set -euo pipefail
 
 seconds=180
-rounds=3
+rounds=5
 profiles=500
 scheduled=50
 settle=20

@@ -42,7 +42,7 @@ set -euo pipefail
 
 build_dir="${1:-build}"
 files="${2:-100000}"
-rounds="${3:-3}"
+rounds="${3:-5}"
 workers="${4:-8}"
 large_mib="${5:-2048}"
 million="${6:-1000000}"
@@ -97,7 +97,7 @@ program_settings mtmincopyvolume=1
 declare -A times rss loads round_ms
 record() { # LABEL "ms rss": one figure; a label of the program has the round's start delay taken off
   local label="$1" ms kib now
-  read -r ms kib <<<"$2"
+  read -r ms kib _ <<<"$2"
   # measure failed (its command did): its message is above.
   [[ "$ms" =~ ^[0-9]+$ && "$kib" =~ ^[0-9]+$ ]] || { echo "no figures for $label" >&2; exit 1; }
   now=$(load_now)
@@ -136,7 +136,7 @@ start_delay() {
   local figures kib
   fresh_start "$dst"
   figures=$(measure "$kovra" -runprofile Idle -nopreview -exit)
-  delay=${figures%% *} kib=${figures##* }
+  read -r delay kib _ <<<"$figures"
   [ "$kib" -le "$idle_kib" ] || idle_kib=$kib
   echo "  start delay: $delay ms (load $(load_now))" >&2
   delays+="$delay "

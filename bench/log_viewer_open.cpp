@@ -4,8 +4,10 @@
 // prints how long the window took to show and paint the first filtered
 // lines, to know them and to have the whole filtered page in place and
 // painted. Then "all profiles" is chosen, and the same figures of the whole
-// day follow. With each: the longest time the window did not answer events;
-// last the peak memory of the process.
+// day follow. With each: the processor time the process spent (every
+// thread) until the first lines and the whole page were painted, the longest
+// time the window did not answer events; last the peak memory of the
+// process.
 // Usage: kv_log_viewer_open SETTINGS_FOLDER YYYYMMDD GUID
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <time.h>
 
 namespace {
 
@@ -47,8 +50,17 @@ struct TLoadTimes {
   double Shown = -1;
   double Loaded = -1;
   double LoadedPainted = -1;
+  // The process's processor time until the two paints.
+  double FirstPaintedCpu = -1;
+  double LoadedPaintedCpu = -1;
   qint64 LongestStall = 0;
 };
+
+double CpuMs() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class TLoadClock : public QObject {
 public:
@@ -78,6 +90,7 @@ public:
     Times = TLoadTimes();
     FPaintAwaited = nullptr;
     FClock.start();
+    FCpuStart = CpuMs();
     FSinceTick.start();
     FTicker.start();
     Act();
@@ -100,9 +113,13 @@ protected:
     FPaintAwaited = nullptr;
     QCoreApplication::sendEvent(Watched, Event);
     Times.*which = Elapsed();
+    const double cpu = CpuMs() - FCpuStart;
+    (which == &TLoadTimes::LoadedPainted ? Times.LoadedPaintedCpu : Times.FirstPaintedCpu) = cpu;
     // A page short enough to come whole shows its first lines with it.
-    if (Times.FirstPainted < 0)
+    if (Times.FirstPainted < 0) {
       Times.FirstPainted = Times.*which;
+      Times.FirstPaintedCpu = cpu;
+    }
     FLoop.quit();
     return true;
   }
@@ -111,6 +128,7 @@ private:
   double Elapsed() const { return static_cast<double>(FClock.nsecsElapsed()) / 1e6; }
 
   QElapsedTimer FClock;
+  double FCpuStart = 0;
   QElapsedTimer FSinceTick;
   QTimer FTicker;
   QEventLoop FLoop;
@@ -119,10 +137,12 @@ private:
 
 void Print(const char *Prefix, const TLoadTimes &Times) {
   std::printf("%s_first_ms=%.2f\n%s_first_painted_ms=%.2f\n%s_shown_ms=%.2f\n"
-              "%s_loaded_ms=%.2f\n%s_loaded_painted_ms=%.2f\n%s_longest_stall_ms=%lld\n",
+              "%s_loaded_ms=%.2f\n%s_loaded_painted_ms=%.2f\n%s_longest_stall_ms=%lld\n"
+              "%s_first_painted_cpu_ms=%.2f\n%s_loaded_painted_cpu_ms=%.2f\n",
               Prefix, Times.First, Prefix, Times.FirstPainted, Prefix, Times.Shown, Prefix,
               Times.Loaded, Prefix, Times.LoadedPainted, Prefix,
-              static_cast<long long>(Times.LongestStall));
+              static_cast<long long>(Times.LongestStall), Prefix, Times.FirstPaintedCpu, Prefix,
+              Times.LoadedPaintedCpu);
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 # viewer is timed from the moment the user chooses the day on the calendar,
 # with the profile already chosen (kv_log_viewer_open), to the first filtered
 # screen painted and to the whole filtered page in place and painted; then
-# the whole day, for comparison. grep's time is its work on the file without
-# its start: one grep over the file given five times less one grep over it
+# the whole day, for comparison; each with the processor time the viewer's
+# process spent beside it. grep's time, wall and processor, is its work on
+# the file without its start: one grep over the file given five times less one grep over it
 # once, divided by four (the median of three such pairs in the round). Taking an
 # empty grep's time off a single run does not do on a busy machine: a start
 # there varies by more than grep's whole work, and the difference goes
@@ -79,30 +80,35 @@ sync -f "$work"
 bytes=$(stat -c %s "$log")
 echo "day log: $bytes bytes, 2000 runs of 20 profiles; filtering to $guid"
 
-# Milliseconds a command takes, its output into a file (grep finding nothing
-# ends with 1); the clock is read without starting a process.
-timed() {
-  local out="$1" start end
-  shift
-  start=${EPOCHREALTIME/[.,]/}
-  "$@" >"$out" || true
-  end=${EPOCHREALTIME/[.,]/}
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) / 1000 }'
-}
-
-# grep's work on the day and its start, in milliseconds: a grep over the
-# file once and one over it five times, their difference over four being
-# the work of one pass; three such pairs, the median of each figure.
+# grep's work on the day and its start, in milliseconds, wall and
+# processor time: a grep over the file once and one over it five times,
+# their difference over four being the work of one pass; three such pairs,
+# the median of each figure. The clock runs around the process alone.
 grep_figures() {
-  local once five works="" starts=""
-  for _ in 1 2 3; do
-    once=$(timed "$work/grep.out" grep -F -h -e "\"$guid\"" "$log")
-    five=$(timed "$work/grep5.out" grep -F -h -e "\"$guid\"" "$log" "$log" "$log" "$log" "$log")
-    works+="$(awk -v o="$once" -v f="$five" 'BEGIN { printf "%.3f", (f - o) / 4 }')"$'\n'
-    starts+="$(awk -v o="$once" -v f="$five" 'BEGIN { printf "%.3f", o - (f - o) / 4 }')"$'\n'
-  done
-  echo "grep_ms=$(printf '%s' "$works" | median)"
-  echo "grep_start_ms=$(printf '%s' "$starts" | median)"
+  /usr/bin/python3 - "$work" "$guid" "$log" <<'PY'
+import os, resource, statistics, subprocess, sys
+from time import monotonic_ns as time_ns
+work, guid, log = sys.argv[1:]
+def run(out, files):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    with open(os.path.join(work, out), "wb") as f:
+        start = time_ns()
+        subprocess.call(["grep", "-F", "-h", "-e", '"%s"' % guid] + files, stdout=f)
+        wall = (time_ns() - start) / 1e6
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000
+    return wall, cpu
+works, starts, cpus = [], [], []
+for _ in range(3):
+    once, once_cpu = run("grep.out", [log])
+    five, five_cpu = run("grep5.out", [log] * 5)
+    works.append((five - once) / 4)
+    starts.append(once - (five - once) / 4)
+    cpus.append((five_cpu - once_cpu) / 4)
+print("grep_ms=%.3f" % statistics.median(works))
+print("grep_start_ms=%.3f" % statistics.median(starts))
+print("grep_cpu_ms=%.3f" % statistics.median(cpus))
+PY
 }
 
 results="$work/results"
@@ -116,6 +122,7 @@ run_grep() {
   grep_round=$(grep_figures)
   echo "$grep_round" >>"$results"
   grep_ms=$(echo "$grep_round" | grep '^grep_ms=' | cut -d= -f2)
+  grep_cpu_ms=$(echo "$grep_round" | grep '^grep_cpu_ms=' | cut -d= -f2)
 }
 run_viewer() {
   "$viewer" "$work/settings" 20250102 "$guid" >"$work/round" 2>/dev/null
@@ -125,19 +132,24 @@ for round in $(seq "$runs"); do
   load=$(load_now)
   echo "round_load=$load" >>"$results"
   for side in $(rotated "$round" grep viewer); do "run_$side"; done
-  awk -F= -v g="$grep_ms" '
+  awk -F= -v g="$grep_ms" -v c="$grep_cpu_ms" '
     $1 == "filtered_first_painted_ms" { printf "first_ratio=%.4f\n", $2 / g }
-    $1 == "filtered_loaded_painted_ms" { printf "whole_ratio=%.4f\n", $2 / g }' \
+    $1 == "filtered_loaded_painted_ms" { printf "whole_ratio=%.4f\n", $2 / g }
+    $1 == "filtered_first_painted_cpu_ms" { printf "first_cpu_ratio=%.4f\n", $2 / (c > 0 ? c : 1) }
+    $1 == "filtered_loaded_painted_cpu_ms" { printf "whole_cpu_ratio=%.4f\n", $2 / (c > 0 ? c : 1) }' \
     "$work/round" >>"$results"
-  echo "round $round (load $load): grep $grep_ms ms; viewer: first filtered screen painted" \
-    "$(sed -n 's/^filtered_first_painted_ms=//p' "$work/round") ms, whole filtered page painted" \
-    "$(sed -n 's/^filtered_loaded_painted_ms=//p' "$work/round") ms" >&2
+  echo "round $round (load $load): grep $grep_ms ms (CPU $grep_cpu_ms ms); viewer: first filtered" \
+    "screen painted $(sed -n 's/^filtered_first_painted_ms=//p' "$work/round") ms (CPU" \
+    "$(sed -n 's/^filtered_first_painted_cpu_ms=//p' "$work/round") ms), whole filtered page" \
+    "painted $(sed -n 's/^filtered_loaded_painted_ms=//p' "$work/round") ms (CPU" \
+    "$(sed -n 's/^filtered_loaded_painted_cpu_ms=//p' "$work/round") ms)" >&2
 done
 value() { grep "^$1=" "$results" | cut -d= -f2 | median; }
+spread() { grep "^$1=" "$results" | cut -d= -f2 | range; }
 
 grep_lines=$(wc -l <"$work/grep.out")
-echo "grep: $(value grep_ms) ms to find the profile's $((grep_lines / 2)) runs" \
-     "($grep_lines marker lines; its start, $(value grep_start_ms) ms, taken off)"
+echo "grep: $(value grep_ms) ms (CPU $(value grep_cpu_ms) ms) to find the profile's" \
+     "$((grep_lines / 2)) runs ($grep_lines marker lines; its start, $(value grep_start_ms) ms, taken off)"
 echo "viewer, the profile chosen, from choosing the day: first filtered screen shown after" \
      "$(value filtered_first_ms) ms, painted after $(value filtered_first_painted_ms) ms;" \
      "lines known after $(value filtered_shown_ms) ms; whole filtered page in place after" \
@@ -148,8 +160,12 @@ echo "viewer, then all profiles: first screen painted after $(value day_first_pa
      "$(value day_loaded_painted_ms) ms, $(value day_lines) lines" \
      "(longest stall $(value day_longest_stall_ms) ms)"
 echo "viewer: peak memory $(value peak_kib) KiB"
-echo "ratio first filtered screen painted / grep: $(value first_ratio) (goal <= 2)"
-echo "ratio whole filtered page painted / grep: $(value whole_ratio) (goal <= 5)"
+echo "viewer, processor time: first filtered screen painted after" \
+     "$(value filtered_first_painted_cpu_ms) ms, whole filtered page after $(value filtered_loaded_painted_cpu_ms) ms"
+echo "ratio first filtered screen painted / grep: wall $(value first_ratio)x (rounds $(spread first_ratio)x);" \
+     "CPU $(value first_cpu_ratio)x (rounds $(spread first_cpu_ratio)x) (goal <= 2)"
+echo "ratio whole filtered page painted / grep: wall $(value whole_ratio)x (rounds $(spread whole_ratio)x);" \
+     "CPU $(value whole_cpu_ratio)x (rounds $(spread whole_cpu_ratio)x) (goal <= 5)"
 loads=$(grep '^round_load=' "$results" | cut -d= -f2 | sort -n)
 echo "(medians of $runs rounds; one-minute load at the rounds' starts $(echo "$loads" | head -1) to $(echo "$loads" | tail -1);" \
   "at the end $(cut -d' ' -f1-3 /proc/loadavg); measured in $where)"

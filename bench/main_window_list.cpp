@@ -1,12 +1,19 @@
 // The main window's start-up and its profile list, timed in the program's
 // own composition: a settings folder with N profiles in "profiles.dat", the
-// settings and profiles loaded, the main window built and shown offscreen
-// until its first paint; then a full refresh of the list, and a state change
-// of one profile with the number of cells the list repaints for it.
+// settings and profiles loaded, the main window built with the program's
+// services, its tray and its shell windows in the order the program makes
+// them, and shown offscreen until its first paint is flushed (wall and
+// processor time); then the time until the tray's profile menus are built
+// after it, a full refresh of the list, and a state change of one profile
+// with the number of cells the list repaints for it.
 //   kv_main_window_bench N   prints one line of key=value figures.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/shell_windows.h"
+#include "app/gui/tray_icon.h"
+#include "app/gui/tray_shell.h"
 #include "language/text_records.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
@@ -22,12 +29,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <time.h>
 
 namespace {
+
+// The processor time of the whole process (every thread), in ms.
+double CpuMs() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 long RssKilobytes() {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -57,6 +74,43 @@ void WriteProfiles(const QString &File, const QString &Folder, int Count) {
   ini.UpdateFile();
 }
 
+// Takes the time, wall and processor, when the window's first paint has
+// been flushed: after the expose event that painted it was handled.
+class TFirstPaintClock : public QObject {
+public:
+  TFirstPaintClock(TKovraMainForm &Window, const QElapsedTimer &Timer, double CpuStart)
+      : FWindow(Window), FTimer(Timer), FCpuStart(CpuStart) {
+    Window.windowHandle()->installEventFilter(this);
+  }
+  double PaintedMs = -1;
+  double PaintedCpuMs = -1;
+  // The time now, where the paint came some other way than by an expose.
+  void TakeNow() {
+    PaintedMs = static_cast<double>(FTimer.nsecsElapsed()) / 1e6;
+    PaintedCpuMs = CpuMs() - FCpuStart;
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (FInside || Event->type() != QEvent::Expose)
+      return false;
+    FInside = true;
+    QCoreApplication::sendEvent(Watched, Event);
+    FInside = false;
+    if (PaintedMs < 0 && FWindow.FirstPaintDone) {
+      TakeNow();
+      Watched->removeEventFilter(this);
+    }
+    return true;
+  }
+
+private:
+  TKovraMainForm &FWindow;
+  const QElapsedTimer &FTimer;
+  double FCpuStart;
+  bool FInside = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -85,6 +139,7 @@ int main(int argc, char **argv) {
 
   QElapsedTimer timer;
   timer.start();
+  const double cpuStart = CpuMs();
   LoadAllSettings();
   GUIOptions.FShowProfileGroups = true;
   GUIOptions.FShowProfileDetails = true;
@@ -92,23 +147,48 @@ int main(int argc, char **argv) {
   // As the program does: the profile file is read while the window is made.
   const TProfilesFileReadAhead readAhead(TProfileUtilsLoad::ProfilesFilePath());
   auto window = std::make_unique<TKovraMainForm>();
+  auto services = std::make_unique<TMainProgramServices>(*window);
+  // The notices the first paint brings up (a close that was not clean,
+  // profiles past the list's end) come after the paint timed, and would
+  // wait for an answer.
+  window->Dialogs.ShowNotClosedCorrectly = nullptr;
+  window->Dialogs.ShowProfileFileNotice = nullptr;
+  auto tray = std::make_unique<TTrayShell>(*window);
+  tray->HoldProfileMenus();
+  auto shellWindows = std::make_unique<TShellWindows>(*window);
   const double windowMs = timer.nsecsElapsed() / 1e6;
   TProfileUtilsLoad::LoadAllProfiles();
   const double loadMs = timer.nsecsElapsed() / 1e6 - windowMs;
   window->Profiles().ApplySettings();
   window->Profiles().ApplyGUISettings();
+  tray->RebuildProfileMenus();
+  shellWindows->RebuildJumpList();
   window->resize(1200, 800);
   window->show();
+  tray->BuildProfileMenusAfterPaint();
   const double listMs = timer.nsecsElapsed() / 1e6 - windowMs - loadMs;
+  // The first paint is done when the window's first expose has been
+  // handled: its widgets painted and the picture flushed. What the paint
+  // queued (the window's first-paint work, the tray's profile menus) runs
+  // after it and is timed apart.
+  TFirstPaintClock paintClock(*window, timer, cpuStart);
   QEventLoop firstPaint;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &firstPaint, [&] {
-    if (window->FirstPaintDone)
+    if (paintClock.PaintedMs < 0 && window->FirstPaintDone)
+      paintClock.TakeNow();
+    if (paintClock.PaintedMs >= 0)
       firstPaint.quit();
   });
   poll.start(0);
   firstPaint.exec();
-  const double firstPaintMs = timer.nsecsElapsed() / 1e6;
+  const double firstPaintMs = paintClock.PaintedMs;
+  const double firstPaintCpuMs = paintClock.PaintedCpuMs;
+  // The tray's profile menus, built once the loop is back after the paint.
+  QMenu &trayProfiles = *window->Controls().ProfilesTrayMenu1;
+  while (ProfileList().Count() > 0 && trayProfiles.actions().isEmpty())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double trayMs = timer.nsecsElapsed() / 1e6;
   QCoreApplication::processEvents();
   const long rssAfter = RssKilobytes();
 
@@ -139,11 +219,15 @@ int main(int argc, char **argv) {
   const double saveMs = timer.nsecsElapsed() / 1e6;
 
   std::printf("profiles=%d loaded=%d first_paint_ms=%.1f (window %.1f, profiles %.1f, list %.1f) "
-              "refresh_ms=%.2f state_change_ms=%.2f "
+              "first_paint_cpu_ms=%.1f tray_menus_ms=%.1f refresh_ms=%.2f state_change_ms=%.2f "
               "state_change_cells=%d refresh_cells=%d columns=%d rss_kb=%ld save_ms=%.1f\n",
-              count, loaded, firstPaintMs, windowMs, loadMs, listMs, refreshMs, stateMs, stateCells,
-              fullCells, view.model()->columnCount(), rssAfter - rssBefore, saveMs);
+              count, loaded, firstPaintMs, windowMs, loadMs, listMs, firstPaintCpuMs, trayMs,
+              refreshMs, stateMs, stateCells, fullCells, view.model()->columnCount(),
+              rssAfter - rssBefore, saveMs);
   ProgramExiting = true;
+  shellWindows.reset();
+  tray.reset();
+  services.reset();
   window.reset();
   DestroyProfileLists();
   return 0;

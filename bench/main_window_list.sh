@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The main window with 2,000 profiles against one profile: start-up to the
 # first paint and a full refresh of the list, in the program's own
-# composition (kv_main_window_bench); then the real program "kovra -exit"
-# timed from its start to its end, the file system flushed before the clock
-# stops, with the same two profile files. The list holds at most 250
+# composition (kv_main_window_bench: the window with the program's services,
+# tray and shell windows, made in the program's order; the tray's profile
+# menus, built after the first paint, are timed apart); then the real
+# program "kovra -exit" timed from its start to its end, the file system
+# flushed before the clock stops, with the same two profile files. Both
+# give the processor time beside the wall time (the process's, every thread). The list holds at most 250
 # profiles: the rest of "profiles.dat" is read and carried unread. A state
 # change of one profile must repaint one row (its cells), not the list. The
 # sections are written as the program writes them (every key, 102 a
@@ -39,27 +42,30 @@ export TMPDIR="$work"
 field() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p"; }
 
 # The in-process rounds: one line of figures per start.
-declare -A lines
-paint_ratios="" loads=""
+declare -A lines paints paint_cpus
+loads=""
 "$bench" 1 >/dev/null
 "$bench" "$many" >/dev/null
 for round in $(seq "$rounds"); do
   load=$(load_now)
-  declare -A paint=()
+  declare -A paint=() paint_cpu=()
   for n in $(rotated "$round" 1 "$many"); do
     sync -f "$work"
     line="$("$bench" "$n")"
     lines[$n]+="$line"$'\n'
     paint[$n]=$(field first_paint_ms <<<"$line")
+    paint_cpu[$n]=$(field first_paint_cpu_ms <<<"$line")
+    paints[$n]+="${paint[$n]} " paint_cpus[$n]+="${paint_cpu[$n]} "
   done
-  r=$(ratio "${paint[$many]}" "${paint[1]}")
-  echo "round $round (load $load): first paint 1 -> ${paint[1]} ms, $many -> ${paint[$many]} ms (${r}x)" >&2
-  paint_ratios+="$r " loads+="$load "
+  echo "round $round (load $load): first paint 1 -> ${paint[1]} ms (CPU ${paint_cpu[1]} ms)," \
+    "$many -> ${paint[$many]} ms (CPU ${paint_cpu[$many]} ms):" \
+    "$(ratio "${paint[$many]}" "${paint[1]}")x wall, $(ratio "${paint_cpu[$many]}" "${paint_cpu[1]}")x CPU" >&2
+  loads+="$load "
 done
-medians() { for key in first_paint_ms refresh_ms save_ms; do
+medians() { for key in first_paint_ms refresh_ms save_ms tray_menus_ms; do
   printf '%s' "$1" | field "$key" | median; done | tr '\n' ' '; echo; }
-read -r one_paint one_refresh one_save < <(medians "${lines[1]}")
-read -r many_paint many_refresh many_save < <(medians "${lines[$many]}")
+read -r one_paint one_refresh one_save one_tray < <(medians "${lines[1]}")
+read -r many_paint many_refresh many_save many_tray < <(medians "${lines[$many]}")
 one_line="$(printf '%s' "${lines[1]}" | tail -n 1)"
 many_line="$(printf '%s' "${lines[$many]}" | tail -n 1)"
 echo "== measured in $where; page cache warm"
@@ -67,10 +73,11 @@ echo "== in the program's composition, medians of $rounds rounds; load $(range <
 echo "1 profile:        $one_line"
 echo "$many profiles: $many_line"
 echo "first paint (median ms):  1 -> $one_paint   $many -> $many_paint"
+echo "tray menus built after the start (median ms): 1 -> $one_tray   $many -> $many_tray"
 echo "list refresh (median ms): 1 -> $one_refresh   $many -> $many_refresh"
 echo "profile file at close (median ms): 1 -> $one_save   $many -> $many_save"
-echo "first-paint ratio $(ratio "$many_paint" "$one_paint") (median of the rounds' ratios" \
-  "$(median <<<"$paint_ratios"), rounds $(range <<<"$paint_ratios"); target <= 1.3)"
+echo "first paint, $many profiles / 1: $(compared wall "${paints[$many]}" "${paints[1]}");" \
+  "$(compared CPU "${paint_cpus[$many]}" "${paint_cpus[1]}"); target <= 1.3"
 cells="$(echo "$many_line" | field state_change_cells)"
 columns="$(echo "$many_line" | field columns)"
 refresh_cells="$(echo "$many_line" | field refresh_cells)"
@@ -85,7 +92,7 @@ if [ -x "$kovra" ]; then
   # home, in ms.
   time_program() {
     fresh_home "$1"
-    timed_ms timeout 120 "$kovra" -exit
+    timed timeout 120 "$kovra" -exit
   }
   # fresh_home N: the last start's home removed, a new one written and
   # flushed (the page cache kept).
@@ -97,25 +104,29 @@ if [ -x "$kovra" ]; then
     "$bench" --write "$1" "$settings/profiles.dat"
     sync -f "$work"
   }
-  declare -A starts
-  exit_ratios="" exit_loads=""
+  declare -A starts start_cpus
+  exit_loads=""
   time_program 1 >/dev/null
   time_program "$many" >/dev/null
   for round in $(seq "$rounds"); do
     load=$(load_now)
-    declare -A got=()
-    for n in $(rotated "$round" 1 "$many"); do got[$n]=$(time_program "$n"); done
-    r=$(ratio "${got[$many]}" "${got[1]}")
-    echo "round $round (load $load): kovra -exit 1 -> ${got[1]} ms, $many -> ${got[$many]} ms (${r}x)" >&2
+    declare -A got=() got_cpu=()
+    for n in $(rotated "$round" 1 "$many"); do
+      figures=$(time_program "$n")
+      read -r "got[$n]" "got_cpu[$n]" <<<"$figures"
+    done
+    echo "round $round (load $load): kovra -exit 1 -> ${got[1]} ms (CPU ${got_cpu[1]} ms)," \
+      "$many -> ${got[$many]} ms (CPU ${got_cpu[$many]} ms):" \
+      "$(ratio "${got[$many]}" "${got[1]}")x wall, $(ratio "${got_cpu[$many]}" "${got_cpu[1]}")x CPU" >&2
     starts[1]+="${got[1]} " starts[$many]+="${got[$many]} "
-    exit_ratios+="$r " exit_loads+="$load "
+    start_cpus[1]+="${got_cpu[1]} " start_cpus[$many]+="${got_cpu[$many]} "
+    exit_loads+="$load "
   done
   rm -rf -- "$work"/home-*
-  p1="$(median <<<"${starts[1]}")"
-  pn="$(median <<<"${starts[$many]}")"
   echo "== the whole program, splash off, medians of $rounds rounds; load $(range <<<"$exit_loads")" \
     "(one minute, at each round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
-  echo "kovra -exit (median ms): 1 -> $p1   $many -> $pn"
-  echo "whole-program ratio $(ratio "$pn" "$p1") (median of the rounds' ratios $(median <<<"$exit_ratios")," \
-    "rounds $(range <<<"$exit_ratios"); target <= 2)"
+  echo "kovra -exit (median ms): 1 -> $(median <<<"${starts[1]}") (CPU $(median <<<"${start_cpus[1]}"))" \
+    "  $many -> $(median <<<"${starts[$many]}") (CPU $(median <<<"${start_cpus[$many]}"))"
+  echo "kovra -exit, $many profiles / 1: $(compared wall "${starts[$many]}" "${starts[1]}");" \
+    "$(compared CPU "${start_cpus[$many]}" "${start_cpus[1]}"); target <= 2"
 fi

@@ -32,7 +32,7 @@ set -euo pipefail
 build_dir="${1:-build}"
 profiles="${2:-200}"
 files="${3:-10}"
-rounds="${4:-3}"
+rounds="${4:-5}"
 . "$(dirname "$0")/timing.sh"
 kovra="$(kovra_program "$build_dir")"
 other=""

@@ -45,6 +45,27 @@ range() {
 # ratio A B [DIGITS]: A / B.
 ratio() { awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN { if (b <= 0) b = 1; printf "%.*f", d, a / b }'; }
 
+# round_ratios "A1 A2 ..." "B1 B2 ..." [DIGITS]: each round's A / B.
+round_ratios() {
+  awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN {
+    n = split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= n; i++) printf "%.*f ", d, x[i] / (y[i] > 0 ? y[i] : 1) }'
+}
+
+# compared WHAT "OURS" "PEER" [DIGITS]: one figure of a side beside its
+# peer's over the rounds (both lists in round order): the ratio of the
+# medians, the median of the rounds' ratios and their spread. WHAT names
+# the figure ("wall", "CPU").
+compared() {
+  local what="$1" ours="$2" peer="$3" digits="${4:-2}" ratios ours_median peer_median
+  ratios=$(round_ratios "$ours" "$peer" "$digits")
+  ours_median=$(median <<<"$ours")
+  peer_median=$(median <<<"$peer")
+  echo "$what $(ratio "$ours_median" "$peer_median" "$digits")x ($ours_median ms against" \
+    "$peer_median ms; median of the rounds' ratios $(median <<<"$ratios")x, rounds" \
+    "$(range <<<"$ratios")x)"
+}
+
 # rotated ROUND SIDE...: the sides in the order of this round, shifted by one
 # each round, so no side always runs first or right after the same other.
 rotated() {
@@ -65,7 +86,7 @@ rotated() {
 # once, as a disk's are) and measures in it; without root it measures where
 # it is told and warns.
 
-bench_root="" bench_mount="" bench_loop=""
+bench_root="" bench_mount="" bench_loop="" bench_runtime=""
 
 # has_discard OPTIONS: the mount options name discard (not nodiscard).
 has_discard() { tr ',' '\n' <<<"$1" | grep -qx discard; }
@@ -90,6 +111,7 @@ bench_cleanup() {
     [ -z "$bench_loop" ] || losetup -d "$bench_loop" 2>/dev/null || true
   fi
   [ -z "$bench_root" ] || rm -rf -- "$bench_root"
+  [ -z "$bench_runtime" ] || rm -rf -- "$bench_runtime"
   exit "$status"
 }
 
@@ -177,7 +199,12 @@ time_runs() {
 # file system flushed before the clock stops, so a copy's write-back is part
 # of its time.
 # measure COMMAND...: runs it (output discarded), flushes the file system
-# that holds $work, prints "ms peak-KiB"; a command that fails ends the script.
+# that holds $work, prints "ms peak-KiB cpu-ms": the wall time, the peak
+# memory and the processor time (user and system, the command and what it
+# waited for) as the kernel counts them for the command; a command that
+# fails ends the script. The processor time is what a loaded machine
+# disturbs least: a side that waits for another's processes loses wall time,
+# not processor time.
 measure() {
   /usr/bin/python3 - "$work" "$@" <<'PY'
 import os, resource, subprocess, sys, time
@@ -188,11 +215,11 @@ fd = os.open(work, os.O_RDONLY)
 os.syncfs(fd) if hasattr(os, "syncfs") else os.sync()
 os.close(fd)
 ms = (time.monotonic() - start) * 1000
-rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+usage = resource.getrusage(resource.RUSAGE_CHILDREN)
 if code != 0:
     print("command failed (%d): %s" % (code, " ".join(command[:4])), file=sys.stderr)
     sys.exit(1)
-print("%d %d" % (ms, rss))
+print("%d %d %d" % (ms, usage.ru_maxrss, (usage.ru_utime + usage.ru_stime) * 1000))
 PY
 }
 
@@ -202,6 +229,14 @@ timed_ms() {
   local figures
   figures=$(measure "$@")
   echo "${figures%% *}"
+}
+
+# timed COMMAND...: "ms cpu-ms" of measure; a command that fails ends the
+# script.
+timed() {
+  local figures
+  figures=$(measure "$@")
+  echo "${figures%% *} ${figures##* }"
 }
 
 # expect_files DIR COUNT WHAT: ends the script unless DIR holds COUNT files
@@ -248,13 +283,17 @@ program_settings() {
 
 # program_home FOLDER: a private home for the program in FOLDER, its
 # settings folder $settings included (the splash off), exported so every
-# program the script starts uses it.
+# program the script starts uses it. The runtime folder is one short folder
+# in /tmp for the whole script, removed at its end: the program refuses a
+# runtime folder where its socket's path would not fit (107 bytes), and
+# FOLDER may lie deep.
 program_home() {
   settings="$1/config/Kovra"
-  mkdir -p "$1/home" "$1/config" "$1/data" "$1/run" "$settings"
-  chmod 700 "$1/run"
+  mkdir -p "$1/home" "$1/config" "$1/data" "$settings"
+  [ -n "$bench_runtime" ] || bench_runtime="$(mktemp -d /tmp/kvrun-XXXXXX)"
+  chmod 700 "$bench_runtime"
   export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
-  export XDG_RUNTIME_DIR="$1/run" QT_QPA_PLATFORM=offscreen
+  export XDG_RUNTIME_DIR="$bench_runtime" QT_QPA_PLATFORM=offscreen
   program_settings
 }
 

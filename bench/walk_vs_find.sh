@@ -9,8 +9,9 @@
 # round by round, the first of them changing every round: first with a
 # warm cache (one untimed run of each before), then, where the script can
 # drop the page cache (as root), with the cache dropped before every run.
-# Prints each round's times with the load, the medians, the median of the
-# rounds' ratios walker/find and the one-thread walk's beside them.
+# Prints each round's wall and processor times with the load, the medians,
+# the median of the rounds' ratios walker/find with their spread, wall and
+# processor time, and the one-thread walk's beside them.
 # Usage: bench/walk_vs_find.sh [build-dir] [rounds] [tree]
 set -euo pipefail
 
@@ -51,7 +52,7 @@ fi
 drop=0
 ! can_drop_caches || drop=1
 /usr/bin/python3 - "$runs" "$walker" "$tree" "$drop" <<'PY'
-import statistics, subprocess, sys, time
+import resource, statistics, subprocess, sys, time
 runs, walker, tree, drop = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 commands = {
     "walker": [walker, tree],
@@ -67,32 +68,41 @@ def once(command, cold):
         subprocess.run(["sync", "-f", tree], check=True)
         with open("/proc/sys/vm/drop_caches", "w") as f:
             f.write("3\n")
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
     subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
-    return (time.monotonic() - start) * 1000
+    wall = (time.monotonic() - start) * 1000
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000
 def series(cold):
     label = "cache dropped before every run" if cold else "cache warm"
     if not cold:
         for command in commands.values():
             once(command, False)
     times = {name: [] for name in commands}
+    cpus = {name: [] for name in commands}
     loads = []
     for r in range(runs):
         loads.append(load())
         order = names[r % len(names):] + names[:r % len(names)]
         for name in order:
-            times[name].append(once(commands[name], cold))
+            wall, cpu = once(commands[name], cold)
+            times[name].append(wall)
+            cpus[name].append(cpu)
         print("  %s, round %d (load %.2f): %s" % (label, r + 1, loads[-1], ", ".join(
-            "%s %.1f ms" % (name, times[name][-1]) for name in names)), file=sys.stderr)
+            "%s %.1f ms (CPU %.1f ms)" % (name, times[name][-1], cpus[name][-1]) for name in names)),
+            file=sys.stderr)
     print("== %s, medians of %d rounds; load %.2f-%.2f (one minute, at each round's start)" %
           (label, runs, min(loads), max(loads)))
     for name, values in times.items():
-        print("%-19s %7.1f ms median of %d (%.1f to %.1f)" %
-              (name + ":", statistics.median(values), runs, min(values), max(values)))
-    ratios = [w / f for w, f in zip(times["walker"], times["find"])]
-    serial = [w / f for w, f in zip(times["walker, one thread"], times["find"])]
-    print("ratio walker/find: %.2f (rounds %.2f-%.2f; one thread: %.2f), median of the rounds' ratios" %
-          (statistics.median(ratios), min(ratios), max(ratios), statistics.median(serial)))
+        print("%-19s %7.1f ms median of %d (%.1f to %.1f); CPU %.1f ms (%.1f to %.1f)" %
+              (name + ":", statistics.median(values), runs, min(values), max(values),
+               statistics.median(cpus[name]), min(cpus[name]), max(cpus[name])))
+    for what, figures in (("wall", times), ("CPU", cpus)):
+        ratios = [w / max(f, 0.001) for w, f in zip(figures["walker"], figures["find"])]
+        serial = [w / max(f, 0.001) for w, f in zip(figures["walker, one thread"], figures["find"])]
+        print("ratio walker/find, %s: %.2f (rounds %.2f-%.2f; one thread: %.2f), median of the rounds' ratios" %
+              (what, statistics.median(ratios), min(ratios), max(ratios), statistics.median(serial)))
 series(False)
 if drop:
     series(True)

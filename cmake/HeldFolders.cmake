@@ -38,26 +38,42 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # C library functions that open, make, rename, remove or change an entry by
-# its path, or read or write its attributes (their "...at" forms, relative
-# to a folder descriptor, are what the engine uses).
+# its path, or read or write its attributes, or read what it is (owner,
+# mode, times, a link's target, the file system it lies on): a path read
+# twice may name two entries, the one the run checked and the one it acts
+# on. Their "...at" forms, relative to a folder descriptor, are what the
+# engine uses (statx is one of them: the text layer refuses it by
+# AT_FDCWD).
 set(_KV_HELD_LIBC
     open open64 __open_2 __open64_2 creat creat64 fopen fopen64 freopen freopen64 opendir
     remove rename unlink rmdir mkdir mkfifo mknod chmod chown lchown truncate truncate64 symlink
     link utime utimes lutimes setxattr lsetxattr getxattr lgetxattr removexattr lremovexattr
-    listxattr llistxattr mkstemp mkstemp64 mkostemp mkdtemp)
+    listxattr llistxattr mkstemp mkstemp64 mkostemp mkdtemp
+    stat stat64 lstat lstat64 __xstat __xstat64 __lxstat __lxstat64 statvfs statvfs64 statfs
+    statfs64 access euidaccess eaccess readlink realpath canonicalize_file_name)
 # The same names as a statement spells them (std::remove is also the
 # algorithm: only the call layer tells the two apart).
 set(_KV_HELD_TEXT_CALLS
     open open64 creat fopen fopen64 freopen opendir rename unlink rmdir mkdir mkfifo mknod chmod
     chown lchown truncate symlink link utime utimes lutimes setxattr lsetxattr getxattr lgetxattr
-    removexattr lremovexattr listxattr llistxattr mkstemp mkdtemp)
-# Qt classes whose objects stand for a path; of QFile and QDir only these
-# members work on text alone.
+    removexattr lremovexattr listxattr llistxattr mkstemp mkdtemp
+    stat stat64 lstat lstat64 statvfs statvfs64 statfs statfs64 access euidaccess eaccess readlink
+    realpath canonicalize_file_name)
+# Qt classes whose objects stand for a path; of QFile, QDir and QFileInfo
+# only these members work on text alone.
 set(_KV_HELD_QT_CLASSES QFile QSaveFile QTemporaryFile QTemporaryDir QLockFile QDirIterator QDir
-    QSettings QFileSystemWatcher)
+    QFileInfo QSettings QFileSystemWatcher)
+set(_KV_HELD_QT_FILEINFO_TEXT
+    "fileName|filePath|path|absoluteFilePath|absolutePath|baseName|completeBaseName|suffix|completeSuffix|isRelative|isAbsolute")
 set(_KV_HELD_QT_PURE
     "QFile::(encodeName|decodeName)"
-    "QDir::(cleanPath|toNativeSeparators|fromNativeSeparators|isRelativePath|isAbsolutePath|separator|~QDir|filePath|absoluteFilePath|relativeFilePath|listSeparator)")
+    "QDir::(cleanPath|toNativeSeparators|fromNativeSeparators|isRelativePath|isAbsolutePath|separator|~QDir|filePath|absoluteFilePath|relativeFilePath|listSeparator)"
+    "QFileInfo::(QFileInfo|~QFileInfo|operator=|swap|setFile|${_KV_HELD_QT_FILEINFO_TEXT})")
+# A QFileInfo made for one statement and asked only for a part of its text
+# ("QFileInfo(Path).fileName()") reads nothing of the entry; any other use
+# (a variable, a question about the entry) is refused by its class.
+set(_KV_HELD_QT_TEXT_ONLY
+    "QFileInfo[ \t]*\\(([^()]|\\([^()]*\\))*\\)\\.(${_KV_HELD_QT_FILEINFO_TEXT})[ \t]*\\([ \t]*\\)")
 
 # The project headers a line includes: "x/y.h" below src/, or beside File.
 function(_kv_held_resolve root file include out)
@@ -351,6 +367,7 @@ function(_kv_held_check_text root file out)
     string(REGEX REPLACE "<backslash>." "" code "${line}")
     string(REGEX REPLACE "\"[^\"]*\"" "\"\"" code "${code}")
     string(REGEX REPLACE "${pure}" "" code "${code}")
+    string(REGEX REPLACE "${_KV_HELD_QT_TEXT_ONLY}" "" code "${code}")
     string(REPLACE "platform::" "" code "${code}")
     foreach(pattern IN LISTS patterns)
       if(code MATCHES "${pattern}")

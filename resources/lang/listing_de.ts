@@ -39,6 +39,31 @@
         <translation>Ein Eintrag eines anderen Typs ist im Weg (Datei, Verzeichnis oder symbolische Verknüpfung); keine der beiden Seiten wurde geändert</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (%s); neither side was changed</source>
+        <comment>SpecialInTheWay</comment>
+        <translation>Ein Eintrag eines anderen Typs ist im Weg (%s); keine der beiden Seiten wurde geändert</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <comment>PipeKind</comment>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <comment>SocketKind</comment>
+        <translation>Socket</translation>
+    </message>
+    <message>
+        <source>device file</source>
+        <comment>DeviceKind</comment>
+        <translation>Gerätedatei</translation>
+    </message>
+    <message>
+        <source>socket, pipe or device file</source>
+        <comment>SpecialKind</comment>
+        <translation>Socket, Pipe oder Gerätedatei</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
@@ -57,6 +82,11 @@
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Die Sicherungsverzeichnisse konnten nicht in den Zustand vor einem Lauf zurückversetzt werden, der nichts ersetzt hat; die älteste Sicherung bleibt in</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>
@@ -92,6 +122,21 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Jemand anderes hat diese Datei geändert, während das Profil lief; sie wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>Someone else made an entry of this name while the profile ran; it was kept</source>
+        <comment>TargetMade</comment>
+        <translation>Jemand anderes hat während der Profilausführung einen Eintrag dieses Namens angelegt; er wurde behalten</translation>
+    </message>
+    <message>
+        <source>Removed a temporary file that an interrupted run of this profile left</source>
+        <comment>LeftoverFileRemoved</comment>
+        <translation>Temporäre Datei entfernt, die eine unterbrochene Ausführung dieses Profils hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>Removed a directory that an interrupted run of this profile left unfinished, with the copies in it</source>
+        <comment>LeftoverFolderRemoved</comment>
+        <translation>Verzeichnis entfernt, das eine unterbrochene Ausführung dieses Profils unfertig hinterlassen hat, samt den Kopien darin</translation>
     </message>
     <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>

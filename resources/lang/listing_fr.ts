@@ -11,7 +11,7 @@
     <message>
         <source>Could not read the details of this entry; it was neither copied nor deleted</source>
         <comment>EntryDetailsNotReadable</comment>
-        <translation>Impossible de lire les informations de cet élément ; il n'a été ni copié ni supprimé</translation>
+        <translation>Impossible de lire les informations de cet élément ; il n&apos;a été ni copié ni supprimé</translation>
     </message>
     <message>
         <source>Skipped (socket, pipe or device file)</source>
@@ -39,6 +39,31 @@
         <translation>Une entrée d&apos;un autre type fait obstacle (fichier, répertoire ou lien symbolique) ; aucun des deux côtés n&apos;a été modifié</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (%s); neither side was changed</source>
+        <comment>SpecialInTheWay</comment>
+        <translation>Une entrée d&apos;un autre type fait obstacle (%s) ; aucun des deux côtés n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <comment>PipeKind</comment>
+        <translation>tube</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <comment>SocketKind</comment>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>device file</source>
+        <comment>DeviceKind</comment>
+        <translation>fichier de périphérique</translation>
+    </message>
+    <message>
+        <source>socket, pipe or device file</source>
+        <comment>SpecialKind</comment>
+        <translation>socket, tube ou fichier de périphérique</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
@@ -57,6 +82,11 @@
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être remis dans l&apos;état d&apos;avant une exécution qui n&apos;a rien remplacé ; la plus ancienne sauvegarde est conservée dans</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>
@@ -92,6 +122,21 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Quelqu&apos;un d&apos;autre a modifié ce fichier pendant l&apos;exécution du profil ; il n&apos;a pas été remplacé</translation>
+    </message>
+    <message>
+        <source>Someone else made an entry of this name while the profile ran; it was kept</source>
+        <comment>TargetMade</comment>
+        <translation>Quelqu&apos;un d&apos;autre a créé une entrée de ce nom pendant l&apos;exécution du profil ; elle a été conservée</translation>
+    </message>
+    <message>
+        <source>Removed a temporary file that an interrupted run of this profile left</source>
+        <comment>LeftoverFileRemoved</comment>
+        <translation>Fichier temporaire laissé par une exécution interrompue de ce profil supprimé</translation>
+    </message>
+    <message>
+        <source>Removed a directory that an interrupted run of this profile left unfinished, with the copies in it</source>
+        <comment>LeftoverFolderRemoved</comment>
+        <translation>Répertoire laissé inachevé par une exécution interrompue de ce profil supprimé, avec les copies qu&apos;il contenait</translation>
     </message>
     <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>

@@ -39,6 +39,31 @@
         <translation>Una voce di un altro tipo è d&apos;intralcio (file, cartella o collegamento simbolico); nessuno dei due lati è stato modificato</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (%s); neither side was changed</source>
+        <comment>SpecialInTheWay</comment>
+        <translation>Una voce di un altro tipo è d&apos;intralcio (%s); nessuno dei due lati è stato modificato</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <comment>PipeKind</comment>
+        <translation>pipe</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <comment>SocketKind</comment>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>device file</source>
+        <comment>DeviceKind</comment>
+        <translation>file di dispositivo</translation>
+    </message>
+    <message>
+        <source>socket, pipe or device file</source>
+        <comment>SpecialKind</comment>
+        <translation>socket, pipe o file di dispositivo</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
@@ -57,6 +82,11 @@
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Non è stato possibile riportare le cartelle di backup allo stato precedente a un&apos;esecuzione che non ha sostituito nulla; il backup più vecchio è conservato in</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>
@@ -92,6 +122,21 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Qualcun altro ha modificato questo file durante l&apos;esecuzione del profilo; non è stato sostituito</translation>
+    </message>
+    <message>
+        <source>Someone else made an entry of this name while the profile ran; it was kept</source>
+        <comment>TargetMade</comment>
+        <translation>Qualcun altro ha creato una voce con questo nome durante l&apos;esecuzione del profilo; è stata mantenuta</translation>
+    </message>
+    <message>
+        <source>Removed a temporary file that an interrupted run of this profile left</source>
+        <comment>LeftoverFileRemoved</comment>
+        <translation>Rimosso un file temporaneo lasciato da un&apos;esecuzione interrotta di questo profilo</translation>
+    </message>
+    <message>
+        <source>Removed a directory that an interrupted run of this profile left unfinished, with the copies in it</source>
+        <comment>LeftoverFolderRemoved</comment>
+        <translation>Rimossa una cartella lasciata incompleta da un&apos;esecuzione interrotta di questo profilo, con le copie al suo interno</translation>
     </message>
     <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>

@@ -39,6 +39,31 @@
         <translation>O intrare de alt tip stă în cale (fișier, director sau legătură simbolică); niciuna dintre părți nu a fost modificată</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (%s); neither side was changed</source>
+        <comment>SpecialInTheWay</comment>
+        <translation>O intrare de alt tip stă în cale (%s); niciuna dintre părți nu a fost modificată</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <comment>PipeKind</comment>
+        <translation>pipe</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <comment>SocketKind</comment>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>device file</source>
+        <comment>DeviceKind</comment>
+        <translation>fișier de dispozitiv</translation>
+    </message>
+    <message>
+        <source>socket, pipe or device file</source>
+        <comment>SpecialKind</comment>
+        <translation>socket, pipe sau fișier de dispozitiv</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
@@ -57,6 +82,11 @@
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
+        <comment>RotationNotTakenBack</comment>
+        <translation>Directoarele de backup nu au putut fi readuse la starea de dinaintea unei rulări care nu a înlocuit nimic; cel mai vechi backup este păstrat în</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>
@@ -92,6 +122,21 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Altcineva a modificat acest fișier în timp ce profilul rula; nu a fost înlocuit</translation>
+    </message>
+    <message>
+        <source>Someone else made an entry of this name while the profile ran; it was kept</source>
+        <comment>TargetMade</comment>
+        <translation>Altcineva a creat o intrare cu acest nume în timp ce profilul rula; a fost păstrată</translation>
+    </message>
+    <message>
+        <source>Removed a temporary file that an interrupted run of this profile left</source>
+        <comment>LeftoverFileRemoved</comment>
+        <translation>A fost eliminat un fișier temporar lăsat de o rulare întreruptă a acestui profil</translation>
+    </message>
+    <message>
+        <source>Removed a directory that an interrupted run of this profile left unfinished, with the copies in it</source>
+        <comment>LeftoverFolderRemoved</comment>
+        <translation>A fost eliminat un director lăsat neterminat de o rulare întreruptă a acestui profil, împreună cu copiile din el</translation>
     </message>
     <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>

@@ -179,5 +179,80 @@ Converts the archive settings of profiles written by older versions of {ProductT
 
 Wandelt die Archiveinstellungen von Profilen, die ältere Versionen von {ProductTitle} geschrieben haben, in die Form um, die diese Version liest. {UpdaterProgram} startet es nach einem Update, das es mitgebracht hat; es nimmt keine Argumente und zeigt kein Fenster.</translation>
     </message>
+    <message>
+        <source>Usage: {MainProgram} [command]
+
+Starts {ProductTitle}, or hands the command to the instance that runs already. Commands:
+  -runprofile NAME...  runs these profiles
+  -rungroup GROUP  runs the active profiles of a group
+  -nopreview  runs without the preview
+  -previewonly  only plans the run and writes the plan to its log
+  -exit  ends the program once its runs are done; its status says how they ended
+  -cancel, -pause, -resume  act on the runs under way
+  -silent  starts in silent mode
+
+Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
+        <comment>MainUsage</comment>
+        <translation>Aufruf: {MainProgram} [Befehl]
+
+Startet {ProductTitle} oder übergibt den Befehl an die Instanz, die bereits läuft. Befehle:
+  -runprofile NAME...  führt diese Profile aus
+  -rungroup GRUPPE  führt die aktiven Profile einer Gruppe aus
+  -nopreview  führt ohne Vorschau aus
+  -previewonly  plant den Lauf nur und schreibt den Plan in sein Protokoll
+  -exit  beendet das Programm, sobald seine Läufe fertig sind; sein Status sagt, wie sie endeten
+  -cancel, -pause, -resume  wirken auf die laufenden Läufe
+  -silent  startet im stillen Modus
+
+Ohne Bildschirm läuft das Programm ohne Fenster: eine Frage nimmt ihre Standardantwort, die in die Fehlerausgabe geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Usage: {SendMailProgram} [-sendreport]
+
+Without an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With &quot;-sendreport&quot;, mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.</source>
+        <comment>SendMailUsage</comment>
+        <translation>Aufruf: {SendMailProgram} [-sendreport]
+
+Ohne Argument zeigt es das Fenster der E-Mail-Einstellungen von {ProductTitle}, das einen Bildschirm braucht. Mit &quot;-sendreport&quot; verschickt es die Berichte beendeter Läufe, die {MainProgram} dafür hinterlassen hat, und endet; das geht auch ohne Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Usage: {HelpProgram} [#loadHelpPage=PAGE]
+
+Shows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.</source>
+        <comment>HelpUsage</comment>
+        <translation>Aufruf: {HelpProgram} [#loadHelpPage=SEITE]
+
+Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite oder an der Übersicht. Es braucht einen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>%s ({ProductTitle}) version %s</source>
+        <comment>ProgramVersion</comment>
+        <translation>%s ({ProductTitle}) Version %s</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Die Berechtigungsdatei &quot;%s&quot; des Bildschirms &quot;%s&quot; ist keine gewöhnliche Datei oder ist ein Link; das Programm läuft ohne Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Ein anderes Programm von {ProductTitle} installiert ein Update (es hält &quot;%s&quot;); dieses Programm wartet auf sein Ende, höchstens %d Sekunden.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>Die Installation eines Updates endete nicht innerhalb von %d Sekunden; dieses Programm startet nicht, solange sie weiterläuft. Starten Sie es erneut, sobald die Installation beendet ist.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Der Einstellungskonverter (Prozess %d) ist noch nicht beendet; dieses Programm wartet auf ihn, höchstens %d Sekunden.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Der Einstellungskonverter (Prozess %d) endete nicht innerhalb von %d Sekunden; dieses Programm macht weiter, während er läuft.</translation>
+    </message>
 </context>
 </TS>

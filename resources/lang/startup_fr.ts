@@ -177,7 +177,82 @@ Converts the archive settings of profiles written by older versions of {ProductT
         <comment>ConverterUsage</comment>
         <translation>Utilisation : {ConverterProgram}
 
-Convertit les paramètres d'archive des profils écrits par d'anciennes versions de {ProductTitle} dans la forme que lit cette version. {UpdaterProgram} le lance après une mise à jour qui l'a apporté ; il ne prend aucun argument et n'affiche aucune fenêtre.</translation>
+Convertit les paramètres d&apos;archive des profils écrits par d&apos;anciennes versions de {ProductTitle} dans la forme que lit cette version. {UpdaterProgram} le lance après une mise à jour qui l&apos;a apporté ; il ne prend aucun argument et n&apos;affiche aucune fenêtre.</translation>
+    </message>
+    <message>
+        <source>Usage: {MainProgram} [command]
+
+Starts {ProductTitle}, or hands the command to the instance that runs already. Commands:
+  -runprofile NAME...  runs these profiles
+  -rungroup GROUP  runs the active profiles of a group
+  -nopreview  runs without the preview
+  -previewonly  only plans the run and writes the plan to its log
+  -exit  ends the program once its runs are done; its status says how they ended
+  -cancel, -pause, -resume  act on the runs under way
+  -silent  starts in silent mode
+
+Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
+        <comment>MainUsage</comment>
+        <translation>Utilisation : {MainProgram} [commande]
+
+Démarre {ProductTitle}, ou transmet la commande à l&apos;instance déjà en cours d&apos;exécution. Commandes :
+  -runprofile NOM...  exécute ces profils
+  -rungroup GROUPE  exécute les profils actifs d&apos;un groupe
+  -nopreview  exécute sans l&apos;aperçu
+  -previewonly  planifie seulement l&apos;exécution et écrit le plan dans son journal
+  -exit  termine le programme une fois ses exécutions terminées ; son code de sortie indique comment elles se sont terminées
+  -cancel, -pause, -resume  agissent sur les exécutions en cours
+  -silent  démarre en mode silencieux
+
+Sans affichage, le programme fonctionne sans fenêtres : une question prend sa réponse par défaut, qui est écrite sur la sortie d&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Usage: {SendMailProgram} [-sendreport]
+
+Without an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With &quot;-sendreport&quot;, mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.</source>
+        <comment>SendMailUsage</comment>
+        <translation>Utilisation : {SendMailProgram} [-sendreport]
+
+Sans argument, affiche la fenêtre des paramètres de courriel de {ProductTitle}, qui a besoin d&apos;un affichage. Avec &quot;-sendreport&quot;, envoie par courriel les rapports des exécutions terminées que {MainProgram} lui a laissés, puis se termine ; cela fonctionne sans affichage.</translation>
+    </message>
+    <message>
+        <source>Usage: {HelpProgram} [#loadHelpPage=PAGE]
+
+Shows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.</source>
+        <comment>HelpUsage</comment>
+        <translation>Utilisation : {HelpProgram} [#loadHelpPage=PAGE]
+
+Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou à la vue d&apos;ensemble. Il a besoin d&apos;un affichage.</translation>
+    </message>
+    <message>
+        <source>%s ({ProductTitle}) version %s</source>
+        <comment>ProgramVersion</comment>
+        <translation>%s ({ProductTitle}) version %s</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Le fichier d&apos;autorisation &quot;%s&quot; de l&apos;affichage &quot;%s&quot; n&apos;est pas un fichier ordinaire ou est un lien ; le programme fonctionne sans affichage.</translation>
+    </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un autre programme de {ProductTitle} installe une mise à jour (il détient &quot;%s&quot;) ; ce programme attend sa fin, au plus %d secondes.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>L&apos;installation d&apos;une mise à jour ne s&apos;est pas terminée en %d secondes ; ce programme ne démarre pas tant qu&apos;elle se poursuit. Relancez-le une fois l&apos;installation terminée.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Le convertisseur de paramètres (processus %d) n&apos;est pas encore terminé ; ce programme l&apos;attend, au plus %d secondes.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Le convertisseur de paramètres (processus %d) ne s&apos;est pas terminé en %d secondes ; ce programme continue pendant qu&apos;il s&apos;exécute.</translation>
     </message>
 </context>
 </TS>

@@ -170,7 +170,7 @@ Installs the update that {ProductTitle} has downloaded and then starts {MainProg
         <comment>UpdaterUsage</comment>
         <translation>Uso: {UpdaterProgram} [source_helper]
 
-Installa l'aggiornamento scaricato da {ProductTitle} e poi riavvia {MainProgram} (non con &quot;source_helper&quot;). {MainProgram} lo avvia quando un aggiornamento è pronto; avviato a mano, installa un aggiornamento scaricato oppure, in un'installazione portatile, fa cercare aggiornamenti a {MainProgram}.</translation>
+Installa l&apos;aggiornamento scaricato da {ProductTitle} e poi riavvia {MainProgram} (non con &quot;source_helper&quot;). {MainProgram} lo avvia quando un aggiornamento è pronto; avviato a mano, installa un aggiornamento scaricato oppure, in un&apos;installazione portatile, fa cercare aggiornamenti a {MainProgram}.</translation>
     </message>
     <message>
         <source>Usage: {ConverterProgram}
@@ -180,6 +180,81 @@ Converts the archive settings of profiles written by older versions of {ProductT
         <translation>Uso: {ConverterProgram}
 
 Converte le impostazioni di archivio dei profili scritti da versioni precedenti di {ProductTitle} nella forma letta da questa versione. {UpdaterProgram} lo avvia dopo un aggiornamento che lo ha portato; non accetta argomenti e non mostra finestre.</translation>
+    </message>
+    <message>
+        <source>Usage: {MainProgram} [command]
+
+Starts {ProductTitle}, or hands the command to the instance that runs already. Commands:
+  -runprofile NAME...  runs these profiles
+  -rungroup GROUP  runs the active profiles of a group
+  -nopreview  runs without the preview
+  -previewonly  only plans the run and writes the plan to its log
+  -exit  ends the program once its runs are done; its status says how they ended
+  -cancel, -pause, -resume  act on the runs under way
+  -silent  starts in silent mode
+
+Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
+        <comment>MainUsage</comment>
+        <translation>Uso: {MainProgram} [comando]
+
+Avvia {ProductTitle}, oppure passa il comando all&apos;istanza già in esecuzione. Comandi:
+  -runprofile NOME...  esegue questi profili
+  -rungroup GRUPPO  esegue i profili attivi di un gruppo
+  -nopreview  esegue senza l&apos;anteprima
+  -previewonly  pianifica soltanto l&apos;esecuzione e ne scrive il piano nel registro
+  -exit  chiude il programma al termine delle sue esecuzioni; il suo stato dice come sono terminate
+  -cancel, -pause, -resume  agiscono sulle esecuzioni in corso
+  -silent  avvia in modalità silenziosa
+
+Senza display il programma funziona senza finestre: una domanda prende la sua risposta predefinita, che viene scritta sull&apos;output degli errori.</translation>
+    </message>
+    <message>
+        <source>Usage: {SendMailProgram} [-sendreport]
+
+Without an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With &quot;-sendreport&quot;, mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.</source>
+        <comment>SendMailUsage</comment>
+        <translation>Uso: {SendMailProgram} [-sendreport]
+
+Senza argomenti mostra la finestra delle impostazioni e-mail di {ProductTitle}, che richiede un display. Con &quot;-sendreport&quot; invia per e-mail i rapporti delle esecuzioni terminate che {MainProgram} gli ha lasciato e si chiude; questo funziona senza display.</translation>
+    </message>
+    <message>
+        <source>Usage: {HelpProgram} [#loadHelpPage=PAGE]
+
+Shows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.</source>
+        <comment>HelpUsage</comment>
+        <translation>Uso: {HelpProgram} [#loadHelpPage=PAGINA]
+
+Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla panoramica. Richiede un display.</translation>
+    </message>
+    <message>
+        <source>%s ({ProductTitle}) version %s</source>
+        <comment>ProgramVersion</comment>
+        <translation>%s ({ProductTitle}) versione %s</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Il file di autorizzazione &quot;%s&quot; del display &quot;%s&quot; non è un file normale oppure è un collegamento; il programma funziona senza display.</translation>
+    </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un altro programma di {ProductTitle} sta installando un aggiornamento (detiene &quot;%s&quot;); questo programma ne attende la fine, al massimo %d secondi.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>L&apos;installazione di un aggiornamento non è terminata entro %d secondi; questo programma non si avvia finché prosegue. Avviarlo di nuovo al termine dell&apos;installazione.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Il convertitore delle impostazioni (processo %d) non è ancora terminato; questo programma lo attende, al massimo %d secondi.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Il convertitore delle impostazioni (processo %d) non è terminato entro %d secondi; questo programma prosegue mentre è in esecuzione.</translation>
     </message>
 </context>
 </TS>

@@ -179,5 +179,80 @@ Converts the archive settings of profiles written by older versions of {ProductT
 
 Convertește setările de arhivă ale profilurilor scrise de versiuni mai vechi ale {ProductTitle} în forma citită de această versiune. {UpdaterProgram} îl pornește după o actualizare care l-a adus; nu primește argumente și nu afișează nicio fereastră.</translation>
     </message>
+    <message>
+        <source>Usage: {MainProgram} [command]
+
+Starts {ProductTitle}, or hands the command to the instance that runs already. Commands:
+  -runprofile NAME...  runs these profiles
+  -rungroup GROUP  runs the active profiles of a group
+  -nopreview  runs without the preview
+  -previewonly  only plans the run and writes the plan to its log
+  -exit  ends the program once its runs are done; its status says how they ended
+  -cancel, -pause, -resume  act on the runs under way
+  -silent  starts in silent mode
+
+Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
+        <comment>MainUsage</comment>
+        <translation>Utilizare: {MainProgram} [comandă]
+
+Pornește {ProductTitle} sau predă comanda instanței care rulează deja. Comenzi:
+  -runprofile NUME...  rulează aceste profiluri
+  -rungroup GRUP  rulează profilurile active ale unui grup
+  -nopreview  rulează fără previzualizare
+  -previewonly  doar planifică rularea și scrie planul în jurnalul ei
+  -exit  închide programul după ce rulările lui s-au terminat; starea lui spune cum s-au încheiat
+  -cancel, -pause, -resume  acționează asupra rulărilor în curs
+  -silent  pornește în modul silențios
+
+Fără ecran, programul rulează fără ferestre: o întrebare primește răspunsul implicit, care este scris la ieșirea de erori.</translation>
+    </message>
+    <message>
+        <source>Usage: {SendMailProgram} [-sendreport]
+
+Without an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With &quot;-sendreport&quot;, mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.</source>
+        <comment>SendMailUsage</comment>
+        <translation>Utilizare: {SendMailProgram} [-sendreport]
+
+Fără argument, afișează fereastra setărilor de e-mail ale {ProductTitle}, care are nevoie de un ecran. Cu &quot;-sendreport&quot;, trimite prin e-mail rapoartele rulărilor terminate pe care {MainProgram} i le-a lăsat și se închide; aceasta funcționează fără ecran.</translation>
+    </message>
+    <message>
+        <source>Usage: {HelpProgram} [#loadHelpPage=PAGE]
+
+Shows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.</source>
+        <comment>HelpUsage</comment>
+        <translation>Utilizare: {HelpProgram} [#loadHelpPage=PAGINĂ]
+
+Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la prezentarea generală. Are nevoie de un ecran.</translation>
+    </message>
+    <message>
+        <source>%s ({ProductTitle}) version %s</source>
+        <comment>ProgramVersion</comment>
+        <translation>%s ({ProductTitle}) versiunea %s</translation>
+    </message>
+    <message>
+        <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
+        <comment>DisplayAuthorityUnusable</comment>
+        <translation>Fișierul de autorizare &quot;%s&quot; al ecranului &quot;%s&quot; nu este un fișier obișnuit sau este o legătură; programul rulează fără ecran.</translation>
+    </message>
+    <message>
+        <source>Another program of {ProductTitle} is installing an update (it holds &quot;%s&quot;); this program waits for it to end, at most %d seconds.</source>
+        <comment>InstallationWaiting</comment>
+        <translation>Un alt program al {ProductTitle} instalează o actualizare (deține &quot;%s&quot;); acest program așteaptă să se termine, cel mult %d secunde.</translation>
+    </message>
+    <message>
+        <source>The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.</source>
+        <comment>InstallationGivenUp</comment>
+        <translation>Instalarea unei actualizări nu s-a terminat în %d secunde; acest program nu pornește cât timp ea continuă. Porniți-l din nou după ce instalarea s-a terminat.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.</source>
+        <comment>ConverterWaiting</comment>
+        <translation>Convertorul de setări (procesul %d) nu s-a terminat încă; acest program îl așteaptă, cel mult %d secunde.</translation>
+    </message>
+    <message>
+        <source>The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.</source>
+        <comment>ConverterGivenUp</comment>
+        <translation>Convertorul de setări (procesul %d) nu s-a terminat în %d secunde; acest program continuă cât timp acesta rulează.</translation>
+    </message>
 </context>
 </TS>

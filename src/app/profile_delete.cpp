@@ -34,6 +34,20 @@ bool InList(const TProfileData *Profile) {
   return false;
 }
 
+// The profile of the run under way, also while that run waits at its
+// question: the run works on this profile object, so it is neither binned,
+// deleted nor switched off under it (the run would go on with a profile
+// the user took away). The menu's commands are off for it; the Delete key,
+// the command line and a question answered late come here too.
+bool UnderItsRun(const TProfileData *Profile) {
+  return Profile && Profile == RunningProfile();
+}
+
+void RefusedUnderItsRun(const TProfileData &Profile, const char *What) {
+  TLogsSystem::WriteSystemLog(QStringLiteral("Profile \"%1\" not %2: it is being run")
+                                  .arg(ProfileVisibleName(Profile), QLatin1String(What)));
+}
+
 void RefreshMarkers() {
   if (ProfileDeleteHooks().RefreshMarkers)
     ProfileDeleteHooks().RefreshMarkers();
@@ -81,6 +95,10 @@ KV_DEFINE_HOOK_RECORD(TProfileDeleteHooks, ProfileDeleteHooks)
 void TProfileActivateDeactivate::Deactivate(TProfileData *Profile) {
   if (!Profile || Profile->ProfileState() == psInactive)
     return;
+  if (UnderItsRun(Profile)) {
+    RefusedUnderItsRun(*Profile, "deactivated");
+    return;
+  }
   if (ProfileDeleteHooks().Dequeue && ProfileDeleteHooks().Dequeue(Profile))
     Profile->SetProfileState(psActive);
   Profile->ProfileStateBeforeInactive = Profile->ProfileState();
@@ -127,9 +145,11 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
   if (Profiles.isEmpty() || Profiles.size() > ActiveProfileCount())
     return false;
   if (!Silent) {
+    // The profile under its run is not offered: the question names only
+    // what it would take away.
     QStringList names;
     for (const TProfileData *p : Profiles)
-      if (p)
+      if (p && !UnderItsRun(p))
         names << ProfileVisibleName(*p);
     if (names.isEmpty())
       return false;
@@ -143,6 +163,11 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
     TProfileData *p = *it;
     if (!InList(p))
       continue;
+    // The run may have come to its question while this one was asked.
+    if (UnderItsRun(p)) {
+      RefusedUnderItsRun(*p, ToRecycleBin ? "moved to the recycle bin" : "deleted");
+      continue;
+    }
     if (ToRecycleBin) {
       if (!p->RecycleBin()) {
         p->SetRecycleBin(true);
@@ -152,13 +177,6 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
       if (p->RecycleBin() && !AlsoBinned)
         continue;
       const QString shown = ProfileVisibleName(*p);
-      // The run under way works on this profile object (it may have come to
-      // its question while this one was asked): the profile stays.
-      if (p == RunningProfile()) {
-        TLogsSystem::WriteSystemLog(
-            QStringLiteral("Profile \"%1\" not deleted: it is being run").arg(shown));
-        continue;
-      }
       TProfileUtilsDeleteMeta::MetaFolder(p, false);
       TProfileUtilsSystemTrayDelete::ByName(shown);
       if (ProfileDeleteHooks().ProfileRemoving)

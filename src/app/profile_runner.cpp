@@ -43,7 +43,9 @@ public:
     else
       Then();
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     if (FToRunLog) {
       LogDryRunPlan(Session);

@@ -11,6 +11,7 @@
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
@@ -471,7 +472,13 @@ void TProfileWatchList::Step() {
 bool TProfileWatchList::Admitted(TProfileThread &W, TDateTime Now) {
   if (ProgramExiting)
     return true;
-  if (CloseConfirmationShown) {
+  // While the close question is open the runs wait for its answer, except
+  // one that asks before it runs: its question comes beside the close
+  // question at once (nothing of the run happens before the answer), as it
+  // comes beside every other window.
+  const TProfileData &p = *W.ProfileData;
+  const bool asksFirst = p.AskMeBeforeRunning && !p.ParamNoShowPreview && !StartUpState().Silent;
+  if (CloseConfirmationShown && !asksFirst) {
     W.RestUntil = Now + QRandomGenerator::global()->bounded(5000) / DateTimeValue::kMSecsPerDay;
     return false;
   }

@@ -166,8 +166,10 @@ QList<TProfileData *> TRunRequests::TakeDue(const TProfileList &Profiles) {
   std::stable_sort(due.begin(), due.end(), [this](const TProfileData *A, const TProfileData *B) {
     return FWaiting.value(A->GUID) < FWaiting.value(B->GUID);
   });
-  for (const TProfileData *profile : due)
+  for (const TProfileData *profile : due) {
     FWaiting.remove(profile->GUID);
+    FRunning.insert(profile->GUID);
+  }
   // A profile deleted meanwhile no longer holds the exit back.
   for (auto it = FWaiting.begin(); it != FWaiting.end();)
     it = present.contains(it.key()) ? std::next(it) : FWaiting.erase(it);
@@ -180,10 +182,21 @@ bool TRunRequests::ReadyToExit(bool QueueIdle) const {
 
 void TRunRequests::Clear() {
   FWaiting.clear();
+  FRunning.clear();
   FExitRequested = false;
 }
 
+void TRunRequests::DropWaiting(const TProfileList &Profiles) {
+  Profiles.ForEachProfile([this](TProfileData *Profile) {
+    if (FWaiting.contains(Profile->GUID))
+      Refuse(GlobalVars::SysLogCommandLineProfileDropped, Profile->ProfileName());
+    return true;
+  });
+  FWaiting.clear();
+}
+
 void TRunRequests::NoteRunEnded(const QString &GUID, TRunOutcome Outcome) {
+  FRunning.remove(GUID);
   const auto tracked = FTracked.find(GUID);
   if (tracked == FTracked.end())
     return;

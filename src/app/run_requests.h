@@ -85,8 +85,18 @@ public:
   QList<TProfileData *> TakeDue(const TProfileList &Profiles);
   // Profiles marked by a request but not yet handed to the queue.
   bool Waiting() const { return !FWaiting.isEmpty(); }
+  // The GUIDs of the profiles a request handed to the queue whose runs have
+  // not ended yet.
+  const QSet<QString> &HandedOver() const { return FRunning; }
   // A request asked to close after its profiles.
   bool ExitRequested() const { return FExitRequested; }
+  // A close asked for on its own ("-exit") while requests taken earlier
+  // still wait to run: the program closes after them, as after the profiles
+  // of its own command line.
+  void RequestExit() { FExitRequested = true; }
+  // The program ends before the profiles still waiting ran: each gets its
+  // system-log line, and the list is emptied.
+  void DropWaiting(const TProfileList &Profiles);
   // Every profile of the exit request was handed over or skipped and the
   // queue is idle.
   bool ReadyToExit(bool QueueIdle) const;
@@ -109,6 +119,8 @@ public:
 private:
   // GUIDs and the time each is due.
   QHash<QString, TDateTime> FWaiting;
+  // GUIDs handed to the queue whose runs have not reported their end.
+  QSet<QString> FRunning;
   bool FExitRequested = false;
   // Tracked profiles (GUIDs) and how their last run ended; none yet: not run.
   QHash<QString, std::optional<TRunOutcome>> FTracked;

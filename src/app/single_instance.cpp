@@ -339,10 +339,14 @@ bool TSingleInstanceServer::Start(int WaitMs) {
 
 void TSingleInstanceServer::SaveWaitingTexts() {
   QByteArray frames;
-  for (const QString &text : std::as_const(FWaiting))
+  for (const QString &text : std::as_const(FWaiting)) {
     // A later start brings itself to the front anyway.
-    if (text != QLatin1String("setforeground"))
-      frames += EncodeHandOverFrame(text, DiffVariables::CopyDataIdentifier);
+    if (text == QLatin1String("setforeground"))
+      continue;
+    frames += EncodeHandOverFrame(text, DiffVariables::CopyDataIdentifier);
+    if (Log)
+      Log(QString(GlobalVars::SysLogHandOverLeftForNextStart).arg(text));
+  }
   if (frames.isEmpty())
     return;
   const QString pending = SingleInstancePendingPath();
@@ -368,10 +372,17 @@ QString TSingleInstanceServer::ListenError() const {
   return FServer.errorString();
 }
 
-QStringList TSingleInstanceServer::TakeTexts() {
+QStringList TSingleInstanceServer::TakeTexts(qsizetype Max) {
   FAnnounced = false;
-  FWaitingBytes = 0;
-  return std::exchange(FWaiting, {});
+  if (Max < 0 || Max >= FWaiting.size()) {
+    FWaitingBytes = 0;
+    return std::exchange(FWaiting, {});
+  }
+  QStringList taken = FWaiting.mid(0, Max);
+  FWaiting.remove(0, Max);
+  for (const QString &text : taken)
+    FWaitingBytes -= text.size();
+  return taken;
 }
 
 void TSingleInstanceServer::ReturnTexts(const QStringList &Texts) {

@@ -116,8 +116,11 @@ public:
   // The instance runs without a display: "setforeground" is answered so.
   bool WithoutDisplay = false;
 
-  // The acknowledged texts in the order they came, taken off the instance.
-  QStringList TakeTexts();
+  // The acknowledged texts in the order they came (at most Max of them when
+  // Max is not negative), taken off the instance.
+  QStringList TakeTexts(qsizetype Max = -1);
+  // How many acknowledged texts wait to be taken.
+  qsizetype TextsWaitingCount() const { return FWaiting.size(); }
   // Taken texts the program did not get to (it began to end): they wait
   // again, before any that came since.
   void ReturnTexts(const QStringList &Texts);

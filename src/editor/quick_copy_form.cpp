@@ -123,8 +123,9 @@ TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : TDialogue(Parent) {
   connect(FSourceBrowse, &QPushButton::clicked, this, [this] { Browse(FSource); });
   connect(FDestinationBrowse, &QPushButton::clicked, this, [this] { Browse(FDestination); });
   connect(FArchiveButton, &QPushButton::clicked, this, [this] {
-    // Always from the defaults of a new profile.
-    FArchive->ResetToDefaults();
+    // The options open with what was chosen for this copy (the defaults of
+    // a new profile until then), and their Cancel keeps that: a format or a
+    // password chosen before is never dropped by a second look.
     FArchive->SetContext(Mode(), nullptr, QString());
     FArchive->exec();
   });
@@ -239,12 +240,18 @@ void TFormQuickCopy::Accept() {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("[QUICKCOPY] The run queue did not take \"%1\".").arg(name));
   }
-  FSource->clear();
-  FDestination->clear();
+  ClearChoices();
 }
 
 void TFormQuickCopy::CancelAndClear() {
+  ClearChoices();
+  close();
+}
+
+void TFormQuickCopy::ClearChoices() {
+  // The next copy starts anew, its archive options from the defaults of a
+  // new profile.
   FSource->clear();
   FDestination->clear();
-  close();
+  FArchive->ResetToDefaults();
 }

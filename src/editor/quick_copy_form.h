@@ -6,8 +6,10 @@
 // The window is modeless and kept; the main window opens it from its menu
 // and from folders dropped on its profile list, and installs StartRun (the
 // run queue). The archive options of the two compress modes come from an
-// archive options dialogue of the window's own, always reset to the
-// defaults first, so nothing depends on the profile wizard.
+// archive options dialogue of the window's own, so nothing depends on the
+// profile wizard: it starts from the defaults of a new profile, keeps what
+// the user chose there until the copy is handed over or cancelled, and
+// opens again with those choices.
 #pragma once
 
 #include "editor/archive_options_core.h"
@@ -56,6 +58,8 @@ private:
   void Browse(QLineEdit *Edit);
   void Accept();
   void CancelAndClear();
+  // The folders and archive options of the next copy start anew.
+  void ClearChoices();
 
   QLabel *FHeadline = nullptr;
   QLabel *FDropHint = nullptr;

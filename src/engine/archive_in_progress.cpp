@@ -124,6 +124,7 @@ QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
         continue;
       const QString record = metaRoot + name + QLatin1Char('/') + ArchiveInProgressFileName;
       struct stat st {};
+      // by path: a record in the meta folders of the settings folder
       if (::lstat(StringToRawName(record).constData(), &st) == 0 && S_ISREG(st.st_mode))
         records << record;
     }

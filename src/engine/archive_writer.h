@@ -17,6 +17,7 @@
 // back the very bytes a name that is not UTF-8 had.
 #pragma once
 
+#include "engine/listed_details.h"
 #include "engine/run_folders.h"
 #include "shared/diff_enums_types.h"
 
@@ -102,8 +103,14 @@ public:
   // False with errno set when the item is neither, cannot be reached or has
   // a name the format cannot hold; *Place (when given) then tells where it
   // was looked for. The file's identity, size and times are kept: the save
-  // reads it only while it is still that file.
-  bool AddFile(const QByteArray &ReadPath, const QString &ArchiveName, TRunPlace *Place = nullptr);
+  // reads it only while it is still that file. Listed (when given) is a
+  // regular file as the run's listing read it at ReadPath: nothing more is
+  // read of it here, and the save reads it only while it is still the file
+  // listed; without it (or for a listed link), the file is looked at now.
+  bool AddFile(const QByteArray &ReadPath, const QString &ArchiveName, TRunPlace *Place = nullptr,
+               const TListedFileDetails *Listed = nullptr);
+  // Room for Count more items, made at once.
+  void Reserve(std::size_t Count);
   // Adds a folder entry; its time comes from the folder at ReadPath when
   // that is a folder. False (nothing added) for a name the format cannot
   // hold.
@@ -130,6 +137,9 @@ private:
   TZipEncryptionMethod FEncryption = emAes256;
   std::u16string FPassword;
   std::vector<TItem> FItems;
+  // The items' read paths and link texts, one after the other: no string of
+  // its own per item.
+  QByteArray FBytes;
 };
 
 // The library file with its interface checked.

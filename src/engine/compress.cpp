@@ -127,6 +127,7 @@ void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWrite
     TRunPlace Place;
   };
   std::vector<TRefused> refused;
+  Writer.Reserve(Job.Entries.size());
   for (const TFileEntry_CopyProcess *entry : Job.Entries) {
     const bool folder = IsFolderEntry(*entry);
     if ((!folder || entry->bDirectoryEmpty) &&
@@ -143,11 +144,13 @@ void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWrite
       ++Accepted;
       continue;
     }
-    // From the run's snapshot when one is open, like every copy.
+    // From the run's snapshot when one is open, like every copy; a file read
+    // where it was listed is the file listed (a snapshot's is looked at).
     const QString snapshot = SnapshotPathOf(entry->sSourceDirItem());
     TRunPlace place;
     if (Writer.AddFile(snapshot.isEmpty() ? entry->SourceItemRaw() : StringToRawName(snapshot),
-                       entry->AddToArchiveName(), &place)) {
+                       entry->AddToArchiveName(), &place,
+                       snapshot.isEmpty() ? entry->ListedDetails() : nullptr)) {
       ++Accepted;
       AcceptedBytes += entry->iFileSize;
       Added.push_back(entry);
@@ -703,6 +706,7 @@ bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &F
 QString RunSevenZipLibraryPath() {
   {
     QMutexLocker lock(&LibraryPathMutex);
+    // by path: the 7-Zip library the program loaded
     if (!CheckedLibraryPath.isEmpty() && QFileInfo(CheckedLibraryPath).isFile())
       return CheckedLibraryPath;
   }

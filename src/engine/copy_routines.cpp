@@ -18,6 +18,7 @@
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
+#include "platform/temp_files.h"
 #include "platform/trash.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
@@ -30,7 +31,6 @@
 #include "store/profile_data.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -255,7 +255,8 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
   const QByteArray source = raw(Source);
   std::vector<TRunRoot> roots;
   if (!destination.isEmpty())
-    roots.push_back({destination, source, true, Session.DestinationFolders, true});
+    roots.push_back(
+        {destination, source, true, Session.DestinationFolders, true, Session.TempNames.get()});
   if (!source.isEmpty())
     roots.push_back({source, destination, true, Session.SourceFolders});
   if (!raw(VersionRoot).isEmpty())
@@ -270,14 +271,25 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
         TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
       },
       [session](const QByteArray &Path, int Error, const std::vector<QByteArray> &Lost) {
-        // The files copied into it are not there: the run names each of
-        // them, and the folder where no folder of its name holds the rest.
-        platform::SetLastError(Error);
-        if (Lost.empty() || Error != EEXIST)
-          ErrorLine(*session, GeneralStrings()->DirectoryNotCreated, PathText(Path));
-        for (const QByteArray &file : Lost) {
+        // The files copied into it are not there. Where a folder of its
+        // name holds the rest, each file that could not go is named (a file
+        // of theirs has its name); else the folder is named once: an entry
+        // of someone else's took its name, or the root was moved away.
+        const bool merged = Error == EEXIST;
+        if (Error == ESTALE) {
+          if (session->Folders().FirstReport(Path)) {
+            platform::SetLastError(0);
+            ErrorLine(*session, ListingStrings()->FolderChanged, PathText(Path));
+          }
+        } else if (!merged || Lost.empty()) {
           platform::SetLastError(Error);
-          ErrorLine(*session, GeneralStrings()->FileNotCopied, PathText(file));
+          ErrorLine(*session, GeneralStrings()->DirectoryNotCreated, PathText(Path));
+        }
+        for (const QByteArray &file : Lost) {
+          if (merged) {
+            platform::SetLastError(platform::kErrorTargetMade);
+            ErrorLine(*session, GeneralStrings()->FileNotCopied, PathText(file));
+          }
           session->Progress().iCopyCnt.fetch_sub(1);
         }
       });
@@ -299,18 +311,6 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
       continue;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::futimens(to.Dir(), times);
-  }
-}
-
-void TCopyProcessUtilsCore::RemoveStaleStagedFolders(TRunSession &Session) {
-  if (Session.StaleStagedFolders.empty())
-    return;
-  const QByteArray destination =
-      Raw(WithoutTrailingSlash(Session.Profile().DestinationDirectory()));
-  for (const QByteArray &folder : std::exchange(Session.StaleStagedFolders, {})) {
-    const TRunPlace place = Session.Folders().PlaceOf(destination + '/' + folder, false);
-    if (place.Ok())
-      platform::RemoveStaleStagedFolderAt(place.Dir(), place.Name);
   }
 }
 
@@ -359,6 +359,7 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Verified = Verified;
   options.SourceDetails = SourceDetails;
+  options.TempNames = Session.TempNames.get();
   // A move makes way for its file at the last moment; it never writes into
   // a staged folder. A copy there holds the folder staged until it ends.
   struct TStagedWrite {
@@ -370,12 +371,18 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   } stagedWrite{!MakeWay && Dest.Folder && Dest.Folder->BeginStagedWrite() ? Dest.Folder.get()
                                                                             : nullptr};
   options.NewFolder = stagedWrite.Folder != nullptr;
-  if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
+  if (Entry.ListedTargetSize == TFileEntry_CopyProcess::kListedTargetNone) {
+    // Planned onto no file: the copy takes the name only while it is free,
+    // in one step, so a file someone made there meanwhile stays.
+    options.NoReplace = true;
+  } else if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
     const qint64 size = Entry.ListedTargetSize;
     const qint64 ms = Entry.ListedTargetMs;
+    // What the listing saw must still be there (a file gone since was
+    // removed by someone: that is a change too).
     options.TargetCheck = [size, ms](const struct stat *Existing) {
       if (!Existing)
-        return size == TFileEntry_CopyProcess::kListedTargetNone;
+        return false;
       if (size == TFileEntry_CopyProcess::kListedTargetSpecial)
         return !S_ISDIR(Existing->st_mode) && !S_ISREG(Existing->st_mode) &&
                !S_ISLNK(Existing->st_mode);
@@ -470,6 +477,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
   struct stat sourceStat {};
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
+    // by path: the source's copy in the run's own read-only snapshot
     const bool exists = snapshot.isEmpty() ? StatAt(from, sourceStat)
                                            : ::lstat(Raw(snapshot).constData(), &sourceStat) == 0;
     if (!exists) {
@@ -547,7 +555,10 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
       return crReadOnlyDest;
-    if (code == ENOENT && !(snapshot.isEmpty() ? ExistsAt(from) : QFileInfo::exists(snapshot)))
+    struct stat kept {};
+    // by path: the source's copy in the run's own read-only snapshot
+    if (code == ENOENT &&
+        !(snapshot.isEmpty() ? ExistsAt(from) : ::lstat(Raw(snapshot).constData(), &kept) == 0))
       return crSourceGone;
     if (IsBusyError(code)) {
       AdviceLine(Session, GeneralStrings()->FileInUse, source);

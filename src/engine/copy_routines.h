@@ -82,10 +82,6 @@ public:
   // Session's profile the times of the same folder below its source,
   // through the folders the run holds (ResetPreparedFolders first).
   static void FixFolderTimes(const TRunSession &Session, const std::vector<QByteArray> &Folders);
-  // Removes the staged folders a killed run left in Session's destination
-  // (Session.StaleStagedFolders, found by the listing), through the folders
-  // the run holds (ResetPreparedFolders first); one a live run holds stays.
-  static void RemoveStaleStagedFolders(TRunSession &Session);
 };
 
 // A place the run could not enter. A folder that changed since the listing

@@ -13,6 +13,8 @@
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/gen_functions.h"
+#include "engine/read_ahead.h"
+#include "engine/rotation_record.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -47,6 +49,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <utility>
 
 using namespace CopyPaths;
@@ -65,6 +68,15 @@ void ApplyPriority(int ProfilePriority) {
     constexpr int kIoprioClassIdle = 3;
     ::syscall(SYS_ioprio_set, kIoprioWhoProcess, tid, kIoprioClassIdle << 13);
   }
+}
+
+// The folder Path as it is now, read through the folders the run holds
+// (a link in its place is not followed): false when it is gone, no folder,
+// or not the folder the listing saw. Its times and mode are then nobody's
+// to give: what the other side's folder has stays.
+bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat &St) {
+  const TRunPlace place = Session.Folders().FolderAt(Raw(RemoveLongPathPrefix(Path)), false);
+  return place.Ok() && ::fstat(place.Dir(), &St) == 0 && S_ISDIR(St.st_mode);
 }
 
 } // namespace
@@ -145,11 +157,11 @@ void TCopyProcessThread::Work() {
   TCopyProcessUtilsCore::ResetPreparedFolders(FSession, FProfileData.DestinationDirectory(),
                                               FProfileData.SourceDirectory(),
                                               FProfileData.RizeroDirectory());
-  TCopyProcessUtilsCore::RemoveStaleStagedFolders(FSession);
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
   FRizeroDirectoryNew.clear();
   FRotationFailed = false;
+  FRotationUsed.store(false);
   FRetired = TRetiredRizeroFolder();
   const int count = aFileList ? aFileList->Count() : 0;
   const bool parallel = FSession.MultiThread && count > 1;
@@ -158,7 +170,7 @@ void TCopyProcessThread::Work() {
 
   // The source root's times, before a move changes them.
   struct stat rootStat {};
-  FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
+  FSourceRootTimesSaved = HeldFolderNow(FSession, FProfileData.SourceDirectory(), rootStat);
   if (FSourceRootTimesSaved) {
     FSourceRootTimes[0] = rootStat.st_atim;
     FSourceRootTimes[1] = rootStat.st_mtim;
@@ -170,6 +182,7 @@ void TCopyProcessThread::Work() {
     TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0, &v);
   if (!FCompress && FProfileData.CopyFileAttributes)
     FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
+  SettleRecordedRotation();
   RotateVersions();
   if (!FCompress && !FSession.StopRequested() && !IsMoveMode(mode) &&
       FProfileData.CopyFileAttributes)
@@ -309,9 +322,17 @@ void TCopyProcessThread::RotateVersions() {
   const QString base =
       WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
   TRotationFailure failure;
+  // The record names the oldest's hidden name before it has it: a run
+  // killed from here on leaves the next run what it needs to take the
+  // rotation back.
+  const auto record = [this](const TRetiredRizeroFolder &Retired) {
+    RecordProfileRotation(FProfileData,
+                          {Raw(Retired.BasePath), platform::IdentityOf(Retired.Base->Fd()),
+                           Retired.Name, Retired.Identity, Retired.Count});
+  };
   const QString folder = TGenFunctions::RotateRizeroFolders(
       FSession.Folders(), base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false,
-      &FRetired, &failure);
+      &FRetired, &failure, record);
   if (!folder.isEmpty()) {
     FRizeroDirectoryNew = WithTrailingSlash(folder);
     return;
@@ -322,6 +343,15 @@ void TCopyProcessThread::RotateVersions() {
   platform::SetLastError(failure.Code);
   ErrorLine(FSession, ListingStrings()->VersionRotationFailed,
             failure.Folder.isEmpty() ? base : failure.Folder);
+  // What the rotation moved could not all be moved back: the oldest keeps
+  // its hidden name, and the user learns where it is.
+  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
+  if (!retired.IsEmpty()) {
+    platform::SetLastError(0);
+    ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
+              retired.BasePath + RawNameToString(retired.Name));
+  }
+  ForgetProfileRotation(FProfileData);
 }
 
 void TCopyProcessThread::BackupVersions() {
@@ -373,9 +403,11 @@ void TCopyProcessThread::BackupVersions() {
           entry->IgnoreFileInLoop = true;
           continue;
         }
+        struct stat kept {};
         if (FProfileData.CopyFileAttributes)
-          TGenFunctions::TransferDirectoryAttributesAt(d, version.Dir(), FProfileData.CopyMode, 0,
-                                                       -1, -1, -1);
+          TGenFunctions::TransferDirectoryAttributesAt(
+              HeldFolderNow(FSession, d, kept) ? &kept : nullptr, version.Dir(),
+              FProfileData.CopyMode, 0, -1, -1, -1);
         ActionLine(FSession, texts->DirectoryRizeroed, d);
       } else {
         const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(versionPath)), true);
@@ -402,7 +434,7 @@ void TCopyProcessThread::BackupVersions() {
         }
         ActionLine(FSession, texts->FileRizeroed, d);
       }
-      ++FVersionsKept;
+      entry->VersionKept = true;
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
@@ -418,32 +450,79 @@ void TCopyProcessThread::BackupVersions() {
 void TCopyProcessThread::SyncAndRetireOldVersions() {
   if (FRetired.IsEmpty())
     return;
-  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
-  // A run that kept no version (none was needed, or none could be made: a
-  // full disk) gives up no version either: the set stays as it was.
-  if (FVersionsKept == 0 &&
-      TGenFunctions::RestoreRotatedRizeroFolders(
-          retired, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255))))
+  SettleRotation(std::exchange(FRetired, TRetiredRizeroFolder()), FRotationUsed.load());
+}
+
+void TCopyProcessThread::SettleRecordedRotation() {
+  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(FProfileData);
+  if (!recorded) {
+    ForgetProfileRotation(FProfileData); // a record that names nothing whole
     return;
+  }
+  const TRunPlace base = FSession.Folders().FolderAt(recorded->Base, false);
+  // A base not there now (a drive not connected) keeps the record for a run
+  // that finds it; another folder in its place is none of the rotation's.
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
+    return;
+  struct stat st {};
+  if (base.Ok() && platform::IdentityOf(base.Dir()) == recorded->BaseIdentity &&
+      ::fstatat(base.Dir(), recorded->Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    TRetiredRizeroFolder retired;
+    retired.Base = base.Folder;
+    retired.BasePath = RawNameToString(recorded->Base);
+    retired.Name = recorded->Name;
+    retired.Identity = recorded->Identity;
+    retired.Count = static_cast<quint8>(recorded->Count);
+    // Whether the killed run replaced or deleted anything is told by the
+    // version folder it made: versions of what is no longer in place.
+    SettleRotation(retired, false);
+    return;
+  }
+  ForgetProfileRotation(FProfileData);
+}
+
+void TCopyProcessThread::SettleRotation(const TRetiredRizeroFolder &Retired, bool Used) {
+  if (!Used) {
+    switch (TGenFunctions::TakeBackRizeroRotation(Retired, FSession.Folders())) {
+    case TRotationTakeBack::TakenBack:
+      ForgetProfileRotation(FProfileData);
+      return;
+    case TRotationTakeBack::Failed:
+      // Stopped where it failed: every version is kept, the oldest under
+      // its hidden name, and the user learns where.
+      platform::SetLastError(errno);
+      ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
+                Retired.BasePath + RawNameToString(Retired.Name));
+      ForgetProfileRotation(FProfileData);
+      return;
+    case TRotationTakeBack::Kept:
+      break;
+    }
+  }
+  RemoveRetired(Retired);
+  ForgetProfileRotation(FProfileData);
+}
+
+void TCopyProcessThread::RemoveRetired(const TRetiredRizeroFolder &Retired) {
   // The oldest version goes only once this run's files are on disk: a crash
   // before that point must not have cost it.
   const TRunPlace destination =
       FSession.Folders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
   if (destination.Ok())
     ::syncfs(destination.Dir());
-  ::syncfs(retired.Base->Fd());
+  ::syncfs(Retired.Base->Fd());
   // It is removed in the base folder the rotation held, and only while the
   // base's path still leads there: a base replaced meanwhile (by a link to
   // a folder holding the same hidden name, say) is named and left alone.
-  const QString retiredPath = retired.BasePath + RawNameToString(retired.Name);
+  const QString retiredPath = Retired.BasePath + RawNameToString(Retired.Name);
   const TRunPlace base =
-      FSession.Folders().Recheck(Raw(retired.BasePath), retired.Base->Identity());
+      FSession.Folders().Recheck(Raw(Retired.BasePath), Retired.Base->Identity());
   if (!base.Ok()) {
     if (!ReportUnenterable(FSession, base))
       ErrorLine(FSession, GeneralStrings()->DirectoryNotDeleted, retiredPath);
     return;
   }
-  if (platform::RemoveTreeAt(retired.Base->Fd(), retired.Name, retired.Identity))
+  if (platform::RemoveTreeAt(Retired.Base->Fd(), Retired.Name, Retired.Identity))
     return;
   const int code = platform::LastError();
   if (code == ENOENT)
@@ -495,10 +574,12 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
     try {
       const TRunPlace folder = FSession.Folders().FolderAt(
           Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
+      struct stat source {};
       if (folder.Ok())
         TGenFunctions::TransferDirectoryAttributesAt(
-            RemoveLongPathPrefix(it->sSourceDirectoryName), folder.Dir(), FProfileData.CopyMode,
-            it->iAttr, it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
+            HeldFolderNow(FSession, it->sSourceDirectoryName, source) ? &source : nullptr,
+            folder.Dir(), FProfileData.CopyMode, it->iAttr, it->iCreationTime, it->iLastAccessTime,
+            it->iLastWriteTime);
     } catch (...) {
     }
   }
@@ -522,9 +603,11 @@ void TCopyProcessThread::TransferManualTimestamps() {
     for (int i = 0; i + 1 < pairs.size() && !FSession.StopRequested(); i += 2) {
       const TRunPlace folder =
           FSession.Folders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
+      struct stat source {};
       if (folder.Ok())
-        TGenFunctions::TransferDirectoryAttributesAt(RemoveLongPathPrefix(pairs[i]), folder.Dir(),
-                                                     FProfileData.CopyMode, 0, -1, -1, -1);
+        TGenFunctions::TransferDirectoryAttributesAt(
+            HeldFolderNow(FSession, pairs[i], source) ? &source : nullptr, folder.Dir(),
+            FProfileData.CopyMode, 0, -1, -1, -1);
     }
   }
   FTransferDirectoryTimestampsManually.reset();
@@ -546,11 +629,18 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
     return;
   if (!Parallel) {
     const TRunLogLines::TBatch lines(FSession.LogLines());
+    // The next files are read while this one is written (deletions read
+    // nothing).
+    std::optional<TReadAhead> ahead;
+    if (aFileList->Items(From)->aFileAction != pfaDelete)
+      ahead.emplace(FSession, *aFileList, From, To);
     for (int i = From; i < To; ++i) {
       if (RunHelpers::CheckStopRequest(FSession)) {
         FCancelled = true;
         return;
       }
+      if (ahead)
+        ahead->At(i);
       RunEntry(i);
     }
     return;
@@ -703,6 +793,8 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   FSession.Folders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin, true)) {
+      if (Entry.VersionKept)
+        FRotationUsed.store(true);
       ActionLine(FSession, texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
@@ -716,6 +808,8 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     return;
   }
   if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin)) {
+    if (Entry.VersionKept)
+      FRotationUsed.store(true);
     ActionLine(FSession, texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
@@ -781,6 +875,8 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
+  if (Entry.VersionKept)
+    FRotationUsed.store(true);
   if (ActionLinesLogged(FSession))
     TLogFunctions::LogFileCopied(FSession, Entry);
   TLogsStatistics::AddToCounter(FSession, TIniStatistic::copied, 1);

@@ -129,6 +129,14 @@ private:
   // from their source folders' the source's times.
   void FixFolderTimes();
   void SyncAndRetireOldVersions();
+  // A rotation the profile's record names (its run was killed) is settled
+  // before this run rotates.
+  void SettleRecordedRotation();
+  // Gives the oldest up when Used (something was replaced or deleted with
+  // the rotation's version folder), else takes the rotation back when its
+  // version folder holds no version of what is gone; the record goes.
+  void SettleRotation(const TRetiredRizeroFolder &Retired, bool Used);
+  void RemoveRetired(const TRetiredRizeroFolder &Retired);
   void CloseRun();
   void DebugLine(const QString &Suffix, const QString &Head = QString()) const;
   void InformationLine(const QString &Format, bool Multiple);
@@ -147,9 +155,9 @@ private:
   // version folder, so nothing that needs a version is replaced or deleted.
   bool FRotationFailed = false;
   TRetiredRizeroFolder FRetired;
-  // The versions this run kept (files and folders); without any, a full
-  // set's oldest is not given up for it.
-  int FVersionsKept = 0;
+  // Something this run kept a version of was replaced or deleted: the
+  // rotation made a generation, and a full set's oldest goes for it.
+  std::atomic<bool> FRotationUsed{false};
   // Destination folders an exact run left for later because they still held
   // entries, and the source folders of this run's moved files.
   std::mutex FFoldersLock;

@@ -102,6 +102,8 @@ enum class TKind { Missing, Folder, File, Link, Other };
 
 TKind KindOf(const QByteArray &Name) {
   struct stat st {};
+  // by path: the comparison is handed whole names, and only looks (no link
+  // in the last part is followed)
   if (::lstat(Name.constData(), &st) != 0)
     return TKind::Missing;
   if (S_ISDIR(st.st_mode))
@@ -115,6 +117,8 @@ TKind KindOf(const QByteArray &Name) {
 bool LinkText(const QByteArray &Name, QByteArray &Text) {
   Text = QByteArray(256, '\0');
   for (;;) {
+    // by path: the comparison is handed whole names, and only reads the
+    // link's text
     const ssize_t n = ::readlink(Name.constData(), Text.data(), static_cast<size_t>(Text.size()));
     if (n < 0)
       return false;

@@ -140,9 +140,6 @@ public:
       break;
     case Refusal::Snapshot:
       return platform::WalkAction::SkipFolder;
-    case Refusal::Staged:
-      out_.StaleStagedFolders.push_back(Join(Folder, name));
-      return platform::WalkAction::SkipFolder;
     case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
@@ -182,6 +179,9 @@ public:
     if (isFolder && !options_.Recursive && options_.Filtered && FolderIsEmptyAt(Entry))
       return platform::WalkAction::Continue;
     out_.AddEntry(entry, Folder, name);
+    if (options_.KeepFileDetails && !isFolder)
+      out_.KeepDetails(
+          {Entry.Device, Entry.Inode, Entry.Size, Entry.ModifiedNs, Entry.ChangedNs, Entry.Mode});
     if (isFolder) {
       const int index = out_.Count() - 1;
       const QByteArray path = Join(Folder, name);
@@ -227,7 +227,7 @@ public:
   bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
-  enum class Refusal { None, Snapshot, Staged, Mount, NoDetails, Mask };
+  enum class Refusal { None, Snapshot, Mount, NoDetails, Mask };
 
   Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
     const QByteArrayView name(Entry.Name, Entry.NameLength);
@@ -237,10 +237,6 @@ private:
     if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
         platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
       return Refusal::Snapshot;
-    // A folder a copy stages is no data of any run (a killed run may have
-    // left one behind, with the partial file of its last copy).
-    if (isFolder && platform::IsStagedFolderName(Entry.Name))
-      return Refusal::Staged;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot)
       return Refusal::Mount;
     if (!Entry.StatValid)
@@ -354,6 +350,17 @@ void TFileListing::AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArra
   FNames.insert(FNames.end(), Name.begin(), Name.end());
   Entry.NameLength = static_cast<qint32>(static_cast<qint64>(FNames.size()) - Entry.NameOffset);
   Entries.push_back(Entry);
+}
+
+void TFileListing::KeepDetails(const TListedFileDetails &Details) {
+  FDetails.emplace_back(Entries.back().NameOffset, Details);
+}
+
+const TListedFileDetails *TFileListing::Details(const TListedEntry &Entry) const {
+  const auto found = std::lower_bound(FDetails.begin(), FDetails.end(), Entry.NameOffset,
+                                      [](const std::pair<qint64, TListedFileDetails> &Kept,
+                                         qint64 Offset) { return Kept.first < Offset; });
+  return found != FDetails.end() && found->first == Entry.NameOffset ? &found->second : nullptr;
 }
 
 void TFileListing::RemoveSkipped(const std::vector<bool> &Skip) {

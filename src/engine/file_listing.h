@@ -8,6 +8,7 @@
 // listed.
 #pragma once
 
+#include "engine/listed_details.h"
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
 #include "platform/dir_walker.h"
@@ -66,6 +67,9 @@ struct TListingOptions {
   bool ReadArchiveBit = false;
   // Read last-access times (one more statx per entry).
   bool ReadAccessTime = false;
+  // Keep every file's details (TFileListing::Details): what an archive run
+  // compares a file it opens with. Nothing more is read for them.
+  bool KeepFileDetails = false;
   // Apply the include and exclude lists (paths relative to the root).
   bool Filtered = false;
   QStringList IncludeList;
@@ -97,10 +101,6 @@ public:
   std::vector<QByteArray> SkippedSpecialFiles;
   // Mount points left out under StopAtMounts (relative, raw).
   std::vector<QByteArray> MountPoints;
-  // Staged folders of copies (see platform::IsStagedFolderName), neither
-  // listed nor entered (relative, raw): what a killed run left, or what a
-  // live one is writing.
-  std::vector<QByteArray> StaleStagedFolders;
   // Device and inode of the root ("") and of every listed folder.
   TFolderIdentities FolderIdentities;
   // The root itself could not be opened (errno in RootError).
@@ -117,6 +117,9 @@ public:
     return QByteArrayView(FNames.data() + Entry.NameOffset, Entry.NameLength);
   }
   QByteArrayView Name(int Index) const { return Name(Entries[Index]); }
+  // The details of a file as it was listed, where the listing kept them
+  // (TListingOptions::KeepFileDetails); nullptr otherwise.
+  const TListedFileDetails *Details(const TListedEntry &Entry) const;
   // Sorts the entries by name, byte-wise (stable for equal names).
   void SortByName();
   // The cause of UnreadableFolders[Index] (errno), 0 when none is known.
@@ -131,6 +134,8 @@ public:
 
   // Used by the walk.
   void AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArrayView Name);
+  // Keeps Details for the entry added last.
+  void KeepDetails(const TListedFileDetails &Details);
   void AddUnreadable(const QByteArray &Folder, int ErrorCode) {
     UnreadableFolders.push_back(Folder);
     // A folder added without its cause has none.
@@ -141,6 +146,9 @@ public:
 
 private:
   std::vector<char> FNames;
+  // The kept details by the name's place in FNames, which only grows: in
+  // that order however the entries are sorted or removed.
+  std::vector<std::pair<qint64, TListedFileDetails>> FDetails;
 };
 
 // Lists Folder (an absolute path). Nothing is listed for "" or "/". Waits

@@ -20,16 +20,31 @@ class TMemIniFile;
 class TProfileData;
 class TRunFolders;
 class TRunSession;
+struct stat;
 
 // The oldest version a rotation took out of a full set: renamed to a hidden
-// name in the base folder, which stays held open, so the run removes it
-// there, and only it, once the run's own files are on disk.
+// name in the base folder, which stays held open. It is given up only for a
+// run that replaced or deleted something with the version folder the
+// rotation made; otherwise the rotation is taken back and it returns.
 struct TRetiredRizeroFolder {
   platform::PinnedFolderRef Base; // the base folder as the rotation entered it
   QString BasePath;               // its path, with a trailing "/"
   QByteArray Name;                // the hidden name in it
   platform::FileIdentity Identity;
+  quint8 Count = 0; // the number of versions the set keeps
   bool IsEmpty() const { return Name.isEmpty(); }
+};
+
+// What taking back a rotation came to.
+enum class TRotationTakeBack {
+  // The set is as it was before the rotation, the oldest in "1. Rizero".
+  TakenBack,
+  // The rotation's version folder holds versions of files no longer in
+  // place (replaced or deleted): it is a generation, and the oldest goes.
+  Kept,
+  // A step failed (the last error says why): the take-back stopped there,
+  // and the retired oldest is kept under its hidden name.
+  Failed,
 };
 
 // Why a rotation of the version folders failed: the folder it could not
@@ -86,32 +101,38 @@ public:
   // --- Backup folders, archive names, attributes, empty folders
   // The folder for this run's backup versions below Base ("N. Rizero"), or
   // empty when the rotation failed or Count is 0. Base is entered through
-  // Folders (the run's) and everything happens in it by name; the retired
-  // versions a killed run left there go first. With Retired given, a full
-  // set's "1. Rizero" is not deleted but renamed to a hidden name in Base,
-  // answered there, so the caller deletes it once the run's new files are
-  // safely on disk. A failed rotation moves back what it had moved and tells
+  // Folders (the run's) and everything happens in it by name. With Retired
+  // given, a full set's "1. Rizero" is not deleted but renamed to a hidden
+  // name in Base, answered there, and BeforeRetire is told of that name
+  // before the rename (so a record names it before it exists). A failed
+  // rotation moves back what it had moved (stopping at the first move that
+  // fails, when Retired still tells of the oldest's hidden name) and tells
   // Failure (when given) where and why it failed.
-  static QString RotateRizeroFolders(const TRunFolders &Folders, const QString &Base, quint8 Count,
-                                     bool CreateFolder, TRetiredRizeroFolder *Retired = nullptr,
-                                     TRotationFailure *Failure = nullptr);
-  // Undoes a rotation that retired the oldest of a full set (Retired, as
-  // RotateRizeroFolders answered it, with the same Count) when the run kept
-  // no version: the folder it answered goes when it holds nothing but
-  // folders, the others move back up and the oldest comes back. False when
-  // the oldest could not be put back.
-  static bool RestoreRotatedRizeroFolders(const TRetiredRizeroFolder &Retired, quint8 Count);
+  static QString RotateRizeroFolders(
+      const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
+      TRetiredRizeroFolder *Retired = nullptr, TRotationFailure *Failure = nullptr,
+      const std::function<void(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
+  // Takes back the rotation that retired Retired (from any point a rotation
+  // or an earlier take-back stopped at): when every version folder is
+  // there, the newest (the rotation's own) first loses the versions that
+  // equal the file still in place (reached through Folders) and the
+  // copies' unfinished temporary files; when that leaves it holding
+  // nothing, it goes, the others move back up and the oldest returns to
+  // "1. Rizero". Stops at the first step that fails.
+  static TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
+                                                  const TRunFolders &Folders);
   // The hidden name prefix of a retired oldest version (see above).
   static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);
   static QString GetLastFolderName(const QString &Path);
-  // Source's times and mode (or the times and attributes given) onto the
-  // folder held open as DestFd (the run's own folder, never reached through
-  // a link).
-  static void TransferDirectoryAttributesAt(const QString &Source, int DestFd, TCopyModes CopyMode,
-                                            int Attributes, TDateTime Creation,
+  // The source folder's times and mode (or the times and attributes given)
+  // onto the folder held open as DestFd (the run's own folder, never
+  // reached through a link). Source, null when the source folder is gone,
+  // is read through the folders the run holds, as DestFd is.
+  static void TransferDirectoryAttributesAt(const struct stat *Source, int DestFd,
+                                            TCopyModes CopyMode, int Attributes, TDateTime Creation,
                                             TDateTime LastAccess, TDateTime LastWrite);
   static void ListEmptyDirectories(const QString &Folder, QStringList &List);
 

@@ -8,6 +8,7 @@
 #include "engine/copy_paths.h"
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
@@ -21,8 +22,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -91,23 +94,6 @@ timespec ToTimespec(TDateTime Value) {
   return ts;
 }
 
-// Source and copy of an attribute transfer as they are now. Outside the move
-// modes a transfer acts only when both exist.
-struct TTransferSides {
-  TTransferSides(const QString &Source, const QString &Dest) : Dest(CopyPaths::Raw(Dest)) {
-    SourceExists = ::stat(CopyPaths::Raw(Source).constData(), &SourceStat) == 0;
-    // A link where the folder should be leads out of the destination: its
-    // target's times and mode are not the run's to set.
-    DestExists = ::lstat(this->Dest.constData(), &DestStat) == 0 && !S_ISLNK(DestStat.st_mode);
-  }
-  bool Applies(TCopyModes Mode) const { return IsMoveMode(Mode) || (SourceExists && DestExists); }
-  QByteArray Dest;
-  struct stat SourceStat {};
-  struct stat DestStat {};
-  bool SourceExists = false;
-  bool DestExists = false;
-};
-
 // The mode bits the attribute set stands for: read-only clears every write
 // bit, otherwise the owner may write.
 mode_t ModeFromAttributes(mode_t Current, int Attributes) {
@@ -122,97 +108,184 @@ const QString TGenFunctions::RetiredRizeroPrefix = QStringLiteral(".retired-");
 
 namespace {
 
-// A name of the base folder that a rotation gave an oldest version it
-// retired: ".retired-<time>-<process>. Rizero".
-bool IsRetiredName(const char *Name) {
-  const QByteArray name(Name);
-  return name.startsWith(StringToRawName(TGenFunctions::RetiredRizeroPrefix)) &&
-         name.endsWith(StringToRawName(kRizeroSuffix));
-}
-
-// Removes the retired versions a killed run left in the base folder held
-// open as Dir (only folders: a link of such a name is not ours).
-void RemoveLeftoverRetiredFolders(int Dir) {
-  const int listFd = ::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0)
-    return;
-  DIR *dir = ::fdopendir(listFd);
-  if (!dir) {
-    ::close(listFd);
-    return;
-  }
-  std::vector<QByteArray> names;
-  while (const dirent *de = ::readdir(dir))
-    if (IsRetiredName(de->d_name))
-      names.emplace_back(de->d_name);
-  ::closedir(dir);
-  for (const QByteArray &name : names)
-    platform::RemoveTreeAt(Dir, name);
-}
-
 QByteArray RizeroName(int N) {
   return StringToRawName(QString::number(N) + kRizeroSuffix);
 }
 
-// Moves the folders a rotation moved down (2 to Moved) up again, and the
-// retired oldest (when there is one) back to "1. Rizero"; nothing is moved
-// over a folder. False when the oldest did not come back.
-bool MoveRotationBack(int Dir, int Moved, const QByteArray &Retired) {
-  for (int c = Moved; c >= 2; --c)
-    platform::RenameAtNoReplace(Dir, RizeroName(c - 1), Dir, RizeroName(c));
+bool IsFolderAt(int Dir, const QByteArray &Name) {
+  struct stat st {};
+  return ::fstatat(Dir, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Moves the version folders below the gap Gap (the first of them missing)
+// one up, from Gap - 1 to "Gap. Rizero" down to "1. Rizero" to "2. Rizero",
+// then the retired oldest (when there is one) back to "1. Rizero": the way
+// back from any point of a rotation. Nothing is moved over a folder, and
+// the first move that fails ends it (false, errno set), so the oldest never
+// takes a place another version still holds.
+bool MoveRotationBack(int Dir, int Gap, const QByteArray &Retired) {
+  for (int c = Gap; c >= 2; --c)
+    if (!platform::RenameAtNoReplace(Dir, RizeroName(c - 1), Dir, RizeroName(c)))
+      return false;
   return Retired.isEmpty() || platform::RenameAtNoReplace(Dir, Retired, Dir, RizeroName(1));
 }
 
-// Removes the folder Name of the folder held open as Dir when it holds
-// nothing but folders (which are removed too), never following a link.
-// False (ENOTEMPTY) as soon as anything else is found.
-bool RemoveEmptyFoldersAt(int Dir, const QByteArray &Name) {
+// Whether the two open regular files hold the same bytes (Size each).
+bool SameBytes(int A, int B, off_t Size) {
+  constexpr size_t kBlock = 1 << 20;
+  std::vector<char> a(kBlock), b(kBlock);
+  for (off_t at = 0; at < Size;) {
+    const size_t want = static_cast<size_t>(std::min<off_t>(Size - at, kBlock));
+    const ssize_t gotA = ::pread(A, a.data(), want, at);
+    const ssize_t gotB = ::pread(B, b.data(), want, at);
+    if (gotA <= 0 || gotA != gotB || std::memcmp(a.data(), b.data(), size_t(gotA)) != 0)
+      return false;
+    at += gotA;
+  }
+  return true;
+}
+
+enum class TVersionCopy { Redundant, Version, Failed };
+
+// Whether the version copy Name (of the folder open as Dir, its stat St)
+// equals the entry still in place at Original: the same bytes, or the same
+// link text. A missing original makes it a version; an original that
+// cannot be read is a failure (nothing is judged without seeing it).
+TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
+                              const QByteArray &Original, const TRunFolders &Folders) {
+  const TRunPlace place = Folders.PlaceOf(Original, false);
+  if (!place.Ok())
+    return place.Pin.Failure == platform::PinFailure::Missing ? TVersionCopy::Version
+                                                              : TVersionCopy::Failed;
+  struct stat now {};
+  if (::fstatat(place.Dir(), place.Name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? TVersionCopy::Version : TVersionCopy::Failed;
+  if ((now.st_mode & S_IFMT) != (St.st_mode & S_IFMT) || now.st_size != St.st_size)
+    return TVersionCopy::Version;
+  if (S_ISLNK(St.st_mode)) {
+    std::vector<char> a(size_t(St.st_size) + 1), b(size_t(St.st_size) + 1);
+    const ssize_t gotA = ::readlinkat(Dir, Name, a.data(), a.size());
+    const ssize_t gotB = ::readlinkat(place.Dir(), place.Name.constData(), b.data(), b.size());
+    if (gotA < 0 || gotB < 0)
+      return TVersionCopy::Failed;
+    return gotA == gotB && std::memcmp(a.data(), b.data(), size_t(gotA)) == 0
+               ? TVersionCopy::Redundant
+               : TVersionCopy::Version;
+  }
+  if (!S_ISREG(St.st_mode))
+    return TVersionCopy::Version;
+  const int copy = ::openat(Dir, Name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int original =
+      ::openat(place.Dir(), place.Name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  TVersionCopy result = TVersionCopy::Failed;
+  if (copy >= 0 && original >= 0)
+    result =
+        SameBytes(copy, original, St.st_size) ? TVersionCopy::Redundant : TVersionCopy::Version;
+  for (const int fd : {copy, original})
+    if (fd >= 0)
+      ::close(fd);
+  return result;
+}
+
+// Removes from the version folder Name (of the folder open as Dir; it
+// mirrors the path Original, "" for a version folder itself, whose entries
+// mirror absolute paths) every copy that equals the entry still in place
+// and every unfinished temporary file of a copy, then the folder when that
+// empties it and its original is still a folder. Version: something in it
+// is a version of what is gone or changed (it stays as it is from there).
+TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArray &Original,
+                                const TRunFolders &Folders) {
   const int fd = ::openat(Dir, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
-    return false;
+    return TVersionCopy::Failed;
   DIR *dir = ::fdopendir(fd);
   if (!dir) {
     ::close(fd);
-    return false;
+    return TVersionCopy::Failed;
   }
-  bool empty = true;
-  while (const dirent *de = ::readdir(dir)) {
-    const QByteArray name(de->d_name);
-    if (name == "." || name == "..")
+  std::vector<QByteArray> names;
+  while (const dirent *de = ::readdir(dir))
+    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
+      names.emplace_back(de->d_name);
+  TVersionCopy result = TVersionCopy::Redundant;
+  for (const QByteArray &name : names) {
+    struct stat st {};
+    const QByteArray original = Original + '/' + name;
+    if (::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      result = TVersionCopy::Failed;
+    } else if (S_ISDIR(st.st_mode)) {
+      result = PruneVersionFolder(::dirfd(dir), name, original, Folders);
       continue;
-    if (!RemoveEmptyFoldersAt(::dirfd(dir), name)) {
-      empty = false;
-      break;
+    } else if (S_ISREG(st.st_mode) && platform::IsCopyTempName(name.constData())) {
+      // A version copy the run did not finish: no version at all.
+    } else {
+      result = JudgeVersionCopy(::dirfd(dir), name.constData(), st, original, Folders);
     }
+    if (result == TVersionCopy::Redundant && ::unlinkat(::dirfd(dir), name.constData(), 0) != 0)
+      result = TVersionCopy::Failed;
+    if (result != TVersionCopy::Redundant)
+      break;
   }
   ::closedir(dir);
-  if (!empty) {
-    errno = ENOTEMPTY;
-    return false;
-  }
-  return ::unlinkat(Dir, Name.constData(), AT_REMOVEDIR) == 0;
+  if (result != TVersionCopy::Redundant)
+    return result;
+  // An empty copy of a folder that is gone is the version of that folder.
+  const TRunPlace original =
+      Folders.FolderAt(Original.isEmpty() ? QByteArray("/") : Original, false);
+  if (!original.Ok())
+    return original.Pin.Failure == platform::PinFailure::Missing ||
+                   original.Pin.Failure == platform::PinFailure::NotFolder
+               ? TVersionCopy::Version
+               : TVersionCopy::Failed;
+  return ::unlinkat(Dir, Name.constData(), AT_REMOVEDIR) == 0 ? TVersionCopy::Redundant
+                                                              : TVersionCopy::Failed;
 }
 
 } // namespace
 
-bool TGenFunctions::RestoreRotatedRizeroFolders(const TRetiredRizeroFolder &Retired,
-                                                quint8 Count) {
-  if (Retired.IsEmpty() || !Retired.Base || Count == 0)
-    return false;
+TRotationTakeBack TGenFunctions::TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
+                                                        const TRunFolders &Folders) {
+  if (Retired.IsEmpty() || !Retired.Base || Retired.Count == 0) {
+    errno = EINVAL;
+    return TRotationTakeBack::Failed;
+  }
   const int dir = Retired.Base->Fd();
-  // The folder the rotation answered holds at most the folders made on the
-  // way to versions that failed.
+  // Only the folder the rotation retired comes back.
   struct stat st {};
-  if (::fstatat(dir, RizeroName(Count).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-      !RemoveEmptyFoldersAt(dir, RizeroName(Count)))
-    return false;
-  return MoveRotationBack(dir, Count, Retired.Name);
+  if (::fstatat(dir, Retired.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return TRotationTakeBack::Failed;
+  if (!S_ISDIR(st.st_mode) ||
+      platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Retired.Identity) {
+    errno = ESTALE;
+    return TRotationTakeBack::Failed;
+  }
+  // A rotation and its way back each leave exactly one gap in the set while
+  // under way; none means the rotation was complete and made the newest.
+  int gap = 0;
+  for (int n = 1; n <= Retired.Count && gap == 0; ++n)
+    if (!IsFolderAt(dir, RizeroName(n)))
+      gap = n;
+  if (gap == 0) {
+    switch (PruneVersionFolder(dir, RizeroName(Retired.Count), QByteArray(), Folders)) {
+    case TVersionCopy::Version:
+      return TRotationTakeBack::Kept;
+    case TVersionCopy::Failed:
+      if (errno == 0)
+        errno = EIO;
+      return TRotationTakeBack::Failed;
+    case TVersionCopy::Redundant:
+      gap = Retired.Count;
+      break;
+    }
+  }
+  return MoveRotationBack(dir, gap, Retired.Name) ? TRotationTakeBack::TakenBack
+                                                  : TRotationTakeBack::Failed;
 }
 
-QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QString &Base,
-                                           quint8 Count, bool CreateFolder,
-                                           TRetiredRizeroFolder *Retired,
-                                           TRotationFailure *Failure) {
+QString TGenFunctions::RotateRizeroFolders(
+    const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
+    TRetiredRizeroFolder *Retired, TRotationFailure *Failure,
+    const std::function<void(const TRetiredRizeroFolder &)> &BeforeRetire) {
   if (Retired)
     *Retired = TRetiredRizeroFolder();
   // Without versions to keep there is nothing to rotate, and the oldest
@@ -243,7 +316,6 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
                                                          : folder.Pin.Error);
   }
   const int dir = folder.Dir();
-  RemoveLeftoverRetiredFolders(dir);
   const auto look = [dir](const QByteArray &Name, struct stat &St) {
     return ::fstatat(dir, Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
   };
@@ -261,45 +333,46 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
 
   if (!look(nameOf(1), st))
     return fail(pathOf(nameOf(1)), errno);
-  const platform::FileIdentity oldest{static_cast<quint64>(st.st_dev),
-                                      static_cast<quint64>(st.st_ino)};
-  QByteArray retired;
+  TRetiredRizeroFolder retired;
+  retired.Identity = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
   if (Retired) {
-    retired = StringToRawName(RetiredRizeroPrefix +
-                              QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
-                              QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
-    if (!platform::RenameAtNoReplace(dir, nameOf(1), dir, retired))
+    retired.Base = folder.Folder;
+    retired.BasePath = base;
+    retired.Name = StringToRawName(RetiredRizeroPrefix +
+                                   QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
+                                   QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
+    retired.Count = Count;
+    if (BeforeRetire)
+      BeforeRetire(retired);
+    if (!platform::RenameAtNoReplace(dir, nameOf(1), dir, retired.Name))
       return fail(pathOf(nameOf(1)), errno);
-  } else if (!platform::RemoveTreeAt(dir, nameOf(1), oldest)) {
+  } else if (!platform::RemoveTreeAt(dir, nameOf(1), retired.Identity)) {
     return fail(pathOf(nameOf(1)), platform::LastError());
   }
   // A failed move would leave an older version in the folder the run writes
   // to next; the rotation then fails rather than overwrite kept versions
   // (nothing is ever moved over another folder), and what it moved goes
-  // back where it was, so the kept versions stay as they were.
-  const auto undo = [&](int Moved) { MoveRotationBack(dir, Moved, retired); };
-  for (int c = 2; c <= Count; ++c) {
+  // back where it was, so the kept versions stay as they were. Where that
+  // fails too, the oldest keeps its hidden name and the caller learns it.
+  const auto undo = [&](int Gap, const QString &Folder, int Code) {
+    if (!MoveRotationBack(dir, Gap, retired.Name) && Retired && IsFolderAt(dir, retired.Name))
+      *Retired = retired;
+    return fail(Folder, Code);
+  };
+  for (int c = 2; c <= Count; ++c)
     if (!platform::RenameAtNoReplace(dir, nameOf(c), dir, nameOf(c - 1))) {
       const int code = errno;
-      undo(c - 1);
-      return fail(pathOf(nameOf(c)), code);
+      return undo(c - 1, pathOf(nameOf(c)), code);
     }
-  }
-  if (look(nameOf(Count), st)) {
-    undo(Count);
-    return fail(pathOf(nameOf(Count)), EEXIST);
-  }
+  if (look(nameOf(Count), st))
+    return undo(Count, pathOf(nameOf(Count)), EEXIST);
   const QString result = use(nameOf(Count));
   if (result.isEmpty()) {
-    undo(Count);
-    return result;
+    const int code = Failure ? Failure->Code : EIO;
+    return undo(Count, Failure ? Failure->Folder : pathOf(nameOf(Count)), code);
   }
-  if (Retired) {
-    Retired->Base = folder.Folder;
-    Retired->BasePath = base;
-    Retired->Name = retired;
-    Retired->Identity = oldest;
-  }
+  if (Retired)
+    *Retired = retired;
   return result;
 }
 
@@ -315,13 +388,12 @@ QString TGenFunctions::GetLastFolderName(const QString &Path) {
   return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int DestFd,
+void TGenFunctions::TransferDirectoryAttributesAt(const struct stat *Source, int DestFd,
                                                   TCopyModes CopyMode, int Attributes,
                                                   TDateTime Creation, TDateTime LastAccess,
                                                   TDateTime LastWrite) {
-  struct stat source {};
   struct stat dest {};
-  const bool sourceExists = ::stat(CopyPaths::Raw(Source).constData(), &source) == 0;
+  const bool sourceExists = Source != nullptr;
   if (::fstat(DestFd, &dest) != 0 || !S_ISDIR(dest.st_mode))
     return;
   if (!IsMoveMode(CopyMode) && !sourceExists)
@@ -331,8 +403,8 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
     times[0] = ToTimespec(LastAccess);
     times[1] = ToTimespec(LastWrite);
   } else if (sourceExists) {
-    times[0] = source.st_atim;
-    times[1] = source.st_mtim;
+    times[0] = Source->st_atim;
+    times[1] = Source->st_mtim;
   } else {
     return;
   }
@@ -342,7 +414,7 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
   if ((Attributes & 0xFFFF) == 0) {
     if (!sourceExists)
       return;
-    mode = source.st_mode & 07777;
+    mode = Source->st_mode & 07777;
   } else {
     mode = ModeFromAttributes(mode, Attributes);
   }

@@ -8,6 +8,7 @@
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 // by path: the roots the user named, made before a run holds them, and the
 // report and day-log files
 #include "shared/by_path.h"
@@ -58,8 +59,9 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
     // by path: before any run holds them, the roots the user named
     if (folder.trimmed().isEmpty() || TDirectoriesUtils::IsDirectory(folder))
       continue;
-    // by path: before any run holds them, the roots the user named are made as asked
-    if (QDir().mkpath(RemoveLongPathPrefix(folder)))
+    // by path: before any run holds them, the roots the user named are made
+    // as asked, by their bytes (a name that is not UTF-8 too)
+    if (platform::MakeFolders(StringToRawName(RemoveLongPathPrefix(folder))))
       created = true;
   }
   if (Report && created && !StartUpState().Silent)
@@ -181,6 +183,7 @@ QString TGenFunctions::MailReportFileName(const TProfileData &Profile, const QSt
     const QString path =
         Folder + (number == 1 ? base : base + QStringLiteral(" (%1)").arg(number)).trimmed() +
         QStringLiteral(".html");
+    // by path: a report file of the settings folder
     if (!taken.contains(path) && !QFileInfo::exists(path))
       return path;
   }

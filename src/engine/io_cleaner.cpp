@@ -30,6 +30,7 @@ enum class TLeftover { File, Folder };
 
 bool IsKind(const QByteArray &Path, TLeftover Kind) {
   struct stat st {};
+  // by path: a leftover the settings name, looked at without following a link
   if (::lstat(Path.constData(), &st) != 0)
     return false;
   return Kind == TLeftover::Folder ? S_ISDIR(st.st_mode) : !S_ISDIR(st.st_mode);

@@ -2,11 +2,16 @@
 // stretch shows an empty bar, as the signal knows no indeterminate state.
 #include "engine/launcher_entry.h"
 
+#include "platform/session_bus.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "startup/unattended.h"
+
 #include <QDBusMessage>
 
-TLauncherEntry::TLauncherEntry() : FBus(QDBusConnection::sessionBus()) {}
+TLauncherEntry::TLauncherEntry() : FBus(QString()) {}
 
-TLauncherEntry::TLauncherEntry(const QDBusConnection &Bus) : FBus(Bus) {}
+TLauncherEntry::TLauncherEntry(const QDBusConnection &Bus) : FBus(Bus), FConnectionTried(true) {}
 
 QString TLauncherEntry::AppUri() {
   return QStringLiteral("application://kovra-rizero.desktop");
@@ -21,7 +26,23 @@ void TLauncherEntry::TaskbarReset() {
   Send({{QStringLiteral("progress"), 0.0}, {QStringLiteral("progress-visible"), false}});
 }
 
+void TLauncherEntry::ConnectSessionBus() {
+  FConnectionTried = true;
+  if (RunsWithoutDisplay())
+    return;
+  const platform::TSessionBusAnswer answer = platform::ConnectSessionBus(
+      QStringLiteral("kovra-launcher-entry"), platform::kSessionBusAnswerLimitMs);
+  if (answer.Outcome == platform::TSessionBusOutcome::Connected) {
+    FBus = answer.Connection;
+    return;
+  }
+  TLogsSystem::WriteSystemLog(
+      QString(GlobalVars::SysLogTaskbarProgressWithoutBus).arg(answer.Reason));
+}
+
 void TLauncherEntry::Send(const QVariantMap &Properties) {
+  if (!FConnectionTried)
+    ConnectSessionBus();
   if (!FBus.isConnected())
     return;
   QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(ObjectPath),

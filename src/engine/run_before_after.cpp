@@ -169,6 +169,7 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
       continue;
     const bool start = Run || (EntryType == raAfterProfile && entry.bForceExecution);
     const bool interpreter = IsCommandInterpreter(entry.FilePath);
+    // by path: the program the user named to run
     if (start && !entry.FilePath.isEmpty() && (interpreter || QFileInfo::exists(entry.FilePath))) {
       TLogsDebug::WriteDebugLog(
           QStringLiteral("[PROFILE %1] Profile \"%2\": executing: %3, parameter: %4, show command: "

@@ -90,6 +90,19 @@ struct TPreparedFolder {
 };
 thread_local TPreparedFolder tPrepared;
 
+// The folders a tree made on this thread that are still to get their
+// counterparts' owners and times: the tree tells of a folder with its lock
+// held, and the counterpart is read through the other side's tree, which
+// must not be entered then (two threads, each in one side's tree, would
+// wait for each other).
+struct TMadeFolder {
+  const void *Owner = nullptr;
+  quint64 Generation = 0;
+  int Tree = -1;
+  QByteArray Relative;
+};
+thread_local std::vector<TMadeFolder> tMade;
+
 } // namespace
 
 QString PathText(const QByteArray &Path) {
@@ -142,52 +155,29 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
       continue;
     auto tree = std::make_unique<TTree>();
     tree->Pins = std::make_unique<platform::PinnedTree>(root.Root, openPerTree);
+    tree->Pins->TempNames = root.TempNames;
     for (const auto &[relative, identity] : root.Seen)
       tree->Pins->Expect(relative, identity);
     const int index = static_cast<int>(FTrees.size());
     const QByteArray base = root.Root;
     const QByteArray counterpart = root.Counterpart;
     const bool reports = root.ReportsCreatedFolders;
-    tree->Pins->OnCreated = [this, index, base, counterpart, reports,
-                             Created](const QByteArray &Relative, int Fd) {
-      if (!counterpart.isEmpty()) {
-        const auto folderOf = [&](const QByteArray &Folder, struct stat &St) {
-          const QByteArray other = Folder.isEmpty() ? counterpart : counterpart + '/' + Folder;
-          return ::lstat(other.constData(), &St) == 0 && S_ISDIR(St.st_mode);
-        };
-        struct stat other {};
-        const bool hasOther = folderOf(Relative, other);
-        if (hasOther)
-          GiveOwnerOf(other, Fd);
-        // A made folder changed its parent: both get their times from the
-        // other side at the end (the new one has no counterpart when it is
-        // the version folder's).
-        if (!Relative.isEmpty()) {
-          const std::lock_guard<std::mutex> guard(FLock);
-          for (const QByteArray &folder : {ParentOf(Relative), Relative}) {
-            auto &times = FWritten[{index, folder}];
-            if (times)
-              continue;
-            times = std::make_unique<TFolderTimes>();
-            times->Mode = ~0u;
-            struct stat parent {};
-            const bool own = folder == Relative;
-            if (own ? hasOther : folderOf(folder, parent)) {
-              const struct stat &st = own ? other : parent;
-              times->Times[0] = st.st_atim;
-              times->Times[1] = st.st_mtim;
-              times->Mode = st.st_mode & 07777;
-            }
-          }
-        }
-      }
+    const quint64 generation = FGeneration.load();
+    tree->Pins->OnCreated = [this, generation, index, base, counterpart, reports,
+                             Created](const QByteArray &Relative, int) {
+      // Its owner and times come from the other side once the tree's lock
+      // is let go (SettleMadeFolders).
+      if (!counterpart.isEmpty())
+        tMade.push_back({this, generation, index, Relative});
       if (reports && Created)
         Created(Relative.isEmpty() ? base : base + '/' + Relative);
     };
     if (NotPlaced)
       tree->Pins->OnPublishFailed = [base, NotPlaced](const QByteArray &Relative, int Error,
                                                       const std::vector<QByteArray> &Lost) {
-        const QByteArray folder = Relative.isEmpty() ? base : base + '/' + Relative;
+        // A root moved away is named as the root.
+        const QByteArray folder =
+            Relative.isEmpty() || Error == ESTALE ? base : base + '/' + Relative;
         std::vector<QByteArray> lost;
         lost.reserve(Lost.size());
         for (const QByteArray &name : Lost)
@@ -198,9 +188,73 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
     FTrees.push_back(std::move(tree));
   }
   for (const auto &outer : FTrees)
-    for (const auto &inner : FTrees)
-      if (IsBelow(inner->Root.Root, outer->Root.Root))
+    for (int i = 0; i < static_cast<int>(FTrees.size()); ++i) {
+      if (IsBelow(FTrees[i]->Root.Root, outer->Root.Root))
         outer->HoldsRoot = true;
+      if (!outer->Root.Counterpart.isEmpty() && FTrees[i]->Root.Root == outer->Root.Counterpart)
+        outer->Counterpart = i;
+    }
+}
+
+bool TRunFolders::CounterpartOf(int Tree, const QByteArray &Relative, struct stat &St) const {
+  const int other = FTrees[Tree]->Counterpart;
+  if (other < 0)
+    return false;
+  platform::PinnedTree &pins = *FTrees[other]->Pins;
+  if (Relative.isEmpty()) {
+    const platform::PinResult root = pins.Pin(QByteArray(), false);
+    return root.Ok() && ::fstat(root.Folder->Fd(), &St) == 0 && S_ISDIR(St.st_mode);
+  }
+  const qsizetype slash = Relative.lastIndexOf('/');
+  const platform::PinResult folder =
+      pins.Pin(slash < 0 ? QByteArray() : Relative.left(slash), false);
+  return folder.Ok() &&
+         ::fstatat(folder.Folder->Fd(), Relative.constData() + slash + 1, &St,
+                   AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISDIR(St.st_mode);
+}
+
+void TRunFolders::SettleMadeFolders() const {
+  if (tMade.empty())
+    return;
+  std::vector<TMadeFolder> made;
+  made.swap(tMade);
+  for (const TMadeFolder &folder : made) {
+    if (folder.Owner != this || folder.Generation != FGeneration.load())
+      continue;
+    struct stat own {};
+    const bool hasOwn = CounterpartOf(folder.Tree, folder.Relative, own);
+    if (hasOwn) {
+      const platform::PinResult ours = FTrees[folder.Tree]->Pins->Pin(folder.Relative, false);
+      if (ours.Ok())
+        GiveOwnerOf(own, ours.Folder->Fd());
+    }
+    // A made folder changed its parent: both get their times from the
+    // other side at the end (the new one has no counterpart when it is
+    // the version folder's).
+    if (!folder.Relative.isEmpty()) {
+      const QByteArray parent = ParentOf(folder.Relative);
+      struct stat above {};
+      const bool hasAbove = CounterpartOf(folder.Tree, parent, above);
+      const std::lock_guard<std::mutex> guard(FLock);
+      for (const bool isOwn : {false, true}) {
+        auto &times = FWritten[{folder.Tree, isOwn ? folder.Relative : parent}];
+        if (!times)
+          times = TimesOf(isOwn ? (hasOwn ? &own : nullptr) : (hasAbove ? &above : nullptr));
+      }
+    }
+  }
+}
+
+std::unique_ptr<TRunFolders::TFolderTimes> TRunFolders::TimesOf(const struct stat *Counterpart) {
+  auto times = std::make_unique<TFolderTimes>();
+  times->Mode = ~0u;
+  if (Counterpart) {
+    times->Times[0] = Counterpart->st_atim;
+    times->Times[1] = Counterpart->st_mtim;
+    times->Mode = Counterpart->st_mode & 07777;
+  }
+  return times;
 }
 
 int TRunFolders::TreeOf(const QByteArray &Path) const {
@@ -300,6 +354,7 @@ TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name, bool
   place.Tree = tree;
   place.Relative = relative.toByteArray();
   place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders, Stage);
+  SettleMadeFolders();
   place.Folder = place.Pin.Folder;
   if (!place.Ok())
     place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
@@ -337,6 +392,7 @@ TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Re
     place.Relative = folder == root ? QByteArray() : folder.mid(root.size() + 1);
     place.Pin = Recheck ? FTrees[tree]->Pins->Recheck(place.Relative)
                         : FTrees[tree]->Pins->Pin(place.Relative, CreateFolders, Stage);
+    SettleMadeFolders();
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
@@ -371,6 +427,7 @@ TRunPlace TRunFolders::Folder(const QByteArray &Path, bool Create, bool Recheck)
     place.Relative = place.Path == root ? QByteArray() : place.Path.mid(root.size() + 1);
     place.Pin = Recheck ? FTrees[tree]->Pins->Recheck(place.Relative)
                         : FTrees[tree]->Pins->Pin(place.Relative, Create);
+    SettleMadeFolders();
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
@@ -397,6 +454,7 @@ void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
     tPrepared.Generation = generation;
     tPrepared.Pinned = Place.Folder;
   };
+  TFolderTimes *claimed = nullptr;
   {
     const std::lock_guard<std::mutex> lock(FLock);
     auto &times = FWritten[{Place.Tree, folder}];
@@ -404,21 +462,16 @@ void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
       remember();
       return;
     }
-    times = std::make_unique<TFolderTimes>();
-    times->Mode = ~0u;
-    if (Place.Tree >= 0 && !FTrees[Place.Tree]->Root.Counterpart.isEmpty()) {
-      const QByteArray &counterpart = FTrees[Place.Tree]->Root.Counterpart;
-      const QByteArray other = folder.isEmpty() ? counterpart : counterpart + '/' + folder;
-      struct stat st {};
-      if (::lstat(other.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        times->Times[0] = st.st_atim;
-        times->Times[1] = st.st_mtim;
-        times->Mode = st.st_mode & 07777;
-      }
-    }
+    times = TimesOf(nullptr);
+    claimed = times.get();
   }
-  // The first write into a folder in a run clears what a killed copy left.
-  platform::RemoveStaleCopyTempFilesAt(Place.Dir());
+  // The counterpart is read through its own tree, without this lock.
+  struct stat st {};
+  if (Place.Tree >= 0 && CounterpartOf(Place.Tree, folder, st)) {
+    const std::unique_ptr<TFolderTimes> found = TimesOf(&st);
+    const std::lock_guard<std::mutex> lock(FLock);
+    *claimed = *found;
+  }
   remember();
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +42,8 @@ struct TRunRoot {
   TFolderIdentities Seen;
   // A folder made here for a file copy may be staged (see SetStaging).
   bool MayStage = false;
+  // Where the temporary names of staged folders are noted (may be none).
+  platform::TempNameLedger *TempNames = nullptr;
 };
 
 class TRunFolders;
@@ -107,9 +110,8 @@ public:
   // Held (when known), the one the run entered long before.
   TRunPlace Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const;
 
-  // The first write into the place's folder in this run: the temporary
-  // files a killed copy left there are removed, and the times and mode of
-  // its counterpart are remembered for RestoreFolderTimes.
+  // The first write into the place's folder in this run: the times and
+  // mode of its counterpart are remembered for RestoreFolderTimes.
   void PrepareForWriting(const TRunPlace &Place);
   // Gives every folder the run wrote into the times and mode its
   // counterpart had before the run (through the folders held open).
@@ -132,6 +134,8 @@ private:
     // Another root lies below this one (a version folder inside the
     // destination): a path below it may belong to that tree.
     bool HoldsRoot = false;
+    // The tree of Root.Counterpart, -1 for none.
+    int Counterpart = -1;
   };
   struct TFolderTimes {
     struct timespec Times[2];
@@ -147,6 +151,17 @@ private:
   // ByRelative: Folder is given relative to the tree's root.
   bool RecentFolder(int Tree, QByteArrayView Folder, bool ByRelative, TRunPlace &Place) const;
   void RememberFolder(const QByteArray &Folder, const TRunPlace &Place) const;
+  // The counterpart of folder Relative of tree Tree as it is now, read
+  // through the counterpart's tree (entered without following a link, each
+  // folder the one its listing saw) and never by its path; false when it
+  // has none or it is no folder.
+  bool CounterpartOf(int Tree, const QByteArray &Relative, struct stat &St) const;
+  // Gives the folders the trees made on this thread (since the last call)
+  // their counterparts' owners, and notes their times; after every entry
+  // into a tree that may make folders, with no tree's lock held.
+  void SettleMadeFolders() const;
+  // Times to give a folder: its counterpart's, none without one.
+  static std::unique_ptr<TFolderTimes> TimesOf(const struct stat *Counterpart);
 
   std::vector<std::unique_ptr<TTree>> FTrees;
   // New with every Reset, unique across all runs' folders: what a thread
@@ -156,7 +171,7 @@ private:
   mutable std::mutex FLock;
   // Per tree: the folders prepared for writing, with their counterpart's
   // times (none when the counterpart was missing).
-  std::map<std::pair<int, QByteArray>, std::unique_ptr<TFolderTimes>> FWritten;
+  mutable std::map<std::pair<int, QByteArray>, std::unique_ptr<TFolderTimes>> FWritten;
   std::set<std::pair<quint64, quint64>> FProtected;
   mutable std::set<QByteArray> FReported;
 };

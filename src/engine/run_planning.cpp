@@ -153,6 +153,9 @@ private:
 
 bool IsFolderOnDisk(const QByteArray &Path) {
   struct stat st {};
+  // by path: the plan only leaves out a folder the other side has although
+  // its listing did not show it; nothing is done in it here, and the run
+  // enters every folder it makes through the folders it holds
   return ::lstat(Path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -230,6 +233,8 @@ QByteArray ResolvedPath(const QString &Path) {
   QByteArray path = WithoutTrailingSlash(StringToRawName(QDir::cleanPath(Path)));
   QByteArray tail;
   while (!path.isEmpty()) {
+    // by path: the roots the user named, compared by their canonical paths
+    // before the run holds them
     char *resolved = ::realpath(path.constData(), nullptr);
     if (resolved) {
       QByteArray result(resolved);
@@ -325,7 +330,9 @@ private:
                                                      bool Folder);
   void NoteListingProblems();
   bool NothingToTake();
-  void NoteKindConflict(QByteArrayView Name);
+  // SpecialRoot: the root whose side holds a socket, FIFO or device at the
+  // name (the listing left it out), when that is the entry in the way.
+  void NoteKindConflict(QByteArrayView Name, const QByteArray *SpecialRoot = nullptr);
   bool SourceFolderSkipped(const TListedEntry &Entry) const;
   bool PlanSourcePass();
   void PlanDeletion(const TListedEntry &Entry, QByteArrayView Name);
@@ -506,9 +513,19 @@ bool TRunPlanner::NothingToTake() {
   return true;
 }
 
-void TRunPlanner::NoteKindConflict(QByteArrayView Name) {
+void TRunPlanner::NoteKindConflict(QByteArrayView Name, const QByteArray *SpecialRoot) {
+  // The note's code tells the kind of a special entry in the way (its
+  // st_mode type bits), 0 for a file, folder or link.
+  int kind = 0;
+  if (SpecialRoot) {
+    struct stat st {};
+    // by path: the kind of an entry the listing left out, for the note alone
+    kind = ::lstat((*SpecialRoot + Name.toByteArray()).constData(), &st) == 0
+               ? static_cast<int>(st.st_mode & S_IFMT)
+               : -1;
+  }
   FResult.Notes.push_back({TPlanNote::KindConflict,
-                           RawNameToString(FSourceRaw + Name.toByteArray()), 0,
+                           RawNameToString(FSourceRaw + Name.toByteArray()), kind,
                            RawNameToString(FDestinationRaw + Name.toByteArray())});
 }
 
@@ -612,6 +629,8 @@ bool TRunPlanner::PlanSourcePass() {
         FPlannedBySource[i] =
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
+        if (const TListedFileDetails *details = FSource.Details(entry))
+          FPlannedBySource[i]->SetListedDetails(*details);
         if (!kindDiffers)
           ExpectTarget(*FPlannedBySource[i], other, FSpecialInDestination, name);
       }
@@ -767,16 +786,21 @@ void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Na
 // saved since. A socket, FIFO or device the listing left out at the target
 // was there all along: a copy that keeps newer files replaces it as any
 // copy of the mode does (synchronise never gets here, see SpecialInTheWay).
+// Every other copy planned onto no file takes the name only while it is
+// free: a file someone saves there after the listing is theirs.
 // (A move makes way for its file first: it is not checked.)
 void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target,
                                const std::unordered_set<QByteArray> &SpecialAtTarget,
                                QByteArrayView Name) const {
   const bool keepsNewer =
       FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
-  if (!FFacts.CopiesBack && !keepsNewer)
-    return;
   const bool special =
       !Target && !SpecialAtTarget.empty() && SpecialAtTarget.count(Name.toByteArray()) != 0;
+  if (!FFacts.CopiesBack && !keepsNewer) {
+    if (!Target && !special && !FCompress && !FFacts.Move)
+      Planned.ListedTargetSize = TFileEntry_CopyProcess::kListedTargetNone;
+    return;
+  }
   Planned.ListedTargetSize = Target    ? Target->Size
                              : special ? TFileEntry_CopyProcess::kListedTargetSpecial
                                        : TFileEntry_CopyProcess::kListedTargetNone;
@@ -793,7 +817,7 @@ bool TRunPlanner::SpecialInTheWay(const TListedEntry *Target,
   if (!FFacts.CopiesBack || Target || SpecialAtTarget.empty() ||
       SpecialAtTarget.count(Name.toByteArray()) == 0)
     return false;
-  NoteKindConflict(Name);
+  NoteKindConflict(Name, &SpecialAtTarget == &FSpecialInSource ? &FSourceRaw : &FDestinationRaw);
   return true;
 }
 
@@ -925,6 +949,12 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
                                   : QStringLiteral("getting source files, using filter"),
         true);
   TListingOptions sourceOptions = SourceListingOptions(Profile);
+  // An archive made right after its planning reads each file only while it
+  // is still the file listed, and looks at none again before. After a
+  // preview, which the user may look at for long, it looks at each file as
+  // it gathers it: one changed meanwhile is archived as it is then, one gone
+  // is left out.
+  sourceOptions.KeepFileDetails = compress && !ShowPreview;
   TListingOptions destinationOptions = DestinationListingOptions(
       Profile, versioning, QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix());
   sourceOptions.Stop = destinationOptions.Stop = &Session.StopFlag();
@@ -974,7 +1004,6 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
   Session.SourceFolders = std::move(source.FolderIdentities);
   Session.DestinationFolders = std::move(destination.FolderIdentities);
-  Session.StaleStagedFolders = std::move(destination.StaleStagedFolders);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
   LogPlanNotes(result.Notes, Session);
@@ -1036,13 +1065,22 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunSession &Session) {
               TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
           lkAdvice, Session, -1, false, false);
       break;
-    case TPlanNote::KindConflict:
-      TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
-                                           TLogFunctions::FileActionText(texts->KindConflict,
-                                                                         note.Path, note.OtherPath,
-                                                                         fdtNone),
-                                       lkError, Session, -1, false, false);
+    case TPlanNote::KindConflict: {
+      QString title = texts->KindConflict;
+      if (note.ErrorCode != 0) {
+        const QString kind = note.ErrorCode == S_IFIFO    ? texts->PipeKind
+                             : note.ErrorCode == S_IFSOCK ? texts->SocketKind
+                             : note.ErrorCode == S_IFCHR || note.ErrorCode == S_IFBLK
+                                 ? texts->DeviceKind
+                                 : texts->SpecialKind;
+        title = FormatText(texts->SpecialInTheWay, {kind});
+      }
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::FileActionText(title, note.Path, note.OtherPath, fdtNone),
+          lkError, Session, -1, false, false);
       break;
+    }
     case TPlanNote::FolderLoop:
       platform::SetLastError(0);
       TLogFunctions::AddProfileLogLine(

@@ -53,6 +53,8 @@ struct TPlanNote {
   Kind What = FolderNotReadable;
   QString Path;
   int ErrorCode = 0;
+  // For a kind conflict with a socket, FIFO or device in the way, ErrorCode
+  // is its type (st_mode & S_IFMT; -1 when no longer known).
   // The destination's path of a kind conflict (Path is the source's); the
   // folder that holds a folder loop and is the same folder.
   QString OtherPath;

@@ -14,6 +14,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_session.h"
+#include "engine/run_temp_names.h"
 #include "engine/statistics.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -23,6 +24,7 @@
 #include "language/preview_form_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 // by path: the drives of the roots before the run holds them, and the file
 // list the profile names
 #include "shared/by_path.h"
@@ -48,6 +50,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
@@ -454,10 +458,11 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
 }
 
 void TProfileRun::StopWaiting() {
-  if (!FAsking && !FWaitingForWindows)
+  if (!FAsking && !FWaitingForWindows && !FAskingFileCount)
     return;
   const bool asking = std::exchange(FAsking, false);
   FWaitingForWindows = false;
+  FAskingFileCount = false;
   if (FWindows)
     FWindows->WithdrawRunWindows(this);
   // Queued: the stop that calls this finishes setting its flags first.
@@ -479,8 +484,10 @@ void TProfileRun::CheckSourceAndDrives() {
     return;
   const QString source = FProfile.SourceDirectory();
   const QString dest = FProfile.DestinationDirectory();
-  // A synchronised source may be missing: the copy back fills it.
-  if (!CopyModeFacts(FProfile.CopyMode).CopiesBack && !QFileInfo(source).isDir())
+  // A synchronised source may be missing: the copy back fills it. The
+  // roots are looked at by their bytes: a name that is not UTF-8 is found.
+  // by path: the roots the user named, before the run holds them
+  if (!CopyModeFacts(FProfile.CopyMode).CopiesBack && !TDirectoriesUtils::IsDirectory(source))
     FSession->SetError(ppeSourceDirDoesNotExist);
   auto isRoot = [](const QString &Path) {
     return Path.isEmpty() || QDir::cleanPath(Path) == QLatin1String("/");
@@ -488,7 +495,9 @@ void TProfileRun::CheckSourceAndDrives() {
   // A folder that does not exist yet lies on the drive of its nearest
   // existing parent.
   auto driveReady = [](QString Path) {
-    while (!Path.isEmpty() && !QFileInfo::exists(Path)) {
+    struct stat st {};
+    // by path: the roots the user named, before the run holds them
+    while (!Path.isEmpty() && ::stat(StringToRawName(Path).constData(), &st) != 0) {
       const QString parent = QFileInfo(Path).path();
       if (parent == Path)
         break;
@@ -538,6 +547,9 @@ void TProfileRun::StartDataPart() {
        show = FShowPreview] {
         if (started)
           started();
+        // What an interrupted run left under temporary names goes before
+        // anything is listed (else it would be listed as the user's).
+        BeginRunTempNames(*session, preview);
         return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*session, preview, show));
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
@@ -572,20 +584,57 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     FSession->Progress().iBytesToCopy = FSession->BytesToCopy();
   }
 
-  FAskFileCount = false;
-  if (!HasError()) {
-    qint64 count = Plan.SourceCounts.iEntryCount;
+  // The count question is about the preview: it is asked only where the
+  // preview would show, and never in silent mode.
+  qint64 count = 0;
+  if (PreviewWanted() && !StartUpState().Silent) {
+    count = Plan.SourceCounts.iEntryCount;
     if (CopyModeFacts(FProfile.CopyMode).CopiesBack)
       count += Plan.DestinationCounts.iEntryCount;
-    FAskFileCount = count > FileCountDialogThreshold;
   }
+  if (FWindows && count > FileCountDialogThreshold) {
+    // Asked at once, as the question before the run is: beside the window
+    // the user works in, its countdown running; nothing waits for that
+    // window to close.
+    FAskingFileCount = true;
+    const QString text =
+        FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
+    const QPointer<TProfileRun> run(this);
+    FWindows->AskFileCount(text, FPreviewOnly, this, [run](int Answer) {
+      if (run && run->FAskingFileCount)
+        run->Guarded([&] { run->FileCountAnswered(Answer); });
+    });
+    return;
+  }
+  WindowsAfterFileCount();
+}
+
+bool TProfileRun::PreviewWanted() const {
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
   const bool previewHasLines = FSession->PreviewLines && !FSession->PreviewLines->empty();
-  const bool preview =
-      !HasError() &&
-      (FPreviewOnly || (haveList && FShowPreview && previewHasLines && !StartUpState().Silent));
-  if (FWindows && (FAskFileCount || preview)) {
-    // The windows wait for the window the user works in, on the main loop.
+  return !HasError() &&
+         (FPreviewOnly || (haveList && FShowPreview && previewHasLines && !StartUpState().Silent));
+}
+
+void TProfileRun::FileCountAnswered(int Answer) {
+  FAskingFileCount = false;
+  // A run stopped while the question was open ends with that stop.
+  if (!HasError()) {
+    if (Answer == 1) {
+      FShowPreview = false;
+    } else if (Answer == 2) {
+      FSession->RequestStop();
+      FSession->CancelledWhenAsking = true;
+      FUserCancelled = true;
+      FSession->SetError(ppeProfileCanelledOnFileCountDialog);
+    }
+  }
+  WindowsAfterFileCount();
+}
+
+void TProfileRun::WindowsAfterFileCount() {
+  if (FWindows && PreviewWanted()) {
+    // The preview waits for the window the user works in, on the main loop.
     FWaitingForWindows = true;
     const QPointer<TProfileRun> run(this);
     FWindows->WhenWindowsMayShow(this, [run] {
@@ -600,29 +649,13 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 }
 
 void TProfileRun::DataPartWindows() {
-  if (!HasError() && FAskFileCount) {
-    const QString text =
-        FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
-    const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
-    if (answer == 1) {
-      FShowPreview = false;
-    } else if (answer == 2) {
-      FSession->RequestStop();
-      FSession->CancelledWhenAsking = true;
-      FUserCancelled = true;
-      FSession->SetError(ppeProfileCanelledOnFileCountDialog);
-    }
-  }
-
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
-  if (!HasError() && !FPreviewOnly && !haveList &&
-      (!FSession->FolderTimesToFix.empty() || !FSession->StaleStagedFolders.empty())) {
+  if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
     // Nothing to copy, but what an interrupted run left: folders whose
-    // times are wrong, staged folders of its copies.
+    // times are wrong.
     Debug(QStringLiteral("correcting directory timestamps"));
     TCopyProcessUtilsCore::ResetPreparedFolders(*FSession, FProfile.DestinationDirectory(),
                                                 FProfile.SourceDirectory());
-    TCopyProcessUtilsCore::RemoveStaleStagedFolders(*FSession);
     TCopyProcessUtilsCore::FixFolderTimes(*FSession, FSession->FolderTimesToFix);
     FSession->Folders().Clear();
   }
@@ -913,6 +946,7 @@ void TProfileRun::End() {
     // by path: the run's own temporary folder
     QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
+  EndRunTempNames(*FSession);
   // Only a run that recorded its start (a refused one kept the record of
   // the run before it).
   if (FRunStartTime != 0)

@@ -66,9 +66,14 @@ public:
     (void)Context;
     Then();
   }
-  // The count question: 0 Yes (preview), 1 No (no preview), 2 Cancel, other
-  // no answer. A dry run offers Yes and Cancel only.
-  virtual int AskFileCount(const QString &Text, bool DryRun) = 0;
+  // The count question, asked as the run's question is asked (without
+  // waiting; beside the window the user works in): Answer gets 0 Yes
+  // (preview), 1 No (no preview), 2 Cancel, other no answer, on the main
+  // thread; windows that answer at once call it before they return. A dry
+  // run offers Yes and Cancel only. Once Context has gone, or the question
+  // was withdrawn, it never answers.
+  virtual void AskFileCount(const QString &Text, bool DryRun, QObject *Context,
+                            std::function<void(int Answer)> Answer) = 0;
   // The preview of Session's plan, modal: 1 for OK. DontShowAgain is the
   // preview's check box (hidden in a dry run).
   virtual int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) = 0;
@@ -109,8 +114,9 @@ public:
 
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
-  // The run was stopped: the question it waits on, or its wait for the
-  // window the user works in, is taken back, and the run goes on to its end.
+  // The run was stopped: the question it waits on (before the run, or the
+  // count question), or its wait for the window the user works in, is taken
+  // back, and the run goes on to its end.
   void StopWaiting();
   // The run waits for the answer to its question.
   bool Asking() const { return FAsking; }
@@ -153,6 +159,12 @@ private:
   void AskRunConfirmation();
   void RunConfirmed(bool Yes, bool AskAgain);
   void ChecksAfterConfirmation();
+  // After the plan: the count question where the preview would show, then
+  // the preview's wait for the window the user works in, then
+  // DataPartWindows.
+  void FileCountAnswered(int Answer);
+  void WindowsAfterFileCount();
+  bool PreviewWanted() const;
   void DataPartWindows();
   void CheckSourceAndDrives();
   void RunBeforePrograms();
@@ -195,7 +207,7 @@ private:
   bool FAskFirst = false;
   bool FAsking = false;
   bool FWaitingForWindows = false;
-  bool FAskFileCount = false;
+  bool FAskingFileCount = false;
   // The profiles the question named.
   QStringList FAskedNames;
   bool FCopyJobStarted = false;

@@ -114,6 +114,7 @@ TFileEntry_CopyProcess &TFileEntry_CopyProcess::operator=(const TFileEntry_CopyP
   ScheduledForDeletion = Other.ScheduledForDeletion;
   IgnoreFileInLoop = Other.IgnoreFileInLoop;
   DestinationReplaced = Other.DestinationReplaced;
+  VersionKept = Other.VersionKept;
   ListedTargetSize = Other.ListedTargetSize;
   ListedTargetMs = Other.ListedTargetMs;
   BytesCopiedTmp = Other.BytesCopiedTmp;
@@ -146,8 +147,8 @@ QString JoinedPath(const QString &Root, const QString &Name) {
 } // namespace
 
 QString TFileEntry_CopyProcess::PlannedPath(int Which) const {
-  if (FExtras && FExtras->Set[Which])
-    return FExtras->Items[Which];
+  if (PathSet(Which))
+    return FExtras->Paths->Items[Which];
   if (!FNames)
     return QString();
   const bool sourceSide = Which == kSourceItem || Which == kSourcePath;
@@ -165,7 +166,7 @@ QString TFileEntry_CopyProcess::PlannedPath(int Which) const {
 bool TFileEntry_CopyProcess::PlannedItem(bool SourceSide, QByteArrayView &Root,
                                          QByteArrayView &Name) const {
   const int which = SourceSide ? kSourceItem : kDestItem;
-  if ((FExtras && FExtras->Set[which]) || !FNames)
+  if (PathSet(which) || !FNames)
     return false;
   const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
   Root = FNames->RootRaw(fromSourceRoot);
@@ -175,7 +176,7 @@ bool TFileEntry_CopyProcess::PlannedItem(bool SourceSide, QByteArrayView &Root,
 
 QByteArray TFileEntry_CopyProcess::PlannedRaw(bool SourceSide) const {
   const int which = SourceSide ? kSourceItem : kDestItem;
-  if ((FExtras && FExtras->Set[which]) || !FNames)
+  if (PathSet(which) || !FNames)
     return StringToRawName(RemoveLongPathPrefix(PlannedPath(which)));
   const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
   const QByteArray &root = FNames->RootRaw(fromSourceRoot);
@@ -208,7 +209,7 @@ QByteArray TFileEntry_CopyProcess::SourceItemRaw() const {
 }
 bool TFileEntry_CopyProcess::AppendLogItem(QByteArray &Out, bool SourceSide) const {
   const int which = SourceSide ? kSourceItem : kDestItem;
-  if ((FExtras && FExtras->Set[which]) || !FNames)
+  if (PathSet(which) || !FNames)
     return false;
   const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
   const QByteArray &root = FNames->RootLogText(fromSourceRoot);
@@ -235,8 +236,11 @@ TFileEntry_CopyProcess::TExtras &TFileEntry_CopyProcess::Extras() {
 }
 
 void TFileEntry_CopyProcess::SetPath(int Which, const QString &Path) {
-  Extras().Items[Which] = Path;
-  FExtras->Set[Which] = true;
+  TExtras &extras = Extras();
+  if (!extras.Paths)
+    extras.Paths = std::make_unique<TSetPaths>();
+  extras.Paths->Items[Which] = Path;
+  extras.Paths->Set[Which] = true;
 }
 void TFileEntry_CopyProcess::SetSourceDirItem(const QString &Path) {
   SetPath(kSourceItem, Path);
@@ -250,6 +254,13 @@ QString TFileEntry_CopyProcess::AddToArchiveName() const {
 }
 void TFileEntry_CopyProcess::SetAddToArchiveName(const QString &Name) {
   Extras().ArchiveName = Name;
+}
+
+const TListedFileDetails *TFileEntry_CopyProcess::ListedDetails() const {
+  return FExtras && FExtras->Listed ? &*FExtras->Listed : nullptr;
+}
+void TFileEntry_CopyProcess::SetListedDetails(const TListedFileDetails &Details) {
+  Extras().Listed = Details;
 }
 
 QString PreparationDebugHead(const QString &ProfileName) {

@@ -9,6 +9,7 @@
 // is written.
 #pragma once
 
+#include "engine/listed_details.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TProfileData;
@@ -175,6 +177,10 @@ public:
   // The entry's name in the archive (compress modes).
   QString AddToArchiveName() const;
   void SetAddToArchiveName(const QString &Name);
+  // The source file as the listing found it, where the planning kept it (an
+  // archive run's files); nullptr otherwise.
+  const TListedFileDetails *ListedDetails() const;
+  void SetListedDetails(const TListedFileDetails &Details);
 
   TProcessFileAction aFileAction = pfaCopy;
   qint64 iFileSize = 0;
@@ -205,6 +211,9 @@ public:
   // goes by a planned deletion of its own: there is no version to keep
   // here, and the folders on the way are not entered before that deletion.
   bool DestinationReplaced = false;
+  // A version of what this entry replaces or deletes was kept in the run's
+  // version folder (set by the version step, before the work).
+  bool VersionKept = false;
   // What the plan saw at the name a file copy writes, where both sides are
   // the user's live files (synchronise): nothing (kListedTargetNone), or an
   // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms), or
@@ -219,12 +228,24 @@ public:
   qint64 BytesCompressArchiveFileMovedTmp = 0;
 
 private:
-  // What only some entries have: paths set one by one, an archive name.
-  struct TExtras {
+  // What only some entries have: paths set one by one, an archive name and
+  // the listed details (an archive run's files: one of each for every
+  // entry).
+  struct TSetPaths {
     QString Items[4]; // source item, destination item, source path, destination path
     bool Set[4] = {false, false, false, false};
-    QString ArchiveName;
   };
+  struct TExtras {
+    TExtras() = default;
+    TExtras(const TExtras &Other)
+        : Paths(Other.Paths ? std::make_unique<TSetPaths>(*Other.Paths) : nullptr),
+          ArchiveName(Other.ArchiveName), Listed(Other.Listed) {}
+    std::unique_ptr<TSetPaths> Paths;
+    QString ArchiveName;
+    std::optional<TListedFileDetails> Listed;
+  };
+  // The path Which was set one by one.
+  bool PathSet(int Which) const { return FExtras && FExtras->Paths && FExtras->Paths->Set[Which]; }
   QString PlannedPath(int Which) const;
   void SetPath(int Which, const QString &Path);
   QByteArray PlannedRaw(bool SourceSide) const;

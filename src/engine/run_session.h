@@ -34,6 +34,9 @@
 
 class TCopyProcessVars;
 class TProfileData;
+namespace platform {
+class TempNameRecord;
+}
 class TRunLogLines;
 
 // What a pass of the run queue counts over all of its runs: the report
@@ -177,10 +180,10 @@ public:
   // Folders (relative, raw) whose destination times differ from the
   // source's: set again at the end of the copy.
   std::vector<QByteArray> FolderTimesToFix;
-  // Staged folders the destination's listing found (relative, raw): a
-  // killed run's, removed before the run writes (unless a live run holds
-  // one).
-  std::vector<QByteArray> StaleStagedFolders;
+  // The record of the temporary names the run makes (see run_temp_names.h);
+  // none in a dry run, in read-only mode or for a profile without a meta
+  // folder.
+  std::shared_ptr<platform::TempNameRecord> TempNames;
 
 private:
   TProfileData &FLive;

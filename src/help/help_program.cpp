@@ -5,6 +5,7 @@
 #include "help/help_program.h"
 
 #include "shared/diff_variables.h"
+#include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
 #include "startup/startup_dialogs.h"
@@ -48,8 +49,10 @@ int HelpProgramMain(const THelpServices &Services) {
   TStartUpUtils::RunStartUpChecks();
   if (StartUpState().StopFlag)
     return 1;
+  // Completed, the new file goes on in this process and answers for it; an
+  // installation still at work stops the start.
   if (TStartUpUtils::CompleteUnfinishedInstallation())
-    return 0;
+    return ProcessSuccessor().isEmpty() ? 1 : 0;
   // A window nobody can see could never be closed: without a display the
   // viewer says so and ends.
   if (DisplayUnreachable()) {

@@ -4,10 +4,14 @@
 #include "shared/process_utils.h"
 #include "startup/qt_threads.h"
 #include "startup/unattended.h"
+#include "startup/usage_answer.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::HelpUsage);
+      answered >= 0)
+    return answered;
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

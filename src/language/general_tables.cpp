@@ -94,6 +94,7 @@ void InstallSharedTexts() {
   texts.ReadOnlyTargetError = listing->DestinationWriteProtected;
   texts.NameTakenError = listing->NameTaken;
   texts.TargetChangedError = listing->TargetChanged;
+  texts.TargetMadeError = listing->TargetMade;
   texts.SourceNotRegularError = listing->SourceNotRegular;
   SetSharedTexts(texts);
 }

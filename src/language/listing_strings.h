@@ -4,8 +4,8 @@
 // another file system is mounted there, copies refused because a folder of
 // the destination path is a symbolic link, names whose two sides hold
 // entries of different kinds, a folder replaced while the run worked in it
-// or mounted into itself, versions that could not be rotated or are not kept
-// because the backup directory is on another drive, a source that
+// or mounted into itself, versions that could not be rotated (or put back)
+// or are not kept because the backup directory is on another drive, a source that
 // is no longer a regular file, a run that never ended and a log file that
 // could not be written, a thread the system did not allow, the errors of our
 // own codes, whether a run copies from a snapshot, and the result of a run
@@ -23,10 +23,16 @@
   TEXT(MountPointNotEntered, "Not entered and nothing deleted in it: another file system is mounted here") \
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
   TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
+  TEXT(SpecialInTheWay, "An entry of another type is in the way (%s); neither side was changed") \
+  TEXT(PipeKind, "pipe") \
+  TEXT(SocketKind, "socket") \
+  TEXT(DeviceKind, "device file") \
+  TEXT(SpecialKind, "socket, pipe or device file") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
   TEXT(FolderLoop, "Not entered again: this directory is %s, which holds it (a directory mounted into itself)") \
   TEXT(VersionsOffDriveName, "No versions are kept in this run: the backup directory is not on the drive named \"%s\" (its drive is named \"%s\")") \
   TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
+  TEXT(RotationNotTakenBack, "The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(FileNotSaved, "The file %s could not be saved, the previous one is kept: %s") \
@@ -34,6 +40,9 @@
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \
   TEXT(TargetChanged, "Someone else changed this file while the profile ran; it was not replaced") \
+  TEXT(TargetMade, "Someone else made an entry of this name while the profile ran; it was kept") \
+  TEXT(LeftoverFileRemoved, "Removed a temporary file that an interrupted run of this profile left") \
+  TEXT(LeftoverFolderRemoved, "Removed a directory that an interrupted run of this profile left unfinished, with the copies in it") \
   TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \

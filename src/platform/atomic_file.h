@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <sys/stat.h>
+
 namespace platform {
 
 // The permission bits a replaced file gets.
@@ -23,6 +26,26 @@ enum class TFileAccess {
 // answer is false.
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
                      TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
+
+// How a conditional replace ended.
+enum class TReplaceResult {
+  Replaced,
+  // The file was no longer the one the caller named: nothing was written.
+  Changed,
+  // It could not be written (the last error says why); the old file stays.
+  Failed,
+};
+
+// AtomicWriteFile that replaces the file only while it is still the one
+// Current describes (the same file, unchanged to the nanosecond; none: no
+// file is there). That is looked at once the new content is on disk, right
+// before it takes the file's name, so another program's save that lands
+// while this one is made is never replaced unseen. Written, when given,
+// receives the details of the file as written (none when they could not be
+// told apart from another program's file).
+TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data,
+                                 TFileAccess Access, const std::optional<struct stat> &Current,
+                                 std::optional<struct stat> *Written = nullptr);
 
 // Gives an existing file (a link's target) the permission bits a save with
 // Access would give it, its content untouched: a file kept as it was, for

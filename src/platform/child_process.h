@@ -40,6 +40,12 @@ enum class TChildState { Running, Exited, Failed };
 // its exit status (128 + signal number when a signal ended it).
 TChildState PollChild(qint64 Pid, int &ExitCode);
 
+// Waits at most LimitMs for a child of SpawnChild to end, blocking the
+// calling thread (nothing else is handled meanwhile; for a start before its
+// event loop runs): Exited with ExitCode as PollChild answers it, or
+// Running once the limit has passed.
+TChildState WaitForChildWithin(qint64 Pid, int LimitMs, int &ExitCode);
+
 } // namespace platform
 
 namespace platform {

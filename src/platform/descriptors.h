@@ -7,7 +7,12 @@
 namespace platform {
 
 // How many more descriptors the process can open under its limit now; -1
-// when there is no limit or it cannot be told.
+// when there is no limit. None left (the count itself could not open its
+// listing) is 0, never "no limit".
 long FreeDescriptors();
+// The same count made without /proc (what FreeDescriptors falls back on
+// where /proc/self/fd cannot be read): each number below the limit is
+// asked whether it names an open descriptor.
+long FreeDescriptorsByProbing();
 
 } // namespace platform

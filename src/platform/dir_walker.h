@@ -33,6 +33,7 @@ struct DirEntry {
   qint64 ModifiedNs = 0; // nanoseconds since 1970-01-01 UTC
   qint64 AccessNs = 0;   // last access, as the filesystem keeps it
   qint64 BirthNs = 0;    // 0 where the filesystem keeps no birth time
+  qint64 ChangedNs = 0;  // the inode's last change
   quint64 Device = 0;
   quint64 Inode = 0;
   // A folder that is the root of a mount (another filesystem, or a bind

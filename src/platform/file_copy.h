@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class TempNameLedger;
+
 // The error a copy asked to keep a write-protected destination file ends
 // with when it found one (beside the errno values and kErrorSourceChanged).
 constexpr int kErrorReadOnlyTarget = 0x4B560002;
@@ -28,6 +30,10 @@ constexpr int kErrorTargetChanged = 0x4B560004;
 // it is copied (a file the listing saw was swapped for one): it is never
 // opened, and nothing is copied.
 constexpr int kErrorSourceNotRegular = 0x4B560005;
+
+// The error of a copy planned onto no file whose name someone else took
+// meanwhile: what they made there is kept.
+constexpr int kErrorTargetMade = 0x4B560006;
 
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
@@ -52,6 +58,13 @@ struct CopyOptions {
   // Dest holds then (nullptr when nothing): false keeps Dest as it is and
   // fails the copy with kErrorTargetChanged.
   std::function<bool(const struct stat *Existing)> TargetCheck;
+  // Dest did not exist when the run planned the copy: the copy takes the
+  // name only while it is free (renameat2(RENAME_NOREPLACE), or a link),
+  // and an entry someone made there meanwhile is kept (kErrorTargetMade).
+  bool NoReplace = false;
+  // When set, every temporary name the copy takes is noted there first (a
+  // run's record, so only a name it made is ever taken for its leftover).
+  TempNameLedger *TempNames = nullptr;
   // When set, receives the details of the source as the copy found it (the
   // file or link that was copied).
   struct stat *SourceDetails = nullptr;
@@ -105,27 +118,22 @@ private:
   std::unique_ptr<Data> d_;
 };
 
-// True for a name of the copy's temporary files (listings leave them out).
+// True for a name of the copy's temporary files. The shape alone proves
+// nothing: a user's file may have such a name (see TempNameRecord).
 bool IsCopyTempName(const char *Name);
 
 // A fresh name for a staged folder (a new folder made under a temporary
 // name and renamed once what is copied into it is complete), and the test
-// for such names: listings leave them out, and a run removes the ones a
-// killed run left (RemoveStaleStagedFolderAt).
+// for such names (the shape alone proves nothing either).
 QByteArray NewStagedFolderName();
 bool IsStagedFolderName(const char *Name);
 
 // Removes the staged folder Name of the folder open as DirFd with the files
-// in it, when Name is a staged folder's name, is a folder (no link) of this
-// user holding no folder, and no live run holds it locked: what a killed
-// run left. False with errno set otherwise.
+// in it, where the caller knows Name for its own (a run's record names
+// it): when Name is a staged folder's name, is a folder (no link) holding
+// no folder, and no live run holds it locked. False with errno set
+// otherwise (EBUSY: locked).
 bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name);
-
-// Removes temporary files that killed copies left directly in the folder
-// open as DirFd (only names of the exact temporary pattern, and only files no
-// live copy is writing). A run calls it before it starts writing into a
-// folder. Answers how many were removed.
-int RemoveStaleCopyTempFilesAt(int DirFd);
 
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.

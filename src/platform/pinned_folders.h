@@ -26,6 +26,8 @@
 
 namespace platform {
 
+class TempNameLedger;
+
 // Device and inode of a file; both 0 when unknown.
 struct FileIdentity {
   quint64 Device = 0;
@@ -168,12 +170,18 @@ public:
   // its name (errno in Error), with the names of its files that are not in
   // place: they could go neither to the folder's name nor into a folder
   // someone made there meanwhile (a file of theirs of that name stays
-  // theirs), and are removed (copies; their sources are untouched). Not
-  // told where every file went into that other folder; told with Lost empty
-  // where the folder's files could not even be listed (it stays, under its
-  // temporary name, for the next run to remove).
+  // theirs, Error EEXIST), and are removed (copies; their sources are
+  // untouched). Error is kErrorTargetMade where an entry that is no folder
+  // took the name (every file is in Lost), and ESTALE where the tree's root
+  // was moved away from its path (the tree fails as changed from then on).
+  // Not told where every file went into that other folder; told with Lost
+  // empty where the folder's files could not even be listed (it stays,
+  // under its temporary name, for the next run to remove).
   std::function<void(const QByteArray &Relative, int Error, const std::vector<QByteArray> &Lost)>
       OnPublishFailed;
+  // Told of every staged folder's temporary name before it is made, and
+  // once it is gone (published or removed); set before staging begins.
+  TempNameLedger *TempNames = nullptr;
   // Enters the folder Relative afresh, from the root's path (as the user
   // named it) one component at a time, and answers it when every folder on
   // the way is still the one the tree holds. A folder the tree holds open
@@ -209,6 +217,9 @@ private:
   // Gives the staged folder its name; false (the folder stays staged) while
   // a file is being written into it.
   bool PublishLocked();
+  // The root's path no longer leads to the root held (the root was moved,
+  // and something else, a link to where it went, say, is in its place).
+  bool RootMovedLocked() const;
   // The staged folder's files moved into Final (-1: none can go anywhere),
   // which took its name meanwhile; the names that could not move are added
   // to Lost. False when the staged folder could not be listed.
@@ -226,6 +237,8 @@ private:
   std::unordered_map<QByteArray, PinResult> failed_;
   std::atomic<quint64> failures_{0};
   bool staging_ = false;
+  bool rootOpened_ = false;
+  bool rootLink_ = false; // the root's path named a link when it was opened
   std::thread::id stagingThread_;
   std::unique_ptr<StagedFolder> staged_;
 };

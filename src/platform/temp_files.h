@@ -1,8 +1,18 @@
 // The temporary files that copies and saves write before the rename. Where
 // the filesystem allows they have no name until the instant before it, so a
-// killed process leaves nothing; elsewhere they carry a temporary name that
-// the next clean-up removes.
+// killed process leaves nothing; elsewhere they carry a temporary name, and
+// a run notes each such name before it makes it (TempNameLedger): what a
+// killed run left is then provably its own, and only that is ever removed.
+// A name of the same shape that no record names is somebody's data.
 #pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -10,5 +20,64 @@ namespace platform {
 // temporary files as on filesystems without unnamed ones; true (the start
 // value) lets them use unnamed files where the filesystem has them.
 void SetUnnamedTempFilesAllowed(bool Allowed);
+
+// Told of every temporary name a copy or a staged folder takes: before the
+// name is made, and once it is gone again (renamed to its final name,
+// removed, or never made after all). Names are relative to the folder
+// descriptor DirFd (a path with AT_FDCWD). Called from any thread.
+class TempNameLedger {
+public:
+  virtual ~TempNameLedger() = default;
+  virtual void Making(int DirFd, const QByteArray &Name) = 0;
+  virtual void Gone(int DirFd, const QByteArray &Name) = 0;
+};
+
+// The record of the temporary names a profile's runs make, a file of one
+// line per name (the folder's device, inode and path, and the name), each
+// written before the name is made. A run that ends rewrites it with the
+// names still there (none, mostly: the file then goes); a killed run leaves
+// every name it made, and the next run removes those entries (and only
+// those) before it lists anything.
+class TempNameRecord final : public TempNameLedger {
+public:
+  // File: the record's path (in the profile's meta folder).
+  explicit TempNameRecord(QString File);
+  ~TempNameRecord() override;
+  TempNameRecord(const TempNameRecord &) = delete;
+  TempNameRecord &operator=(const TempNameRecord &) = delete;
+
+  struct Removed {
+    QByteArray Path; // the entry's full path (raw)
+    bool Folder = false;
+  };
+  // Removes what the record names from runs before, where it still is what
+  // the run made: a temporary file or link in the same folder (device and
+  // inode) that no live process holds locked, or a staged folder holding
+  // only files and links, with them. A name that is gone, or holds
+  // something else now, is forgotten; one that cannot be reached now (its
+  // folder is missing, unreadable, or the removal failed) stays recorded
+  // for a later run. Answers what was removed. Call before the run makes
+  // any temporary name.
+  std::vector<Removed> RemoveLeftovers();
+
+  void Making(int DirFd, const QByteArray &Name) override;
+  void Gone(int DirFd, const QByteArray &Name) override;
+
+  // The run has ended: the record keeps what could not be removed before
+  // and the names still there now (a staged folder a stopped copy kept),
+  // and goes when that is nothing.
+  void Close();
+
+private:
+  void Rewrite();
+
+  std::mutex mutex_;
+  QString file_;
+  int fd_ = -1;
+  // Lines of earlier runs that could not be acted on yet.
+  std::vector<QByteArray> kept_;
+  // The names this run made that are not gone yet, with their lines.
+  std::map<std::pair<int, QByteArray>, QByteArray> open_;
+};
 
 } // namespace platform

@@ -23,9 +23,14 @@ enum class TXServerOutcome {
   // It took the connection (or none came about) and did not answer within
   // the time limit.
   Silent,
-  // No connection came about: nothing listens there, no such host (Reason
-  // holds the system's error text).
+  // No connection came about: nothing listens there, no such host, or its
+  // name was not looked up within the time limit (Reason holds the
+  // system's error text).
   NotReached,
+  // The authority file (XAUTHORITY, else ~/.Xauthority) is there but is no
+  // regular file, or is a link (Reason holds its name): the toolkit would
+  // read it whatever the server, and wait for ever on a FIFO or a device.
+  AuthorityUnusable,
   // The text names no X display ("wayland-0", ":x").
   NotADisplay,
 };
@@ -40,7 +45,7 @@ struct TXServerAnswer {
 // Asks the X server of Display (":0", ":1.0" and "unix:0" at its socket in
 // /tmp/.X11-unix, abstract or in the file system; "host:10.0" at TCP port
 // 6000 + 10 of that host) to take a client, within LimitMs for the whole
-// connection and set-up. With KeepConnection an accepted connection stays
+// look-up, connection and set-up. With KeepConnection an accepted connection stays
 // open (closed on exec).
 TXServerAnswer AskXServer(const QString &Display, int LimitMs, bool KeepConnection);
 

@@ -38,9 +38,14 @@ int SendMailProgramMain(const TSendMailServices &Services) {
   const QStringList parameters =
       StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
   // The settings window on a screen nobody sees could never be closed: the
-  // call ends at once and says why, in the system's language (the stored
-  // one is not read yet).
+  // call ends and says why, in the system's language (the stored one is not
+  // read yet). An installation of an update cut short is completed first, as
+  // every start does; where that replaced this program, the new file goes
+  // on in this process and says it.
   if (!IsReportModeCall(parameters) && RunsWithoutDisplay()) {
+    TStartUpUtils::LoadStartUpStrings();
+    if (TStartUpUtils::CompleteUnfinishedInstallation())
+      return 1;
     ApplyMailSenderLanguage(
         int(LanguageFromCode(TStartUpUtils::GetOSLanguageCode().toUpper(), TLanguageList::EN)));
     ReportUnattendedMessage(QString(), MailSenderGeneralStrings()->NoDisplay);

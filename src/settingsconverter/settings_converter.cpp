@@ -17,7 +17,6 @@
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
 #include "startup/startup_dialogs.h"
-#include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "store/profile_file.h"
 #include "store/program_settings.h"
@@ -179,12 +178,6 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile) {
 }
 
 int ConverterProgramMain(const TConverterServices &Services) {
-  // Asked how to use it, the converter says so and converts nothing.
-  if (TStartUpUtils::UsageRequested()) {
-    TStartUpUtils::LoadStartUpStrings();
-    TStartUpUtils::PrintUsage(SharedLanguage::GeneralStrings().ConverterUsage);
-    return 0;
-  }
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
   if (ProgramStartUp(Services.StartUp))

@@ -225,6 +225,10 @@ inline constexpr L1 SysLogCommandLineProfileRunning{
     "Command line: the profile \"%1\" is running; it is not run once more"};
 inline constexpr L1 SysLogCommandLineProfileQueued{
     "Command line: the profile \"%1\" waits in the run queue; it is not queued once more"};
+inline constexpr L1 SysLogCommandLineProfileDropped{
+    "Command line: the program ended before the profile \"%1\" ran; it is not run"};
+inline constexpr L1 SysLogHandOverLeftForNextStart{
+    "The handed-over command \"%1\" came while the program ended; it is kept for the next start"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};
@@ -234,6 +238,7 @@ inline constexpr L1 SysLogHandOverNotListening{
     "Commands of later starts cannot be taken: the socket \"%1\" could not be opened (%2)"};
 inline constexpr L1 SysLogHandOverTooLong{
     "A handed-over command of %1 bytes was refused: a command may hold at most %2 bytes"};
+inline constexpr L1 SysLogTaskbarProgressWithoutBus{"Taskbar progress is not shown: %1"};
 inline constexpr L1 SysLogUpdateCompleted{
     "An installation of an update that was cut short was completed (%1 of %2 files installed)"};
 inline constexpr L1 SysLogStartDelayed{"Start delayed by %1 minute(s)"};

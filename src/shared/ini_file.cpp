@@ -8,6 +8,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/iso8601.h"
@@ -64,6 +65,46 @@ QString TextOf(QByteArrayView Bytes) {
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                      QStringConverter::Flag::ConvertInitialBom);
   return decoder.decode(Bytes);
+}
+
+// Whether each line of Body that is not UTF-8 is a value naming a path
+// ("key=/..."): the bytes of a name of the file system that is not UTF-8.
+bool OnlyNamesDoNotDecode(QByteArrayView Body) {
+  qsizetype start = 0;
+  while (start < Body.size()) {
+    qsizetype end = start;
+    while (end < Body.size() && Body[end] != '\n' && Body[end] != '\r')
+      ++end;
+    const QByteArrayView line = Body.sliced(start, end - start);
+    if (!IsValidUtf8Name(line)) {
+      const qsizetype equals = line.indexOf('=');
+      if (equals < 0 || !line.sliced(equals + 1).trimmed().startsWith('/'))
+        return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+// The text of a whole file that is not UTF-8 throughout. Where only values
+// naming paths do not decode, the file is one this store wrote with names
+// of the file system that are not UTF-8 (a profile's folders keep their
+// bytes): each such byte is kept as the platform's raw names carry it, and
+// the file stays UTF-8. Any other is a legacy file in the ANSI code page
+// (or a UTF-8 file a legacy editor gave a letter), read as ANSI as a whole;
+// its names still get their bytes back (NameValue).
+QString DecodeStoredText(const QByteArray &Bytes, TEncoding &Encoding) {
+  if (Encoding == TEncoding::UTF8 || Encoding == TEncoding::ANSI) {
+    // The mark is no text, nor is a second one right after it.
+    QByteArrayView body(Bytes);
+    for (int i = 0; i < 2 && body.startsWith(kUtf8Bom); ++i)
+      body = body.sliced(3);
+    if (OnlyNamesDoNotDecode(body)) {
+      Encoding = TEncoding::UTF8;
+      return RawNameToString(body);
+    }
+  }
+  return DecodeTextOrAnsi(Bytes, Encoding);
 }
 
 // Blanks and control characters, as the stored files' readers trim them.
@@ -470,6 +511,16 @@ void TMemIniFile::Load(const QString &aFileName) {
     }
     TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
+  LoadBytes(bytes);
+}
+
+std::unique_ptr<TMemIniFile> TMemIniFile::FromBytes(const QByteArray &Bytes) {
+  auto ini = std::make_unique<TMemIniFile>(QString(), true);
+  ini->LoadBytes(Bytes);
+  return ini;
+}
+
+void TMemIniFile::LoadBytes(const QByteArray &bytes) {
   FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   FModified = false;
   if (FEncoding == TEncoding::UTF8) {
@@ -505,7 +556,7 @@ void TMemIniFile::Load(const QString &aFileName) {
     if (decodes(all.size()))
       return;
   }
-  const QString text = DecodeTextOrAnsi(bytes, FEncoding);
+  const QString text = DecodeStoredText(bytes, FEncoding);
   FindSections(
       QStringView(text), 0, [&text](const TSection &S) { S.Source = text; },
       [](qsizetype) { return true; });
@@ -609,6 +660,10 @@ void TMemIniFile::ReindexSections() {
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
     FSectionIndex.insert(TIniName{FSections[i].Name}, i);
+}
+
+QString TMemIniFile::NameValue(const QString &Value) const {
+  return FEncoding == TEncoding::ANSI ? RawNameToString(StringToAnsi(Value)) : Value;
 }
 
 QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
@@ -929,11 +984,12 @@ QByteArray TMemIniFile::ToBytes(TEncoding &Encoding) const {
       AppendSectionText(text, s);
       continue;
     }
-    bytes += text.toUtf8();
+    bytes += StringToRawName(text);
     text.clear();
     AppendRead(bytes, QByteArrayView(s.Raw).sliced(s.HeaderBegin, s.End - s.HeaderBegin));
   }
-  bytes += text.toUtf8();
+  // A name of the file system that is not UTF-8 is written as its bytes.
+  bytes += StringToRawName(text);
   return bytes;
 }
 

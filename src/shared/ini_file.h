@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 
@@ -29,6 +30,10 @@ public:
   // cannot be read raises EFOpenError / EReadError; a missing file gives an
   // empty store. A blank name gives a store bound to no file (never saved).
   explicit TMemIniFile(const QString &aFileName, bool aReadOnlyMode = false);
+  // A read-only store bound to no file that holds Bytes as a file of those
+  // bytes loads them: a caller that needs the very bytes it read as well
+  // reads the file once.
+  static std::unique_ptr<TMemIniFile> FromBytes(const QByteArray &Bytes);
   // Saves through UpdateFile.
   virtual ~TMemIniFile();
 
@@ -41,6 +46,13 @@ public:
   qint64 ReadInt64(const QString &Section, const QString &Ident, qint64 Default) const;
   // Blank or whole-number text gives 0 ("not set"); Default is not used.
   TDateTime ReadISO8601(const QString &Section, const QString &Ident, TDateTime Default) const;
+  // A value of the loaded file that names a file or folder, as the
+  // platform's raw names carry it (platform/raw_names.h). A name is bytes on
+  // this system: in a legacy file read as ANSI the value's bytes in the file
+  // are the name's, whatever they mean in the code page, so a folder whose
+  // name is not UTF-8 is found, and saved (in UTF-8, see ToBytes) as the
+  // same bytes. In any other file the value's text is the name already.
+  QString NameValue(const QString &Value) const;
 
   // A line break or control character in the section, key or value is
   // written as a blank: it would end the line and let text become keys or
@@ -93,7 +105,10 @@ public:
   // The whole file as it is saved in Encoding, its byte-order mark first.
   // The legacy code pages give way to UTF-8 where they cannot hold the text
   // (UTF-7 always does), and Encoding then says UTF-8. In UTF-8 a section
-  // carried as read from a UTF-8 file is its very bytes.
+  // carried as read from a UTF-8 file is its very bytes, and a name of the
+  // file system that is not UTF-8 (NameValue) is written as its bytes: a
+  // load reads such a file back without loss where those bytes lie only in
+  // values naming paths ("key=/...").
   QByteArray ToBytes(TEncoding &Encoding) const;
 
   // Saves when modified and not read-only: creates missing folders, writes
@@ -175,6 +190,7 @@ private:
   // One trimmed "key=value" line, or a line without "=".
   template <class View> static TEntry ParseEntry(View Line);
   void Load(const QString &aFileName);
+  void LoadBytes(const QByteArray &Bytes);
   // One pass over the loaded text from From finds the sections; Bind gives
   // each new section the text its offsets refer to. Passed is told each
   // place up to which the text was looked at; the search stops when it

@@ -24,6 +24,8 @@ TSharedTexts TSharedTexts::English() {
       QStringLiteral("A symbolic link or a directory already has this name and is never replaced");
   t.TargetChangedError = QStringLiteral(
       "Someone else changed this file while the profile ran; it was not replaced");
+  t.TargetMadeError =
+      QStringLiteral("Someone else made an entry of this name while the profile ran; it was kept");
   t.SourceNotRegularError = QStringLiteral(
       "The source is no longer a regular file: a socket, pipe or device file is in its place");
   return t;

@@ -21,11 +21,13 @@ struct TSharedTexts {
   QStringList ShortMonthNames;
   QStringList LongMonthNames;
   // The messages of platform::kErrorSourceChanged, kErrorReadOnlyTarget,
-  // kErrorNameTaken, kErrorTargetChanged and kErrorSourceNotRegular.
+  // kErrorNameTaken, kErrorTargetChanged, kErrorTargetMade and
+  // kErrorSourceNotRegular.
   QString SourceChangedError;
   QString ReadOnlyTargetError;
   QString NameTakenError;
   QString TargetChangedError;
+  QString TargetMadeError;
   QString SourceNotRegularError;
 
   static TSharedTexts English();

@@ -212,6 +212,8 @@ QString TStringsUtils::LastErrorText(const QString &Prefix) {
     return SharedTexts().NameTakenError + QLatin1Char('.');
   if (code == platform::kErrorTargetChanged)
     return SharedTexts().TargetChangedError + QLatin1Char('.');
+  if (code == platform::kErrorTargetMade)
+    return SharedTexts().TargetMadeError + QLatin1Char('.');
   if (code == platform::kErrorSourceNotRegular)
     return SharedTexts().SourceNotRegularError + QLatin1Char('.');
   // Joined piece by piece: the prefix often holds a path, and a "%2" in it

@@ -3,6 +3,7 @@
 // same whatever code page a writer assumed.
 #include "shared/update_staging.h"
 
+#include "platform/file_lock.h"
 #include "platform/raw_names.h"
 #include "shared/hashing_utils.h"
 
@@ -12,9 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace UpdateStaging {
@@ -91,9 +90,14 @@ TInstallLock::~TInstallLock() {
     ::close(FFd);
 }
 
-TInstallLock::TState TInstallLock::Acquire(bool Wait) {
+TInstallLock::TState TInstallLock::Acquire() {
+  return AcquireWithin(0, {});
+}
+
+TInstallLock::TState TInstallLock::AcquireWithin(int LimitMs,
+                                                 const std::function<void()> &Waiting) {
+  const QByteArray path = StringToRawName(FPath);
   if (FFd < 0) {
-    const QByteArray path = StringToRawName(FPath);
     FFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     // A settings folder this user cannot write (read-only mode) may still
     // hold the file: a lock needs no write access.
@@ -102,12 +106,15 @@ TInstallLock::TState TInstallLock::Acquire(bool Wait) {
     if (FFd < 0)
       return Unavailable;
   }
-  int result;
-  while ((result = ::flock(FFd, LOCK_EX | (Wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-  }
-  if (result == 0)
+  switch (platform::LockFileWithin(FFd, path, LimitMs, LimitMs > 0 ? Waiting : nullptr)) {
+  case platform::TFileLockResult::Held:
     return Held;
-  return errno == EWOULDBLOCK ? Busy : Unavailable;
+  case platform::TFileLockResult::Busy:
+    return Busy;
+  case platform::TFileLockResult::Failed:
+    break;
+  }
+  return Unavailable;
 }
 
 } // namespace UpdateStaging

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace UpdateStaging {
 
 // The relative name in "/" form ("\" becomes "/"), or an empty text when the
@@ -48,15 +50,20 @@ class TInstallLock {
 public:
   enum TState {
     Held,       // ours now
-    Busy,       // another process holds it (only without Wait)
+    Busy,       // another process holds it (throughout the wait)
     Unavailable // no lock file could be opened: no settings folder
   };
   explicit TInstallLock(const QString &SettingsFolder);
   ~TInstallLock();
   TInstallLock(const TInstallLock &) = delete;
   TInstallLock &operator=(const TInstallLock &) = delete;
-  // Takes the lock; with Wait until its holder lets go.
-  TState Acquire(bool Wait);
+  // Takes the lock where nobody holds it.
+  TState Acquire();
+  // Takes the lock, waiting at most LimitMs for its holder to let go;
+  // Waiting is called once where the wait begins.
+  TState AcquireWithin(int LimitMs, const std::function<void()> &Waiting);
+  // The lock file.
+  QString Path() const { return FPath; }
 
 private:
   QString FPath;

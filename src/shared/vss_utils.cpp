@@ -6,13 +6,14 @@
 #include <QFile>
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
 #include "shared/vss_provider_components.h"
 #include "shared/vss_requester.h"
 
-#include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -29,6 +30,17 @@ struct TShadowCopyState {
 
 std::unique_ptr<TShadowCopyState> gState;
 TSnapshotProviderFactory gFactory;
+
+// The path with every link resolved, by its bytes (a folder whose name is
+// not UTF-8 too); empty when it does not exist.
+QString CanonicalPathOf(const QString &Path) {
+  char *resolved = ::realpath(StringToRawName(Path).constData(), nullptr);
+  if (!resolved)
+    return QString();
+  const QString result = RawNameToString(resolved);
+  std::free(resolved);
+  return result;
+}
 
 const QString kNotUsable =
     QStringLiteral("[Error] Volume Shadow Copy can not be used. No snapshot tool is installed");
@@ -115,7 +127,7 @@ TSnapshotStatus TVolumeShadowCopyUtils::StartSnapshot(const QString &sourceRoot)
                                          true);
     }
     if (ok) {
-      const QString canonicalSource = QFileInfo(sourceRoot).canonicalFilePath();
+      const QString canonicalSource = CanonicalPathOf(sourceRoot);
       const QString volumeRoot = probe.VolumeRoot;
       for (const platform::SnapshotInfo &info : gState->Provider->ListOwn()) {
         if (info.VolumeRoot != volumeRoot)

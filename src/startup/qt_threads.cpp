@@ -6,6 +6,7 @@
 #include "startup/qt_threads.h"
 
 #include "language/startup_texts.h"
+#include "platform/session_bus.h"
 #include "startup/unattended.h"
 
 #include <QDBusConnection>
@@ -43,6 +44,13 @@ bool StartQtHelperThreads() {
   // which connects to nothing yet.
   if (!gRefused)
     const QDBusConnection probe(QStringLiteral("kovra-start"));
+  // On a display the platform theme and the accessibility bridge connect to
+  // the session bus by themselves, and without an address the bus library
+  // would start a bus through the X server: their connection is made now,
+  // to a bus that answers or to none. Without a display nothing of the
+  // toolkit's asks for the bus.
+  if (!gRefused && !RunsWithoutDisplay())
+    platform::SettleToolkitSessionBus(platform::kSessionBusAnswerLimitMs);
   qInstallMessageHandler(gPrevious);
   if (!gRefused)
     return true;

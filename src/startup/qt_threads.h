@@ -7,7 +7,9 @@
 // bus, would hang the program. So both threads are made here, while nothing
 // else runs, and kept for the program's life: the pool holds exactly one
 // thread that never expires (a later split waits for it instead of asking
-// for another), and the bus's thread stays until the end anyway.
+// for another), and the bus's thread stays until the end anyway. On a
+// display the toolkit's own session bus connection is made then too, under
+// the rules of platform/session_bus.h (no autolaunch, a time limit).
 #pragma once
 
 // Starts them; false, with one line on the error output, when the system

@@ -41,7 +41,6 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -249,8 +248,11 @@ bool ContinuesUpdater() {
 // updater gets this start's command line after its own switch and hands it
 // on to the main program it continues as: a scheduled "-runprofile ...
 // -exit" still runs, still ends, and its status reaches the scheduler. A
-// restart of the program's own carries nothing worth passing on. An updater
-// that cannot be run must not end every later start as well.
+// restart of the program's own carries nothing worth passing on. A start
+// without a command line hands over "-start" (a word the program ignores):
+// the updater then continues a start of the main program, which it would
+// not do without a display for "-startupdater" alone, as typed by hand. An
+// updater that cannot be run must not end every later start as well.
 void ContinueAsUpdater(const QString &Updater) {
   if (!QFileInfo(Updater).isExecutable()) {
     TLogsExceptions::WriteExceptionLog(
@@ -262,6 +264,8 @@ void ContinueAsUpdater(const QString &Updater) {
   if (parameters.isEmpty() ||
       parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) != 0)
     arguments += parameters;
+  if (arguments.size() == 1)
+    arguments += SwitchText(QStringLiteral("start"));
   SetProcessSuccessor(Updater, arguments);
   Stop();
 }
@@ -326,20 +330,6 @@ QString TStartUpUtils::ParamStrLower(int Index) {
   if (Index < 0 || Index > params.size())
     return QString();
   return params.at(Index - 1).toLower().trimmed();
-}
-
-bool TStartUpUtils::UsageRequested() {
-  static const QStringList words = {QStringLiteral("--help"), QStringLiteral("-help"),
-                                    QStringLiteral("-h"), QStringLiteral("-?")};
-  return words.contains(ParamStrLower(1));
-}
-
-void TStartUpUtils::PrintUsage(const QString &Usage) {
-  QByteArray text = Usage.toUtf8();
-  if (!text.endsWith('\n'))
-    text += '\n';
-  std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-  std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------------------
@@ -598,7 +588,7 @@ void TStartUpUtils::HandOverToUpdater() {
   // the same file, and a copy read before its write must not be saved over
   // it.
   UpdateStaging::TInstallLock lock(state.SettingsFolder);
-  const bool installing = lock.Acquire(false) == UpdateStaging::TInstallLock::Busy;
+  const bool installing = lock.Acquire() == UpdateStaging::TInstallLock::Busy;
   const std::unique_ptr<TMemIniFile> file = open(state.ReadOnlyMode || installing);
   if (!file)
     return;
@@ -667,8 +657,16 @@ void TStartUpUtils::HandOverToUpdater() {
 
 bool TStartUpUtils::CompleteUnfinishedInstallation() {
   const QString program = ProgramFile();
-  if (!::CompleteUnfinishedInstallation(QFileInfo(program).absolutePath(), program) ||
-      platform::RunsFile(program))
+  switch (::CompleteUnfinishedInstallation(QFileInfo(program).absolutePath(), program)) {
+  case TUnfinishedInstallation::None:
+    return false;
+  case TUnfinishedInstallation::StillAtWork:
+    Stop();
+    return true;
+  case TUnfinishedInstallation::Completed:
+    break;
+  }
+  if (platform::RunsFile(program))
     return false;
   SetProcessSuccessor(program, ProgramParameters());
   Stop();
@@ -715,9 +713,6 @@ bool StartUpToDelay(const TProgramStartUpOptions &Options) {
     TSettingsCore::LoadSettings();
   else if (Options.LoadSettings)
     Options.LoadSettings();
-  if (state.StopFlag)
-    return false;
-
   return !state.StopFlag;
 }
 

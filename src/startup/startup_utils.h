@@ -100,12 +100,6 @@ public:
   // The program's parameter Index (1 = the first), lower-cased and trimmed;
   // empty beyond the last.
   static QString ParamStrLower(int Index);
-  // The program was started with "--help" (or "-help", "-h", "-?") as its
-  // first parameter: Usage (the program's text of the start-up texts, in
-  // the user's system language) goes to the standard output, and the
-  // program ends without doing anything else.
-  static bool UsageRequested();
-  static void PrintUsage(const QString &Usage);
 
   // Clears the stop flag, detects the operating system and sets the flags.
   static void DetectWindowsVersion();
@@ -154,7 +148,8 @@ public:
   // When that replaced the file this process runs, the new file becomes the
   // process's successor (process_utils.h) with the same parameters, the
   // start stops and the answer is true: no program goes on at the old
-  // version among the new files.
+  // version among the new files. An installation at work that does not end
+  // within the wait's limit stops the start too, without a successor.
   static bool CompleteUnfinishedInstallation();
 };
 

@@ -41,6 +41,10 @@ int gHeldConnection = -1;
 // server's refusal to the error output itself, before the program's line,
 // in that rare case.)
 bool gPlatformListSet = false;
+// The entry chose the offscreen platform itself for the application
+// object; the variable is taken back once the object stands, so the
+// programs this one starts decide for themselves, and find no display.
+bool gOffscreenChosen = false;
 // Why a DISPLAY that is set cannot be used, for the one line that says so.
 struct TUnusableDisplay {
   bool Pending = false;
@@ -78,10 +82,26 @@ void ReleaseHeldConnection() {
   gHeldConnection = -1;
 }
 
+// A program without a display uses none, and neither do the programs it
+// starts: the X server it gave up on stays out of reach of everything that
+// would connect to it on its own (the bus library's autolaunch, which asks
+// the X server of DISPLAY for a bus and waits for ever on a silent one; a
+// program run before or after a backup). A platform theme the environment
+// names is a desktop's, reached through the display or the session bus.
+void ForgetDisplay() {
+  qunsetenv("DISPLAY");
+  qunsetenv("XAUTHORITY");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
 // Runs once the application object stands, with its platform connected.
 void AfterApplicationObject() {
   ReleaseHeldConnection();
   RestoreBrokenPipe();
+  if (gOffscreenChosen) {
+    gOffscreenChosen = false;
+    qunsetenv("QT_QPA_PLATFORM");
+  }
   if (!gPlatformListSet)
     return;
   gPlatformListSet = false;
@@ -93,6 +113,7 @@ void AfterApplicationObject() {
   gDisplayUnreachable = true;
   gUnusable = {true, qEnvironmentVariable("DISPLAY"), platform::TXServerOutcome::Refused,
                platform::SystemErrorText(ECONNREFUSED)};
+  ForgetDisplay();
 }
 Q_COREAPP_STARTUP_FUNCTION(AfterApplicationObject)
 
@@ -165,6 +186,7 @@ void ChooseOffscreenPlatformWithoutDisplay() {
   ReleaseHeldConnection();
   gUnusable = {};
   gPlatformListSet = false;
+  gOffscreenChosen = false;
   // An application object that stands already has its connection.
   const bool beforeApplication = QCoreApplication::instance() == nullptr;
   gDisplayUnreachable = false;
@@ -172,6 +194,8 @@ void ChooseOffscreenPlatformWithoutDisplay() {
     gDisplayUnreachable = !IsSet("DISPLAY") || !DisplayTakesProgram(beforeApplication);
     if (gDisplayUnreachable) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
+      gOffscreenChosen = beforeApplication;
+      ForgetDisplay();
     } else if (beforeApplication) {
       qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
       gPlatformListSet = true;
@@ -196,6 +220,9 @@ void ReportUnusableDisplay() {
     break;
   case platform::TXServerOutcome::NotReached:
     line = FormatText(texts.DisplayNotReached, {gUnusable.Display, gUnusable.Reason});
+    break;
+  case platform::TXServerOutcome::AuthorityUnusable:
+    line = FormatText(texts.DisplayAuthorityUnusable, {gUnusable.Reason, gUnusable.Display});
     break;
   default:
     line = FormatText(texts.DisplayRefused, {gUnusable.Display, gUnusable.Reason});

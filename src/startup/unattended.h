@@ -16,14 +16,17 @@
 // a platform or a Wayland session is there (WAYLAND_DISPLAY): without
 // DISPLAY, and with a DISPLAY whose X server does not take the program (it
 // refuses, cannot be reached, or does not answer the connection set-up
-// within a few seconds), the offscreen platform is chosen. Where the server
-// takes it, that connection is held until the application object has its
-// own, and the offscreen platform stands behind the X one in case the
-// server refuses the toolkit's connection after all. Records whether the
-// program runs without a display (offscreen or minimal platform); such a
-// run keeps the platform's notices that it cannot do what only a screen
-// does ("This plugin does not support raise()") off the error output,
-// which a scheduler mails.
+// within a few seconds), the offscreen platform is chosen for the
+// application object, and DISPLAY, XAUTHORITY and QT_QPA_PLATFORMTHEME
+// leave the environment: nothing in the program and nothing it starts
+// reaches that display (the programs it starts decide for themselves and
+// find none). Where the server takes it, that connection is held until the
+// application object has its own, and the offscreen platform stands behind
+// the X one in case the server refuses the toolkit's connection after all.
+// Records whether the program runs without a display (offscreen or minimal
+// platform); such a run keeps the platform's notices that it cannot do what
+// only a screen does ("This plugin does not support raise()") off the error
+// output, which a scheduler mails.
 void ChooseOffscreenPlatformWithoutDisplay();
 
 // Writes the one line that says why a DISPLAY that is set was not used,

@@ -4,23 +4,30 @@
 // digest). The lock keeps this from running beside an installer at work.
 #include "startup/unfinished_installation.h"
 
+#include "language/text_format.h"
 #include "platform/child_process.h"
 #include "platform/elevation.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/update_staging.h"
+#include "startup/startup_strings.h"
+#include "startup/unattended.h"
 #include "startup/update_installer.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+// A converter that ends at once goes unmentioned; one still at work after
+// this long is named while the start waits for it.
+constexpr int kConverterQuietMs = 1000;
+
 // The settings converter of the update, as the updater runs it after an
-// installation: its end is awaited before the program goes on.
+// installation: its end is awaited before the program goes on. The wait
+// blocks on the converter's end (the program's event loop does not run
+// yet, and no window or socket event is handled inside it), within a limit.
 void RunConverter(const QString &Converter) {
   const qint64 pid = platform::SpawnChild(Converter, {}, QString());
   if (pid <= 0) {
@@ -28,23 +35,48 @@ void RunConverter(const QString &Converter) {
                                        true);
     return;
   }
-  QEventLoop loop;
-  platform::TChildEndWatch end(pid, [&loop](int) { loop.quit(); });
-  loop.exec();
+  int exitCode = 0;
+  if (platform::WaitForChildWithin(pid, kConverterQuietMs, exitCode) !=
+      platform::TChildState::Running)
+    return;
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  ReportUnattendedMessage(QString(),
+                          FormatText(texts.ConverterWaiting, {pid, kConverterWaitSeconds}));
+  if (platform::WaitForChildWithin(pid, kConverterWaitSeconds * 1000 - kConverterQuietMs,
+                                   exitCode) != platform::TChildState::Running)
+    return;
+  ReportUnattendedMessage(QString(),
+                          FormatText(texts.ConverterGivenUp, {pid, kConverterWaitSeconds}));
+  platform::ReapChildInBackground(pid);
 }
 
 } // namespace
 
-bool CompleteUnfinishedInstallation(const QString &ProgramFolder, const QString &OwnFile) {
+bool WaitForInstallLock(UpdateStaging::TInstallLock &Lock) {
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  const auto waiting = [&] {
+    ReportUnattendedMessage(
+        QString(), FormatText(texts.InstallationWaiting, {Lock.Path(), kInstallLockWaitSeconds}));
+  };
+  if (Lock.AcquireWithin(kInstallLockWaitSeconds * 1000, waiting) !=
+      UpdateStaging::TInstallLock::Busy)
+    return true;
+  ReportUnattendedMessage(QString(),
+                          FormatText(texts.InstallationGivenUp, {kInstallLockWaitSeconds}));
+  return false;
+}
+
+TUnfinishedInstallation CompleteUnfinishedInstallation(const QString &ProgramFolder,
+                                                       const QString &OwnFile) {
   const QString mark = TUpdateInstaller::MarkFile(ProgramFolder);
   if (!QFileInfo::exists(mark))
-    return false;
+    return TUnfinishedInstallation::None;
   // Only a mark of this user's (or root's) that nobody else can write is
   // followed.
   if (!platform::IsTrustedEntry(mark, platform::TTrustedKind::RegularFile)) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: \"%1\" is not a trusted file; it is ignored").arg(mark));
-    return false;
+    return TUnfinishedInstallation::None;
   }
   QFile file(mark);
   const QString settingsFile =
@@ -53,19 +85,20 @@ bool CompleteUnfinishedInstallation(const QString &ProgramFolder, const QString 
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: \"%1\" names no settings file; it is removed").arg(mark));
     QFile::remove(mark);
-    return false;
+    return TUnfinishedInstallation::None;
   }
   UpdateStaging::TInstallLock lock(QFileInfo(settingsFile).absolutePath());
-  lock.Acquire(true);
+  if (!WaitForInstallLock(lock))
+    return TUnfinishedInstallation::StillAtWork;
   // The installation at work has ended meanwhile.
   if (!QFileInfo::exists(mark))
-    return true;
+    return TUnfinishedInstallation::Completed;
 
   TUpdateInstaller installer(ProgramFolder, settingsFile, false);
   if (!installer.Open()) {
     // Its key is gone: the installation ended after its renames.
     QFile::remove(mark);
-    return true;
+    return TUnfinishedInstallation::Completed;
   }
   installer.LoadAndVerify();
   installer.Install();
@@ -78,5 +111,5 @@ bool CompleteUnfinishedInstallation(const QString &ProgramFolder, const QString 
   if (installer.ConverterListed() && QFileInfo(converter).isFile() &&
       QFileInfo(OwnFile).fileName() != DiffVariables::SettingsConverterProgramFileName)
     RunConverter(converter);
-  return true;
+  return TUnfinishedInstallation::Completed;
 }

@@ -31,9 +31,20 @@ TStoredFormPlacement ReadFormPlacement(const TMemIniFile &IniF, TIniSections Sec
 }
 
 void WriteFormPlacement(TMemIniFile &IniF, TIniSections Section, const QRect &Geometry) {
+  WriteFormPlacement(IniF, Section, Geometry.size(), Geometry.x(), Geometry.y());
+}
+
+void WriteFormPlacement(TMemIniFile &IniF, TIniSections Section, const QSize &Size,
+                        std::optional<int> Left, std::optional<int> Top) {
   const QString section = IniSectionName(Section);
-  IniF.WriteInteger(section, ProgramSettingKey(K::width), Geometry.width());
-  IniF.WriteInteger(section, ProgramSettingKey(K::height), Geometry.height());
-  IniF.WriteInteger(section, ProgramSettingKey(K::posx), Geometry.x());
-  IniF.WriteInteger(section, ProgramSettingKey(K::posy), Geometry.y());
+  IniF.WriteInteger(section, ProgramSettingKey(K::width), Size.width());
+  IniF.WriteInteger(section, ProgramSettingKey(K::height), Size.height());
+  const auto position = [&](K Key, std::optional<int> Value) {
+    if (Value)
+      IniF.WriteInteger(section, ProgramSettingKey(Key), *Value);
+    else
+      IniF.WriteString(section, ProgramSettingKey(Key), QString());
+  };
+  position(K::posx, Left);
+  position(K::posy, Top);
 }

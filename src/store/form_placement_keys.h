@@ -33,3 +33,7 @@ struct TStoredFormPlacement {
 TStoredFormPlacement ReadFormPlacement(const TMemIniFile &IniF, TIniSections Section);
 // Writes the four keys of Section from a window's frame position and size.
 void WriteFormPlacement(TMemIniFile &IniF, TIniSections Section, const QRect &Geometry);
+// The same where the position may be none on an axis: its key is written
+// empty, which reads back as none (the window is centred on that axis).
+void WriteFormPlacement(TMemIniFile &IniF, TIniSections Section, const QSize &Size,
+                        std::optional<int> Left, std::optional<int> Top);

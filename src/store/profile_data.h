@@ -366,7 +366,7 @@ public:
   bool ExportMetaData = false;
   void ResetTemporaryParameters();
 
-  // --- The profile's section in "profiles.dat" (profile_file.cpp)
+  // --- The profile's section in "profiles.dat" (profile_file_*.cpp)
   // What this program last read the profile from or wrote it as: the name
   // of its section then, and a copy of the profile as it was then. A whole
   // save tells by it what this program changed since, so a profile it did
@@ -378,6 +378,10 @@ public:
     // The fingerprint of Profile's section as the writer writes it, made
     // when first asked (main thread).
     mutable std::optional<size_t> Written;
+    // The GUID the section held when the load gave the profile one of its
+    // own (none, a bad or a shared one was stored): the profile's GUID is
+    // written over it only while the file still holds that value.
+    std::optional<QString> GUIDAsRead;
   };
   std::shared_ptr<const TStoredSection> Stored;
 

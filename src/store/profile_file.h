@@ -3,9 +3,16 @@
 // (setters depend on fields set before them) and written in a fixed key
 // order. A read that sees the file change under it reads it again. The
 // whole-file rewrite builds the file in memory and replaces it atomically,
-// never from an unread file, only when this program changed something, and
-// never over what another program wrote meanwhile; the sections beyond the
-// 250th are carried through unchanged.
+// never from an unread file, only when this program changed a stored value
+// (a next run computed again from an unchanged schedule is none), and never
+// over what another program wrote meanwhile: the file is replaced only
+// while it is still the one the new content was made from. The sections
+// beyond the 250th are carried through unchanged.
+//
+// The parts, by job: profile_file_load.cpp (the load), _read_ahead.cpp (the
+// read on a worker during the start), _read.cpp (the steady read),
+// _merge.cpp (this program's changes over the file as it is now), _kept.cpp
+// (the versions kept beside the file) and _save.cpp (the saves).
 #pragma once
 
 #include "store/profile_data.h"
@@ -102,11 +109,16 @@ public:
   // unread. A file another program changed meanwhile gets only what this
   // program changed (a profile's changed keys into its section as it is
   // now) and keeps the rest as it is: the other profiles and keys, the
-  // sections past the list, the absence of sections removed there. Where
-  // both changed the same thing, this program's version is written and the
-  // file as the other program left it is kept beside it
-  // ("profiles.dat.other-...", named in exceptions.log and told at the next
-  // start).
+  // sections past the list, the absence of sections removed there. A file
+  // another program is still writing (it ends inside a line, or holds no
+  // section) is read again a while later; one that stays so is no proof of
+  // removals, and the sections it lacks are written as this program holds
+  // them. Where both changed the same thing (beyond the last and next run
+  // and the run count), this program's version is written and the file as
+  // this program merged into it is kept beside it ("profiles.dat.other-...",
+  // the last five, named in exceptions.log and told at the next start).
+  // When another program's save lands while this one is made, it is made
+  // again from that file.
   static bool Profiles();
   // The profile's section into an open store, keys in the writer's order.
   static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);

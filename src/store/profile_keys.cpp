@@ -38,9 +38,16 @@ const QString &KeyName(TIniProfileSettings Key) {
 namespace {
 
 // One pair into a section's fingerprint; the seed chains the pairs, so their
-// order counts. A section that exists never gives 0.
+// order counts. A section that exists never gives 0. The next run is left
+// out: each start computes it again from the schedule (a time that passed
+// while the program was not running moves on), so a section that differs
+// only there holds nothing anybody changed.
 void AddToDigest(size_t &Digest, QStringView Name, QStringView Value) {
-  Digest = qHash(Name.trimmed(), Digest ^ 0x9E3779B97F4A7C15u);
+  static const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+  Name = Name.trimmed();
+  if (Name.size() == nextRun.size() && Name.compare(nextRun, Qt::CaseInsensitive) == 0)
+    return;
+  Digest = qHash(Name, Digest ^ 0x9E3779B97F4A7C15u);
   Digest = qHash(Value.trimmed(), Digest);
 }
 
@@ -123,6 +130,10 @@ QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Defau
   if (!FFound.empty())
     return FFound[static_cast<size_t>(Key)] ? Taken(Key).toString() : Default;
   return FIni.ReadString(FSection, KeyName(Key), Default);
+}
+
+QString TProfileSectionReader::Name(TIniProfileSettings Key) const {
+  return FIni.NameValue(Str(Key));
 }
 
 bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
@@ -260,6 +271,17 @@ public:
     FRow.CopyStaged = [Member](S &To, const S &From) { To.*Member = From.*Member; };
     return *this;
   }
+  // A folder of the file system, read with the bytes it has in the file (a
+  // missing key reads as blank, the default of every such key).
+  TRow &Folder() {
+    static_assert(std::is_same_v<T, QString>);
+    const K key = FRow.Key;
+    const Setter set = FSet;
+    FRow.Load = [key, set](const TProfileSectionReader &R, TProfileData &P) {
+      set(P, R.Name(key));
+    };
+    return *this;
+  }
   TRow &LoadAgainAt(int Rank) {
     FRow.LoadAgainRank = Rank;
     return *this;
@@ -294,10 +316,30 @@ private:
 #define KV_PROPERTY(Get, Set)                                                                      \
   [](const TProfileData &P) { return P.Get(); }, [](TProfileData &P, auto V) { P.Set(V); }
 
-// The state and mode the file keeps for a profile switched off by this
-// run's command line.
+// The states a profile keeps from one start to the next; the others belong
+// to a run (waiting, preparing, running, a run's pause) or to the list's
+// look, and a load takes them for "active".
+bool LastingState(TProfileNodeState State) {
+  return State == psActive || State == psError || State == psInactive || State == psPaused;
+}
+
+bool RunState(TProfileNodeState State) {
+  return State == psWaiting || State == psPreparing || State == psRunning;
+}
+
+// The state and mode the file keeps: for a profile switched off by this
+// run's command line, what it had before; for one in a run (a run pauses
+// as psPaused, with the run's state kept aside; the user's pause of its
+// watch is a lasting one), the state it had before the run, so a kill in
+// the middle of a run never leaves a run's state stored.
 TProfileNodeState StoredState(const TProfileData &P) {
-  return P.DisabledForThisRun ? P.StoredStateBeforeRunDisable : P.ProfileState();
+  if (P.DisabledForThisRun)
+    return P.StoredStateBeforeRunDisable;
+  const TProfileNodeState now = P.ProfileState();
+  const bool runPaused = now == psPaused && RunState(P.ProfileStateTemp) && !P.IsPausedStateByUser;
+  if (LastingState(now) && !runPaused)
+    return now;
+  return LastingState(P.ProfileStateTemp) ? P.ProfileStateTemp : psActive;
 }
 TIntervalModes StoredMode(const TProfileData &P) {
   return P.DisabledForThisRun ? P.StoredIntervalModeBeforeRunDisable : P.IntervalMode();
@@ -385,12 +427,15 @@ std::vector<TProfileKey> BuildProfileKeys() {
           .Staged(&S::SaveFileListToFilePath),
       TRow<QString>(K::sourcedir, none, 19, 19, W::Wizard,
                     KV_PROPERTY(SourceDirectory_RAW, SetSourceDirectory))
+          .Folder()
           .Staged(&S::SourceDirectory),
       TRow<QString>(K::destinationdir, none, 20, 20, W::Wizard,
                     KV_PROPERTY(DestinationDirectory_RAW, SetDestinationDirectory))
+          .Folder()
           .Staged(&S::DestinationDirectory),
       TRow<QString>(K::backupdir, none, 22, 22, W::Wizard,
                     KV_PROPERTY(RizeroDirectory_RAW, SetRizeroDirectory))
+          .Folder()
           .Staged(&S::RizeroDirectory),
       TRow<QString>(K::backupdirtokens, none, 23, 23, W::Wizard,
                     KV_PROPERTY(RizeroDirectoryTokens_RAW, SetRizeroDirectoryTokens))

@@ -24,40 +24,57 @@ QList<QPointer<QWidget>> &FormsDone() {
   return forms;
 }
 
-// The size each placed form was meant to have (stored, or the default)
-// before its screen made it smaller.
-QList<QPair<QPointer<QWidget>, QSize>> &MeantSizes() {
-  static QList<QPair<QPointer<QWidget>, QSize>> sizes;
-  return sizes;
+// The size and position each placed form was meant to have (stored, or
+// the defaults; no position: centred) before its screen made it smaller.
+struct TMeantPlacement {
+  QPointer<QWidget> Form;
+  QSize Size;
+  std::optional<int> Left;
+  std::optional<int> Top;
+};
+QList<TMeantPlacement> &MeantPlacements() {
+  static QList<TMeantPlacement> placements;
+  return placements;
 }
 
-std::optional<QSize> MeantSize(const QWidget *Form) {
-  for (const auto &[form, size] : MeantSizes())
-    if (form && form.data() == Form)
-      return size;
-  return std::nullopt;
+const TMeantPlacement *MeantPlacement(const QWidget *Form) {
+  for (const TMeantPlacement &meant : MeantPlacements())
+    if (meant.Form && meant.Form.data() == Form)
+      return &meant;
+  return nullptr;
 }
 
-// The size to store for Form: its own, except where its screen's work area
-// forced it smaller than it was meant to be (it fills that area's width or
-// height): a session on a small screen does not shrink the window for every
-// larger screen after it. A size the user chose stays as chosen.
-QSize SizeToStore(const QWidget *Form) {
-  QSize size = Form->size();
-  const std::optional<QSize> meant = MeantSize(Form);
+// What to store for Form: its own size and position, except where its
+// screen's work area forced it smaller than it was meant to be (it fills
+// that area's width or height): a session on a small screen does not shrink
+// the window for every larger screen after it, nor leave it at the place
+// the small screen gave it (a centred window stays centred). A size the
+// user chose stays as chosen.
+struct TPlacementToStore {
+  QSize Size;
+  std::optional<int> Left;
+  std::optional<int> Top;
+};
+TPlacementToStore PlacementToStore(const QWidget *Form) {
+  TPlacementToStore placement{Form->size(), Form->pos().x(), Form->pos().y()};
+  const TMeantPlacement *meant = MeantPlacement(Form);
   if (!meant)
-    return size;
+    return placement;
   const QRect frame = Form->frameGeometry();
   const int screen = PlacementRules::NearestScreen(ScreenGeometries(), frame);
   const QList<QRect> areas = WorkAreas();
   if (screen < 0 || screen >= areas.size())
-    return size;
+    return placement;
   const QRect area = areas[screen];
-  if (meant->width() > size.width() && frame.width() >= area.width())
-    size.setWidth(meant->width());
-  if (meant->height() > size.height() && frame.height() >= area.height())
-    size.setHeight(meant->height());
-  return size;
+  if (meant->Size.width() > placement.Size.width() && frame.width() >= area.width()) {
+    placement.Size.setWidth(meant->Size.width());
+    placement.Left = meant->Left;
+  }
+  if (meant->Size.height() > placement.Size.height() && frame.height() >= area.height()) {
+    placement.Size.setHeight(meant->Size.height());
+    placement.Top = meant->Top;
+  }
+  return placement;
 }
 
 struct TRemembered {
@@ -106,9 +123,9 @@ void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TM
     return;
   // Position of the frame (what "posx" and "posy" are read back into),
   // size of the window itself (what a restore resizes).
-  const QRect geometry(Form->pos(), SizeToStore(Form));
+  const TPlacementToStore placement = PlacementToStore(Form);
   if (IniF) {
-    WriteFormPlacement(*IniF, Section, geometry);
+    WriteFormPlacement(*IniF, Section, placement.Size, placement.Left, placement.Top);
     return;
   }
   if (StartUpState().ReadOnlyMode)
@@ -116,7 +133,7 @@ void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TM
   try {
     const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile file(SettingsFilePath());
-    WriteFormPlacement(file, Section, geometry);
+    WriteFormPlacement(file, Section, placement.Size, placement.Left, placement.Top);
     file.UpdateFile();
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);
@@ -159,8 +176,9 @@ void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
       ScreenGeometries(), MainWindowFrameOf(Form), meant + frameMargins, stored.HasPosition,
       stored.Left, stored.Top);
   Form->resize(frame.size() - frameMargins);
-  MeantSizes().removeIf([](const auto &Entry) { return !Entry.first; });
-  MeantSizes().append({Form, meant});
+  MeantPlacements().removeIf([](const TMeantPlacement &Entry) { return !Entry.Form; });
+  MeantPlacements().append({Form, meant, stored.HasPosition ? stored.Left : std::nullopt,
+                            stored.HasPosition ? stored.Top : std::nullopt});
   MoveFrameTo(Form, frame.topLeft());
   FormsDone().append(Form);
 }

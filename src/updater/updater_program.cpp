@@ -14,6 +14,7 @@
 #include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "startup/unattended.h"
+#include "startup/unfinished_installation.h"
 #include "startup/update_installer.h"
 #include "store/program_settings.h"
 
@@ -50,12 +51,6 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile) {
 }
 
 int UpdaterProgramMain(const TUpdaterServices &Services) {
-  // Asked how to use it, the updater says so and touches nothing.
-  if (TStartUpUtils::UsageRequested()) {
-    TStartUpUtils::LoadStartUpStrings();
-    TStartUpUtils::PrintUsage(SharedLanguage::GeneralStrings().UpdaterUsage);
-    return 0;
-  }
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
   if (!ProgramStartUp(Services.StartUp))
@@ -85,7 +80,8 @@ int UpdaterProgramMain(const TUpdaterServices &Services) {
   // what is left to do (usually nothing but starting the program with its
   // command line).
   UpdateStaging::TInstallLock lock(StartUpState().SettingsFolder);
-  lock.Acquire(true);
+  if (!WaitForInstallLock(lock))
+    return 1;
   // Nothing to install, nobody to see a window, and no start of the main
   // program to continue: it says so and ends, rather than going on as a
   // main program that runs hidden for ever.
@@ -103,8 +99,12 @@ TMainProgramStart MainProgramStartFor(const QStringList &Parameters, bool WithDi
   if (UpdaterStartedBySourceHelper(Parameters))
     return TMainProgramStart::Never;
   const QString handOver = DiffVariables::SwitchPrefix + QStringLiteral("startupdater");
+  // A start of the main program with nothing to do but to be there is one
+  // only where it can be seen: without a display it would stay hidden for
+  // ever.
   if (!Parameters.isEmpty() &&
-      Parameters.first().trimmed().compare(handOver, Qt::CaseInsensitive) == 0)
+      Parameters.first().trimmed().compare(handOver, Qt::CaseInsensitive) == 0 &&
+      (WithDisplay || Parameters.size() > 1))
     return TMainProgramStart::Always;
   return WithDisplay ? TMainProgramStart::AfterInstallation : TMainProgramStart::Never;
 }

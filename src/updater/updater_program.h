@@ -41,9 +41,11 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile = QString());
 bool UpdaterStartedBySourceHelper(const QStringList &Parameters);
 
 // Whether the updater goes on as the main program at its end: always after
-// the hand-over of a main program's start ("-startupdater"), never for an
-// outside starter ("source_helper"); started by hand only where the program
-// could show itself (WithDisplay), so no hidden program is left running.
+// the hand-over of a main program's start with a command line
+// ("-startupdater -runprofile ..."), never for an outside starter
+// ("source_helper"); a start without one (by hand, or "-startupdater"
+// alone) only where the program could show itself (WithDisplay), so no
+// hidden program is left running.
 TMainProgramStart MainProgramStartFor(const QStringList &Parameters, bool WithDisplay);
 
 // What the main program is started with after the installation, besides

@@ -46,7 +46,30 @@ bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
 }
 
 QString ContactMessageText(const QString &Message) {
-  return Message.trimmed().left(ContactMessageMaxLength);
+  // Markup never reaches the service: a tag goes whole. A tag opens with
+  // "<" and a letter, "/", "!" or "?" and ends at the next ">" before any
+  // other "<"; every other "<" is the user's text ("size < 5 MB"), and so
+  // is everything after a "<" that no ">" closes.
+  QString text;
+  text.reserve(Message.size());
+  const qsizetype size = Message.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const QChar c = Message[i];
+    if (c == QLatin1Char('<') && i + 1 < size) {
+      const QChar next = Message[i + 1];
+      if (next.isLetter() || next == QLatin1Char('/') || next == QLatin1Char('!') ||
+          next == QLatin1Char('?')) {
+        const qsizetype close = Message.indexOf(QLatin1Char('>'), i + 1);
+        const qsizetype inner = Message.indexOf(QLatin1Char('<'), i + 1);
+        if (close > 0 && (inner < 0 || inner > close)) {
+          i = close;
+          continue;
+        }
+      }
+    }
+    text += c;
+  }
+  return text.trimmed().left(ContactMessageMaxLength);
 }
 
 QString ContactRequestType(const TContactValues &Values) {

@@ -41,9 +41,10 @@ int QuestionResult(const TQuest &Quest);
 // could never reach an invalid one); the name is not required.
 bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
                   const QString &Message, const QString &Email);
-// The message as typed, trimmed and cut to 1500 characters. Nothing is taken
-// out: "size < 5 MB" or "<path>" are what the user meant to say, and the
-// request carries every character percent-encoded anyway.
+// The message as typed without its complete tags ("<b>", "</b>", "<path>":
+// "<" and a letter, "/", "!" or "?", up to the next ">" before any other
+// "<"), trimmed and cut to 1500 characters. Every other character stays: a
+// "<" that no ">" closes ("size < 5 MB") and everything after it.
 QString ContactMessageText(const QString &Message);
 
 // The form's values as typed; the request trims them.

@@ -434,6 +434,47 @@ QByteArray WithoutDamagedLines(QByteArrayView Text) {
   return kept;
 }
 
+// Whether some bytes of Text form a UTF-8 character beyond ASCII.
+bool HoldsUtf8Character(QByteArrayView Text) {
+  const qsizetype size = Text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto lead = static_cast<unsigned char>(Text[i]);
+    if (lead < 0xC2 || lead > 0xF4)
+      continue;
+    const qsizetype length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (i + length <= size && Text.sliced(i, length).isValidUtf8())
+      return true;
+  }
+  return false;
+}
+
+// A day's text as UTF-8, decoded line by line: a byte that is no part of
+// a UTF-8 character (a disk fault, a name some other program wrote) spoils
+// only itself, never its line or the day; it becomes a replacement
+// character, and every other line stays as it is. A day none of whose
+// bytes forms a UTF-8 character beyond ASCII is a legacy day, read as ANSI.
+QByteArray WithBadBytesReplaced(QByteArray Text) {
+  if (QByteArrayView(Text).isValidUtf8())
+    return Text;
+  const bool legacy = !HoldsUtf8Character(Text);
+  QByteArray mended;
+  mended.reserve(Text.size() + 64);
+  qsizetype from = 0;
+  while (from < Text.size()) {
+    qsizetype end = Text.indexOf('\n', from);
+    end = end < 0 ? Text.size() : end + 1;
+    const QByteArrayView line = QByteArrayView(Text).sliced(from, end - from);
+    from = end;
+    if (line.isValidUtf8())
+      mended += line;
+    else if (legacy)
+      mended += AnsiToString(line.toByteArray()).toUtf8();
+    else
+      mended += QString::fromUtf8(line).toUtf8();
+  }
+  return mended;
+}
+
 // The marker lines of Text from From on (From is a line start; the text
 // ends with its last line), in their order.
 void FindMarkerLines(QByteArrayView Text, qsizetype From, std::vector<TLineView> &Markers) {
@@ -615,9 +656,7 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
     none.Damaged = day.Damaged;
     return none;
   }
-  // The kept bytes decide: clean UTF-8 is read as such, anything else as ANSI.
-  if (!QByteArrayView(day.Text).isValidUtf8())
-    day.Text = AnsiToString(day.Text).toUtf8();
+  day.Text = WithBadBytesReplaced(std::move(day.Text));
   return day;
 }
 
@@ -683,9 +722,7 @@ TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qs
   }
   if (lines.isEmpty())
     return day;
-  if (!QByteArrayView(lines).isValidUtf8())
-    lines = AnsiToString(lines).toUtf8();
-  day.Text = std::move(lines);
+  day.Text = WithBadBytesReplaced(std::move(lines));
   day.LineCount = Count;
   return day;
 }

@@ -60,8 +60,9 @@ QStringList SplitLogLines(QByteArrayView Text);
 // the damaged-log text, or none for a day without a log (or without a
 // matching line).
 struct TLogDayText {
-  // The lines as UTF-8 (a legacy file's text is turned into UTF-8); a line
-  // ends in CR LF, LF or CR.
+  // The lines as UTF-8 (a legacy file's text is turned into UTF-8, and a
+  // byte of a line that is no part of a UTF-8 character into a replacement
+  // character); a line ends in CR LF, LF or CR.
   QByteArray Text;
   qsizetype LineCount = 0;
   // The file is damaged: it could not be read (Text is the damaged-log

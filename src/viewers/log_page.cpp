@@ -108,6 +108,12 @@ bool IsBlank(QChar C) {
          C == QChar::LineSeparator || C == QChar::ParagraphSeparator;
 }
 
+// The blanks a line shows as written: a file name's runs of blanks and tabs
+// are part of the name.
+bool IsKeptBlank(QChar C) {
+  return C == u' ' || C == u'\t';
+}
+
 // The value of the attribute Name in the inside of a tag, decoded as far as
 // a style or colour needs it; empty when it has none.
 QString Attribute(QStringView Tag, QStringView Name) {
@@ -175,10 +181,11 @@ QTextCharFormat StyleFormat(const QString &Style, const TLogPageLook &Look) {
   return format;
 }
 
-
 // Reads run-log markup into lines: every line break ends a line, other line
-// ends are blanks, and runs of blanks show as one. With looks, each line's
-// looks come as format ranges; without, nothing of a style is worked out.
+// ends are blanks (one, and none after a blank), blanks and tabs inside a
+// line show as written (a path copied from the viewer is the path), and a
+// line has none at its start or end. With looks, each line's looks come as
+// format ranges; without, nothing of a style is worked out.
 class TMarkupReader {
 public:
   // Look: the page's look, to work out the lines' looks with; none for the
@@ -320,7 +327,10 @@ private:
         continue;
       }
       QChar c = Text[i];
-      if (IsBlank(c)) {
+      if (IsKeptBlank(c)) {
+        if (FLine.isEmpty())
+          continue;
+      } else if (IsBlank(c)) {
         if (FBlank)
           continue;
         c = u' ';
@@ -334,7 +344,7 @@ private:
         }
       }
       FLine += c;
-      FBlank = c == u' ';
+      FBlank = IsKeptBlank(c);
     }
     const TOpen &open = FOpen.last();
     const int at = static_cast<int>(from);
@@ -366,7 +376,7 @@ private:
   }
 
   void EndParagraph() {
-    if (FLine.endsWith(u' ')) {
+    while (!FLine.isEmpty() && IsKeptBlank(FLine.back())) {
       FLine.chop(1);
       if (!FFormats.isEmpty() && FFormats.last().start + FFormats.last().length > FLine.size() &&
           --FFormats.last().length == 0)

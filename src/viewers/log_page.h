@@ -1,11 +1,12 @@
 // How the lines of a run log become the lines the viewer shows and a print
 // prints. A run log is markup: spans, a few inline elements (bold, italic,
 // small), comments, entities and line breaks ("<br />"). Every line break
-// ends a line of the page, other line ends are blanks, and runs of blanks
-// show as one, as a browser shows them. The colours a run log carries were
-// chosen for a white page (light label backgrounds that rely on the page's
-// dark text, green and red tags): on any other page a text whose colour
-// would not read takes one that does.
+// ends a line of the page, other line ends are blanks, and the blanks and
+// tabs inside a line show as written (a file name's runs of them are part
+// of the name; the text export keeps them too). The colours a run log
+// carries were chosen for a white page (light label backgrounds that rely
+// on the page's dark text, green and red tags): on any other page a text
+// whose colour would not read takes one that does.
 // A day's page holds hundreds of thousands of lines of which a screenful
 // shows, so a page is no document: it keeps the log's bytes and where each
 // of its lines starts in them (one pass over the bytes, no text made), and

@@ -1,6 +1,7 @@
 // The hand-over between two built programs, out of process: a handed-over
-// "-exit" closes an instance with several scheduled profiles cleanly, a
-// command handed over while the instance is still starting is taken, silent
+// "-exit" closes an instance with several scheduled profiles cleanly, and
+// only after the runs of the requests it took before, a command handed over
+// while the instance is still starting is taken, silent
 // and trickling connections give their places back, a socket folder too
 // long for a local socket falls back (and where none fits, the start says
 // how long the path would be), a start on a display hands nothing to an
@@ -132,6 +133,42 @@ TEST_F(HandOverTest, ARunHandedOverWhileTheInstanceStartsIsTakenAndRun) {
     ASSERT_TRUE(WaitForEnd(first));
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+  }
+}
+
+// Every run request the instance took runs before it ends: "-runprofile"
+// and "-exit" right after it run the profile once, and two requests and an
+// "-exit" in a script run both. The "-exit" waits for them as "-exit" on
+// their own command line would.
+TEST_F(HandOverTest, RunRequestsTakenBeforeAnExitRunBeforeTheInstanceEnds) {
+  const QString source = Path("source/");
+  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
+  QString profiles;
+  for (const char *name : {"A", "B"})
+    profiles += QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0%1%1}\r\n"
+                               "sourcedir=%2\r\ndestinationdir=%3\r\ncopymode=_SimpleCopy\r\n")
+                    .arg(QLatin1String(name), source, Path(QStringLiteral("to%1/").arg(name)));
+  ASSERT_TRUE(WriteProfiles(profiles));
+  for (const QStringList &names : {QStringList{"A"}, QStringList{"A", "B"}}) {
+    SCOPED_TRACE(names.join(' ').toStdString());
+    QDir(Path("toA")).removeRecursively();
+    QDir(Path("toB")).removeRecursively();
+    QProcess first;
+    const TEndsInOrder guard{first};
+    ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+    const qint64 from = QFileInfo(SystemLog()).size();
+    for (const QString &name : names)
+      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", name, "-nopreview"}), 0);
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+    ASSERT_TRUE(WaitForEnd(first));
+    EXPECT_EQ(first.exitCode(), 0);
+    const QByteArray log = testsupport::ReadFile(SystemLog()).mid(from);
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+      const bool asked = names.contains(name);
+      EXPECT_EQ(log.count("Profile run \"" + name.toUtf8() + "\" finished"), asked ? 1 : 0)
+          << log.toStdString();
+      EXPECT_EQ(ReadText(Path(QStringLiteral("to%1/file.txt").arg(name))), asked ? "data" : "");
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Run requests against a real profile list at fixed instants: names become
 // due in order, groups match without case, missing and inactive profiles are
-// skipped, and "-exit" waits for every requested profile.
+// skipped, and "-exit" (on the request's command line or on its own) waits
+// for every requested profile.
 #include "app/command_line.h"
 #include "app/run_requests.h"
 #include "shared/clock.h"
@@ -189,6 +190,36 @@ TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {
   EXPECT_TRUE(requests.ReadyToExit(true));
   requests.Clear();
   EXPECT_FALSE(requests.ExitRequested());
+}
+
+// A close asked for on its own ("-exit") waits for the requests taken
+// before it: those still due, and the queue they were handed to. The
+// profiles handed over are known until their runs have ended. A close that
+// cannot wait leaves the waiting ones out.
+TEST_F(RunRequestsTest, AnExitOnItsOwnWaitsForTheRequestsTakenBefore) {
+  Clock::ScopedFixedTime at(start_);
+  TRunRequests requests;
+  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily -nopreview"), list_).size(), 1);
+  EXPECT_FALSE(requests.ExitRequested());
+  requests.RequestExit();
+  EXPECT_FALSE(requests.ReadyToExit(true));
+  {
+    Clock::ScopedFixedTime later(start_.addMSecs(4001));
+    ASSERT_EQ(requests.TakeDue(list_).size(), 1);
+  }
+  const QString daily = list_.FindProfile("Daily")->GUID;
+  EXPECT_EQ(requests.HandedOver(), QSet<QString>{daily});
+  EXPECT_FALSE(requests.ReadyToExit(false));
+  requests.NoteRunEnded(daily, TRunOutcome::Succeeded);
+  EXPECT_TRUE(requests.HandedOver().isEmpty());
+  EXPECT_TRUE(requests.ReadyToExit(true));
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeSuccess);
+
+  ASSERT_EQ(requests.Mark(Parse("-runprofile \"My Rizero\""), list_).size(), 1);
+  requests.DropWaiting(list_);
+  EXPECT_FALSE(requests.Waiting());
+  Clock::ScopedFixedTime later(start_.addMSecs(10000));
+  EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
 }
 
 } // namespace

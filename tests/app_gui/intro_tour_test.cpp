@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +46,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -158,8 +161,10 @@ TEST(IntroTourRules, TheForwardStepsNameTheWizardsForwardButtonInEveryLanguage) 
 }
 
 // The arrow window stands beside its control, never over it: on the asked
-// side, on the other one when the screen ends, below or above when neither
-// side has room, and always on the screen.
+// side, on the other one when the screen ends, below (pointing up) or above
+// (pointing down) when neither side has room, taller there by the arrow's
+// swing and its middle under or over the control's, and always on the
+// screen.
 TEST(IntroTourRules, TheArrowStandsBesideItsControlAndOnTheScreen) {
   using enum TAnimationDirection;
   const QRect screen(0, 0, 1366, 768);
@@ -177,8 +182,16 @@ TEST(IntroTourRules, TheArrowStandsBesideItsControlAndOnTheScreen) {
       {"no room on the left", {100, 300, 80, 24}, adLeftToRight, {182, 291}, adRightToLeft},
       {"no room on the right", {1200, 300, 100, 24}, adRightToLeft, {1022, 291}, adLeftToRight},
       {"at the screen's top", {400, 0, 80, 10}, adLeftToRight, {222, 0}, adLeftToRight},
-      {"as wide as the screen: below", {0, 100, 1366, 30}, adLeftToRight, {0, 132}, adLeftToRight},
-      {"wide and at the bottom: above", {0, 700, 1366, 30}, adRightToLeft, {0, 608}, adRightToLeft},
+      {"as wide as the screen: below",
+       {0, 100, 1366, 30},
+       adLeftToRight,
+       {594, 132},
+       adBottomToTop},
+      {"wide and at the bottom: above",
+       {0, 700, 1366, 30},
+       adRightToLeft,
+       {594, 578},
+       adTopToBottom},
       {"on a second screen", {1700, 300, 80, 24}, adLeftToRight, {1522, 291}, adLeftToRight},
   };
   for (const Case &c : cases) {
@@ -186,22 +199,30 @@ TEST(IntroTourRules, TheArrowStandsBesideItsControlAndOnTheScreen) {
     const QRect available = c.Control.left() >= 1366 ? QRect(1366, 0, 1280, 1024) : screen;
     const TIntroArrowPlacement placed = IntroArrowPlacement(c.Control, window, c.Asked, available);
     EXPECT_EQ(placed.Window.topLeft(), c.At);
-    EXPECT_EQ(placed.Window.size(), window);
+    const bool vertical = c.Shown == adBottomToTop || c.Shown == adTopToBottom;
+    EXPECT_EQ(placed.Window.size(), vertical ? window + QSize(0, 30) : window);
     EXPECT_EQ(placed.Direction, c.Shown);
     EXPECT_FALSE(placed.Window.intersects(c.Control));
     EXPECT_TRUE(available.contains(placed.Window));
   }
 
   // A button in a row of buttons: the arrow leaves its neighbours free,
-  // below the row; with the row's both sides and below taken, above; with
-  // every place taken, the one that covers the least (the first of equals).
+  // below the row pointing up at the button's middle (not beside it at the
+  // next buttons); with the row's both sides and below taken, above
+  // pointing down; with every place taken, the one that covers the least
+  // (the first of equals).
   const QRect forward(400, 300, 80, 24);
   const QList<QRect> row = {{310, 300, 80, 24}, {490, 300, 80, 24}};
-  EXPECT_EQ(IntroArrowPlacement(forward, window, adLeftToRight, screen, row).Window.topLeft(),
-            QPoint(400, 326));
+  const TIntroArrowPlacement below =
+      IntroArrowPlacement(forward, window, adLeftToRight, screen, row);
+  EXPECT_EQ(below.Window.topLeft(), QPoint(351, 326));
+  EXPECT_EQ(below.Direction, adBottomToTop);
+  EXPECT_LE(std::abs(below.Window.center().x() - forward.center().x()), 1);
   const QList<QRect> boxedIn = row + QList<QRect>{{400, 340, 80, 24}};
-  EXPECT_EQ(IntroArrowPlacement(forward, window, adLeftToRight, screen, boxedIn).Window.topLeft(),
-            QPoint(400, 208));
+  const TIntroArrowPlacement above =
+      IntroArrowPlacement(forward, window, adLeftToRight, screen, boxedIn);
+  EXPECT_EQ(above.Window.topLeft(), QPoint(351, 178));
+  EXPECT_EQ(above.Direction, adTopToBottom);
   const QList<QRect> everywhere = boxedIn + QList<QRect>{{400, 260, 80, 24}, {560, 290, 100, 4}};
   EXPECT_EQ(
       IntroArrowPlacement(forward, window, adLeftToRight, screen, everywhere).Window.topLeft(),
@@ -254,6 +275,20 @@ void ExpectBesideItsControl(TIntroTour &Tour, bool NeighboursFree = true) {
         << control->objectName().toStdString() << ": the arrow covers "
         << other->objectName().toStdString() << " " << other->metaObject()->className();
   }
+  // Nor the names of a page list (the express setup's arrow once lay on
+  // one).
+  for (const QListWidget *list : control->window()->findChildren<QListWidget *>()) {
+    if (!NeighboursFree || !list->isVisible() || list == control)
+      continue;
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect item = list->visualItemRect(list->item(i)).intersected(list->viewport()->rect());
+      if (!item.isEmpty())
+        EXPECT_FALSE(arrows.geometry().intersects(
+            QRect(list->viewport()->mapToGlobal(item.topLeft()), item.size())))
+            << control->objectName().toStdString() << ": the arrow covers the entry "
+            << list->item(i)->text().toStdString();
+    }
+  }
   // Nor the group tabs (the profile view's arrow once lay on "Favourites").
   auto *tabs = control->window()->findChild<TKvTabs *>(QStringLiteral("KvTabs1"));
   for (int i = 0;
@@ -262,6 +297,28 @@ void ExpectBesideItsControl(TIntroTour &Tour, bool NeighboursFree = true) {
     const QRect tab = tabs->TabBounds(i).intersected(tabs->rect());
     EXPECT_FALSE(arrows.geometry().intersects(QRect(tabs->mapToGlobal(tab.topLeft()), tab.size())))
         << control->objectName().toStdString() << ": the arrow covers tab " << i;
+  }
+  // Its tip points at the control: level with it beside it, under or over
+  // it below or above it, and near it (never at the space beside another
+  // control). A control whose middle the screen does not show (a window
+  // larger than the test's screen) is pointed at from the screen's edge.
+  const QPoint tip = arrows.TipAtRest();
+  const TAnimationDirection side = arrows.ShownDirection();
+  const bool vertical =
+      side == TAnimationDirection::adBottomToTop || side == TAnimationDirection::adTopToBottom;
+  const QScreen *screen = control->screen();
+  if (screen && screen->availableGeometry().contains(target.center())) {
+    if (vertical)
+      EXPECT_TRUE(tip.x() >= target.left() && tip.x() <= target.right())
+          << control->objectName().toStdString() << ": the tip at " << tip.x() << " beside "
+          << target.left() << ".." << target.right();
+    else
+      EXPECT_TRUE(tip.y() >= target.top() && tip.y() <= target.bottom())
+          << control->objectName().toStdString() << ": the tip at " << tip.y() << " beside "
+          << target.top() << ".." << target.bottom();
+    EXPECT_TRUE(target.adjusted(-45, -45, 45, 45).contains(tip))
+        << control->objectName().toStdString() << ": the tip at " << tip.x() << "," << tip.y()
+        << " far from its control";
   }
   // And it stays below the window's top edge, beside what it points at.
   EXPECT_GE(arrows.geometry().bottom(), control->window()->geometry().top())
@@ -449,6 +506,35 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   EXPECT_EQ(GUIOptions.FToolBarPosition, tbpLeft);
   EXPECT_FALSE(MainWindowNamed<QWidget>(window, "ToolBar1")->isVisible());
   EXPECT_TRUE(MainWindowNamed<QWidget>(window, "Panel7")->isVisible());
+}
+
+// The wizard's row of buttons: the arrows at Forward and at Save point at
+// those buttons from below (both sides hold other buttons), not at the
+// space beside them.
+TEST_F(IntroTourTest, TheArrowsAtTheWizardsButtonsPointAtThem) {
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TShellWindows shell(window);
+  window.show();
+  TIntroTour &tour = shell.Tour();
+  tour.StartTour();
+  ASSERT_TRUE(tour.Animating());
+  MainWindowNamed<QAction>(window, "NewProfile3")->trigger();
+  TFormProfileSettings *wizard = ExistingProfileSettingsForm();
+  ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(testsupport::WaitForExposed(*wizard));
+  wizard->findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->click();
+  ASSERT_EQ(Pointed(tour), "Button2");
+  EXPECT_EQ(tour.PointedControl(), wizard->findChild<QPushButton *>(QStringLiteral("Button2")));
+  ExpectBesideItsControl(tour);
+  tour.ShowIntroStep(isCreateProfile, wizard, 12, IntroCreateProfileSteps, true);
+  ASSERT_EQ(Pointed(tour), "Button10");
+  EXPECT_EQ(tour.Arrows().findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+            "Save the profile");
+  ExpectBesideItsControl(tour);
+  tour.StopIntroAnimation(true);
+  GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
+  wizard->close();
 }
 
 // Where the user keeps the tool bar at the top, the tour points at its

@@ -12,6 +12,8 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/profile_delete.h"
+#include "app/profile_groups.h"
+#include "app/profile_list_rules.h"
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "options/options_form.h"
@@ -36,9 +38,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -106,12 +110,17 @@ protected:
   // The run's question (naming Name, when given), once it is on screen and
   // painted.
   static TFormMessageDialogTemplate *ShownQuestion(const QString &Name = QString()) {
+    return Shown(kQuestion, Name);
+  }
+  // The message dialogue whose text starts with Start and ends with End,
+  // once it is on screen and painted.
+  static TFormMessageDialogTemplate *Shown(const QString &Start, const QString &End = QString()) {
     TFormMessageDialogTemplate *found = nullptr;
-    testsupport::WaitUntil([&found, &Name] {
+    testsupport::WaitUntil([&found, &Start, &End] {
       for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *form = qobject_cast<TFormMessageDialogTemplate *>(top);
-        if (form && form->isVisible() && form->MessageText().startsWith(kQuestion) &&
-            form->MessageText().endsWith(Name) && form->windowHandle() &&
+        if (form && form->isVisible() && form->MessageText().startsWith(Start) &&
+            form->MessageText().endsWith(End) && form->windowHandle() &&
             form->windowHandle()->isExposed()) {
           found = form;
           return true;
@@ -121,10 +130,10 @@ protected:
     });
     return found;
   }
-  static bool QuestionOpen() {
+  static bool QuestionOpen(const QString &Start = kQuestion) {
     for (QWidget *top : QApplication::topLevelWidgets())
       if (auto *form = qobject_cast<TFormMessageDialogTemplate *>(top))
-        if (form->isVisible() && form->MessageText().startsWith(kQuestion))
+        if (form->isVisible() && form->MessageText().startsWith(Start))
           return true;
     return false;
   }
@@ -275,6 +284,194 @@ TEST_F(RunQuestionTest, AProfileWhoseRunAsksIsNotDeletedUnderIt) {
                                       false);
   EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
   EXPECT_EQ(ProfileList().FindProfile("Other"), nullptr);
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+}
+
+// Every way to take a profile away while its run's question is open is
+// refused for that profile: the Delete key on its row asks nothing, the
+// menu's and tool bar's delete, the switches, the command line and a drag
+// onto the recycle bin leave it in the list, active and out of the bin,
+// and a selection with another profile takes only that one. The answer
+// then runs the profile the user still has.
+TEST_F(RunQuestionTest, AProfileWhoseRunAsksCannotBeTakenAwayUnderIt) {
+  ProfileListOptions.FRecycleBinEnabled = true;
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  TMainWindowProfiles &profiles = window_->Profiles();
+  TProfileData *ask = ProfileList().FindProfile("Ask");
+  TProfileData *other = ProfileList().FindProfile("Other");
+  ASSERT_TRUE(ask && other);
+  const auto deleteKey = [&] {
+    profiles.View()->setFocus();
+    QTest::keyClick(profiles.View(), Qt::Key_Delete);
+  };
+  const struct {
+    const char *Route;
+    std::function<void()> Take;
+  } routes[] = {
+      {"the Delete key on its row", deleteKey},
+      {"the Profile menu's Delete and the tool bar's bin", [&] { profiles.DeleteSelected(); }},
+      {"Activate/Deactivate of the menu", [&] { profiles.ToggleActiveSelected(); }},
+      {"the switch in its row", [&] { profiles.ToggleActive(ask); }},
+      {"the command line's deactivation", [&] { window_->SetProfilesActive({"Ask"}, false); }},
+      {"a drag onto the recycle bin's tab",
+       [&] { profiles.Groups().DropProfilesOnTab(RecycleBinTab, {ask}); }},
+      {"deleting for good",
+       [&] { TProfileUtilsDelete::DeleteProfiles(false, {ask}, false, true); }},
+  };
+  for (const auto &route : routes) {
+    SCOPED_TRACE(route.Route);
+    profiles.View()->SelectProfiles({ask});
+    testsupport::TRefusedModalWindows asked;
+    route.Take();
+    EXPECT_TRUE(asked.Opened.isEmpty()) << asked.Opened.join(", ").toStdString();
+    EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
+    EXPECT_FALSE(ask->RecycleBin());
+    EXPECT_TRUE(ask->IsActive());
+    EXPECT_TRUE(QuestionOpen());
+    EXPECT_FALSE(Copied("a.txt"));
+  }
+  // With another profile: the question names that one, Yes bins it alone.
+  profiles.View()->SelectProfiles({ask, other});
+  QString named;
+  testsupport::TWhenModal<TFormMessageDialogTemplate> binning(
+      [&named](TFormMessageDialogTemplate &Remove) {
+        named = Remove.MessageText();
+        Remove.Button(mbYes)->click();
+      });
+  deleteKey();
+  EXPECT_EQ(binning.Seen(), 1);
+  EXPECT_TRUE(named.contains("Other")) << named.toStdString();
+  EXPECT_FALSE(named.contains("Ask")) << named.toStdString();
+  EXPECT_TRUE(other->RecycleBin());
+  EXPECT_FALSE(ask->RecycleBin());
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_EQ(ProfileList().FindProfile("Ask"), ask);
+  EXPECT_FALSE(ask->RecycleBin());
+  EXPECT_TRUE(ask->IsActive());
+}
+
+// The question before the preview of a run of more than 10,000 entries
+// comes only where the preview would show and the program is not silent,
+// and like the question before a run: beside the options the user works
+// in, its countdown running, whose end goes on without the preview. No run
+// waits for the options to close.
+TEST_F(RunQuestionTest, TheFileCountQuestionComesOnlyBeforeAPreviewAndWaitsForNoWindow) {
+  // 10,001 files the destination holds already, and one it lacks.
+  ASSERT_TRUE(QFile::remove(StartUpState().SettingsFolder + "profiles.dat"));
+  const QDateTime written(QDate(2024, 3, 1), QTime(8, 0), QTimeZone::utc());
+  for (const QString &folder : {QStringLiteral("many"), QStringLiteral("many-dst")}) {
+    ASSERT_TRUE(QDir().mkpath(Path(folder)));
+    for (int i = 0; i <= 10000; ++i) {
+      QFile file(Path(folder + QStringLiteral("/f%1").arg(i)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+  }
+  AddProfile(QStringLiteral("[Many]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E814}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=1\r\n")
+                 .arg(Path("many"), Path("many-dst")));
+  Start();
+  TProfileData *many = ProfileList().FindProfile("Many");
+  ASSERT_NE(many, nullptr);
+  MessageDialogueHooks().ManualTicks = true;
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 2;
+  GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
+  const QString warning = QStringLiteral("Warning!");
+  const bool wasSilent = StartUpState().Silent;
+
+  const struct {
+    bool Preview;
+    bool OptionsOpen;
+    bool Silent;
+  } cases[] = {{false, false, false}, {false, true, false}, {true, false, false},
+               {true, true, false},   {false, false, true}, {true, false, true},
+               {true, true, true},    {false, true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "preview " << c.Preview << ", options open "
+                                    << c.OptionsOpen << ", silent " << c.Silent);
+    QFile::remove(Path("many-dst/new.txt"));
+    WriteSource("new.txt", "many");
+    many->ShowPreview = c.Preview;
+    StartUpState().Silent = c.Silent;
+    TFormOptions *options = nullptr;
+    if (c.OptionsOpen) {
+      window_->findChild<QAction *>("Options1")->trigger();
+      options = TFormOptions::Existing();
+      ASSERT_NE(options, nullptr);
+      ASSERT_TRUE(testsupport::WaitForActive(*options));
+    }
+    // No preview opens: a window shown modally other than the options is
+    // written down and closed.
+    QStringList modal;
+    testsupport::TModalWindows others([&modal](QWidget &Window) {
+      if (qobject_cast<TFormOptions *>(&Window))
+        return false;
+      modal << QString::fromLatin1(Window.metaObject()->className());
+      Window.close();
+      return true;
+    });
+    ComeDue();
+    if (c.Preview && !c.Silent) {
+      TFormMessageDialogTemplate *count = Shown(warning);
+      ASSERT_NE(count, nullptr);
+      EXPECT_TRUE(count->MessageText().contains("More than 10")) << count->MessageText().toStdString();
+      EXPECT_TRUE(count->CountdownRunning());
+      EXPECT_EQ(count->DefaultButton(), count->Button(mbNo));
+      if (options)
+        EXPECT_EQ(QApplication::activeWindow(), options) << "the options keep the focus";
+      EXPECT_FALSE(QFile::exists(Path("many-dst/new.txt"))) << "nothing runs before the answer";
+      count->CountdownTick();
+      count->CountdownTick();
+    }
+    EXPECT_TRUE(WaitForQueueIdle());
+    EXPECT_FALSE(QuestionOpen(warning));
+    EXPECT_TRUE(QFile::exists(Path("many-dst/new.txt")));
+    EXPECT_TRUE(modal.isEmpty()) << modal.join(", ").toStdString();
+    if (options) {
+      EXPECT_TRUE(options->isVisible()) << "the run did not wait for the options";
+      options->findChild<QPushButton *>("Button2")->click();
+    }
+  }
+  StartUpState().Silent = wasSilent;
+}
+
+// A profile that asks first comes due while the close question (File ->
+// Exit) is open: its question comes beside it at once, not when the close
+// question's countdown has ended; No there keeps the program, and the
+// run's Yes runs the profile.
+TEST_F(RunQuestionTest, UnderTheCloseQuestionTheRunAsksAtOnce) {
+  Start();
+  ProgramOptions.FConfirmExit = true;
+  TFormMessageDialogTemplate *question = nullptr;
+  bool closeOpen = false;
+  testsupport::TModalWindows closing([&](QWidget &Window) {
+    auto *close = qobject_cast<TFormMessageDialogTemplate *>(&Window);
+    if (!close || close->MessageText().startsWith(kQuestion))
+      return false;
+    ComeDue();
+    question = ShownQuestion("Ask");
+    closeOpen = close->isVisible();
+    EXPECT_FALSE(Copied("a.txt"));
+    close->Button(mbNo)->click();
+    return true;
+  });
+  window_->findChild<QAction *>("CloseProgram")->trigger();
+  closing.Stop();
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(closeOpen);
+  EXPECT_FALSE(ProgramExiting);
+  EXPECT_TRUE(QuestionOpen());
   Click(question->Button(mbYes));
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_TRUE(Copied("a.txt"));

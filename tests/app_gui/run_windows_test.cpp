@@ -165,6 +165,9 @@ TEST_F(RunWindowsTest, TheRunsWindowsWaitForTheModalWindowTheUserWorksIn) {
   EXPECT_EQ(shown, 2);
 }
 
+// The count question answers later, as the question before a run does,
+// through the run's callback: Yes previews, No goes on without, Cancel
+// stops; a dry run offers Yes and Cancel only.
 TEST_F(RunWindowsTest, TheCountQuestionOffersPreviewNoPreviewAndCancel) {
   const struct {
     bool DryRun;
@@ -175,31 +178,54 @@ TEST_F(RunWindowsTest, TheCountQuestionOffersPreviewNoPreviewAndCancel) {
                {false, mbCancel, 2},
                {true, mbYes, 0},
                {true, mbCancel, 2}};
+  QObject run;
   for (const auto &c : cases) {
-    answer_.Next([&c](TFormMessageDialogTemplate &Form) {
-      if (c.DryRun) {
-        EXPECT_EQ(Form.Buttons().size(), 2);
-        EXPECT_EQ(Form.Button(mbNo), nullptr);
-        EXPECT_EQ(Form.DefaultButton(), Form.Button(mbCancel));
-      } else {
-        EXPECT_EQ(Form.Buttons().size(), 3);
-        EXPECT_EQ(Form.DefaultButton(), Form.Button(mbNo));
-      }
-      Form.Button(c.Pressed)->click();
-    });
-    EXPECT_EQ(windows_.AskFileCount("many", c.DryRun), c.Answer) << c.DryRun << c.Pressed;
+    SCOPED_TRACE(testing::Message() << c.DryRun << " " << c.Pressed);
+    std::optional<int> answer;
+    windows_.AskFileCount("many", c.DryRun, &run, [&answer](int Answer) { answer = Answer; });
+    TFormMessageDialogTemplate *form = windows_.RunQuestion();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(windows_.WaitsForUser());
+    EXPECT_FALSE(answer) << "nothing answers before the user";
+    EXPECT_EQ(form->MessageText(), "many");
+    if (c.DryRun) {
+      EXPECT_EQ(form->Buttons().size(), 2);
+      EXPECT_EQ(form->Button(mbNo), nullptr);
+      EXPECT_EQ(form->DefaultButton(), form->Button(mbCancel));
+    } else {
+      EXPECT_EQ(form->Buttons().size(), 3);
+      EXPECT_EQ(form->DefaultButton(), form->Button(mbNo));
+    }
+    form->Button(c.Pressed)->click();
+    EXPECT_EQ(answer, std::optional<int>(c.Answer));
+    EXPECT_FALSE(windows_.WaitsForUser());
   }
   // Ticked with Yes: suppressed from now on, and the run goes on without
-  // the preview.
-  answer_.Next([](TFormMessageDialogTemplate &Form) {
-    Form.DontShowAgainCheckBox()->setChecked(true);
-    Form.Button(mbYes)->click();
-  });
-  EXPECT_EQ(windows_.AskFileCount("many", false), 0);
+  // the preview, answered at once.
+  std::optional<int> answer;
+  const auto record = [&answer](int Answer) { answer = Answer; };
+  windows_.AskFileCount("many", false, &run, record);
+  ASSERT_NE(windows_.RunQuestion(), nullptr);
+  windows_.RunQuestion()->DontShowAgainCheckBox()->setChecked(true);
+  windows_.RunQuestion()->Button(mbYes)->click();
+  EXPECT_EQ(answer, std::optional<int>(0));
   EXPECT_FALSE(GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg);
-  answer_.NoneExpected();
-  EXPECT_EQ(windows_.AskFileCount("many", false), 1);
-  EXPECT_EQ(windows_.AskFileCount("many", true), 1);
+  for (const bool dryRun : {false, true}) {
+    answer.reset();
+    windows_.AskFileCount("many", dryRun, &run, record);
+    EXPECT_EQ(answer, std::optional<int>(1));
+    EXPECT_EQ(windows_.RunQuestion(), nullptr);
+  }
+  // Taken back (its run was stopped), it never answers.
+  GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
+  answer.reset();
+  windows_.AskFileCount("many", false, &run, record);
+  QPointer<TFormMessageDialogTemplate> form = windows_.RunQuestion();
+  ASSERT_TRUE(form);
+  windows_.WithdrawRunWindows(&run);
+  EXPECT_TRUE(testsupport::WaitUntil([&form] { return form.isNull(); }));
+  EXPECT_FALSE(answer);
+  EXPECT_FALSE(windows_.WaitsForUser());
 }
 
 TEST_F(RunWindowsTest, SilentModeNeverBlocksARun) {
@@ -214,7 +240,10 @@ TEST_F(RunWindowsTest, SilentModeNeverBlocksARun) {
   windows_.AskRunConfirmation("Run it?", true, &run, [&yes](bool Yes, bool) { yes = Yes; });
   EXPECT_EQ(yes, std::optional<bool>(true));
   EXPECT_EQ(windows_.RunQuestion(), nullptr);
-  EXPECT_EQ(windows_.AskFileCount("many", false), 3);
+  std::optional<int> count;
+  windows_.AskFileCount("many", false, &run, [&count](int Answer) { count = Answer; });
+  EXPECT_EQ(count, std::optional<int>(3));
+  EXPECT_EQ(windows_.RunQuestion(), nullptr);
   windows_.ShowFinalMessage("errors");
   windows_.ShowBalloon({"Caption", "Text", TBalloonFlags::bfInfo, ntInformation});
   EXPECT_TRUE(recorded->Messages.isEmpty());

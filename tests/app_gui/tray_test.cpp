@@ -27,6 +27,7 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_tray.h"
 #include "store/program_settings.h"
@@ -620,12 +621,21 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   window.show();
   auto *file = window.findChild<QMenu *>("File1");
   auto *exitMenu = window.findChild<QMenu *>("ExitAppAnd");
-  ASSERT_TRUE(file && exitMenu);
-  QAction *entry = nullptr;
-  for (QAction *action : file->actions())
-    if (action->menu() == exitMenu)
-      entry = action;
+  auto *trayMenu = window.findChild<QMenu *>("PopupMenu3");
+  ASSERT_TRUE(file && exitMenu && trayMenu);
+  QAction *entry = MainWindowNamed<QAction>(window, "ExitAppAnd2");
   ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(file->actions().contains(entry));
+  ASSERT_NE(entry->menu(), nullptr);
+  // The tray's entry of the submenu keeps its caption (a screen reader
+  // reads it), the File menu's caption.
+  QAction *trayEntry = nullptr;
+  for (QAction *action : trayMenu->actions())
+    if (action->menu() == exitMenu)
+      trayEntry = action;
+  ASSERT_NE(trayEntry, nullptr);
+  EXPECT_EQ(trayEntry->text(), "Exit program and ...");
+  EXPECT_EQ(exitMenu->title(), "Exit program and ...");
   QAction *minimise = MainWindowNamed<QAction>(window, "MinimizeToTray");
   const QList<QAction *> items = file->actions();
   EXPECT_EQ(items.indexOf(entry) + 1,
@@ -640,11 +650,13 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   };
   using TOffer = std::pair<bool, bool>;
   EXPECT_EQ(offered(), TOffer(true, false)) << "no tray on the desktop";
-  EXPECT_EQ(entry->text(), exitMenu->title());
-  QStringList commands;
-  for (const QAction *action : exitMenu->actions())
-    commands << action->objectName();
-  EXPECT_EQ(commands, QStringList({"WindowsLogout1", "WindowsShutdown1", "WindowsRestart1"}));
+  EXPECT_EQ(entry->text(), trayEntry->text());
+  for (const QMenu *menu : {exitMenu, entry->menu()}) {
+    QStringList commands;
+    for (const QAction *action : menu->actions())
+      commands << action->objectName();
+    EXPECT_EQ(commands, QStringList({"WindowsLogout1", "WindowsShutdown1", "WindowsRestart1"}));
+  }
 
   auto fake = std::make_unique<TRecordingTray>();
   TRecordingTray *tray = fake.get();
@@ -852,6 +864,69 @@ TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == cut; })) << label->text().toStdString();
   EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
   window.hide();
+}
+
+// The start holds the tray's profile menus until the main window has
+// painted: built then, and rebuilt after a rename and a removal, they hold
+// exactly one submenu per listed profile, each with its two commands for
+// that profile. A menu opened while they are held builds them.
+TEST_F(TrayTest, TheTrayMenusBuiltAfterTheFirstPaintHoldEachListedProfileOnce) {
+  tree_.file("settings/profiles.dat",
+             "[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n"
+             "[Music]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n"
+             "[Photos]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n");
+  DestroyProfileLists();
+  // Each submenu as "caption: its commands", in menu order.
+  const auto entries = [](const QMenu &Menu) {
+    QStringList found;
+    for (QAction *action : Menu.actions()) {
+      QMenu *sub = action->menu();
+      if (!sub)
+        continue;
+      QStringList commands;
+      for (QAction *command : sub->actions())
+        commands << command->objectName().mid(sub->objectName().size()) + "=" +
+                        QString::number(command->data().toInt());
+      found << StripHotKey(sub->title()) + ": " + commands.join(' ');
+    }
+    return found;
+  };
+
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  shell.HoldProfileMenus();
+  TProfileUtilsLoad::LoadAllProfiles();
+  shell.RebuildProfileMenus();
+  auto *menu = window.findChild<QMenu *>("ProfilesTrayMenu1");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(ProfileList().Count(), 3);
+  EXPECT_TRUE(menu->actions().isEmpty()) << "built before the first paint";
+
+  window.show();
+  shell.BuildProfileMenusAfterPaint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->actions().isEmpty(); }));
+  EXPECT_TRUE(window.FirstPaintDone);
+  EXPECT_EQ(entries(*menu), QStringList({"Docs: run=0 settings=0", "Music: run=1 settings=1",
+                                         "Photos: run=2 settings=2"}));
+
+  ProfileList().FindProfile("Music")->SetProfileName("Songs");
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(entries(*menu), QStringList({"Docs: run=0 settings=0", "Songs: run=1 settings=1",
+                                         "Photos: run=2 settings=2"}));
+
+  ASSERT_TRUE(
+      TProfileUtilsDelete::DeleteProfiles(false, {ProfileList().FindProfile("Docs")}, true, false));
+  EXPECT_EQ(entries(*menu), QStringList({"Songs: run=0 settings=0", "Photos: run=1 settings=1"}));
+
+  // Held again (as at a start), a menu about to show is built first.
+  shell.HoldProfileMenus();
+  AddProfile("Films");
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(entries(*menu).size(), 2);
+  emit menu->aboutToShow();
+  EXPECT_EQ(entries(*menu), QStringList({"Songs: run=0 settings=0", "Photos: run=1 settings=1",
+                                         "Films: run=2 settings=2"}));
 }
 
 // Recycling and restoring profiles in the main window rebuild the tray's

@@ -16,7 +16,9 @@ public:
                           std::function<void(bool, bool)> Answer) override {
     Answer(true, AskAgain);
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &, bool, bool &) override { return 1; }
   void ShowBalloon(const TNotificationContent &) override {}
   void ShowFinalMessage(const QString &) override { ++FinalMessages; }

@@ -598,7 +598,9 @@ public:
                           std::function<void(bool, bool)> Answer) override {
     Answer(true, AskAgain);
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     // The window is created by the first call; the step runs once it shows.
     QTimer::singleShot(0, [this] {
@@ -674,8 +676,9 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   EXPECT_FALSE(profile->ShowPreview);
 
   // The window was shown, so the settings save writes its placement: its
-  // width, or the width it was meant to have where the screen's work area
-  // made it narrower.
+  // width and place, or the width it was meant to have where the screen's
+  // work area made it narrower, and then no place across (it opened
+  // centred, nothing being stored).
   TMemIniFile file(QString(), false);
   SaveRememberedFormPlacements(file);
   TFormProfilePreview *preview = FormProfilePreview();
@@ -683,7 +686,10 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
       preview->frameGeometry().width() >= preview->screen()->availableGeometry().width();
   EXPECT_EQ(file.ReadString("previewform", "width", ""),
             QString::number(screenNarrowed ? DefaultFormWidth : preview->width()));
-  EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
+  EXPECT_EQ(file.ReadString("previewform", "posx", ""),
+            screenNarrowed ? QString() : QString::number(preview->x()));
+  EXPECT_EQ(file.ReadString("previewform", "posy", "").isEmpty(),
+            preview->frameGeometry().height() >= preview->screen()->availableGeometry().height());
 
   DestroyProfileLists();
 }

@@ -1,5 +1,6 @@
 // Quick copy offscreen: OK's state and the archive button per mode, dropped
-// folders, the archive options always starting from the defaults, and a
+// folders, the archive options keeping a copy's choices across looks (an
+// encrypted 7z archive after a second look and its Cancel), and a
 // whole quick copy through the main program's run queue: three files
 // copied, a run-log block of the profile's own GUID, the profile gone
 // afterwards (the window told to let go of it) and "profiles.dat" never
@@ -20,18 +21,24 @@
 #include "store/program_settings.h"
 #include "support/modal_windows.h"
 #include "support/run_queue_driver.h"
+#include "support/seven_zip_tool.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,7 +48,9 @@ public:
                           std::function<void(bool, bool)> Answer) override {
     Answer(true, AskAgain);
   }
-  int AskFileCount(const QString &, bool) override { return 3; }
+  void AskFileCount(const QString &, bool, QObject *, std::function<void(int)> Answer) override {
+    Answer(3);
+  }
   int ShowPreview(TRunSession &, bool, bool &) override {
     ++Previews;
     return 1;
@@ -65,7 +74,23 @@ protected:
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
   }
-  void TearDown() override { DestroyProfileLists(); }
+  void TearDown() override {
+    driver_.reset();
+    DestroyProfileLists();
+  }
+  // OK hands the copy's profile to the main program's one run queue; the
+  // names handed over and the profile's GUID are written down.
+  testsupport::QueueDriver &RunThroughTheQueue() {
+    testsupport::IsolatedTrashHome();
+    driver_.emplace(&windows_);
+    form_.StartRun = [this](const QStringList &Names) {
+      started_ = Names;
+      if (TProfileData *p = ProfileList().FindProfile(Names.value(0)))
+        guid_ = p->GUID;
+      return driver_->Queue.profileStartCopy(Names, false, true);
+    };
+    return *driver_;
+  }
   template <typename T> T *C(const char *Name) {
     T *widget = form_.findChild<T *>(QLatin1String(Name));
     EXPECT_NE(widget, nullptr) << Name;
@@ -77,6 +102,10 @@ protected:
   const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
   const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
   TFormQuickCopy form_;
+  QuietWindows windows_;
+  std::optional<testsupport::QueueDriver> driver_;
+  QStringList started_;
+  QString guid_;
 };
 
 TEST_F(QuickCopyTest, OkNeedsBothFoldersAndTheArchiveButtonFollowsTheMode) {
@@ -148,39 +177,101 @@ TEST_F(QuickCopyTest, DroppedFoldersFillTheEdits) {
   EXPECT_EQ(C<QLineEdit>("Edit1")->text(), "/a");
 }
 
-TEST_F(QuickCopyTest, ArchiveOptionsAlwaysStartFromTheDefaults) {
-  TArchiveOptionsControls edited = ArchiveOptionsDefaults(2);
-  edited.Format7z = true;
-  edited.VolumeSizeText = "42";
-  form_.ArchiveOptions()->LoadControls(edited);
+// The archive options of a copy start from the defaults of a new profile;
+// opened again they show what was chosen, and their Cancel keeps it: 7z
+// with a password chosen at the first look, looked at again and cancelled,
+// gives an encrypted 7z archive. The next copy starts from the defaults.
+TEST_F(QuickCopyTest, ArchiveOptionsKeepTheChoicesOfTheCopyAcrossLooks) {
+  tree_.file("photos/one.jpg", "1111");
+  tree_.file("photos/sub/two.jpg", "2222");
+  testsupport::QueueDriver &driver = RunThroughTheQueue();
+  TFormProfileSettingsArchiveOptions &options = *form_.ArchiveOptions();
+  auto *sevenZip = options.findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
+  auto *password = options.findChild<QLineEdit *>(QStringLiteral("Edit5"));
+  auto *repetition = options.findChild<QLineEdit *>(QStringLiteral("Edit6"));
+  auto *ok = options.findChild<QPushButton *>(QStringLiteral("Button2"));
+  auto *cancel = options.findChild<QPushButton *>(QStringLiteral("Button1"));
+  ASSERT_TRUE(sevenZip && password && repetition && ok && cancel);
+  // Each look: what the options show, then the step taken there.
+  const auto look = [&](const std::function<void()> &Step) {
+    TArchiveOptionsControls shown;
+    testsupport::TWhenModal<TFormProfileSettingsArchiveOptions> answer(
+        [&](TFormProfileSettingsArchiveOptions &Options) {
+          shown = Options.Controls();
+          Step();
+        });
+    C<QPushButton>("Button12")->click();
+    EXPECT_EQ(answer.Seen(), 1);
+    return shown;
+  };
+
+  form_.show();
+  C<QLineEdit>("Edit1")->setText(tree_.path("photos"));
+  C<QLineEdit>("Edit2")->setText(tree_.path("archive"));
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Compress));
+  const TArchiveOptionsControls first = look([&] {
+    sevenZip->click();
+    password->setText("s3cret");
+    repetition->setText("s3cret");
+    ok->click();
+  });
+  EXPECT_FALSE(first.Format7z);
+  EXPECT_TRUE(first.Password.isEmpty());
+  const TArchiveOptionsControls second = look([&] { cancel->click(); });
+  EXPECT_TRUE(second.Format7z);
+  EXPECT_EQ(second.Password, "s3cret");
+  EXPECT_EQ(second.Repetition, "s3cret");
+  // Escape there is OK: still the choices.
+  const TArchiveOptionsControls third = look([&] { QTest::keyClick(&options, Qt::Key_Escape); });
+  EXPECT_TRUE(third.Format7z);
+  EXPECT_EQ(third.Password, "s3cret");
+
+  QSignalSpy finished(&driver.Queue, &TRunQueue::QueueFinished);
+  C<QPushButton>("Button1")->click();
+  ASSERT_TRUE(finished.wait(120000));
+  const QStringList archives = QDir(tree_.path("archive")).entryList(QDir::Files);
+  ASSERT_EQ(archives.size(), 1) << archives.join(", ").toStdString();
+  EXPECT_TRUE(archives[0].endsWith(".7z")) << archives[0].toStdString();
+  const QString archive = tree_.path("archive/" + archives[0]);
+  QByteArray listing;
+  // Listed with the password: every entry encrypted.
+  ASSERT_EQ(testsupport::SevenZip({"l", "-slt", "-ps3cret", archive}, &listing), 0)
+      << listing.toStdString();
+  EXPECT_TRUE(listing.contains("Type = 7z")) << listing.toStdString();
+  EXPECT_TRUE(listing.contains("Encrypted = +")) << listing.toStdString();
+  EXPECT_FALSE(listing.contains("Encrypted = -")) << listing.toStdString();
+  QByteArray content;
+  ASSERT_EQ(
+      testsupport::SevenZip({"x", "-so", "-ps3cret", archive, "sub/two.jpg"}, &content, false), 0);
+  EXPECT_EQ(content, "2222");
+  // A wrong password opens nothing.
+  EXPECT_NE(testsupport::SevenZip({"x", "-so", "-pwrong", archive, "one.jpg"}, &content, false), 0);
+
+  // The copy was handed over: the next one starts from the defaults.
   form_.show();
   C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Compress));
-  TArchiveOptionsControls shown;
-  QTimer::singleShot(0, &form_, [&] {
-    shown = form_.ArchiveOptions()->Controls();
-    form_.ArchiveOptions()->reject();
+  const TArchiveOptionsControls next = look([&] { cancel->click(); });
+  EXPECT_FALSE(next.Format7z);
+  EXPECT_TRUE(next.Password.isEmpty());
+  // So does one after Cancel.
+  look([&] {
+    sevenZip->click();
+    ok->click();
   });
-  C<QPushButton>("Button12")->click();
-  EXPECT_FALSE(shown.Format7z);
-  EXPECT_TRUE(shown.VolumeSizeText.isEmpty());
+  C<QPushButton>("Button2")->click();
+  form_.show();
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Compress));
+  EXPECT_FALSE(look([&] { cancel->click(); }).Format7z);
   form_.close();
 }
 
 TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
-  testsupport::IsolatedTrashHome();
   tree_.file("qc-src/one.txt", "1");
   tree_.file("qc-src/two.txt", "22");
   tree_.file("qc-src/sub/three.txt", "333");
-  QuietWindows windows;
-  testsupport::QueueDriver driver(&windows);
-  QStringList started;
-  QString guid;
-  form_.StartRun = [&](const QStringList &Names) {
-    started = Names;
-    if (TProfileData *p = ProfileList().FindProfile(Names.value(0)))
-      guid = p->GUID;
-    return driver.Queue.profileStartCopy(Names, false, true);
-  };
+  testsupport::QueueDriver &driver = RunThroughTheQueue();
+  const QStringList &started = started_;
+  const QString &guid = guid_;
   form_.show();
   C<QLineEdit>("Edit1")->setText(tree_.path("qc-src"));
   C<QLineEdit>("Edit2")->setText(tree_.path("qc-dst"));
@@ -197,7 +288,7 @@ TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
   EXPECT_EQ(tree_.read("qc-dst/one.txt"), "1");
   EXPECT_EQ(tree_.read("qc-dst/two.txt"), "22");
   EXPECT_EQ(tree_.read("qc-dst/sub/three.txt"), "333");
-  EXPECT_EQ(windows.Previews, 0);
+  EXPECT_EQ(windows_.Previews, 0);
   EXPECT_TRUE(TLogFunctions::ProfileHasLogs(guid, started[0]));
   for (int i = 0; i < ProfileList().Count(); ++i)
     EXPECT_FALSE(ProfileList().Items(i)->ProfileName().startsWith("QuickCopy #"));
@@ -211,16 +302,10 @@ TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
 // Enter, the destination, Enter, Enter on the mode list, Enter on OK. No
 // folder chooser opens on the way and the files are copied.
 TEST_F(QuickCopyTest, EnterWalksToOkAndTheLastEnterStartsTheCopy) {
-  testsupport::IsolatedTrashHome();
   tree_.file("keys-src/one.txt", "1");
   tree_.file("keys-src/sub/two.txt", "22");
-  QuietWindows windows;
-  testsupport::QueueDriver driver(&windows);
-  QStringList started;
-  form_.StartRun = [&](const QStringList &Names) {
-    started = Names;
-    return driver.Queue.profileStartCopy(Names, false, true);
-  };
+  testsupport::QueueDriver &driver = RunThroughTheQueue();
+  const QStringList &started = started_;
   // A folder chooser opened on the way is written down and closed.
   testsupport::TRefusedModalWindows modal;
   QSignalSpy finished(&driver.Queue, &TRunQueue::QueueFinished);

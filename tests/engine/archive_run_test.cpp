@@ -1,8 +1,9 @@
 // Compress runs through the copy thread whose folders and files change
 // under them: a folder swapped for a link to an outside folder (the
-// destination, the source, a folder of the source), a source file swapped
-// for a link or another file or removed once the archive's items are
-// gathered, and a source file cut short while the archive reads it. Nothing
+// destination, the source, a folder of the source), a source file changed
+// or replaced since it was listed, swapped for a link or another file or
+// removed once the archive's items are gathered, and a source file cut
+// short while the archive reads it. Nothing
 // outside changes, no archive holds a byte that was not the gathered file's,
 // the older archive stays, and the run names the folder or the item with
 // the cause.
@@ -13,10 +14,12 @@
 #include "listing_fixture.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"
+#include "support/seven_zip_tool.h"
 #include "support/test_scopes.h"
 #include "support/user_profile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -36,11 +39,11 @@ protected:
     profile_.SetCompressFileNameType(0);
   }
 
-  // Plans the run of the profile, lets Between change the disk, and runs
-  // the copy thread to its end.
-  void Run(const std::function<void()> &Between) {
+  // Plans the run of the profile (for a preview when ShowPreview), lets
+  // Between change the disk, and runs the copy thread to its end.
+  void Run(const std::function<void()> &Between, bool ShowPreview = false) {
     runLog_.Clear();
-    ASSERT_EQ(PrepareProfileRunData(ActivateRun(profile_), false, false).Error, ppeNone);
+    ASSERT_EQ(PrepareProfileRunData(ActivateRun(profile_), false, ShowPreview).Error, ppeNone);
     Between();
     TCopyProcessThread thread(*ActiveRunSession());
     thread.Start();
@@ -57,6 +60,19 @@ protected:
   const testsupport::TSwitchScope<SetArchiveGatheredHook> gatheredHook_;
   const testsupport::TSwitchScope<SetArchiveReadHook> readHook_;
 };
+
+// Puts a new file holding Content, with the times of kBaseTime, in Path's
+// place.
+void ReplaceWithFile(const QByteArray &Path, const QByteArray &Content) {
+  const QByteArray other = Path + "-new";
+  QFile file(QFile::decodeName(other));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Content);
+  file.close();
+  const struct timespec times[2] = {{kBaseTime, 0}, {kBaseTime, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, other.constData(), times, 0), 0);
+  ASSERT_EQ(::rename(other.constData(), Path.constData()), 0);
+}
 
 // Renames Path away and puts a link to Target in its place.
 void SwapForLink(const QByteArray &Path, const QByteArray &Target) {
@@ -83,6 +99,20 @@ struct ChangeCase {
 
 TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
   const ChangeCase cases[] = {
+      // The archive reads a file only while it is the one its run listed.
+      {"source file grown after planning", When::AfterPlanning,
+       [](const QByteArray &Base) {
+         QFile file(QFile::decodeName(Base + "/src/a.txt"));
+         ASSERT_TRUE(file.open(QIODevice::Append));
+         file.write(" and more");
+       },
+       "dst",
+       "File could not be archived: BASE/src/a.txt  =>  BASE/dst/src.7z (<b>The source file "
+       "changed while it was copied.</b>)"},
+      {"source file replaced after planning by one of its size and time", When::AfterPlanning,
+       [](const QByteArray &Base) { ReplaceWithFile(Base + "/src/a.txt", "your a"); }, "dst",
+       "File could not be archived: BASE/src/a.txt  =>  BASE/dst/src.7z (<b>The source file "
+       "changed while it was copied.</b>)"},
       {"destination root swapped after planning", When::AfterPlanning,
        [](const QByteArray &Base) { SwapForLink(Base + "/dst", Base + "/outside"); }, "dst-moved",
        "Directory replaced while the profile ran; nothing more is done in it: BASE/dst"},
@@ -181,6 +211,43 @@ TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
         << Log().toStdString();
     EXPECT_GE(Figures().iCopyErrors.load(), 1);
   }
+}
+
+// After a preview, which the user may look at for long, the archive takes
+// each file as it is when its items are gathered: one changed since the
+// listing is archived with its new content, one replaced by another file
+// too, and one removed meanwhile is left out with its error, the rest
+// archived.
+TEST_F(ArchiveRunTest, AfterAPreviewFilesAreTakenAsTheyAreWhenGathered) {
+  RawTree src(QFile::encodeName(tree_.root()) + "/src"),
+      dst(QFile::encodeName(tree_.root()) + "/dst");
+  src.file("a.txt", "mine a", kBaseTime);
+  src.file("b.txt", "mine b", kBaseTime);
+  src.file("c.txt", "mine c", kBaseTime);
+  profile_.SetSourceDirectory(QFile::decodeName(src.root()));
+  profile_.SetDestinationDirectory(QFile::decodeName(dst.root()));
+  Run(
+      [&] {
+        QFile file(QFile::decodeName(src.root() + "/a.txt"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(" and more");
+        file.close();
+        ReplaceWithFile(src.root() + "/b.txt", "your b");
+        ASSERT_EQ(::unlink((src.root() + "/c.txt").constData()), 0);
+      },
+      true);
+  const QString archive = QFile::decodeName(dst.root()) + "/src.7z";
+  ASSERT_TRUE(QFileInfo::exists(archive)) << Log().toStdString();
+  for (const auto &[name, content] : {std::pair<QString, QByteArray>{"a.txt", "mine a and more"},
+                                      std::pair<QString, QByteArray>{"b.txt", "your b"}}) {
+    QByteArray bytes;
+    EXPECT_EQ(testsupport::SevenZip({"x", "-so", archive, name}, &bytes, false), 0);
+    EXPECT_EQ(bytes, content) << name.toStdString();
+  }
+  EXPECT_EQ(Log().count("File could not be archived: " + QFile::decodeName(src.root()) + "/c.txt"),
+            1)
+      << Log().toStdString();
+  EXPECT_FALSE(Log().contains("Could not create archive")) << Log().toStdString();
 }
 
 } // namespace

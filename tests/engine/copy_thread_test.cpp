@@ -10,6 +10,7 @@
 #include "engine/copy_thread.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
+#include "engine/run_temp_names.h"
 #include "listing_fixture.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
@@ -94,6 +95,8 @@ protected:
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
     profile_.ProfilePriority = 2;
+    // The profile's records (its temporary names) in the test's settings.
+    profile_.ProfileMetaDirectory = settings() + "meta/copy/";
   }
   void TearDown() override {
     runLog_.Clear();
@@ -110,8 +113,12 @@ protected:
   }
 
   // Plans the run as preparation does, in a session of the profile made the
-  // active run.
-  TRunPlanResult Plan() { return PrepareProfileRunData(ActivateRun(profile_), false, false); }
+  // active run (what its killed runs left goes first, by its record).
+  TRunPlanResult Plan() {
+    TRunSession &session = ActivateRun(profile_);
+    BeginRunTempNames(session, false);
+    return PrepareProfileRunData(session, false, false);
+  }
   TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
 
   // What someone does to a source file once its copy is complete: saves
@@ -145,6 +152,7 @@ protected:
     thread.WaitFor();
     EXPECT_EQ(finishedSignals, 1);
     versionFolder_ = thread.RizeroDirectoryNew();
+    EndRunTempNames(*ActiveRunSession());
   }
 
   QString Log() const { return runLog_.Text(); }
@@ -378,9 +386,9 @@ QStringList NamesStartingWith(const QByteArray &Folder, const char *Prefix) {
 // it held since. Between the two the base, or the retired folder in it, is
 // replaced by a link to an outside folder holding the same hidden name, or
 // the retired folder by another folder: nothing but the retired folder
-// goes, and the run names the change with one error. Retired
-// folders that a killed run left are removed by the next rotation; a link
-// of such a name is not followed.
+// goes, and the run names the change with one error. Hidden folders of
+// that name that no record of the profile names (another run's, a link)
+// are left alone: only a rotation the profile recorded is settled.
 TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
   enum class Change { None, BaseSwapped, RetiredSwapped, RetiredReplaced };
   const struct {
@@ -458,7 +466,8 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
                 Text({"doc.txt = old @0 #644"}));
       EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"),
-                c.Leftovers ? QStringList{".retired-link-2. Rizero"} : QStringList());
+                c.Leftovers ? QStringList({".retired-killed-1. Rizero", ".retired-link-2. Rizero"})
+                            : QStringList());
       continue;
     }
     // What the hook put outside is all that is there, untouched.
@@ -722,7 +731,9 @@ TEST_F(CopyRunTest, SynchroniseNeverReplacesAFileSavedSinceItWasListed) {
                   "only-here.txt = destination only @0 #644",
                   "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
   EXPECT_EQ(Figures().iCopyErrors.load(), 3) << Log().toStdString();
-  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 3)
+  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 2)
+      << Log().toStdString();
+  EXPECT_EQ(Log().count("Someone else made an entry of this name while the profile ran"), 1)
       << Log().toStdString();
 }
 

@@ -94,6 +94,17 @@ TEST(HeldFoldersCheck, RefusesEveryFormOfWorkingByPath) {
       {"forbidden/opendir.cpp", true},
       {"forbidden/qsavefile.cpp", true},
       {"forbidden/explained_elsewhere.cpp", true},
+      // What an entry is (owner, mode, kind, a link's target, its volume)
+      // read by its path may be read from another entry than the one the
+      // run then works on.
+      {"forbidden/stat.cpp", true},
+      {"forbidden/lstat.cpp", true},
+      {"forbidden/statvfs.cpp", true},
+      {"forbidden/access.cpp", true},
+      {"forbidden/readlink.cpp", true},
+      {"forbidden/realpath.cpp", true},
+      {"forbidden/qfileinfo.cpp", true},
+      {"forbidden/qfileinfo_exists.cpp", true},
   };
   const std::map<std::string, QString> objects = FixtureObjects();
   int forbidden = 0;

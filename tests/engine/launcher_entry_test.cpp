@@ -1,9 +1,16 @@
 // Taskbar progress as the launcher-entry signal, received on a private
 // session bus started by the test; without a bus nothing is sent and
-// nothing fails.
+// nothing fails. The program's own entry connects to the session bus only
+// at its first progress, only with a display, only at a known address:
+// never by the bus library's autolaunch through the X server.
 #include "engine/launcher_entry.h"
+#include "engine_fixture.h"
+#include "startup/unattended.h"
+#include "support/private_bus.h"
 #include "support/privileged.h"
+#include "support/scoped_env.h"
 #include "support/wait_for.h"
+#include "support/x_servers.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -31,26 +38,9 @@ public slots:
   }
 };
 
-class PrivateBus {
-public:
-  PrivateBus() {
-    const QString daemon = QStringLiteral("/usr/bin/dbus-daemon");
-    if (!QFile::exists(daemon))
-      return;
-    process_.start(daemon, {"--session", "--nofork", "--print-address=1"});
-    if (!process_.waitForStarted() || !process_.waitForReadyRead(testsupport::kWaitLimitMs))
-      return;
-    Address = QString::fromUtf8(process_.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    process_.terminate();
-    process_.waitForFinished();
-  }
-  QString Address;
-
-private:
-  QProcess process_;
-};
+using PrivateBus = testsupport::TPrivateBus;
+// The program's entry writes to the system log of a settings folder.
+using ProgramLauncherEntry = EngineTest;
 
 } // namespace
 
@@ -109,6 +99,73 @@ TEST(LauncherEntryTest, WithoutABusNothingHappens) {
   entry.TaskbarProgress(50, false);
   entry.TaskbarReset();
   QDBusConnection::disconnectFromBus("launcher-none");
+}
+
+// The program's entry: nothing at its construction; the bus of
+// DBUS_SESSION_BUS_ADDRESS at the first progress, which reaches it; and no
+// bus at all where the program runs without a display.
+TEST_F(ProgramLauncherEntry, ConnectsAtItsFirstProgressWithADisplayOnly) {
+  PrivateBus bus;
+  if (bus.Address.isEmpty()) {
+    KV_SKIP_OR_FAIL("no private session bus could be started");
+  }
+  const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address.toUtf8());
+  QDBusConnection receiver = QDBusConnection::connectToBus(bus.Address, "launcher-receiver");
+  ASSERT_TRUE(receiver.isConnected());
+  SignalSink sink;
+  ASSERT_TRUE(receiver.connect(QString(), QString(), TLauncherEntry::Interface,
+                               TLauncherEntry::Member, &sink, SLOT(Update(QDBusMessage))));
+  {
+    const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> display{false};
+    TLauncherEntry entry;
+    EXPECT_FALSE(entry.IsActive()) << "connected before any progress";
+    QEventLoop loop;
+    sink.Loop = &loop;
+    QTimer::singleShot(testsupport::kWaitLimitMs, &loop, &QEventLoop::quit);
+    entry.TaskbarProgress(40, false);
+    EXPECT_TRUE(entry.IsActive());
+    if (sink.Received.isEmpty())
+      loop.exec();
+    sink.Loop = nullptr;
+    ASSERT_EQ(sink.Received.size(), 1);
+    EXPECT_EQ(sink.Received[0][0].toString(), TLauncherEntry::AppUri());
+  }
+  QDBusConnection::disconnectFromBus("kovra-launcher-entry");
+  {
+    const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> display{true};
+    TLauncherEntry entry;
+    entry.TaskbarProgress(40, false);
+    entry.TaskbarReset();
+    EXPECT_FALSE(entry.IsActive()) << "connected without a display";
+  }
+  QDBusConnection::disconnectFromBus("kovra-launcher-entry");
+  QDBusConnection::disconnectFromBus("launcher-receiver");
+}
+
+// No address and no bus in the runtime folder: the bus library would start
+// a bus through the X server of DISPLAY, and wait for ever where that
+// server takes the connection and never answers (here a socket nobody
+// reads). The entry starts nothing, reaches no X server, sends nothing and
+// says in the system log why the progress is not shown.
+TEST_F(ProgramLauncherEntry, WithoutABusAddressNothingIsStartedThroughTheDisplay) {
+  testsupport::TFakeXServer silent;
+  ASSERT_TRUE(silent.ListenLocal());
+  const ScopedEnv display("DISPLAY", ":" + QByteArray::number(silent.Number()));
+  const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", QByteArray());
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(tree_.folder("run")));
+  const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> withDisplay{false};
+  TLauncherEntry entry;
+  entry.TaskbarProgress(10, false);
+  entry.TaskbarProgress(20, false);
+  EXPECT_FALSE(entry.IsActive());
+  EXPECT_EQ(silent.Next(0), -1) << "something connected to the X server";
+  QFile log(settings() + "logs/system/system.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(log.readAll());
+  EXPECT_EQ(text.count("Taskbar progress is not shown: "), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains("DBUS_SESSION_BUS_ADDRESS is not set and \"" + tree_.folder("run") +
+                            "/bus\" is no bus socket"))
+      << text.toStdString();
 }
 
 #include "launcher_entry_test.moc"

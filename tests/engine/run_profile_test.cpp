@@ -57,9 +57,10 @@ public:
     ConfirmText = Text;
     Answer(ConfirmAnswer, ConfirmAskAgain);
   }
-  int AskFileCount(const QString &, bool DryRun) override {
+  void AskFileCount(const QString &, bool DryRun, QObject *,
+                    std::function<void(int)> Answer) override {
     Heard << (DryRun ? "count (dry run)" : "count");
-    return CountAnswer;
+    Answer(CountAnswer);
   }
   int ShowPreview(TRunSession &, bool DryRun, bool &DontShowAgain) override {
     Heard << (DryRun ? "preview (dry run)" : "preview");
@@ -594,6 +595,27 @@ TEST_F(RunProfileTest, TheCountQuestionComesAboveTenThousandEntries) {
   EXPECT_EQ(windows_.Heard, QStringList({"count (dry run)"}));
   EXPECT_EQ(errors_.back(), ppeProfileCanelledOnFileCountDialog);
   ExpectBlocks(2);
+
+  // A run asks only where its preview would show, and never in silent
+  // mode; No goes on without the preview.
+  windows_.CountAnswer = 1;
+  const struct {
+    bool Preview;
+    bool Silent;
+    int Asked;
+  } cases[] = {{false, false, 0}, {true, false, 1}, {true, true, 0}, {false, true, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "preview " << c.Preview << ", silent " << c.Silent);
+    QFile::remove(tree_.path("dst/one-more"));
+    profile_->ShowPreview = c.Preview;
+    StartUpState().Silent = c.Silent;
+    windows_.Heard.clear();
+    RunDaily();
+    StartUpState().Silent = false;
+    EXPECT_EQ(windows_.Heard.count("count"), c.Asked) << windows_.Heard.join(", ").toStdString();
+    EXPECT_EQ(windows_.Heard.count("preview"), 0);
+    EXPECT_TRUE(tree_.exists("dst/one-more"));
+  }
 }
 
 TEST_F(RunProfileTest, AStopDuringTheCopyEndsWithOneBlockAndNoCancelBeforeStartLine) {

@@ -88,7 +88,7 @@ TEST(HelpContentTest, TheIndexHoldsTheSevenGroupsAndThirtyPagesAsNamed) {
       {"Program settings", "Update", "settings_update/download/options/", "settings_update"},
       {"Program settings", "Reset dialogues", "settings_dialogues/options/",
        "settings_reset_dialogues"},
-      {"Profiles", "Profile name restictions", "restrictions/allowed/profile",
+      {"Profiles", "Profile name restrictions", "restrictions/allowed/profile",
        "profile_name_restrictions"},
       {"Profiles", "Network drives", "network/unc/drive/path/share", "profile_network_drives"},
       {"Profiles", "Setup type", "seup/type/profile", "profile_setup_type"},
@@ -154,9 +154,8 @@ TEST(HelpContentTest, EveryPageAssemblesAndLinksOnlyWhereItMay) {
     EXPECT_TRUE(assembled.contains("Kovra Rizero, last change"));
     EXPECT_TRUE(assembled.contains(".highlight-frame"));
     EXPECT_FALSE(assembled.contains("%%"));
-    // The heading spells the title right where the index does not.
-    EXPECT_TRUE(page.Html.startsWith(
-        "<h2>" + QString(page.Title).replace("restictions", "restrictions") + "</h2>"));
+    // The page's heading and its entry in the tree read the same.
+    EXPECT_TRUE(page.Html.startsWith("<h2>" + page.Title + "</h2>"));
     // No images or style sheets from outside: the viewer reads no file.
     EXPECT_FALSE(page.Html.contains(QRegularExpression("<img\\s[^>]*src=\"(?!data:)")));
     int crossLinks = 0;

@@ -2,6 +2,7 @@
 // or killed save (injected fault, full filesystem, SIGKILL) leaves the old or
 // the new file and, once a save succeeded, no temporary behind.
 #include "platform/atomic_file.h"
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/temp_files.h"
 #include "support/mounts.h"
@@ -67,6 +68,62 @@ TEST(AtomicFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
   EXPECT_EQ(real, QFile::symLinkTarget(link));
   EXPECT_EQ("new", tree.read("synced/settings.dat"));
   EXPECT_EQ(QStringList({"settings.dat"}), Entries(tree.path("config")));
+}
+
+// A conditional replace writes only over the file it was given: one that
+// another program replaced, rewrote or removed meanwhile (or one that
+// appeared where none was) stays as it is, and nothing is left behind.
+TEST(AtomicFile, AConditionalReplaceWritesOnlyOverTheFileItWasGiven) {
+  TempTree tree;
+  const QString target = tree.file("profiles.dat", "first");
+  const auto stamp = [&]() -> std::optional<struct stat> {
+    struct stat st {};
+    if (stat(QFile::encodeName(target).constData(), &st) != 0)
+      return std::nullopt;
+    return st;
+  };
+  const std::optional<struct stat> first = stamp();
+  ASSERT_TRUE(first);
+
+  std::optional<struct stat> written;
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "mine", platform::TFileAccess::KeepOrOwnerOnly,
+                                        first, &written),
+            platform::TReplaceResult::Replaced);
+  EXPECT_EQ("mine", tree.read("profiles.dat"));
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(platform::SameFileUnchanged(*written, *stamp()));
+
+  // Another program's save over it (a new file renamed over it), its write
+  // in place, its removal: each is kept.
+  const QString theirs = tree.file("theirs.tmp", "theirs");
+  ASSERT_EQ(0,
+            rename(QFile::encodeName(theirs).constData(), QFile::encodeName(target).constData()));
+  EXPECT_EQ(
+      platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly, written),
+      platform::TReplaceResult::Changed);
+  EXPECT_EQ("theirs", tree.read("profiles.dat"));
+  const std::optional<struct stat> renamed = stamp();
+  tree.file("profiles.dat", "theirs, longer");
+  EXPECT_EQ(
+      platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly, renamed),
+      platform::TReplaceResult::Changed);
+  EXPECT_EQ("theirs, longer", tree.read("profiles.dat"));
+  const std::optional<struct stat> rewritten = stamp();
+  ASSERT_EQ(0, unlink(QFile::encodeName(target).constData()));
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly,
+                                        rewritten),
+            platform::TReplaceResult::Changed);
+  EXPECT_FALSE(QFileInfo::exists(target));
+
+  // None given: only where no file is.
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "new", platform::TFileAccess::KeepOrOwnerOnly,
+                                        std::nullopt),
+            platform::TReplaceResult::Replaced);
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "again", platform::TFileAccess::KeepOrOwnerOnly,
+                                        std::nullopt),
+            platform::TReplaceResult::Changed);
+  EXPECT_EQ("new", tree.read("profiles.dat"));
+  EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
 }
 
 TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {

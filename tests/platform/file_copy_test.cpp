@@ -15,20 +15,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
-#include <chrono>
-#include <future>
-#include <thread>
-#include <utility>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -38,13 +39,12 @@ QByteArray N(const QString &path) {
   return QFile::encodeName(path);
 }
 
-// The clean-up a run makes of the folder it opened; -1 when it cannot open it.
-int RemoveStaleCopyTempFiles(const QString &folder) {
-  const int dir = ::open(N(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0)
-    return -1;
-  const int removed = RemoveStaleCopyTempFilesAt(dir);
-  ::close(dir);
+// The clean-up the next run makes by the record at File: the paths removed.
+QStringList RemoveRecordedLeftovers(const QString &File) {
+  TempNameRecord record(File);
+  QStringList removed;
+  for (const TempNameRecord::Removed &entry : record.RemoveLeftovers())
+    removed << QFile::decodeName(entry.Path);
   return removed;
 }
 
@@ -527,8 +527,8 @@ TEST(FileCopy, OwnerIsKeptAndSpecialBitsOnlyWithIt) {
 
 // A copy killed half-way leaves nothing in the destination folder: the file
 // has no name until it is complete. Where the filesystem has no unnamed
-// files (forced here), its named temporary file goes with the clean-up a
-// run does before it writes into the folder.
+// files (forced here), its named temporary file is in the run's record
+// before it exists, and the next run's clean-up by that record removes it.
 TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
   struct UnnamedReset {
     ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
@@ -540,14 +540,18 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
       TempTree tree;
       const QString source = tree.sizedFile("big.bin", 12 * 1024 * 1024);
       const QString dest = tree.folder("dest");
+      const QString recordFile = tree.path("meta/record.txt");
+      tree.folder("meta");
       int ready[2];
       ASSERT_EQ(0, ::pipe(ready));
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
         ::close(ready[0]);
+        TempNameRecord record(recordFile);
         CopyOptions options;
         options.Unbuffered = unbuffered;
+        options.TempNames = &record;
         // After the first chunk: tell the parent, then wait to be killed.
         options.Progress = [&](qint64, qint64) {
           const char byte = 1;
@@ -573,71 +577,167 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
       const int probe = ::open(N(dest).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
       if (probe >= 0)
         ::close(probe);
-      if (unnamed && probe >= 0) {
+      const bool named = !unnamed || probe < 0;
+      if (!named) {
         EXPECT_EQ(QStringList(), entries());
       }
-      if (!unnamed) {
-        EXPECT_EQ(1, CountTempFiles(dest));
+      if (named) {
+        ASSERT_EQ(1, CountTempFiles(dest));
       }
-      EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(dest));
+      const QStringList left = entries();
+      const QStringList removed = RemoveRecordedLeftovers(recordFile);
+      EXPECT_EQ(named ? QStringList{QDir(dest).canonicalPath() + "/" + left.value(0)}
+                      : QStringList(),
+                removed);
       EXPECT_EQ(QStringList(), entries());
+      EXPECT_FALSE(QFile::exists(recordFile));
     }
   }
 }
 
-// Stale temporary files (left where a filesystem has no unnamed files) are
-// removed by their exact pattern; a file a live copy still holds, other
-// names of a similar shape and the user's own files stay.
-TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
+// Only what a run's record names is ever taken for its leftover, and only
+// while it is still what the run made: a name of the exact temporary shape
+// that no record holds is the user's and stays; a recorded one a live copy
+// still holds locked stays recorded until it is free; a recorded name in a
+// folder that was replaced since is forgotten; a name that was noted as
+// gone again never reaches the next run.
+TEST(FileCopy, OnlyRecordedTemporaryNamesAreRemoved) {
   TempTree tree;
-  const QStringList stale = {".kvcopy-abcdefghij.tmp", ".kvcopy-0123456789.tmp"};
-  const QStringList kept = {".kvcopy-abcdefghi.tmp",  ".kvcopy-abcdefghijk.tmp",
-                            ".kvcopy-ABCDEFGHIJ.tmp", ".kvcopy-abcdefghij.tmp.x",
-                            "kvcopy-abcdefghij.tmp",  "data.txt"};
-  for (const QString &name : stale + kept)
-    tree.file("dest/" + name, "x");
-  tree.folder("dest/.kvcopy-klmnopqrst.tmp"); // a folder of that name is no temporary file
-  const QString live = tree.file("dest/.kvcopy-zzzzzzzzzz.tmp", "in work");
-  const int liveFd = ::open(N(live).constData(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(liveFd, 0);
-  ASSERT_EQ(0, ::flock(liveFd, LOCK_EX));
-  for (const QString &name : stale + kept)
-    EXPECT_EQ(stale.contains(name), IsCopyTempName(N(name).constData())) << name.toStdString();
+  const QString recordFile = tree.path("meta/record.txt");
+  tree.folder("meta");
+  const QStringList users = {".kvcopy-abcdefghij.tmp", ".kvcopy-0123456789.tmp", "data.txt"};
+  for (const QString &name : users)
+    tree.file("dest/" + name, "the user's");
+  tree.folder("dest/.kvcopy-klmnopqrst.dir");
+  tree.file("dest/.kvcopy-klmnopqrst.dir/x.txt", "the user's");
+  tree.folder("old");
+  int dest = ::open(N(tree.path("dest")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int old = ::open(N(tree.path("old")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dest, 0);
+  ASSERT_GE(old, 0);
+  const QByteArray killed = ".kvcopy-killedcopy.tmp";
+  const QByteArray locked = ".kvcopy-livecopy00.tmp";
+  const QByteArray link = ".kvcopy-killedlink.tmp";
+  const QByteArray moved = ".kvcopy-inmovedold.tmp";
+  int lockFd = -1;
+  {
+    TempNameRecord run(recordFile);
+    for (const QByteArray &name : {killed, locked})
+      run.Making(dest, name);
+    run.Making(dest, link);
+    run.Making(old, moved);
+    tree.file("dest/" + QString(killed), "partial");
+    tree.file("dest/" + QString(locked), "in work");
+    ASSERT_EQ(0, ::symlinkat("target", dest, link.constData()));
+    tree.file("old/" + QString(moved), "partial");
+    lockFd = ::openat(dest, locked.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lockFd, 0);
+    ASSERT_EQ(0, ::flock(lockFd, LOCK_EX));
+    // Killed: no Close.
+  }
+  // The folder "old" was replaced by another of that name holding a file
+  // of the recorded name.
+  ASSERT_EQ(0, ::rename(N(tree.path("old")).constData(), N(tree.path("old-moved")).constData()));
+  tree.file("old/" + QString(moved), "the user's");
 
-  EXPECT_EQ(stale.size(), RemoveStaleCopyTempFiles(tree.path("dest")));
-  for (const QString &name : stale)
-    EXPECT_FALSE(tree.exists("dest/" + name)) << name.toStdString();
-  for (const QString &name : kept)
-    EXPECT_TRUE(tree.exists("dest/" + name)) << name.toStdString();
-  EXPECT_TRUE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
-  EXPECT_TRUE(tree.exists("dest/.kvcopy-klmnopqrst.tmp"));
-  ::close(liveFd);
-  EXPECT_EQ(1, RemoveStaleCopyTempFiles(tree.path("dest")));
-  EXPECT_FALSE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
+  const QString destPath = QDir(tree.path("dest")).canonicalPath() + "/";
+  EXPECT_EQ(QStringList({destPath + QString(killed), destPath + QString(link)}),
+            RemoveRecordedLeftovers(recordFile));
+  for (const QString &name : users)
+    EXPECT_EQ("the user's", tree.read("dest/" + name)) << name.toStdString();
+  EXPECT_EQ("the user's", tree.read("dest/.kvcopy-klmnopqrst.dir/x.txt"));
+  EXPECT_EQ("the user's", tree.read("old/" + QString(moved)));
+  EXPECT_EQ("in work", tree.read("dest/" + QString(locked)));
+  // Once the live copy let go of it, the next clean-up takes it.
+  ::close(lockFd);
+  EXPECT_EQ(QStringList{destPath + QString(locked)}, RemoveRecordedLeftovers(recordFile));
+  EXPECT_FALSE(QFile::exists(recordFile));
+  EXPECT_EQ(QStringList(), RemoveRecordedLeftovers(recordFile));
+  EXPECT_EQ("partial", tree.read("old-moved/" + QString(moved)));
 
-  // A clean-up while this process copies into the folder (another copy
-  // thread) leaves the named temporary file of that copy alone.
+  // A run that ends after its names were renamed or removed leaves no
+  // record.
+  {
+    TempNameRecord run(recordFile);
+    run.Making(dest, ".kvcopy-renamed000.tmp");
+    EXPECT_TRUE(QFile::exists(recordFile));
+    run.Gone(dest, ".kvcopy-renamed000.tmp");
+    run.Close();
+  }
+  EXPECT_FALSE(QFile::exists(recordFile));
+  ::close(dest);
+  ::close(old);
+}
+
+// A copy planned onto no file takes the name only while it is free: a file
+// or link someone made there meanwhile is kept and the copy fails with its
+// own error; with unnamed and named temporary files, for a file and a link.
+TEST(FileCopy, ACopyOntoNoFileNeverReplacesOneMadeMeanwhile) {
   struct UnnamedReset {
     ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
   } reset;
-  SetUnnamedTempFilesAllowed(false);
-  const QString source = tree.sizedFile("big.bin", 3 * 1024 * 1024);
-  const int tempsBefore = CountTempFiles(tree.path("dest")); // the near misses above
-  int removedDuringCopy = -1;
-  int tempsDuringCopy = -1;
-  CopyOptions options;
-  options.Unbuffered = true; // 1 MiB chunks: the callback runs while the copy is in work
-  options.Progress = [&](qint64 total, qint64 copied) {
-    if (removedDuringCopy < 0 && copied < total) {
-      removedDuringCopy = RemoveStaleCopyTempFiles(tree.path("dest"));
-      tempsDuringCopy = CountTempFiles(tree.path("dest"));
+  for (const bool unnamed : {true, false}) {
+    SetUnnamedTempFilesAllowed(unnamed);
+    for (const bool link : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "unnamed " << unnamed << " link " << link);
+      TempTree tree;
+      tree.file("src/a.txt", "the source");
+      ASSERT_EQ(0, ::symlink("a.txt", N(tree.path("src/l")).constData()));
+      tree.file("dst/a.txt", "theirs");
+      tree.file("dst/l", "theirs");
+      CopyOptions options;
+      options.NoReplace = true;
+      const QString name = link ? "l" : "a.txt";
+      EXPECT_FALSE(CopyFileTo(N(tree.path("src/" + name)), N(tree.path("dst/" + name)), options));
+      EXPECT_EQ(kErrorTargetMade, LastError());
+      EXPECT_EQ("theirs", tree.read("dst/" + name));
+      EXPECT_EQ(0, CountTempFiles(tree.path("dst")));
+      // With the name free the copy takes it.
+      ASSERT_EQ(0, ::unlink(N(tree.path("dst/" + name)).constData()));
+      EXPECT_TRUE(CopyFileTo(N(tree.path("src/" + name)), N(tree.path("dst/" + name)), options));
+      if (link) {
+        EXPECT_EQ("a.txt", QFile::symLinkTarget(tree.path("dst/l")).section('/', -1));
+      } else {
+        EXPECT_EQ("the source", tree.read("dst/a.txt"));
+      }
+      EXPECT_EQ(0, CountTempFiles(tree.path("dst")));
     }
-  };
-  ASSERT_TRUE(CopyFileTo(N(source), N(tree.path("dest/big.bin")), options))
-      << SystemErrorText(LastError()).toStdString();
-  EXPECT_EQ(0, removedDuringCopy);
-  EXPECT_EQ(tempsBefore + 1, tempsDuringCopy);
-  EXPECT_EQ(tree.read("big.bin"), tree.read("dest/big.bin"));
+  }
+}
+
+// With almost no descriptor left, a copy whose temporary file cannot be
+// opened a second time fails without leaving the file it made (it used to
+// leave one empty temporary file per attempt).
+TEST(FileCopy, ACopyOutOfDescriptorsLeavesNoTemporaryFile) {
+  TempTree tree;
+  const QString source = tree.file("a.txt", "content");
+  const QString dest = tree.folder("dest");
+  const QByteArray from = N(source);
+  const QByteArray to = N(dest + "/a.txt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetUnnamedTempFilesAllowed(false);
+    // Fill every descriptor, then give back two: the source's and the
+    // temporary file's first one.
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+      held.push_back(fd);
+    if (held.size() < 2)
+      ::_exit(4);
+    ::close(held.back());
+    held.pop_back();
+    ::close(held.back());
+    held.pop_back();
+    const bool copied = CopyFileTo(from, to);
+    ::_exit(copied ? 3 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(child, ::waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status));
+  EXPECT_EQ(QStringList(), QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot));
 }
 
 // A copy into a folder held open lands in that folder after its path was

@@ -330,7 +330,9 @@ TEST(PinnedFolders, AStagedFolderWhoseNameWasTakenGivesItsFilesToThatFolder) {
     EXPECT_EQ(Entries(tree.path("root")), QStringList({"b"}));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Relative, QByteArray("b"));
-    EXPECT_EQ(failures[0].Error, EEXIST);
+    // A folder of theirs takes what it can; an entry that is no folder is
+    // told apart, for the folder is named as the one thing not placed.
+    EXPECT_EQ(failures[0].Error, c.TakenByFolder ? EEXIST : kErrorTargetMade);
     if (c.TakenByFolder) {
       EXPECT_EQ(Entries(tree.path("root/b")), QStringList({"x.txt", "y.txt"}));
       EXPECT_EQ(tree.read("root/b/x.txt"), QByteArray("x"));
@@ -345,6 +347,34 @@ TEST(PinnedFolders, AStagedFolderWhoseNameWasTakenGivesItsFilesToThatFolder) {
       EXPECT_EQ(lost, std::vector<QByteArray>({"x.txt", "y.txt"}));
     }
   }
+}
+
+// The root was moved away while a folder was staged in it, and a link to
+// where it went put in its place: the folder is not published there (it
+// would appear only through the link), its copies go, the failure is told
+// once as the root's, and nothing more is done in the tree.
+TEST(PinnedFolders, AStagedFolderIsNotPublishedWhereAMovedRootWent) {
+  TempTree tree;
+  tree.file("x.txt", "x");
+  tree.folder("root");
+  PinnedTree pins(N(tree.path("root")));
+  std::vector<std::pair<int, std::vector<QByteArray>>> failures;
+  pins.OnPublishFailed = [&](const QByteArray &, int Error, const std::vector<QByteArray> &Lost) {
+    failures.push_back({Error, Lost});
+  };
+  pins.SetStaging(true);
+  const PinResult b = pins.Pin("b", true, true);
+  ASSERT_TRUE(b.Ok());
+  ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
+  ASSERT_EQ(0, ::rename(N(tree.path("root")).constData(), N(tree.path("root-moved")).constData()));
+  ASSERT_EQ(0, ::symlink(N(tree.path("root-moved")).constData(), N(tree.path("root")).constData()));
+  pins.SetStaging(false);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].first, ESTALE);
+  EXPECT_EQ(failures[0].second, std::vector<QByteArray>({"x.txt"}));
+  EXPECT_EQ(Entries(tree.path("root-moved")), QStringList());
+  EXPECT_EQ(pins.Pin("c", true).Failure, PinFailure::Changed);
+  EXPECT_EQ(Entries(tree.path("root-moved")), QStringList());
 }
 
 // A file being written into a staged folder under its final name holds the
@@ -432,22 +462,23 @@ TEST(PinnedFolders, OnlyAStaleStagedFolderIsRemovedAsOne) {
   EXPECT_EQ(tree.read("root/" + QString::fromUtf8(lookalike) + "/top.txt"), QByteArray("top"));
 }
 
-// A staged folder of another user is not this run's to remove (as root,
-// where another owner can be made).
-TEST(PinnedFolders, AStagedFolderOfAnotherUserStays) {
+// A staged folder a run as root gave another owner (the owner of its
+// source folder, as it does with every folder it makes) is still the run's
+// to remove: the run's record names it, and its owner proves nothing.
+TEST(PinnedFolders, AStagedFolderGivenAnotherOwnerIsStillRemoved) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("needs root to give a folder another owner");
   TempTree tree;
   tree.folder("root");
-  const QByteArray theirs = NewStagedFolderName();
-  tree.file("root/" + QString::fromUtf8(theirs) + "/a.txt", "a");
-  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(theirs))).constData(), 65534, 65534),
+  const QByteArray given = NewStagedFolderName();
+  tree.file("root/" + QString::fromUtf8(given) + "/a.txt", "a");
+  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(given))).constData(), 65534, 65534),
             0);
   const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(root, 0);
-  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, theirs));
+  EXPECT_TRUE(RemoveStaleStagedFolderAt(root, given));
   ::close(root);
-  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(theirs) + "/a.txt"), QByteArray("a"));
+  EXPECT_EQ(Entries(tree.path("root")), QStringList());
 }
 
 TEST(PinnedFolders, AncestryOfPlainAndMissingPaths) {

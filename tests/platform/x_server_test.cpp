@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ const char *OutcomeName(TXServerOutcome Outcome) {
     return "not reached";
   case TXServerOutcome::NotADisplay:
     return "not a display";
+  case TXServerOutcome::AuthorityUnusable:
+    return "authority unusable";
   }
   return "?";
 }
@@ -218,4 +221,78 @@ TEST(XServer, AnAcceptedConnectionIsHeldOnlyWhenAskedFor) {
       ::close(answer.Connection);
     ::close(client);
   }
+}
+
+// The authority file is read only where it is a regular file that is no
+// link, and never waited for: a FIFO nobody writes (the client library's
+// read would wait for ever), a link and a folder bring no cookie, and a
+// display whose authority file is one of them is not used (the toolkit would
+// read it too), whatever its server. A missing file is no cookie, as for the
+// client library.
+TEST(XServer, AnAuthorityFileThatIsNoRegularFileIsNeitherReadNorWaitedFor) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray host = HostName();
+  const QString regular = dir.filePath("authority");
+  ASSERT_TRUE(
+      testsupport::WriteAuthorityFile(regular, {{256, host, "", "MIT-MAGIC-COOKIE-1", "A"}}));
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString link = dir.filePath("link");
+  ASSERT_TRUE(QFile::link(regular, link));
+  testsupport::TFakeXServer server;
+  ASSERT_TRUE(server.ListenLocal());
+  const QString display = QStringLiteral(":%1").arg(server.Number());
+  struct Case {
+    const char *Name;
+    QString File;
+    QByteArray Cookie;
+    TXServerOutcome Outcome;
+  };
+  const Case cases[] = {
+      {"a regular file", regular, "A", TXServerOutcome::Silent},
+      {"missing", dir.filePath("missing"), {}, TXServerOutcome::Silent},
+      {"a FIFO", fifo, {}, TXServerOutcome::AuthorityUnusable},
+      {"a link", link, {}, TXServerOutcome::AuthorityUnusable},
+      {"a folder", dir.path(), {}, TXServerOutcome::AuthorityUnusable},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(platform::XAuthorityCookie(QFile::encodeName(c.File), 256, host, "0"), c.Cookie);
+    const ScopedEnv authority("XAUTHORITY", QFile::encodeName(c.File));
+    const platform::TXServerAnswer answer = platform::AskXServer(display, kNeverAnswersMs, false);
+    EXPECT_STREQ(OutcomeName(answer.Outcome), OutcomeName(c.Outcome));
+    if (c.Outcome == TXServerOutcome::AuthorityUnusable) {
+      EXPECT_EQ(answer.Reason, c.File);
+    }
+    const int client = server.Next(0);
+    EXPECT_EQ(client >= 0, c.Outcome == TXServerOutcome::Silent);
+    if (client >= 0)
+      ::close(client);
+  }
+}
+
+// A host name is looked up within the same limit as the rest: here the
+// resolver is held for ever (its file of host aliases, read for a name
+// without a dot before any name server is asked, is a FIFO nobody writes
+// to), and the display is not reached once the limit has passed. A numeric
+// address needs no resolver at all.
+TEST(XServer, AHostNameIsLookedUpWithinTheLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString aliases = dir.filePath("aliases");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(aliases).constData(), 0600), 0);
+  const ScopedEnv held("HOSTALIASES", QFile::encodeName(aliases));
+  const ScopedEnv authority("XAUTHORITY", QFile::encodeName(dir.filePath("none")));
+  const platform::TXServerAnswer answer =
+      platform::AskXServer(QStringLiteral("kvheldname:0"), kNeverAnswersMs, false);
+  EXPECT_STREQ(OutcomeName(answer.Outcome), OutcomeName(TXServerOutcome::NotReached));
+  EXPECT_FALSE(answer.Reason.isEmpty());
+  testsupport::TFakeXServer forwarded;
+  ASSERT_TRUE(forwarded.ListenTcp());
+  EXPECT_STREQ(
+      OutcomeName(platform::AskXServer(QStringLiteral("127.0.0.1:%1").arg(forwarded.Number()),
+                                       kNeverAnswersMs, false)
+                      .Outcome),
+      OutcomeName(TXServerOutcome::Silent));
 }

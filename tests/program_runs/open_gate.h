@@ -104,7 +104,8 @@ private:
   std::thread thread_;
 };
 
-// A run made while a gate on Path holds its first open for Step.
+// A run made while a gate on Path holds its first open (with Reads: its
+// Nth read) for Step.
 struct TGatedRun {
   bool Set = false; // the gate could be set (else Why says why)
   QString Why;
@@ -112,10 +113,10 @@ struct TGatedRun {
   int Status = -1;     // Run's answer
 };
 inline TGatedRun RunGated(const QString &Path, std::function<void()> Step,
-                          const std::function<int()> &Run) {
+                          const std::function<int()> &Run, bool Reads = false, int Nth = 1) {
   TGatedRun result;
   OpenGate gate;
-  result.Set = gate.Start(Path, std::move(Step), &result.Why);
+  result.Set = gate.Start(Path, std::move(Step), &result.Why, Reads, Nth);
   if (!result.Set)
     return result;
   result.Status = Run();

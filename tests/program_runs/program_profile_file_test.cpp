@@ -2,9 +2,11 @@
 // the ones it lists are carried unread from start to close and written back
 // as the very bytes they were read from, hand edits and all; the backup copy
 // made at the load holds the file as it was found. A start that changes
-// nothing leaves a file in the program's form as it is; another program
-// that rewrites the file while the program starts or runs loses nothing of
-// what it wrote.
+// nothing leaves a file in the program's form as it is, also where a
+// scheduled time passed meanwhile; another program that rewrites the file
+// while the program starts, runs or closes (in place and stalling, or by a
+// new file renamed over it) loses nothing of what it wrote, and the program
+// loses no profile.
 #include "program_run.h"
 
 #include "shared/ini_file.h"
@@ -12,6 +14,8 @@
 #include "support/wait_for.h"
 
 #include <QMap>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -49,6 +53,27 @@ QByteArray Section(int I, const char *Version, const char *State = "psActive") {
       .arg(I, 12, 10, QChar('0'))
       .arg(QLatin1String(State), QLatin1String(Version), QString(200, QChar('x')))
       .toUtf8();
+}
+
+// 2,000 sections, every tenth of them scheduled with a time that passed
+// while the program was not running.
+QByteArray ManySections(const char *Version, int Count = 2000) {
+  QByteArray all;
+  for (int i = 0; i < Count; ++i) {
+    QByteArray section = Section(i, Version);
+    if (i % 10 == 0)
+      section.replace("state=", "intervalmode=imEveryHours\r\ninterval=5\r\n"
+                                "nextrun=2020-01-01T00:00:00.000Z\r\nstate=");
+    all += section;
+  }
+  return all;
+}
+
+// The details of the file a name shows now.
+struct stat StatOf(const QString &File) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(File).constData(), &st), 0);
+  return st;
 }
 
 TEST_F(ProgramProfileFileTest, SectionsPastTheListComeBackAsTheirBytes) {
@@ -225,6 +250,192 @@ TEST_F(ProgramProfileFileTest, AProfileBothChangedIsKeptInBothVersions) {
   EXPECT_EQ(Run({"-exit"}), 0);
   ASSERT_TRUE(next.waitForFinished(RunWaitMs()));
   EXPECT_EQ(next.exitCode(), 0);
+}
+
+// A start and "-exit" with nothing changed leave the file alone, its bytes
+// and its inode, also when a scheduled profile's time passed while the
+// program was not running: the next run it computes again from the same
+// schedule is no reason to replace the file.
+TEST_F(ProgramProfileFileTest, AStartThatChangesNothingLeavesTheFileAlone) {
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), Section(0, "v1") +
+                                             "[Hourly]\r\nguid={0A1B2C3D-4E5F-6071-8293-"
+                                             "AAAAAAAAAAAA}\r\nintervalmode=imEveryHours\r\n"
+                                             "interval=5\r\n\r\n" +
+                                             Section(1, "v1")));
+  // The file in the program's own form, with a next run in the past.
+  ASSERT_EQ(Run({"-exit"}), 0) << ExceptionsLog().toStdString();
+  QByteArray file = testsupport::ReadFile(ProfilesFile());
+  const qsizetype hourly = file.indexOf("[Hourly]");
+  const qsizetype next = file.indexOf("nextrun=", hourly) + 8;
+  ASSERT_GT(hourly, 0);
+  file.replace(next, 24, "2020-01-01T00:00:00.000Z");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), file));
+  const struct stat before = StatOf(ProfilesFile());
+  const qint64 from = SystemLogSize();
+
+  ASSERT_EQ(Run({"-exit"}), 0) << ExceptionsLog().toStdString();
+  EXPECT_EQ(StatOf(ProfilesFile()).st_ino, before.st_ino);
+  EXPECT_EQ(testsupport::ReadFile(ProfilesFile()), file);
+  EXPECT_TRUE(testsupport::ReadFile(SystemLogFile()).mid(from).contains("Profiles not saved"));
+}
+
+// Another program rewrites the file in place around "-exit" and stalls
+// there (an editor's save, a copy over the file, a sync tool, a slow network
+// folder): it has truncated the file and written nothing or a third of its
+// new version when the program closes. No profile is lost and the close
+// reports success: a program that changed nothing leaves the file to its
+// writer; one that changed a profile writes what the file holds whole, its
+// change, and every other profile as it holds it (the 1,750 past its list
+// too). What the writer writes after that goes to the file it holds open,
+// which is no longer the profile file.
+TEST_F(ProgramProfileFileTest, AWriterThatTruncatesAndStallsAroundExitLosesNoProfile) {
+  const QByteArray before = ManySections("v1");
+  const QByteArray after = ManySections("v2");
+  const struct {
+    double Part; // of the new version written when the program closes
+    bool Change; // the program switches P7 off before
+  } cases[] = {{0.0, false}, {0.3, false}, {0.0, true}, {0.3, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Part) + (c.Change ? " with a change" : ""));
+    ASSERT_TRUE(WriteBytes(ProfilesFile(), before));
+    const qint64 from = SystemLogSize();
+    QProcess program;
+    const testsupport::TEndsInOrder ends{program};
+    Prepare(program, {});
+    program.start();
+    ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
+    if (c.Change)
+      EXPECT_EQ(Run({"-disableprofiles", "P7"}), 0);
+    // Cut inside a line, as a write in blocks leaves a file.
+    qsizetype first = qsizetype(after.size() * c.Part);
+    while (first > 0 && (after[first - 1] == '\n' || after[first - 1] == '\r'))
+      ++first;
+    const int writer = ::open(QFile::encodeName(ProfilesFile()).constData(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, after.constData(), size_t(first)), ssize_t(first));
+
+    EXPECT_EQ(Run({"-exit"}), 0);
+    ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+    EXPECT_EQ(program.exitCode(), 0) << ExceptionsLog().toStdString();
+    // The writer ends its write.
+    const qsizetype rest = after.size() - first;
+    EXPECT_EQ(::write(writer, after.constData() + first, size_t(rest)), ssize_t(rest));
+    ::close(writer);
+
+    if (!c.Change) {
+      EXPECT_EQ(testsupport::ReadFile(ProfilesFile()), after);
+    } else {
+      // The sections the writer had written whole are its own; the others,
+      // the one it was writing included, as the program held them.
+      const QStringList whole = [&] {
+        EXPECT_TRUE(WriteBytes(Path("cut.dat"), after.left(first)));
+        QStringList names = TMemIniFile(Path("cut.dat"), true).ReadSections();
+        if (!names.isEmpty())
+          names.removeLast();
+        return names;
+      }();
+      const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+      EXPECT_EQ(saved.size(), 2000);
+      int lost = 0;
+      for (int i = 0; i < 2000; ++i) {
+        const QString name = QStringLiteral("P%1").arg(i);
+        const TKeys keys = saved.value(name);
+        const QString guid =
+            QStringLiteral("{0A1B2C3D-4E5F-6071-8293-%1}").arg(i, 12, 10, QChar('0'));
+        const char *version = whole.contains(name) ? "v2" : "v1";
+        if ((keys.value("guid") != guid || !keys.value("description").startsWith(version)) &&
+            lost++ < 3)
+          ADD_FAILURE() << name.toStdString() << ": " << keys.value("guid").toStdString() << " "
+                        << keys.value("description").left(5).toStdString();
+      }
+      EXPECT_EQ(lost, 0) << ExceptionsLog().toStdString();
+      EXPECT_EQ(saved["P7"]["state"], "psInactive");
+    }
+    EXPECT_TRUE(QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files).isEmpty());
+  }
+}
+
+// Holds the lock of a folder (as the program's saves of the settings take
+// it) until it is let go or the holder ends.
+class TFolderLockHeld {
+public:
+  explicit TFolderLockHeld(const QString &Folder)
+      : FFd(::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY)) {
+    Held = FFd >= 0 && ::flock(FFd, LOCK_EX) == 0;
+  }
+  ~TFolderLockHeld() { Release(); }
+  void Release() {
+    if (FFd >= 0)
+      ::close(FFd);
+    FFd = -1;
+  }
+  bool Held = false;
+
+private:
+  int FFd;
+};
+
+// Another program saves the file atomically (a new file renamed over it)
+// while the program's close merges a change into the file: the program
+// replaces only the file it merged into, and merges again into the new one.
+// The other program's new profiles stay, the ones it removed stay removed,
+// the program's change is written, and each version of the file the program
+// merged into is kept beside it, for both changed the same profile. The
+// close is held between its merge and its replace by the settings folder's
+// lock, which the note of the kept version waits for.
+TEST_F(ProgramProfileFileTest, AnAtomicSaveThatLandsDuringTheCloseIsMergedInto) {
+  const QByteArray before = ManySections("v1");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), before));
+  const qint64 from = SystemLogSize();
+  QProcess program;
+  const testsupport::TEndsInOrder ends{program};
+  Prepare(program, {});
+  program.start();
+  ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
+  QByteArray theirs = before;
+  theirs.replace(Section(1, "v1"), Section(1, "v1", "psError"));
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), theirs));
+  EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
+
+  TFolderLockHeld lock(Settings());
+  ASSERT_TRUE(lock.Held);
+  QProcess exit;
+  Prepare(exit, {"-exit"});
+  exit.start();
+  const auto kept = [this] {
+    return QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files, QDir::Name);
+  };
+  ASSERT_TRUE(testsupport::WaitForFileContent(
+      ProfilesFile(), [&](const QByteArray &) { return !kept().isEmpty(); }));
+  // The other program's save: 100 profiles removed, 10 new ones.
+  QByteArray newer;
+  for (int i = 0; i < 2010; ++i)
+    if (i < 100 || i >= 200)
+      newer += i == 1 ? Section(1, "v1", "psError") : Section(i, i < 2000 ? "v1" : "new");
+  ASSERT_TRUE(WriteBytes(Path("newer.dat"), newer));
+  ASSERT_EQ(::rename(QFile::encodeName(Path("newer.dat")).constData(),
+                     QFile::encodeName(ProfilesFile()).constData()),
+            0);
+  lock.Release();
+  ASSERT_TRUE(exit.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(exit.exitCode(), 0);
+  ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(program.exitCode(), 0) << ExceptionsLog().toStdString();
+
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.size(), 1910);
+  for (int i = 2000; i < 2010; ++i)
+    EXPECT_TRUE(saved.value(QStringLiteral("P%1").arg(i)).value("description").startsWith("new"))
+        << i;
+  for (int i = 100; i < 200; ++i)
+    EXPECT_FALSE(saved.contains(QStringLiteral("P%1").arg(i))) << i;
+  EXPECT_EQ(saved["P1"]["state"], "psInactive");
+  QList<QByteArray> versions;
+  for (const QString &name : kept())
+    versions << testsupport::ReadFile(Settings() + name);
+  EXPECT_EQ(versions.size(), 2) << ExceptionsLog().toStdString();
+  EXPECT_TRUE(versions.contains(theirs));
+  EXPECT_TRUE(versions.contains(newer));
 }
 
 } // namespace

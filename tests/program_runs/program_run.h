@@ -33,6 +33,30 @@ inline bool WriteBytes(const QString &Name, const QByteArray &Bytes) {
   return testsupport::WriteFile(Name, Bytes);
 }
 
+// The file Path (raw bytes) with Content, its folders made.
+inline void WriteRaw(const QByteArray &Path, const QByteArray &Content) {
+  for (qsizetype slash = Path.indexOf('/', 1); slash > 0; slash = Path.indexOf('/', slash + 1))
+    ::mkdir(Path.left(slash).constData(), 0755);
+  const int fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << Path.toPercentEncoding("/").constData();
+  ASSERT_EQ(::write(fd, Content.constData(), Content.size()), Content.size());
+  ::close(fd);
+}
+
+// The content of the file Path (raw bytes); "(missing)" when it cannot be
+// opened.
+inline QByteArray ReadRaw(const QByteArray &Path) {
+  const int fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return "(missing)";
+  QByteArray content;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    content.append(buffer, n);
+  ::close(fd);
+  return content;
+}
+
 // Runs a tool to its end: its exit code, -1 when it did not end normally;
 // its merged output into Output when given.
 inline int Tool(const QString &Program, const QStringList &Args, QString *Output = nullptr) {

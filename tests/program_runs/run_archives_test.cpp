@@ -85,16 +85,6 @@ std::vector<QByteArray> RawEntries(const QByteArray &Root, const QByteArray &Rel
   return entries;
 }
 
-// The file Path (raw bytes) with Content, its folders made.
-void WriteRaw(const QByteArray &Path, const QByteArray &Content) {
-  for (qsizetype slash = Path.indexOf('/', 1); slash > 0; slash = Path.indexOf('/', slash + 1))
-    ::mkdir(Path.left(slash).constData(), 0755);
-  const int fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0) << Path.toPercentEncoding("/").constData();
-  ASSERT_EQ(::write(fd, Content.constData(), Content.size()), Content.size());
-  ::close(fd);
-}
-
 // The entries with every byte outside printable ASCII as %XX, one a line.
 std::string Printable(const std::vector<QByteArray> &Entries) {
   std::string text;

@@ -201,7 +201,8 @@ TEST_F(CleanUpTest, AKilledSaveIsFoundAfterAnotherProfileHasSaved) {
 // (its second read is held, so the first part is written): no file of that
 // folder is found under its name, only a staged folder (hidden, of the
 // copies' pattern) holding the file before it and the part written; the
-// next run of the profile removes it, copies everything and ends with 0.
+// next run of the profile removes it (its record names it), says so,
+// copies everything and ends with 0.
 TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNextRunCompletesIt) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("holding a read of the copy needs fanotify (root)");
@@ -253,6 +254,11 @@ TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNex
   EXPECT_FALSE(QFileInfo::exists(Path("dst/" + staged + "/z.txt")));
 
   ASSERT_EQ(RunProfiles({"First"}), 0) << Problems(RunLog());
+  // Removed by the profile's record of its names, and named.
+  EXPECT_TRUE(RunLog().contains("Removed a directory that an interrupted run of this profile left "
+                                "unfinished, with the copies in it: " +
+                                Path("dst/" + staged)))
+      << RunLog().toStdString();
   EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
   EXPECT_EQ(QDir(Path("dst")).entryList({".kvcopy-*"}, QDir::AllEntries | QDir::Hidden),
             QStringList());

@@ -1,7 +1,7 @@
 // Folders a run makes or retires, out of process: the folders it makes
 // have the owner and group of their source folders (as its files do), and
-// the retired oldest versions that killed runs left in the backup folder go
-// with the next rotation, while a link of such a name leads nowhere.
+// the rotation leaves alone the folders and links of a retired version's
+// name that no record of the profile names.
 #include "program_run.h"
 #include "support/privileged.h"
 
@@ -51,9 +51,11 @@ TEST_F(RunFoldersTest, FoldersTheRunMakesKeepTheOwnerAndGroupOfTheirSource) {
   }
 }
 
-// A killed run's retired version (and one more in the link of such a name,
-// pointing outside) lie in the backup folder of a full set of versions.
-TEST_F(RunFoldersTest, RetiredVersionsOfKilledRunsGoWithTheNextRotation) {
+// A folder of a retired version's name that no record of the profile names
+// (and a link of such a name, pointing outside) lie in the backup folder of
+// a full set of versions: the rotation leaves both alone, the one it
+// retires itself goes once the run has replaced the file.
+TEST_F(RunFoldersTest, HiddenVersionFoldersNoRecordNamesAreLeftAlone) {
   File("src/doc.txt", "new");
   File("dst/doc.txt", "old");
   const struct utimbuf older { 1000000000, 1000000000 };
@@ -72,9 +74,11 @@ TEST_F(RunFoldersTest, RetiredVersionsOfKilledRunsGoWithTheNextRotation) {
   EXPECT_EQ(ReadText(Path("dst/doc.txt")), "new");
   EXPECT_EQ(ReadText(Path("backups/1. Rizero") + Path("dst/doc.txt")), "old");
   EXPECT_EQ(ReadText(Path("outside/.retired-x. Rizero/keep.txt")), "outside");
+  EXPECT_EQ(ReadText(Path("backups/.retired-lx2k9a1-4242. Rizero/deep/old.txt")),
+            "left by a killed run");
   EXPECT_EQ(QDir(Path("backups"))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList({".retired-x. Rizero", "1. Rizero"}));
+            QStringList({".retired-lx2k9a1-4242. Rizero", ".retired-x. Rizero", "1. Rizero"}));
 }
 
 } // namespace

@@ -280,7 +280,8 @@ TEST_F(TypeChangesTest, ARealTreeWithFlippedKindsConvergesInOneRun) {
 // A socket, FIFO or device that was in its place all along is no file that
 // someone changed meanwhile. Synchronise writes into two live folders and
 // never deletes: a FIFO on either side under a file's name is named as an
-// entry of another kind in the way, and both sides stay. A copy that keeps
+// entry of another kind in the way, by its own kind (a pipe), and both
+// sides stay. A copy that keeps
 // newer files replaces a destination FIFO as any simple copy does.
 TEST_F(TypeChangesTest, AFifoThatWasAlwaysThereIsNoFileSomeoneElseChanged) {
   const struct {
@@ -327,8 +328,11 @@ TEST_F(TypeChangesTest, AFifoThatWasAlwaysThereIsNoFileSomeoneElseChanged) {
       }
       EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
     } else {
-      EXPECT_TRUE(log.contains(kConflict + Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
+      EXPECT_TRUE(log.contains("An entry of another type is in the way (pipe); neither side was "
+                               "changed: " +
+                               Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
           << Problems(log);
+      EXPECT_FALSE(log.contains(kConflict)) << Problems(log);
       EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
     }
     EXPECT_EQ(ReadText(Path(fileSide + "/x")), "a file");

@@ -5,13 +5,19 @@
 // replaces and deletes nothing that needs a version, copies what needs
 // none, names the version folder with the cause, leaves the kept versions
 // as they were and ends with status 1. A backup folder on a drive of
-// another name keeps no versions, as the profile asks, and says so.
+// another name keeps no versions, as the profile asks, and says so. A run
+// that rotates a full set and then replaces nothing (its replacement fails,
+// it is stopped, it is killed) costs no kept version.
+#include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/wait_for.h"
 
 #include <QFile>
 
+#include <csignal>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -214,6 +220,110 @@ TEST_F(RunVersionsTest, ARunThatKeepsNoVersionGivesUpNone) {
               c.Full)
         << Problems(log);
     EXPECT_EQ(LastSummary(log).Errors, c.Full ? 1 : 0) << Problems(log);
+  }
+}
+
+// A full set of two versions of z.txt ("z v1" the oldest, "z v2"), and a
+// changed z.txt in the source. The first run rotates the set (the oldest
+// to a hidden name, "z v2" to "1. Rizero", a new "2. Rizero" holding the
+// old z.txt) and then does not replace z.txt: the destination file is
+// immutable, or the run is stopped (SIGTERM) once it opens the destination
+// file to keep its version, or killed once it opens the source file to copy
+// it (the version kept). After one more run the set holds "z v2" and the
+// old z.txt once, and nothing else.
+TEST_F(RunVersionsTest, ARotationCountsOnlyForARunThatReplacedSomething) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("an immutable file and a held open need root");
+  enum class Then { ReplacementFails, Stopped, Killed };
+  const struct {
+    const char *Name;
+    Then What;
+  } cases[] = {{"replacement fails", Then::ReplacementFails},
+               {"stopped after the rotation", Then::Stopped},
+               {"killed after the rotation", Then::Killed}};
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString root = QStringLiteral("round-%1/").arg(round++);
+    const QString z = Path(root + "dst/z.txt");
+    const QString oldest = root + "versions/1. Rizero" + z;
+    const QString newer = root + "versions/2. Rizero" + z;
+    File(oldest, "z v1");
+    File(newer, "z v2");
+    File(root + "dst/z.txt", "old z");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/z.txt", "new z");
+    profiles_.clear();
+    AddProfile("Versions", Path(root + "src"), Path(root + "dst"), "_SimpleCopy",
+               {"backupdir=" + Path(root + "versions"), "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    if (c.What == Then::ReplacementFails) {
+      QString why;
+      if (!MakeImmutable(root + "dst/z.txt", &why))
+        KV_SKIP_OR_FAIL(why);
+      EXPECT_EQ(RunProfiles({"Versions"}), 1);
+      EXPECT_TRUE(RunLog().contains("Could not copy")) << Problems(RunLog());
+      ASSERT_EQ(testsupport::RunTool(testsupport::SystemTool("chattr"), {"-i", z}), 0);
+      immutable_.clear();
+    } else {
+      // The first open of the destination file is the version step's, the
+      // first open of the source file the copy's (once the version is
+      // kept): the program is stopped at the one or killed at the other. A
+      // stop is requested once the system log says the queue was cancelled.
+      QProcess kovra;
+      kovra.setProcessEnvironment(Environment());
+      kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+      std::promise<qint64> started;
+      std::shared_future<qint64> pid = started.get_future().share();
+      const QString system = Settings() + "logs/system/system.log";
+      const bool kill = c.What == Then::Killed;
+      OpenGate gate;
+      QString why;
+      if (!gate.Start(
+              kill ? Path(root + "src/z.txt") : z,
+              [pid, kill, system] {
+                if (pid.get() <= 0)
+                  return;
+                ::kill(static_cast<pid_t>(pid.get()), kill ? SIGKILL : SIGTERM);
+                if (!kill)
+                  testsupport::WaitForFileContent(system, [](const QByteArray &Text) {
+                    return Text.contains("All pending profiles cancelled");
+                  });
+              },
+              &why))
+        KV_SKIP_OR_FAIL(why);
+      kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM),
+                  {"-runprofile", "Versions", "-nopreview", "-exit"});
+      started.set_value(kovra.waitForStarted() ? kovra.processId() : 0);
+      const bool ended = kovra.waitForFinished(RunWaitMs());
+      gate.Stop();
+      ASSERT_TRUE(ended);
+      ASSERT_TRUE(gate.Passed()) << "the run never opened z.txt";
+      EXPECT_EQ(kovra.exitStatus(), kill ? QProcess::CrashExit : QProcess::NormalExit);
+      EXPECT_TRUE(ReadText(system).contains("All pending profiles cancelled") || kill);
+    }
+    EXPECT_EQ(ReadText(z), "old z");
+
+    EXPECT_EQ(RunProfiles({"Versions"}), 0) << Problems(RunLog());
+
+    EXPECT_EQ(ReadText(z), "new z");
+    EXPECT_EQ(ReadText(Path(oldest)), "z v2");
+    EXPECT_EQ(ReadText(Path(newer)), "old z");
+    EXPECT_EQ(QDir(Path(root + "versions"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"1. Rizero", "2. Rizero"}));
+    // Each version folder holds that one file.
+    for (const QString slot : {"1. Rizero", "2. Rizero"}) {
+      QDirIterator files(Path(root + "versions/" + slot), QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+      QStringList found;
+      while (files.hasNext())
+        found << files.next();
+      EXPECT_EQ(found, QStringList({Path(root + "versions/" + slot) + z})) << slot.toStdString();
+    }
+    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
   }
 }
 

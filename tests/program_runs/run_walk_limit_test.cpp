@@ -5,9 +5,13 @@
 // deep tree whose every folder has subfolders: the listing keeps what it
 // holds open within the limit and reads every folder (it reported folders
 // as unreadable, "too many open files", when it came back up a deep path).
+// And a run that starts under a limit of 32 or 48 open files, where the
+// count of what is left once said "no limit": a tree of 150 levels is
+// copied whole.
 #include "program_run.h"
 #include "support/privileged.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -95,6 +99,39 @@ TEST_F(RunWalkLimitTest, ALowLimitOfOpenFilesLeavesNoFolderOfADeepTreeUnread) {
   EXPECT_TRUE(QFile::exists(Path("limit-set")));
   EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
   EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// The program starts under a limit of 32 or 48 open files (prlimit, as
+// `ulimit -n` would) and copies a tree of 150 levels, each with a file and
+// a side folder holding one: every part sizes what it holds by what is
+// left, which is little, and the run is complete with status 0.
+TEST_F(RunWalkLimitTest, ATreeOf150LevelsIsCopiedWholeUnderALimitOf32Or48OpenFiles) {
+  for (const int limit : {32, 48}) {
+    SCOPED_TRACE(limit);
+    const QString root = QStringLiteral("limit-%1/").arg(limit);
+    const QByteArray src = Raw(root + "src");
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(src)));
+    QByteArray at = src;
+    for (int level = 0; level < 150; ++level) {
+      const QByteArray side = at + "/side";
+      ASSERT_EQ(0, ::mkdir(side.constData(), 0755));
+      File(QFile::decodeName(side + "/leaf.txt"), QByteArray::number(level));
+      File(QFile::decodeName(at + "/file.txt"), "level " + QByteArray::number(level));
+      at += "/deeper";
+      ASSERT_EQ(0, ::mkdir(at.constData(), 0755));
+    }
+    profiles_.clear();
+    AddProfile("Deep", Path(root + "src"), Path(root + "dst"), "_SimpleCopy");
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    const testsupport::TProgramRun run =
+        RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Deep", "-nopreview", "-exit"}, Environment(),
+                {"/usr/bin/prlimit", QStringLiteral("--nofile=%1:").arg(limit)});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString() << Problems(RunLog());
+    EXPECT_EQ(TreeDifferences(Path(root + "src"), Path(root + "dst")), "");
+    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+  }
 }
 
 } // namespace

@@ -17,15 +17,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QValidator>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -164,6 +168,19 @@ TEST_F(SendMailFormTest, TheWindowFollowsTheStoredTheme) {
     EXPECT_GE(sampled.Contrast, ReadableContrast)
         << sampled.Text.name().toStdString() << " on " << sampled.Background.name().toStdString();
   }
+}
+
+// The window opens centred in the work area of the screen the user works
+// on, with the size its texts gave it (not the size it had when made).
+TEST_F(SendMailFormTest, TheWindowOpensCentredOnTheScreen) {
+  Open();
+  QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+  const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+  const QRect frame = form_->frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1)
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1)
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 TEST_F(SendMailFormTest, ShowsTheSettingsInTheFixedWindow) {

@@ -3,6 +3,7 @@
 // vanished, failed saves and the reading rules of hand-edited files.
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
@@ -488,6 +489,59 @@ TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
   TMemIniFile ini(path);
   EXPECT_EQ(TEncoding::ANSI, ini.Encoding());
   EXPECT_EQ(QString::fromUtf8("B\u00e4"), ini.ReadString("s", "k", ""));
+}
+
+// A value naming a folder whose name is not UTF-8 keeps its bytes through a
+// load and a save into another store (as the profiles are saved), which
+// writes them as they are, and through the load of what was written: in a
+// file where only such values do not decode (read as UTF-8, the other text
+// too), and in a legacy file read as ANSI (its letters read as the code
+// page's, the names as their bytes).
+TEST_F(IniFileTest, ValuesNamingFoldersKeepTheirBytes) {
+  const QByteArray source = "/data/caf\xE9/";
+  const QByteArray destination = "/backup/M\xFCller/x\xC3";
+  const QString text = QString::fromUtf8("Caf\u00e9 notes");
+  const struct {
+    const char *Name;
+    QByteArray Note;
+    TEncoding Read;
+  } cases[] = {
+      {"UTF-8 beside them", "Caf\xC3\xA9 notes", TEncoding::UTF8},
+      {"a legacy letter beside them", "Caf\xE9 notes", TEncoding::ANSI},
+      {"a mark and UTF-8 beside them", kBom + "Caf\xC3\xA9 notes", TEncoding::UTF8},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray note = c.Note.startsWith(kBom) ? c.Note.mid(3) : c.Note;
+    const QByteArray head = c.Note.startsWith(kBom) ? kBom : QByteArray();
+    const QString path =
+        tree.file("names.ini", head + "[P]\r\nnote=" + note + "\r\nsource=" + source +
+                                   "\r\ntarget = " + destination + "\r\n");
+    TMemIniFile read(path, true);
+    EXPECT_EQ(c.Read, read.Encoding());
+    EXPECT_EQ(text, read.ReadString("P", "note", ""));
+    const QString sourceName = read.NameValue(read.ReadString("P", "source", ""));
+    const QString destinationName = read.NameValue(read.ReadString("P", "target", ""));
+    EXPECT_EQ(RawNameToString(source), sourceName);
+    EXPECT_EQ(source, StringToRawName(sourceName));
+    EXPECT_EQ(destination, StringToRawName(destinationName));
+
+    TMemIniFile written{QString()};
+    written.WriteString("P", "note", text);
+    written.WriteString("P", "source", sourceName);
+    written.WriteString("P", "target", destinationName);
+    TEncoding encoding = TEncoding::UTF8;
+    const QByteArray bytes = written.ToBytes(encoding);
+    EXPECT_EQ(TEncoding::UTF8, encoding);
+    EXPECT_EQ(kBom + "[P]\r\nnote=Caf\xC3\xA9 notes\r\nsource=" + source +
+                  "\r\ntarget=" + destination + "\r\n\r\n",
+              bytes);
+    TMemIniFile again(tree.file("again.ini", bytes), true);
+    EXPECT_EQ(TEncoding::UTF8, again.Encoding());
+    EXPECT_EQ(text, again.ReadString("P", "note", ""));
+    EXPECT_EQ(sourceName, again.NameValue(again.ReadString("P", "source", "")));
+    EXPECT_EQ(destinationName, again.NameValue(again.ReadString("P", "target", "")));
+  }
 }
 
 TEST_F(IniFileTest, BomFileWithStrayLegacyByteKeepsItsFirstSection) {

@@ -95,7 +95,7 @@ TEST_F(RawNamePathsTest, FilesAndFoldersAreFoundByTheirOwnBytes) {
     EXPECT_EQ(ReadRaw(log), QByteArray("first\r\nsecond"));
 
     UpdateStaging::TInstallLock lock(folder);
-    EXPECT_EQ(lock.Acquire(false), UpdateStaging::TInstallLock::Held);
+    EXPECT_EQ(lock.Acquire(), UpdateStaging::TInstallLock::Held);
     EXPECT_TRUE(ExistsRaw(folder + QStringLiteral("/update.lock")));
 
     const QString snapshotLog = folder + QStringLiteral("/snapshot.log");

@@ -10,6 +10,7 @@
 #include "platform/process_list.h"
 #include "shared/hook_record.h"
 #include "support/hermetic_env.h"
+#include "support/private_bus.h"
 #include "support/privileged.h"
 #include "support/qstring_print.h"
 #include "support/scoped_env.h"
@@ -27,6 +28,7 @@
 
 #include <climits>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -42,6 +44,25 @@ QStringList ProgramsRunningFrom(const QString &Folder) {
     if (process.ExePath.startsWith(canonical))
       running << QStringLiteral("%1 (%2)").arg(process.ExePath).arg(process.Pid);
   return running;
+}
+
+// A home below Root for a scheduled run, and its environment without a
+// platform or a display: not a first start (no question about the settings
+// folder), and a profile "Nightly" that copies Root's "source" to its
+// "destination".
+bool NightlyRunHome(const QString &Root, QProcessEnvironment &Env) {
+  Env = testsupport::HermeticEnvironment(Root);
+  Env.remove("QT_QPA_PLATFORM");
+  Env.remove("WAYLAND_DISPLAY");
+  const QString settings = Root + "/config/Kovra/";
+  return QDir().mkpath(settings) && testsupport::WriteFile(Root + "/source/file.txt", "nightly") &&
+         testsupport::WriteFile(
+             settings + "profiles.dat",
+             QStringLiteral("[Nightly]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}\r\n"
+                            "sourcedir=%1/source/\r\ndestinationdir=%1/destination/\r\n"
+                            "copymode=_SimpleCopy\r\n")
+                 .arg(Root)
+                 .toUtf8());
 }
 
 // Answers the next client's set-up with success on a thread of its own.
@@ -110,8 +131,13 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
 // The five built programs over a table of displays that do not take them:
 // none set, nothing there, a server that refuses the program (started with
 // an authority file whose cookie the program does not have), a stopped
-// server, a local socket that takes the connection and never answers, and
-// a forwarded port that does the same (what a stalled ssh forwarding is).
+// server, a local socket that takes the connection and never answers, a
+// forwarded port that does the same (what a stalled ssh forwarding is), a
+// host name the resolver never answers for, and an authority file that is
+// a FIFO nobody writes. As a scheduler starts them, no session bus address
+// is set: the bus library would start a bus through the X server of
+// DISPLAY (where dbus-x11 is installed) and wait for ever on a silent one;
+// rows with a private session bus set stand for a desktop's environment.
 // Each program ends by itself (the test's time-out is the only guard) with
 // its status; its error output is the one line that says why the display
 // was not used (none where no display was set), or the program's own line
@@ -140,6 +166,15 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
   ASSERT_TRUE(silentForward.ListenTcp());
   TFakeXServer nobody;
   ASSERT_TRUE(nobody.ReserveLocal());
+  // Files that are FIFOs nobody writes to: an authority file, and the
+  // resolver's file of host aliases, which it reads for a name without a
+  // dot before it asks any name server.
+  const QString fifoAuthority = dir.filePath("authority-fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifoAuthority).constData(), 0600), 0);
+  const QString heldAliases = dir.filePath("aliases-fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(heldAliases).constData(), 0600), 0);
+  testsupport::TPrivateBus bus;
+  ASSERT_FALSE(bus.Address.isEmpty()) << "no private session bus could be started";
 
   const auto silentLine = [](const QString &Display) {
     return QStringLiteral("The X server of the display \"%1\" did not answer within 5 seconds; "
@@ -152,9 +187,15 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
     // The line, or its start when the server words its refusal itself.
     QString Line;
     bool LineStartOnly = false;
+    // XAUTHORITY of every program (else a missing file of each one's home).
+    QString Authority = {};
+    QString HostAliases = {};
+    // DBUS_SESSION_BUS_ADDRESS set to the private bus.
+    bool Bus = false;
   };
   const Server servers[] = {
       {"no display", {}, {}},
+      {"no display, a session bus", {}, {}, false, {}, {}, true},
       {"nothing there", QStringLiteral(":%1").arg(nobody.Number()),
        QStringLiteral("The X server of the display \":%1\" cannot be reached (")
            .arg(nobody.Number()),
@@ -164,10 +205,28 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
            .arg(refusing.Display()),
        true},
       {"a stopped server", stopped.Display(), silentLine(stopped.Display())},
+      {"a stopped server, a session bus",
+       stopped.Display(),
+       silentLine(stopped.Display()),
+       false,
+       {},
+       {},
+       true},
       {"a silent socket", QStringLiteral(":%1").arg(silentLocal.Number()),
        silentLine(QStringLiteral(":%1").arg(silentLocal.Number()))},
       {"a silent forwarding", QStringLiteral("localhost:%1.0").arg(silentForward.Number()),
        silentLine(QStringLiteral("localhost:%1.0").arg(silentForward.Number()))},
+      {"a host name the resolver holds",
+       QStringLiteral("kvheldname:0"),
+       QStringLiteral("The X server of the display \"kvheldname:0\" cannot be reached ("),
+       true,
+       {},
+       heldAliases},
+      {"an authority file that is a FIFO", refusing.Display(),
+       QStringLiteral("The authority file \"%1\" of the display \"%2\" is not a regular file or "
+                      "is a link; the program runs without a display.\n")
+           .arg(fifoAuthority, refusing.Display()),
+       false, fifoAuthority},
   };
 
   const QString nothingToInstall =
@@ -224,22 +283,15 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
       const Program &p = programs[i];
       const QString root = dir.filePath(QStringLiteral("run-%1-%2").arg(round).arg(i));
       roots << root;
-      QProcessEnvironment env = testsupport::HermeticEnvironment(root);
-      // Not a first start: no question about the settings folder.
-      const QString settings = root + "/config/Kovra/";
-      ASSERT_TRUE(QDir().mkpath(settings));
-      ASSERT_TRUE(testsupport::WriteFile(root + "/source/file.txt", "nightly"));
-      ASSERT_TRUE(testsupport::WriteFile(
-          settings + "profiles.dat",
-          QStringLiteral("[Nightly]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}\r\n"
-                         "sourcedir=%1/source/\r\ndestinationdir=%1/destination/\r\n"
-                         "copymode=_SimpleCopy\r\n")
-              .arg(root)
-              .toUtf8()));
-      env.remove("QT_QPA_PLATFORM");
-      env.remove("WAYLAND_DISPLAY");
+      QProcessEnvironment env;
+      ASSERT_TRUE(NightlyRunHome(root, env));
       // The refusing server's cookie is not the program's.
-      env.insert("XAUTHORITY", root + "/home/.Xauthority");
+      env.insert("XAUTHORITY",
+                 server.Authority.isEmpty() ? root + "/home/.Xauthority" : server.Authority);
+      if (!server.HostAliases.isEmpty())
+        env.insert("HOSTALIASES", server.HostAliases);
+      if (server.Bus)
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address);
       if (!server.Display.isEmpty())
         env.insert("DISPLAY", server.Display);
       auto process = std::make_unique<QProcess>();
@@ -276,6 +328,46 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
     EXPECT_EQ(testsupport::ReadFile(roots[0] + "/destination/file.txt"), "nightly");
     ++round;
   }
+}
+
+// On a display that takes the program, with no session bus address and no
+// bus in the runtime folder (an ssh session with X forwarding, a display
+// without a desktop): the bus library would start a bus through that X
+// server for the toolkit's own users of the bus (its platform theme, its
+// accessibility bridge) and for the launcher entry's progress, and leave it
+// running. The program starts none: its scheduled run ends as usual,
+// nothing of a bus started through X is left in its home (the bus library
+// records such a bus in ~/.dbus), and its system log says that the progress
+// is not shown.
+TEST(DisplayFallback, OnADisplayWithoutABusAddressNoBusIsStarted) {
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
+  testsupport::TVirtualDisplay display;
+  ASSERT_TRUE(display.Start({"-noreset"})) << display.Error.toStdString();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString root = dir.path();
+  QProcessEnvironment env;
+  ASSERT_TRUE(NightlyRunHome(root, env));
+  env.insert("DISPLAY", display.Display());
+  env.insert("XAUTHORITY", root + "/home/.Xauthority");
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start("/bin/sh",
+                {"-c",
+                 "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv --pdeathsig KILL \"$@\"",
+                 "sh", QStringLiteral(KOVRA_PROGRAM_FOLDER) + "kovra", "-runprofile", "Nightly",
+                 "-nopreview", "-exit"});
+  ASSERT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
+  const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+  EXPECT_EQ(testsupport::ReadFile(root + "/destination/file.txt"), "nightly");
+  EXPECT_FALSE(QFileInfo::exists(root + "/home/.dbus")) << "a bus was started through X";
+  const QString log =
+      QString::fromUtf8(testsupport::ReadFile(root + "/config/Kovra/logs/system/system.log"));
+  EXPECT_TRUE(log.contains("Taskbar progress is not shown: DBUS_SESSION_BUS_ADDRESS is not set"))
+      << log.toStdString();
 }
 
 // An X server whose last client leaves resets, and drops a connection that

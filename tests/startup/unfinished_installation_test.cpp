@@ -5,7 +5,8 @@
 // file (here a script that records its start), the settings converter of
 // the update runs as after an installation, and the update is recorded and
 // cleaned up as the updater does it. A program that starts while an
-// installation is at work waits for its lock instead.
+// installation is at work waits for its lock instead, says so, and gives up
+// after a while.
 #include "platform/process_list.h"
 #include "shared/ini_file.h"
 #include "shared/update_staging.h"
@@ -140,8 +141,44 @@ protected:
     return running;
   }
 
+  // Holds the installation lock as an installation at work does; -1 when
+  // it could not be had.
+  int HoldInstallLock() const {
+    const int lock = ::open(QFile::encodeName(SettingsFolder() + "update.lock").constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock >= 0 && ::flock(lock, LOCK_EX) != 0) {
+      ::close(lock);
+      return -1;
+    }
+    return lock;
+  }
+  QString WaitingLine() const {
+    return QStringLiteral("Another program of Kovra Rizero is installing an update (it holds "
+                          "\"%1update.lock\"); this program waits for it to end, at most 30 "
+                          "seconds.")
+        .arg(SettingsFolder());
+  }
+  // Reads the error output into ErrorOutput until it holds Text, or the
+  // process ended.
+  bool WaitForErrorLine(QProcess &Process, const QString &Text) {
+    Process.setReadChannel(QProcess::StandardError);
+    while (!ErrorOutput.contains(Text)) {
+      if (!Process.waitForReadyRead(testsupport::kWaitLimitMs))
+        return false;
+      ErrorOutput += QString::fromLocal8Bit(Process.readAllStandardError());
+    }
+    return true;
+  }
+
+  static inline const QString kHelpLine =
+      "The help viewer needs a display to show its window: no display is set, or its X server "
+      "refused the connection or did not answer.\n";
+  static inline const QString kMailLine = "The e-mail settings window needs a display; without "
+                                          "one, only \"-sendreport\" can be used.\n";
+
   QTemporaryDir Dir;
   QMap<QString, QByteArray> Expected;
+  QString ErrorOutput;
 };
 
 } // namespace
@@ -195,31 +232,16 @@ TEST_F(UnfinishedInstallationTest, EveryProgramCompletesItFirst) {
 }
 
 // An installation at work holds its lock while it renames: a program that
-// starts then waits for it, and finds the update complete once the lock is
-// let go; it installs nothing itself.
+// starts then says that it waits for it, and finds the update complete once
+// the lock is let go; it installs nothing itself.
 TEST_F(UnfinishedInstallationTest, AProgramWaitsForTheInstallationAtWork) {
   LeaveCutShort({{"docs/readme.txt", "new readme"}, {"lib/extra.so", "new extra"}});
-  const int lock = ::open(QFile::encodeName(SettingsFolder() + "update.lock").constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int lock = HoldInstallLock();
   ASSERT_GE(lock, 0);
-  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
 
   QProcess help;
   Start(help, "kovra-help", {"#loadHelpPage="});
-  ASSERT_TRUE(help.waitForStarted());
-  // The kernel lists a process that waits for a lock with an arrow before
-  // its lock's line, which names the process.
-  const auto waiting = [this] {
-    for (const platform::TProcessEntry &process : Processes())
-      for (const QByteArray &line : ReadFile("/proc/locks").split('\n'))
-        if (line.contains("->") &&
-            line.simplified().split(' ').contains(QByteArray::number(process.Pid)))
-          return true;
-    return false;
-  };
-  ASSERT_TRUE(
-      testsupport::SpinUntil([&] { return waiting() || help.state() != QProcess::Running; }));
-  ASSERT_TRUE(waiting()) << "the help viewer did not wait for the installation";
+  ASSERT_TRUE(WaitForErrorLine(help, WaitingLine())) << "the help viewer did not say it waits";
 
   // The installation at work finishes and lets go.
   ASSERT_TRUE(WriteFile(ProgramFolder() + "lib/extra.so", "installed by the installer at work"));
@@ -229,9 +251,86 @@ TEST_F(UnfinishedInstallationTest, AProgramWaitsForTheInstallationAtWork) {
 
   // Without a display the viewer then says it needs one, as any start does.
   EXPECT_EQ(StatusAtEnd(help), 1);
-  EXPECT_EQ(QString::fromLocal8Bit(help.readAllStandardError()),
-            "The help viewer needs a display to show its window: no display is set, or its X "
-            "server refused the connection or did not answer.\n");
+  EXPECT_EQ(ErrorOutput + QString::fromLocal8Bit(help.readAllStandardError()),
+            WaitingLine() + "\n" + kHelpLine);
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "installed by the installer at work");
   EXPECT_TRUE(QFileInfo::exists(Staging() + "lib/extra.so"));
+}
+
+// An installation whose lock is never let go (a hung installer, another
+// machine's on a shared folder): the start says that it waits, gives up at
+// its limit, says so and ends with 1, installing nothing and starting
+// nothing. The lock's holder is this test, which never lets go.
+TEST_F(UnfinishedInstallationTest, AStartGivesUpOnAnInstallationThatDoesNotEnd) {
+  LeaveCutShort({{"docs/readme.txt", "new readme"}, {"lib/extra.so", "new extra"}});
+  const int lock = HoldInstallLock();
+  ASSERT_GE(lock, 0);
+  QProcess help;
+  Start(help, "kovra-help", {"#loadHelpPage="});
+  EXPECT_EQ(StatusAtEnd(help), 1);
+  EXPECT_EQ(QString::fromLocal8Bit(help.readAllStandardError()),
+            WaitingLine() +
+                "\nThe installation of an update did not end within 30 seconds; this program does "
+                "not start while it goes on. Start it again once the installation has ended.\n");
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "old lib/extra.so");
+  EXPECT_TRUE(QFileInfo::exists(Mark()));
+  EXPECT_EQ(ProgramsRunning(), QStringList());
+  ::close(lock);
+}
+
+// The update's settings converter runs before the program goes on; one
+// that is still at work after a moment is named on the error output while
+// the start waits for it (here it waits for a FIFO the test then opens),
+// and the start goes on once it has ended.
+TEST_F(UnfinishedInstallationTest, AStartSaysThatItWaitsForTheConverter) {
+  const QString fifo = Path("converter-fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  LeaveCutShort({{"kvsettingsconverter",
+                  QStringLiteral("#!/bin/sh\ncat '%1' > /dev/null\n").arg(fifo).toUtf8()},
+                 {"docs/readme.txt", "new readme"}});
+  QProcess help;
+  Start(help, "kovra-help", {"#loadHelpPage="});
+  ASSERT_TRUE(WaitForErrorLine(help, "The settings converter (process "));
+  EXPECT_TRUE(
+      ErrorOutput.endsWith(") has not ended yet; this program waits for it, at most 60 seconds.\n"))
+      << ErrorOutput.toStdString();
+  const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ::close(writer);
+  EXPECT_EQ(StatusAtEnd(help), 1);
+  EXPECT_EQ(QString::fromLocal8Bit(help.readAllStandardError()), kHelpLine);
+  ExpectCompleted();
+}
+
+// A program that is nothing but a window completes the installation
+// first, also without a display, and then says that it needs one: where
+// the update replaced its own file, the new file goes on in the same
+// process and says it.
+TEST_F(UnfinishedInstallationTest, AWindowProgramCompletesItAndSaysItNeedsADisplay) {
+  const struct {
+    const char *Program;
+    QStringList Arguments;
+    bool Replaced;
+    QString Line;
+  } cases[] = {
+      {"kovra-help", {"#loadHelpPage=intro"}, true, kHelpLine},
+      {"kovra-send-mail", {}, true, kMailLine},
+      {"kovra-send-mail", {}, false, kMailLine},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Program) + (c.Replaced ? " replaced" : ""));
+    InstallBuiltPrograms();
+    QList<std::pair<QString, QByteArray>> update = {{"docs/readme.txt", "new readme"}};
+    // Not first: its new copy lies beside it, the installation renames it
+    // over the file that runs.
+    if (c.Replaced)
+      update.append({c.Program, ReadFile(QStringLiteral(KOVRA_PROGRAM_FOLDER) + c.Program)});
+    LeaveCutShort(update);
+    QProcess process;
+    Start(process, c.Program, c.Arguments);
+    EXPECT_EQ(StatusAtEnd(process), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), c.Line);
+    ExpectCompleted();
+    EXPECT_EQ(ProgramsRunning(), QStringList());
+  }
 }

@@ -63,7 +63,7 @@ TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
 
   EXPECT_FALSE(ProgramStartUp(Options()));
   EXPECT_TRUE(StartUpState().StopFlag);
-  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater"}));
+  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater", "-start"}));
   EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater"));
   EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater").isExecutable());
   // The start was logged before the hand-over; the key stays for the updater.
@@ -73,7 +73,9 @@ TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
 
 // The updater gets this start's command line after its own switch, each
 // parameter as it was (blanks kept), to start the main program with it
-// again; the program's own restart marker is not passed on.
+// again; the program's own restart marker is not passed on, and a start
+// without a command line is handed over as "-start", so the updater knows
+// it continues a start of the main program.
 TEST_F(UpdaterHandOverTest, HandsTheCommandLineToTheUpdater) {
   struct Case {
     QStringList Params;
@@ -82,7 +84,8 @@ TEST_F(UpdaterHandOverTest, HandsTheCommandLineToTheUpdater) {
   const Case cases[] = {
       {{"-runprofile", "Nightly run", "-nopreview", "-exit"},
        {"-startupdater", "-runprofile", "Nightly run", "-nopreview", "-exit"}},
-      {{"relaunch#BDB736D78636"}, {"-startupdater"}},
+      {{"relaunch#BDB736D78636"}, {"-startupdater", "-start"}},
+      {{}, {"-startupdater", "-start"}},
   };
   WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
   for (const Case &c : cases) {
@@ -102,7 +105,7 @@ TEST_F(UpdaterHandOverTest, StartsTheInstalledUpdaterForAStagedList) {
   StageList();
   WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
   EXPECT_FALSE(ProgramStartUp(Options()));
-  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater"}));
+  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater", "-start"}));
   EXPECT_TRUE(KeyPresent());
 }
 
@@ -115,7 +118,7 @@ TEST_F(UpdaterHandOverTest, WhileAnUpdaterInstallsTheStartHandsOverAndTouchesNot
   // A staged updater alone would normally be moved and its key dropped.
   WriteUpdater(Staging() + "kovra-updater", 0755);
   UpdateStaging::TInstallLock installing(UserFolder());
-  ASSERT_EQ(installing.Acquire(false), UpdateStaging::TInstallLock::Held);
+  ASSERT_EQ(installing.Acquire(), UpdateStaging::TInstallLock::Held);
   Params = {"-runprofile", "Nightly run", "-exit"};
 
   EXPECT_FALSE(ProgramStartUp(Options()));

@@ -1,8 +1,10 @@
 // "profiles.dat" written by another program while this one holds it: a read
 // that sees the file change under it is made again, a save writes nothing
-// when this program changed nothing, and otherwise only what it changed,
-// over the file as it is then; a profile both changed gets this program's
-// version, and the other one is kept beside the file.
+// when this program changed nothing (a next run computed again is nothing),
+// and otherwise only what it changed, over the file as it is then; a file
+// cut by a write that has not ended is no proof of removals; a profile both
+// changed gets this program's version, and the other one is kept beside the
+// file (the last five of them, none for the program's own bookkeeping).
 #include "profile_test_support.h"
 
 #include "shared/ini_file.h"
@@ -184,6 +186,174 @@ TEST_F(ProfileFileChangesTest, AProfileBothChangedGetsThisVersionAndTheOtherIsKe
   EXPECT_EQ(saved.value(QStringLiteral("favorite")), "1");
   EXPECT_EQ(saved.value(QStringLiteral("description")), "theirs2");
   EXPECT_EQ(KeptFiles().size(), 1);
+}
+
+// A file another program is writing in place (it truncated the file and has
+// written a part, or nothing yet) when this program saves: what the file
+// lacks is no removal. Each save writes what the file holds as the other
+// program wrote it, this program's change, and every other section as this
+// program holds it, the ones past its list included.
+TEST_F(ProfileFileChangesTest, ACutFileIsNoProofThatTheSectionsItLacksWereRemoved) {
+  const QByteArray whole = Sections(0, 260);
+  const QByteArray theirs = Sections(0, 260, QStringLiteral("theirs"));
+  const struct {
+    const char *Name;
+    qsizetype Length; // of the other program's new file written so far
+    bool Alone;       // the profile is saved alone, as the editor saves it
+  } cases[] = {
+      {"a part, in a listed section", theirs.indexOf("[P100]") + 30, false},
+      {"a part, past the list", theirs.indexOf("[P255]") + 30, false},
+      {"nothing yet", 0, false},
+      {"a part, a profile saved alone", theirs.indexOf("[P100]") + 30, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    WriteFile(ProfilesFile(), whole);
+    Load();
+    ASSERT_EQ(ProfileList().Count(), 250);
+    const QByteArray cut = theirs.left(c.Length);
+    ASSERT_FALSE(cut.endsWith('\n'));
+    WriteFile(ProfilesFile(), cut);
+    TProfileData *p3 = Profile(QStringLiteral("P3"));
+    p3->Favorite = true;
+    ASSERT_TRUE(c.Alone ? TProfileUtilsSave::Profiles(p3) : TProfileUtilsSave::Profiles());
+
+    const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+    EXPECT_EQ(saved.size(), 260);
+    EXPECT_EQ(saved.value(QStringLiteral("P3")).value(QStringLiteral("favorite")), "1");
+    WriteFile(Dir.path() + QStringLiteral("/cut.dat"), cut);
+    const TMemIniFile other(Dir.path() + QStringLiteral("/cut.dat"), true);
+    const QStringList complete = other.ReadSections().mid(0, other.ReadSections().size() - 1);
+    for (int i = 0; i < 260; ++i) {
+      const QString name = QStringLiteral("P%1").arg(i);
+      const TKeys keys = saved.value(name);
+      EXPECT_EQ(keys.value(QStringLiteral("guid")),
+                QStringLiteral("{0A1B2C3D-4E5F-6071-8293-%1}").arg(i, 12, 10, QLatin1Char('0')))
+          << name.toStdString();
+      // The sections it wrote whole are its own; the rest as they were.
+      EXPECT_EQ(keys.value(QStringLiteral("description")),
+                complete.contains(name) ? "theirs" : "v1")
+          << name.toStdString();
+    }
+    EXPECT_TRUE(Log(QStringLiteral("exceptions.log")).contains(QStringLiteral("was cut")));
+    EXPECT_TRUE(KeptFiles().isEmpty());
+  }
+}
+
+// A next run computed again (a scheduled time that passed while the program
+// was not running moves on) and a value the load corrected are no change of
+// the user's: a file that another program changed since is left as it is.
+// A GUID the load gave a profile whose section was cut inside its "guid="
+// never goes over the GUID the completed file holds.
+TEST_F(ProfileFileChangesTest, ANextRunOrACorrectionMadeAtTheLoadIsNoChange) {
+  QByteArray file = Sections(0, 3);
+  file.replace("[P1]\r\n", "[P1]\r\nintervalmode=imEveryHours\r\ninterval=2\r\n"
+                           "nextrun=2024-03-01T07:00:00.000Z\r\n");
+  // Cut inside the GUID: the load finds no valid one.
+  const QByteArray complete = file;
+  file.replace("guid={0A1B2C3D-4E5F-6071-8293-000000000002}", "guid={0A1B2C3D-4E5F");
+  WriteFile(ProfilesFile(), file);
+  Load();
+  TProfileData *p1 = Profile(QStringLiteral("P1"));
+  TProfileData *p2 = Profile(QStringLiteral("P2"));
+  EXPECT_GT(p1->NextRun(), 45356.0);
+  const QString fresh = p2->GUID;
+  EXPECT_NE(fresh, QStringLiteral("{0A1B2C3D-4E5F-6071-8293-000000000002}"));
+  // The other program ends its write.
+  WriteFile(ProfilesFile(), complete);
+  p1->SetNextRun(p1->NextRun() + 1.0);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_EQ(ReadFile(ProfilesFile()), complete);
+
+  // A change of the user's in that profile writes that change alone.
+  p2->Favorite = true;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const TKeys saved = SectionsOf(ProfilesFile()).value(QStringLiteral("P2"));
+  EXPECT_EQ(saved.value(QStringLiteral("favorite")), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("guid")), "{0A1B2C3D-4E5F-6071-8293-000000000002}");
+  EXPECT_TRUE(KeptFiles().isEmpty());
+
+  // A section that still lacks its GUID gets the profile's.
+  DestroyProfileLists();
+  CreateProfileLists();
+  WriteFile(ProfilesFile(), Sections(0, 2) + "[Bare]\r\ndescription=v1\r\n\r\n");
+  Load();
+  const QString given = Profile(QStringLiteral("Bare"))->GUID;
+  WriteFile(ProfilesFile(),
+            Sections(0, 2, QStringLiteral("theirs")) + "[Bare]\r\ndescription=v1\r\n\r\n");
+  Profile(QStringLiteral("Bare"))->Favorite = true;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_EQ(SectionsOf(ProfilesFile()).value(QStringLiteral("Bare")).value(QStringLiteral("guid")),
+            given);
+}
+
+// Both programs ran a profile: a conflict only on the program's own
+// bookkeeping (last run, run count, next run) keeps no other version. Where
+// one is kept, it is the file as this program merged into it, and only the
+// last five stay.
+TEST_F(ProfileFileChangesTest, BookkeepingNeedsNoKeptVersionAndKeptVersionsAreBounded) {
+  WriteFile(ProfilesFile(), Sections(0, 3));
+  Load();
+  QByteArray theirs = Sections(0, 3);
+  theirs.replace("[P1]\r\n", "[P1]\r\nlastrun=2024-03-04T10:00:00.000Z\r\nexecutedcount=7\r\n");
+  WriteFile(ProfilesFile(), theirs);
+  TProfileData *p1 = Profile(QStringLiteral("P1"));
+  p1->SetLastRun(45356.25);
+  p1->SetExecutedCount(3);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_TRUE(KeptFiles().isEmpty());
+  EXPECT_EQ(
+      SectionsOf(ProfilesFile()).value(QStringLiteral("P1")).value(QStringLiteral("executedcount")),
+      "3");
+
+  QByteArrayList versions;
+  for (int round = 0; round < 7; ++round) {
+    const QString mine = QStringLiteral("ours %1").arg(round);
+    const QByteArray other =
+        Sections(0, 1) + Sections(1, 2, QStringLiteral("theirs %1").arg(round)) + Sections(2, 3);
+    WriteFile(ProfilesFile(), other);
+    versions << other;
+    p1->Description = mine;
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    EXPECT_EQ(
+        SectionsOf(ProfilesFile()).value(QStringLiteral("P1")).value(QStringLiteral("description")),
+        mine);
+  }
+  const QStringList kept = KeptFiles();
+  ASSERT_EQ(kept.size(), 5);
+  QByteArrayList held;
+  for (const QString &name : kept)
+    held << ReadFile(Settings() + name);
+  for (int round = 2; round < 7; ++round)
+    EXPECT_TRUE(held.contains(versions[round])) << round;
+  // The next start is told of those that are still there.
+  const QStringList told = TakeKeptProfileFileVersions();
+  EXPECT_EQ(told.size(), 5);
+  for (const QString &path : told)
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+// What this program wrote itself is no other program's change: a save after
+// a profile saved alone writes the file whole again, and the system log
+// never says that another program changed it.
+TEST_F(ProfileFileChangesTest, ThisProgramsOwnSaveIsNoChangeOfAnotherProgram) {
+  WriteFile(ProfilesFile(), Sections(0, 3));
+  Load();
+  TProfileData *p0 = Profile(QStringLiteral("P0"));
+  p0->Favorite = true;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles(p0));
+  Profile(QStringLiteral("P1"))->Favorite = true;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  ASSERT_TRUE(ProfileList().Remove(Profile(QStringLiteral("P2"))));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.keys(), QStringList({QStringLiteral("P0"), QStringLiteral("P1")}));
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+  EXPECT_FALSE(Log(QStringLiteral("system.log")).contains(QStringLiteral("changed by another")))
+      << Log(QStringLiteral("system.log")).toStdString();
+  EXPECT_EQ(Log(QStringLiteral("system.log")).count(QStringLiteral("Profiles saved in")), 2);
 }
 
 } // namespace

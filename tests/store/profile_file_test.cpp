@@ -5,6 +5,7 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "platform/raw_names.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
@@ -406,6 +407,42 @@ TEST_F(ProfileFileTest, DisableSwitchLastsForThisRunOnly) {
   EXPECT_FALSE(saved.contains(QStringLiteral("psInactive")));
 }
 
+// A run's passing states (waiting in the queue, preparing, running, a
+// run's pause) are never stored: a kill in the middle of a run leaves the
+// state the profile had before it, and a pause the user gave its watch
+// stays a pause.
+TEST_F(ProfileFileTest, ARunsPassingStateIsNeverStored) {
+  const struct {
+    TProfileNodeState Now;
+    TProfileNodeState Before; // the state kept aside when the run began
+    bool PausedByUser;
+    const char *Stored;
+  } cases[] = {
+      {psWaiting, psActive, false, "psActive"},     {psPreparing, psActive, false, "psActive"},
+      {psPreparing, psError, false, "psError"},     {psRunning, psPaused, false, "psPaused"},
+      {psPaused, psRunning, false, "psActive"}, // the run's own pause
+      {psPaused, psActive, false, "psPaused"},      {psPaused, psRunning, true, "psPaused"},
+      {psInactive, psRunning, false, "psInactive"}, {psPathInvalid, psActive, false, "psActive"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(EnumToName(c.Now).toStdString()) + " after " +
+                 EnumToName(c.Before).toStdString());
+    TProfileData *p = LoadOne(QString());
+    ASSERT_NE(p, nullptr);
+    p->SetIntervalMode(imEveryHours);
+    p->ProfileStateTemp = c.Before;
+    p->SetProfileState(c.Now);
+    p->IsPausedStateByUser = c.PausedByUser;
+    ASSERT_TRUE(TProfileUtilsSave::Profiles(p));
+    // A key the section lacks reads as its default, "psActive".
+    EXPECT_EQ(
+        TMemIniFile(ProfilesFile(), true)
+            .ReadString(QStringLiteral("P"), QStringLiteral("state"), QStringLiteral("psActive")),
+        QLatin1String(c.Stored))
+        << SavedText().toStdString();
+  }
+}
+
 TEST_F(ProfileFileTest, AModeChosenWhileSwitchedOffForThisRunIsKept) {
   ProfileEnvironment().DisabledByCommandLine = [](const QString &) { return true; };
   LoadText(QStringLiteral("[A]\nguid=%1\nintervalmode=imFilesChange\n"
@@ -462,6 +499,53 @@ TEST_F(ProfileFileTest, PasswordUnderAnotherKeyIsKeptByteForByte) {
   p = ProfileList().FindProfile(QStringLiteral("P"));
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
+}
+
+// A profile's folders whose names are not UTF-8 keep their bytes from the
+// file to the profile and back, through two saves: in a file the store
+// wrote (UTF-8 besides them) and in a legacy one read as ANSI (where a
+// letter of the code page beside them is still that letter).
+TEST_F(ProfileFileTest, FolderNamesThatAreNotUtf8KeepTheirBytes) {
+  const QByteArray source = "/data/caf\xE9/";
+  const QByteArray destination = "/backup/M\xFCller/";
+  const QByteArray versions = "/versions/\xFF\xFE/";
+  const QString description = QString::fromUtf8("Caf\u00e9 notes");
+  const struct {
+    const char *Name;
+    QByteArray Description;
+  } cases[] = {
+      {"UTF-8 beside them", "Caf\xC3\xA9 notes"},
+      {"a legacy letter beside them", "Caf\xE9 notes"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    WriteFile(ProfilesFile(), "[P]\r\nguid=" + kGUID.toUtf8() + "\r\ndescription=" + c.Description +
+                                  "\r\nsourcedir=" + source + "\r\ndestinationdir=" + destination +
+                                  "\r\nbackupdir=" + versions + "\r\n");
+    for (int save = 0; save < 2; ++save) {
+      SCOPED_TRACE(save);
+      if (save > 0) {
+        DestroyProfileLists();
+        CreateProfileLists();
+      }
+      TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+      TProfileData *p = ProfileList().FindProfile(QStringLiteral("P"));
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->Description, description);
+      EXPECT_EQ(StringToRawName(p->SourceDirectory()), source);
+      EXPECT_EQ(StringToRawName(p->DestinationDirectory_RAW()), destination);
+      EXPECT_EQ(StringToRawName(p->RizeroDirectory_RAW()), versions);
+      ASSERT_TRUE(TProfileUtilsSave::Profiles());
+      const QByteArray saved = ReadFile(ProfilesFile());
+      EXPECT_TRUE(saved.contains("\r\ndescription=Caf\xC3\xA9 notes\r\n")) << saved.toStdString();
+      EXPECT_TRUE(saved.contains("\r\nsourcedir=" + source + "\r\n")) << saved.toStdString();
+      EXPECT_TRUE(saved.contains("\r\ndestinationdir=" + destination + "\r\n"))
+          << saved.toStdString();
+      EXPECT_TRUE(saved.contains("\r\nbackupdir=" + versions + "\r\n")) << saved.toStdString();
+    }
+  }
 }
 
 // Read-only mode reads the profiles and writes nothing at all, not even the

@@ -7,6 +7,7 @@
 #include "shared/gui/screen_placement.h"
 #include "shared/hook_record.h"
 #include "shared/ini_file.h"
+#include "shared/placement_rules.h"
 #include "shared/startup_state.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
@@ -225,31 +226,64 @@ TEST_F(FormPlacementTest, EveryWindowOpensWhollyInsideItsScreensWorkArea) {
 
 // A window that a small screen made smaller than it was meant to be (it
 // fills that screen's work area) stores the size it was meant to have, so
-// the next start on a larger screen opens it as large as before; a size the
-// user chose is stored as it is.
+// the next start on a larger screen opens it as large as before, and on an
+// axis where the screen forced it, the position it was meant to have (the
+// stored one, or none: a window that opened centred opens centred again,
+// not at the place the small screen gave it); a size the user chose is
+// stored as it is, with its position.
 TEST_F(FormPlacementTest, ASizeTheScreenForcedIsNotStored) {
   const QRect b = QGuiApplication::screens()[1]->geometry();
-  const auto storedAfterSave = [this](QWidget &Form) {
+  struct TStored {
+    QSize Size;
+    QString Left, Top;
+    bool operator==(const TStored &) const = default;
+  };
+  const auto storedAfterSave = [](QWidget &Form) {
     TMemIniFile file(QString(), false);
     TFormsUtils::SaveFormPosition(&Form, TIniSections::previewform, &file, true);
-    return QSize(file.ReadInteger("previewform", "width", -1),
-                 file.ReadInteger("previewform", "height", -1));
+    return TStored{QSize(file.ReadInteger("previewform", "width", -1),
+                         file.ReadInteger("previewform", "height", -1)),
+                   file.ReadString("previewform", "posx", "missing"),
+                   file.ReadString("previewform", "posy", "missing")};
   };
   Store({"width=1500", "height=1200", "posx=2000", "posy=-100"});
   {
     QWidget form;
     RestoreFormSizeAndPosition(&form, TIniSections::previewform);
     ASSERT_EQ(form.size(), b.size()) << "fitted to the smaller screen";
-    EXPECT_EQ(storedAfterSave(form), QSize(1500, 1200));
-    // The user makes it smaller: that is stored.
+    EXPECT_EQ(storedAfterSave(form), (TStored{QSize(1500, 1200), "2000", "-100"}));
+    // The user makes it smaller and moves it: that is stored.
     form.resize(900, 700);
-    EXPECT_EQ(storedAfterSave(form), QSize(900, 700));
+    form.move(2100, 0);
+    EXPECT_EQ(storedAfterSave(form), (TStored{QSize(900, 700), "2100", "0"}));
   }
   // Meant to be smaller than the screen: stored as it is.
   Store({"width=600", "height=400", "posx=2000", "posy=-100"});
+  {
+    QWidget form;
+    RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+    EXPECT_EQ(storedAfterSave(form), (TStored{QSize(600, 400), "2000", "-100"}));
+  }
+  // Nothing stored but a size taller than the first screen: opened centred,
+  // the height forced. The width and its place are the window's own; the
+  // top stays "centred" (an empty key).
+  const QRect a = QGuiApplication::screens()[0]->geometry();
+  Store({"width=1500", "height=1200"});
   QWidget form;
   RestoreFormSizeAndPosition(&form, TIniSections::previewform);
-  EXPECT_EQ(storedAfterSave(form), QSize(600, 400));
+  ASSERT_EQ(form.size(), QSize(1500, a.height()));
+  const TStored stored = storedAfterSave(form);
+  EXPECT_EQ(stored, (TStored{QSize(1500, 1200), QString::number(form.x()), ""}));
+  // Read back where the screen is large enough, it is centred on that axis
+  // again.
+  Store({"width=1500", "height=1200", "posx=" + stored.Left, "posy="});
+  const QRect larger(0, 0, 1920, 1600);
+  const QRect placed = PlacementRules::PlaceRestoredWindow(
+      {larger}, std::nullopt, QSize(1500, 1200), true, stored.Left.toInt(), std::nullopt);
+  EXPECT_EQ(placed, QRect(QPoint(form.x(), (1600 - 1200) / 2), QSize(1500, 1200)));
+  QWidget again;
+  RestoreFormSizeAndPosition(&again, TIniSections::previewform);
+  EXPECT_EQ(again.geometry(), form.geometry()) << "the same screens: the same place";
 }
 
 TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {

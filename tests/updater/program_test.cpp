@@ -15,7 +15,10 @@
 #include "support/wait_for.h"
 
 #include <QRegularExpression>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class UpdaterProgramTest : public UpdaterFixture {
 protected:
@@ -112,18 +115,75 @@ protected:
   }
 };
 
+// As the main program's start hands over: "-startupdater" and that start's
+// command line ("-start" for one without).
 TEST_F(UpdaterProgramTest, InstallsTheStagedUpdateAndStartsTheMainProgram) {
   Updated.remove("kovra");
   StageAll();
   WriteMainRecorder();
-  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater"}), 0);
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater", "-start"}), 0);
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), Updated["lib/extra.so"]);
   EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), Updated["docs/new/readme.txt"]);
   EXPECT_TRUE(Recorded("LI"));
   EXPECT_FALSE(Recorded("updatefilespath"));
   EXPECT_FALSE(QFileInfo::exists(List()));
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
-  EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater");
+  EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater -start");
+}
+
+// "-startupdater" alone, as typed by hand, without a display: the staged
+// update is installed, and no main program follows that would stay hidden
+// for ever; the updater ends with 0.
+TEST_F(UpdaterProgramTest, WithoutADisplayTheSwitchAloneInstallsAndEnds) {
+  Updated.remove("kovra");
+  StageAll();
+  WriteMainRecorder();
+  QProcess updater;
+  testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
+                              ProgramFolder() + "kovra-updater", {"-startupdater"});
+  updater.start();
+  ASSERT_EQ(StatusAtEnd(updater), 0) << updater.readAllStandardError().toStdString();
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), Updated["lib/extra.so"]);
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), Updated["docs/new/readme.txt"]);
+  EXPECT_TRUE(Recorded("LI"));
+  EXPECT_FALSE(Recorded("updatefilespath"));
+  EXPECT_FALSE(QFileInfo::exists(MainRecord())) << "a main program followed";
+  EXPECT_TRUE(Running("kovra-updater").isEmpty());
+}
+
+// One installation at a time: an updater whose installation lock another
+// process holds says on the error output that it waits, waits for the
+// lock's release (the test's, here), then installs and goes on as the main
+// program with its command line.
+TEST_F(UpdaterProgramTest, AnUpdaterSaysThatItWaitsForTheInstallationLock) {
+  Updated.remove("kovra");
+  StageAll();
+  WriteMainRecorder();
+  const int lock = ::open(QFile::encodeName(SettingsFolder() + "update.lock").constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  QProcess updater;
+  testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
+                              ProgramFolder() + "kovra-updater", {"-startupdater", "-exit"});
+  updater.setProcessChannelMode(QProcess::SeparateChannels);
+  updater.setReadChannel(QProcess::StandardError);
+  updater.start();
+  const QString waiting =
+      QStringLiteral("Another program of Kovra Rizero is installing an update (it holds "
+                     "\"%1update.lock\"); this program waits for it to end, at most 30 seconds.\n")
+          .arg(SettingsFolder());
+  QString errors;
+  while (!errors.contains(waiting) && updater.waitForReadyRead(testsupport::kWaitLimitMs))
+    errors += QString::fromLocal8Bit(updater.readAllStandardError());
+  ASSERT_EQ(errors, waiting);
+  EXPECT_FALSE(Recorded("LI")) << "installed while the lock was held";
+  ::close(lock);
+  ASSERT_EQ(StatusAtEnd(updater), 0);
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), Updated["lib/extra.so"]);
+  EXPECT_TRUE(Recorded("LI"));
+  ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+  EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater -exit");
 }
 
 // Asked how to use it ("--help" and its short forms), the updater prints
@@ -175,7 +235,7 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
                     .replace("[settings]\r\n", "[settings]\r\nformatsettingsdefault=dtfUS\r\n")));
   WriteMainRecorder();
   const QMap<QString, QByteArray> before = ProgramFiles();
-  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater"}), 0);
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater", "-start"}), 0);
   EXPECT_EQ(ProgramFiles(), before);
   EXPECT_FALSE(Recorded("LI"));
   EXPECT_FALSE(Recorded("updatefilespath"));

@@ -277,8 +277,9 @@ TEST(UpdaterProgram, MainProgramParametersFollowTheHandOverSwitch) {
 }
 
 // Started by hand, the updater goes on as the main program only where the
-// program could show itself; after a start's hand-over always; for an
-// outside starter never.
+// program could show itself; after a start's hand-over with a command line
+// always, and without one as if started by hand (no hidden program left
+// running); for an outside starter never.
 TEST(UpdaterProgram, TheMainProgramFollowsWhereItCanShowItselfOrContinuesAStart) {
   struct Case {
     QStringList Parameters;
@@ -289,7 +290,9 @@ TEST(UpdaterProgram, TheMainProgramFollowsWhereItCanShowItselfOrContinuesAStart)
       {{}, true, TMainProgramStart::AfterInstallation},
       {{}, false, TMainProgramStart::Never},
       {{"runasadmin"}, false, TMainProgramStart::Never},
-      {{"-startupdater"}, false, TMainProgramStart::Always},
+      {{"-startupdater"}, false, TMainProgramStart::Never},
+      {{"-startupdater"}, true, TMainProgramStart::Always},
+      {{"-startupdater", "-exit"}, false, TMainProgramStart::Always},
       {{"-startupdater", "-runprofile", "A", "-exit"}, true, TMainProgramStart::Always},
       {{"source_helper"}, true, TMainProgramStart::Never},
   };

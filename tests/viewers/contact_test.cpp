@@ -92,19 +92,25 @@ TEST(ContactRules, TheSendCondition) {
         << c.Answer << "|" << c.Reason << "|" << c.Message << "|" << c.Email;
 }
 
-// What the user typed is what is sent: a "<" of a comparison or a "<path>"
-// keeps what follows it; only the blanks around the message go, and a
-// message beyond its 1,500 characters is cut.
-TEST(ContactRules, TheMessageIsSentAsTyped) {
+// Complete tags never reach the service; everything else the user typed
+// does: a "<" of a comparison and what follows it, a "<" no ">" closes, a
+// ">" alone. Only the blanks around the message go, and a message beyond
+// its 1,500 characters is cut.
+TEST(ContactRules, TheMessageLosesItsTagsAndKeepsEverythingElse) {
   const struct {
     QString In;
     QString Out;
-  } cases[] = {{"a <b>bold</b> word", "a <b>bold</b> word"},
-               {"  <i>t</i>  ", "<i>t</i>"},
+  } cases[] = {{"a <b>bold</b> word", "a bold word"},
+               {"  <i>t</i>  ", "t"},
+               {"the log <path> is big", "the log  is big"},
                {"Backup fails when size < 5 MB; after that sign comes the important part",
                 "Backup fails when size < 5 MB; after that sign comes the important part"},
-               {"1 > 0 <p>", "1 > 0 <p>"},
-               {"\n x<y>z \t", "x<y>z"},
+               {"unclosed <b at the end stays", "unclosed <b at the end stays"},
+               {"a < b <i>c</i>", "a < b c"},
+               {"1 > 0 <p>", "1 > 0"},
+               {"<!-- note --> x <?php ?>", "x"},
+               {"\n x<y>z \t", "xz"},
+               {"<1> and <> stay", "<1> and <> stay"},
                {QString(2000, 'm'), QString(1500, 'm')},
                {QString(1499, 'm') + "<>", QString(1499, 'm') + "<"}};
   for (const auto &c : cases)
@@ -120,7 +126,7 @@ TEST(ContactRules, TheRequestsEncodedValues) {
   values.Version = "2026.12.1";
   EXPECT_EQ(ContactRequestType(values),
             "contact-data&uname=Jane%20%26%20Joe%20%251&ureason=Report%20a%20problem"
-            "&umsg=Gr%C3%BC%C3%9Fe%2C%20%3Cb%3Ebold%3C%2Fb%3E%20a%3Db%26c&uemail=jane%40example.org"
+            "&umsg=Gr%C3%BC%C3%9Fe%2C%20bold%20a%3Db%26c&uemail=jane%40example.org"
             "&version=2026.12.1");
 }
 
@@ -233,13 +239,14 @@ TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {
   ASSERT_TRUE(service.Start());
   UpdateOptions.FUpdateUrl = service.Url();
   AppVersionInfo().sVersionClean = "2026.12.7";
-  // Everything after a "<" and between it and a later ">" arrives too.
-  const QString message = "Backup fails when size < 5 MB; after that sign comes the important "
-                          "part: the log <path> is > 2 GiB & 50% done.";
+  // A complete tag stays behind; everything after a "<" that is no tag
+  // arrives, a ">" alone too.
+  const QString message = "Backup fails when size < 5 MB; after that sign comes the <b>important"
+                          "</b> part: the log is > 2 GiB & 50% done.";
   const QString request =
       "contact-data&uname=Jane%20Doe&ureason=Report%20a%20problem"
       "&umsg=Backup%20fails%20when%20size%20%3C%205%20MB%3B%20after%20that%20sign%20comes%20the"
-      "%20important%20part%3A%20the%20log%20%3Cpath%3E%20is%20%3E%202%20GiB%20%26%2050%25%20done."
+      "%20important%20part%3A%20the%20log%20is%20%3E%202%20GiB%20%26%2050%25%20done."
       "&uemail=jane%40example.org&version=2026.12.7";
 
   TFormContact form;
@@ -271,7 +278,8 @@ TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {
   EXPECT_EQ(told, FormContactStrings()->MessageNotSent);
   EXPECT_EQ(service.Requests(), QStringList{request});
   const QUrlQuery received(service.Requests().value(0));
-  EXPECT_EQ(received.queryItemValue("umsg", QUrl::FullyDecoded), message);
+  EXPECT_EQ(received.queryItemValue("umsg", QUrl::FullyDecoded),
+            QString(message).remove("<b>").remove("</b>"));
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(Child<QLineEdit>(form, "Edit1")->text(), " Jane Doe ");
   EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "7 - 4 = ?");

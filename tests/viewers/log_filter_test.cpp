@@ -221,6 +221,22 @@ TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
   EXPECT_FALSE(wide.Damaged);
   EXPECT_EQ(wide.Lines(), QStringList{"<p>ü</p>"});
 
+  // A UTF-8 day with bytes that are no part of a character: each bad
+  // sequence alone becomes a replacement character, in the whole read and
+  // in the read of the day's end; the day's other characters stay.
+  // (Long enough for the end to be read on its own.)
+  QByteArray bad;
+  for (int i = 0; i < 6000; ++i)
+    bad += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+  bad += "<p>\xC3\xBC</p>\r\n<p>a\xFF b \xC3\xBC</p>\r\n<p>x\xC3</p>\r\n";
+  const QStringList mended{"<p>\u00FC</p>", "<p>a\uFFFD b \u00FC</p>", "<p>x\uFFFD</p>"};
+  const QString badDay = tree_.file("settings/logs/log-20250112.log", bad);
+  const QStringList whole = ReadLogDay(badDay, {}).Lines();
+  ASSERT_EQ(whole.size(), 6003);
+  EXPECT_EQ(whole.mid(6000), mended);
+  EXPECT_EQ(whole[5999], "<p>line 5999</p>");
+  EXPECT_EQ(ReadLogDayTail(badDay, {}, 3).Lines(), mended);
+
   // A legacy file in ANSI and one with a UTF-8 byte-order mark.
   EXPECT_EQ(ReadLogDay(tree_.file("settings/logs/log-20250103.log", "  <p>Gr\xFC\xDF"
                                                                     "e</p>\r\n"),

@@ -34,7 +34,13 @@ TEST(LogPage, TheMarkupOfARunLogBecomesItsLines) {
        "<span class=\"action\">a&nbsp;&amp;&lt;b&gt; &raquo; &quot;c&quot; &#65;&#x42;</span><br "
        "/>",
        {QString::fromUtf8("a\u00A0&<b> \u00BB \"c\" AB")}},
-      {"blanks show as one, none at a line's ends", "<b>  x \t \r\n  y  </b>  <br/>", {"x y"}},
+      {"blanks and tabs in a line show as written, none at its ends; a line end is one blank",
+       "<b>  x \t y\r\n\r\nz\r\n  w  </b>  <br/>",
+       {"x \t y z   w"}},
+      {"a file name's runs of blanks and tabs",
+       "<span class=\"action\">12:00:01 | Copied: /s/a  b\t\tc.txt  =>  /d/a  b\t\tc.txt</span>"
+       "<br />",
+       {"12:00:01 | Copied: /s/a  b\t\tc.txt  =>  /d/a  b\t\tc.txt"}},
       {"a run's first lines are one line",
        "<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
        "<span class=\"summary\">Start: A</span><br />",

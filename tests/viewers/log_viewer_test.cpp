@@ -382,6 +382,44 @@ TEST_F(LogViewerTest, ExportsAreUtf8AndMatchTheEnginesConversions) {
   EXPECT_EQ(exported.last().first().toString(), QString());
 }
 
+// A day written as UTF-8 in which one byte is no part of a character (a
+// disk fault): that byte alone shows as a replacement character, and every
+// other character of the day, in its line and elsewhere, shows and exports
+// as written; so do the runs of blanks and tabs of a file name, which a
+// path copied from the viewer needs.
+TEST_F(LogViewerTest, ABadByteSpoilsOnlyItselfAndFileNamesKeepTheirBlanks) {
+  const TBlock names{kB,
+                     7,
+                     "Beta",
+                     {Line("action", "copied /s/a  b\t\tc.txt  =>  /d/a  b\t\tc.txt"),
+                      Line("error", "M\u00FCller @BAD@ \u20AC")}};
+  QByteArray bytes = logfixture::DayText({A1, names}).toUtf8();
+  bytes.replace("@BAD@", "\xFF");
+  tree_.file("settings/logs/log-20250307.log", bytes);
+  TFormLog form;
+  form.ChooseSaveFile = [&](const QString &, const QString &, const QString &) {
+    return tree_.path("out/day.txt");
+  };
+  Open(form);
+  const QString shown = ShownText(*form.Viewer());
+  EXPECT_TRUE(shown.contains("copied /data/Gr\u00FC\u00DFe \u20AC")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("M\u00FCller \uFFFD \u20AC")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QString::fromUtf8("\u00C3"))) << "no line read as ANSI";
+  const qsizetype line = FindLine(*form.Viewer(), "copied /s/");
+  ASSERT_GE(line, 0);
+  EXPECT_TRUE(
+      form.Viewer()->LineText(line).endsWith("copied /s/a  b\t\tc.txt  =>  /d/a  b\t\tc.txt"))
+      << form.Viewer()->LineText(line).toStdString();
+
+  QSignalSpy exported(&form, &TFormLog::ExportFinished);
+  Child<QPushButton>(form, "Button2")->click();
+  ASSERT_TRUE(WaitFor(exported));
+  const QString text = QString::fromUtf8(tree_.read("out/day.txt"));
+  EXPECT_TRUE(text.contains("copied /data/Gr\u00FC\u00DFe \u20AC")) << text.toStdString();
+  EXPECT_TRUE(text.contains("M\u00FCller \uFFFD \u20AC")) << text.toStdString();
+  EXPECT_TRUE(text.contains("/d/a  b\t\tc.txt")) << text.toStdString();
+}
+
 TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
   Day("20250307", logfixture::DayText({A1, B}));
   TFormLog form;
@@ -1088,28 +1126,37 @@ TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
   EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, TLogFilter{kA}));
 }
 
-// A legacy day whose end alone reads as UTF-8: the end shows so first, and
-// the page then follows the reading of the whole day, as ANSI.
-TEST_F(LogViewerTest, AnEndReadAsUtf8GivesWayToTheDaysReadingAsAnsi) {
-  QByteArray bytes("<span class=\"action\">Gr\xFC\xDF"
-                   "e</span><br />\r\n");
-  for (int i = 0; i < 2000; ++i)
-    bytes += Line("action", QStringLiteral("line %1").arg(i)).toUtf8() + "\r\n";
-  bytes += Line("action", "M\u00FCller").toUtf8() + "\r\n";
-  tree_.file("settings/logs/log-20250307.log", bytes);
-  TFormLog form;
-  QSignalSpy shown(&form, &TFormLog::LogShown);
-  TFirstLines first;
-  RecordFirstLines(form, first, shown);
-  QString atShown;
-  QObject::connect(&form, &TFormLog::LogShown, &form,
-                   [&] { atShown = ShownText(*form.Viewer()); });
-  Open(form);
-  EXPECT_TRUE(first.Text.trimmed().endsWith("M\u00FCller"));
-  EXPECT_TRUE(atShown.trimmed().endsWith("M\u00C3\u00BCller"));
-  EXPECT_TRUE(ShownText(*form.Viewer()).trimmed().endsWith("M\u00C3\u00BCller"));
-  EXPECT_TRUE(ShownText(*form.Viewer()).startsWith("Gr\u00FC\u00DF"
-                                                      "e"));
+// A legacy day, written in ANSI, reads as ANSI, its end shown first as the
+// rest of the day reads it. A day that also holds UTF-8 characters is
+// UTF-8: its first line's bad bytes show as replacement characters, and
+// its end, shown first, stays as it was read.
+TEST_F(LogViewerTest, ALegacyDayReadsAsAnsiAndAUtf8DayKeepsItsCharacters) {
+  for (const bool legacy : {true, false}) {
+    SCOPED_TRACE(legacy ? "a legacy day" : "a UTF-8 day with a bad byte");
+    QByteArray bytes("<span class=\"action\">Gr\xFC\xDF"
+                     "e</span><br />\r\n");
+    for (int i = 0; i < 2000; ++i)
+      bytes += Line("action", QStringLiteral("line %1").arg(i)).toUtf8() + "\r\n";
+    bytes += Line("action", "M\u00FCller").toUtf8() + "\r\n";
+    if (legacy)
+      bytes.replace(QByteArray("M\xC3\xBCller"), QByteArray("M\xFCller"));
+    tree_.file("settings/logs/log-20250307.log", bytes);
+    TFormLog form;
+    QSignalSpy shown(&form, &TFormLog::LogShown);
+    TFirstLines first;
+    RecordFirstLines(form, first, shown);
+    Open(form);
+    const QString text = ShownText(*form.Viewer());
+    if (legacy) {
+      EXPECT_TRUE(text.trimmed().endsWith("M\u00FCller"));
+      EXPECT_TRUE(text.startsWith("Gr\u00FC\u00DF"
+                                  "e"));
+    } else {
+      EXPECT_TRUE(first.Text.trimmed().endsWith("M\u00FCller"));
+      EXPECT_TRUE(text.trimmed().endsWith("M\u00FCller"));
+      EXPECT_TRUE(text.startsWith("Gr\uFFFD\uFFFDe")) << text.left(20).toStdString();
+    }
+  }
 }
 
 TEST_F(LogViewerTest, AQueueWritingTheDayShownRefreshesThePage) {

@@ -3,8 +3,12 @@
 #include "shared/process_utils.h"
 #include "startup/qt_threads.h"
 #include "startup/unattended.h"
+#include "startup/usage_answer.h"
 
 int main(int argc, char **argv) {
+  if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::MainUsage);
+      answered >= 0)
+    return answered;
   // Also a start that only hands its command line over needs a platform.
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

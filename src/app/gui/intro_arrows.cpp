@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,33 +40,35 @@ int Amount(int Index) {
   return (Index >= 0 && Index < 6) ? kAmounts[Index] : 0;
 }
 
-// An arrow pointing left or right, drawn in the band's orange.
-QPixmap ArrowPicture(bool PointsLeft) {
-  QPixmap pixmap(40, 40);
+// An arrow pointing the way of Direction, drawn in the band's orange: the
+// one pointing right, turned.
+QPixmap ArrowPicture(TAnimationDirection Direction) {
+  QPixmap pixmap(kArrowSize, kArrowSize);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
+  const qreal turn = Direction == adRightToLeft   ? 180
+                     : Direction == adBottomToTop ? 270
+                     : Direction == adTopToBottom ? 90
+                                                  : 0;
+  painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
+  painter.rotate(turn);
+  painter.translate(-kArrowSize / 2.0, -kArrowSize / 2.0);
   QPainterPath path;
-  if (PointsLeft) {
-    path.moveTo(4, 20);
-    path.lineTo(22, 4);
-    path.lineTo(22, 14);
-    path.lineTo(36, 14);
-    path.lineTo(36, 26);
-    path.lineTo(22, 26);
-    path.lineTo(22, 36);
-  } else {
-    path.moveTo(36, 20);
-    path.lineTo(18, 4);
-    path.lineTo(18, 14);
-    path.lineTo(4, 14);
-    path.lineTo(4, 26);
-    path.lineTo(18, 26);
-    path.lineTo(18, 36);
-  }
+  path.moveTo(36, 20);
+  path.lineTo(18, 4);
+  path.lineTo(18, 14);
+  path.lineTo(4, 14);
+  path.lineTo(4, 26);
+  path.lineTo(18, 26);
+  path.lineTo(18, 36);
   path.closeSubpath();
   painter.fillPath(path, QColor(255, 188, 26));
   return pixmap;
+}
+
+bool Vertical(TAnimationDirection Direction) {
+  return Direction == adBottomToTop || Direction == adTopToBottom;
 }
 
 // The pixels of a picture that are drawn.
@@ -79,7 +82,6 @@ TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Wind
                                          TAnimationDirection Direction, const QRect &Available,
                                          const QList<QRect> &Neighbours) {
   const int lowestTop = std::max(Available.top(), Available.bottom() + 1 - Window.height());
-  const int rightmostLeft = std::max(Available.left(), Available.right() + 1 - Window.width());
   const auto beside = [&](TAnimationDirection Side) {
     const int x =
         Side == adLeftToRight ? Control.left() - kGap - Window.width() : Control.right() + 1 + kGap;
@@ -87,7 +89,6 @@ TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Wind
     return QRect(QPoint(x, y), Window);
   };
   const TAnimationDirection other = Direction == adLeftToRight ? adRightToLeft : adLeftToRight;
-  const int x = std::clamp(Control.left(), Available.left(), rightmostLeft);
   // The places in the order they are preferred; a place off the screen is
   // no place.
   QList<TIntroArrowPlacement> places;
@@ -96,12 +97,19 @@ TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Wind
     if (r.left() >= Available.left() && r.right() <= Available.right())
       places.append({r, side});
   }
-  const QRect below(QPoint(x, Control.bottom() + 1 + kGap), Window);
+  // Below and above, the arrow points up or down at the control's middle
+  // from the middle of the window (nearer the screen's edge, the arrow
+  // moves across the window instead).
+  const QSize tall(Window.width(), Window.height() + kSwing);
+  const int rightmostTall = std::max(Available.left(), Available.right() + 1 - tall.width());
+  const int x =
+      std::clamp(Control.center().x() - tall.width() / 2, Available.left(), rightmostTall);
+  const QRect below(QPoint(x, Control.bottom() + 1 + kGap), tall);
   if (below.bottom() <= Available.bottom())
-    places.append({below, Direction});
-  const QRect above(QPoint(x, Control.top() - kGap - Window.height()), Window);
+    places.append({below, adBottomToTop});
+  const QRect above(QPoint(x, Control.top() - kGap - tall.height()), tall);
   if (above.top() >= Available.top() || places.isEmpty())
-    places.append({above, Direction});
+    places.append({above, adTopToBottom});
   // The first place that leaves the neighbours free, else the one that
   // covers the least of them.
   const auto covered = [&Neighbours](const QRect &Place) {
@@ -151,16 +159,14 @@ TFormIntroArrows::TFormIntroArrows(QWidget *Parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedWidth(ClientWidth);
   resize(ClientWidth, ClientHeight);
-  FImage1 = new QLabel(this);
-  FImage1->setObjectName(QStringLiteral("Image1"));
-  FImage1->setGeometry(ClientWidth - kArrowSize, 0, kArrowSize, kArrowSize);
-  FImage1->setPixmap(ArrowPicture(false));
-  FShape1 = ArrowShape(FImage1->pixmap());
-  FImage2 = new QLabel(this);
-  FImage2->setObjectName(QStringLiteral("Image2"));
-  FImage2->setGeometry(kSwing, 0, kArrowSize, kArrowSize);
-  FImage2->setPixmap(ArrowPicture(true));
-  FShape2 = ArrowShape(FImage2->pixmap());
+  const char *names[] = {"Image1", "Image2", "Image3", "Image4"};
+  for (int i = 0; i < 4; ++i) {
+    FImages[i] = new QLabel(this);
+    FImages[i]->setObjectName(QLatin1String(names[i]));
+    FImages[i]->resize(kArrowSize, kArrowSize);
+    FImages[i]->setPixmap(ArrowPicture(static_cast<TAnimationDirection>(i)));
+    FShapes[i] = ArrowShape(FImages[i]->pixmap());
+  }
   FBand = new QWidget(this);
   FBand->setObjectName(QStringLiteral("Panel2"));
   FBand->setAutoFillBackground(true);
@@ -178,13 +184,15 @@ TFormIntroArrows::TFormIntroArrows(QWidget *Parent)
   FLabel1->setAlignment(Qt::AlignCenter);
   FLabel1->setWordWrap(true);
   FLabel1->setGeometry(0, 0, ClientWidth, 23);
-  for (QWidget *part : {static_cast<QWidget *>(FImage1), static_cast<QWidget *>(FImage2), FBand,
-                        static_cast<QWidget *>(FLabel1)}) {
+  QList<QWidget *> parts{FBand, FLabel1};
+  for (QLabel *image : FImages)
+    parts << image;
+  for (QWidget *part : parts) {
     part->installEventFilter(this);
     part->setCursor(Qt::PointingHandCursor);
   }
-  FImage1->hide();
-  FImage2->hide();
+  for (QLabel *image : FImages)
+    image->hide();
   FTimer.setInterval(TickMs);
   connect(&FTimer, &QTimer::timeout, this, &TFormIntroArrows::TickAnimation);
 }
@@ -206,10 +214,9 @@ void TFormIntroArrows::StartAnimation(QWidget *Control, const QString &Hint,
       QFontMetrics(FLabel1->font())
           .boundingRect(QRect(0, 0, ClientWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, Hint)
           .height();
-  const int bandHeight = std::max(23, textHeight + 4);
-  FBand->setGeometry(0, kBandTop, ClientWidth, bandHeight);
-  FLabel1->setGeometry(0, 0, ClientWidth, bandHeight);
-  setFixedHeight(FDefaultHeight - 23 + bandHeight);
+  FBandHeight = std::max(23, textHeight + 4);
+  FBand->setGeometry(0, kBandTop, ClientWidth, FBandHeight);
+  FLabel1->setGeometry(0, 0, ClientWidth, FBandHeight);
   ShowArrow(Direction);
   if (!isVisible()) {
     // A tool window of the control's window: above that window, below the
@@ -227,13 +234,27 @@ void TFormIntroArrows::StartAnimation(QWidget *Control, const QString &Hint,
   FTimer.start();
 }
 
+QSize TFormIntroArrows::SideSize() const {
+  return {ClientWidth, FDefaultHeight - 23 + FBandHeight};
+}
+
 void TFormIntroArrows::ShowArrow(TAnimationDirection Direction) {
   FShownDirection = Direction;
-  FArrow = Direction == adLeftToRight ? FImage1 : FImage2;
-  FImage1->move(ClientWidth - kArrowSize, 0);
-  FImage2->move(kSwing, 0);
-  FImage1->setVisible(FArrow == FImage1);
-  FImage2->setVisible(FArrow == FImage2);
+  const int height = SideSize().height() + (Vertical(Direction) ? kSwing : 0);
+  setFixedHeight(height);
+  // Beside the control the arrow stands at the top, the band below it; an
+  // arrow below the control likewise, with room to swing above it; an arrow
+  // above the control stands at the bottom, the band at the top.
+  FBand->move(0, Direction == adTopToBottom   ? 0
+                 : Direction == adBottomToTop ? kSwing + kBandTop
+                                              : kBandTop);
+  FImages[int(adLeftToRight)]->move(ClientWidth - kArrowSize, 0);
+  FImages[int(adRightToLeft)]->move(kSwing, 0);
+  FImages[int(adBottomToTop)]->move(FArrowX, kSwing);
+  FImages[int(adTopToBottom)]->move(FArrowX, height - kArrowSize);
+  FArrow = FImages[int(Direction)];
+  for (QLabel *image : FImages)
+    image->setVisible(image == FArrow);
   FMotion = TArrowMotion();
   FOffset = 0;
   UpdateMask();
@@ -241,9 +262,39 @@ void TFormIntroArrows::ShowArrow(TAnimationDirection Direction) {
 
 void TFormIntroArrows::UpdateMask() {
   QRegion shown(FBand->geometry());
-  if (FArrow)
-    shown += (FArrow == FImage1 ? FShape1 : FShape2).translated(FArrow->pos());
+  for (int i = 0; i < 4; ++i)
+    if (FArrow == FImages[i])
+      shown += FShapes[i].translated(FArrow->pos());
   setMask(shown);
+}
+
+QPoint TFormIntroArrows::TipAtRest() const {
+  if (!FArrow)
+    return {};
+  // The tip lies 4 pixels inside the picture's edge, in the middle.
+  const int in = 4;
+  const int half = kArrowSize / 2;
+  QPoint rest = FArrow->pos();
+  QPoint tip;
+  switch (FShownDirection) {
+  case adLeftToRight:
+    rest.rx() -= FOffset;
+    tip = rest + QPoint(kArrowSize - in, half);
+    break;
+  case adRightToLeft:
+    rest.rx() -= FOffset;
+    tip = rest + QPoint(in, half);
+    break;
+  case adBottomToTop:
+    rest.ry() -= FOffset;
+    tip = rest + QPoint(half, in);
+    break;
+  case adTopToBottom:
+    rest.ry() -= FOffset;
+    tip = rest + QPoint(half, kArrowSize - in);
+    break;
+  }
+  return mapToGlobal(tip);
 }
 
 void TFormIntroArrows::StopAnimation() {
@@ -253,9 +304,9 @@ void TFormIntroArrows::StopAnimation() {
 }
 
 // The buttons, fields and tabs around the pointed control, the entries of
-// its window's menu bar, the window's title bar and a menu open over the
-// window, in global coordinates: the arrow keeps them free where it can.
-// Lists and other large views may be covered in part.
+// its window's menu bar and of its short lists, the window's title bar and
+// a menu open over the window, in global coordinates: the arrow keeps them
+// free where it can. Trees and other large views may be covered in part.
 QList<QRect> TFormIntroArrows::NeighbourRects() const {
   QList<QRect> rects;
   QWidget *window = FControl ? FControl->window() : nullptr;
@@ -276,6 +327,17 @@ QList<QRect> TFormIntroArrows::NeighbourRects() const {
     if (auto *tabs = qobject_cast<QTabBar *>(child)) {
       for (int i = 0; i < tabs->count(); ++i)
         rects.append(global(tabs, tabs->tabRect(i).intersected(tabs->rect())));
+      continue;
+    }
+    // The entries of a short list (a window's page list) are read as
+    // buttons are: their names stay in view.
+    if (auto *list = qobject_cast<QListWidget *>(child)) {
+      const QRect shown = list->viewport()->rect();
+      for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i)).intersected(shown);
+        if (!item.isEmpty() && !list->item(i)->isHidden())
+          rects.append(global(list->viewport(), item));
+      }
       continue;
     }
     if (auto *bar = qobject_cast<QMenuBar *>(child)) {
@@ -316,7 +378,12 @@ void TFormIntroArrows::TickAnimation() {
     return;
   const int move = FMotion.Tick();
   FOffset += move;
-  FArrow->move(FArrow->x() + move, FArrow->y());
+  // Along the arrow: away from the control and back beside it, across
+  // towards it and back below it.
+  if (Vertical(FShownDirection))
+    FArrow->move(FArrow->x(), FArrow->y() + move);
+  else
+    FArrow->move(FArrow->x() + move, FArrow->y());
   if (move != 0)
     UpdateMask();
 }
@@ -334,9 +401,14 @@ void TFormIntroArrows::Reposition(bool Force) {
   const QScreen *screen = FControl->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect();
   const TIntroArrowPlacement placement =
-      IntroArrowPlacement(target, size(), FDirection, available, NeighbourRects());
+      IntroArrowPlacement(target, SideSize(), FDirection, available, NeighbourRects());
   move(placement.Window.topLeft());
-  if (placement.Direction != FShownDirection)
+  // Below or above, the arrow stands under or over the control's middle.
+  const int arrowX = std::clamp(target.center().x() - placement.Window.x() - kArrowSize / 2, 0,
+                                ClientWidth - kArrowSize);
+  const bool across = Vertical(placement.Direction) && arrowX != FArrowX;
+  FArrowX = arrowX;
+  if (placement.Direction != FShownDirection || across)
     ShowArrow(placement.Direction);
 }
 
@@ -351,8 +423,8 @@ void TFormIntroArrows::closeEvent(QCloseEvent *Event) {
   bAnimating = false;
   bActiveFormMoved = false;
   setFixedHeight(FDefaultHeight);
-  FImage1->hide();
-  FImage2->hide();
+  for (QLabel *image : FImages)
+    image->hide();
   QWidget::closeEvent(Event);
 }
 

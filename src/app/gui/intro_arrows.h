@@ -22,17 +22,22 @@
 
 class QLabel;
 
-enum class TAnimationDirection { adLeftToRight, adRightToLeft };
+// The side the arrow comes from: left of the control pointing right, right
+// of it pointing left (the sides a tour's step asks for), below it pointing
+// up, above it pointing down.
+enum class TAnimationDirection { adLeftToRight, adRightToLeft, adBottomToTop, adTopToBottom };
 
 // Where the arrow window goes (global coordinates) for a control at Control
 // on a screen whose free area is Available: beside the control on
 // Direction's side (left of it for adLeftToRight, the arrow pointing right;
 // right of it for adRightToLeft), its arrow level with the control's middle;
-// on the other side when that one leaves the screen, and below or else
-// above the control when neither side has room. It never covers the control
-// while the screen has room beside, below or above it. Of these places the
-// first that covers none of Neighbours (the controls around it) is taken,
-// else the one that covers the least of them.
+// on the other side when that one leaves the screen, and below the control
+// (pointing up) or else above it (pointing down) when neither side has
+// room, its arrow under or over the control's middle; Window is the size
+// beside the control, one below or above it is taller by the arrow's swing.
+// It never covers the control while the screen has room beside, below or
+// above it. Of these places the first that covers none of Neighbours (the
+// controls around it) is taken, else the one that covers the least of them.
 struct TIntroArrowPlacement {
   QRect Window;
   TAnimationDirection Direction = TAnimationDirection::adLeftToRight;
@@ -82,6 +87,9 @@ public:
   int ArrowOffset() const { return FOffset; }
   // The pointed area in global coordinates.
   QRect TargetRect() const;
+  // The arrow's tip at its resting place, in global coordinates (tests).
+  QPoint TipAtRest() const;
+  TAnimationDirection ShownDirection() const { return FShownDirection; }
 
 signals:
   // The window, its band or its text was clicked.
@@ -97,15 +105,22 @@ private:
   void TickAnimation();
   void Reposition(bool Force);
   QList<QRect> NeighbourRects() const;
-  // The arrow of Direction at its resting place, the other hidden.
+  // The arrow of Direction at its resting place, the others hidden, and the
+  // band and the window's height laid out for it.
   void ShowArrow(TAnimationDirection Direction);
+  // The window's size beside the control.
+  QSize SideSize() const;
   // Only the arrow's drawn pixels and the band are the window.
   void UpdateMask();
 
-  QLabel *FImage1 = nullptr;
-  QLabel *FImage2 = nullptr;
-  QRegion FShape1;
-  QRegion FShape2;
+  // The arrows of the four directions (Image1 to Image4) and their drawn
+  // pixels.
+  QLabel *FImages[4] = {};
+  QRegion FShapes[4];
+  // Where a vertical arrow stands across the window: under or over the
+  // control's middle.
+  int FArrowX = 0;
+  int FBandHeight = 23;
   QWidget *FBand = nullptr;
   QLabel *FLabel1 = nullptr;
   QPointer<QWidget> FControl;

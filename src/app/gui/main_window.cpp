@@ -536,6 +536,22 @@ void TKovraMainForm::CloseMessageDialogue() {
 }
 
 void TKovraMainForm::ExitProgram() {
+  // Every run request this instance took is run before it ends: while some
+  // still wait to be due, wait in the queue behind the run going on, or wait
+  // with the instance to be taken, the close comes after the queue, as after
+  // the profiles of "-exit" on their own command line. A run going on alone
+  // is cancelled, as every "-exit" cancels it.
+  bool requestsPending = RunRequests.Waiting() || (HandOversWaiting && HandOversWaiting());
+  if (!requestsPending && FQueue == FRunQueue.get() && ProfileListExists())
+    for (const QString &guid : RunRequests.HandedOver())
+      if (const TProfileData *profile = ProfileList().ProfileDataByGUID(guid);
+          profile && FRunQueue->profileIsQueued(profile) && FRunQueue->CurrentProfile() != profile)
+        requestsPending = true;
+  if (!ProgramExiting && requestsPending) {
+    RunRequests.RequestExit();
+    FTimerCloseProgramAfterProfile->start();
+    return;
+  }
   CloseReason = CloseUnconditional;
   programClose();
 }
@@ -776,6 +792,10 @@ void TKovraMainForm::programClose(TCloseSender Sender) {
 void TKovraMainForm::FinishClose() {
   FEndQueueRunning = false;
   ProgramExiting = true;
+  // A close that does not wait for them (the user's, the session's end)
+  // says which requested runs it leaves out.
+  if (ProfileListExists())
+    RunRequests.DropWaiting(ProfileList());
   programCloseBody();
   programDestroy();
 }
@@ -928,7 +948,8 @@ void TKovraMainForm::programExitWindows(int Tag) {
 }
 
 void TKovraMainForm::TimerCloseProgramAfterProfileTimer() {
-  if (!RunRequests.ReadyToExit(FQueue->QueueIdle()))
+  // Requests handed over meanwhile are taken first: they run before the end.
+  if (!RunRequests.ReadyToExit(FQueue->QueueIdle()) || (HandOversWaiting && HandOversWaiting()))
     return;
   FTimerCloseProgramAfterProfile->stop();
   CloseReason = CloseUnconditional;

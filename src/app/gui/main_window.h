@@ -160,6 +160,9 @@ public:
   void DriveConnected(const QString &MountPoint);
   // The program closed: the restart's process and the logind action ran.
   std::function<void(const QString &Program, const QStringList &Arguments)> StartProcess;
+  // Whether commands handed over by later starts wait to be taken; an
+  // "-exit" closes only after them.
+  std::function<bool()> HandOversWaiting;
 
   // TCommandTarget
   void BringToFront() override;

@@ -228,9 +228,14 @@ void TKovraMainForm::BuildMenus() {
             [this, exit] { programExitWindows(exit->property("Tag").toInt()); });
   c.PopupMenu3->addAction(c.CloseProgram);
   // Without a tray icon (no tray on the desktop, or the icon hidden) the
-  // exit submenu is reached from the File menu, before "Exit program".
+  // exit submenu's commands are reached from the File menu, before "Exit
+  // program", through a submenu of its own: a menu given to a second entry
+  // would take that entry for its own, and the tray's entry would lose its
+  // caption.
   c.ExitAppAnd2 = Act("ExitAppAnd2", nullptr);
-  c.ExitAppAnd2->setMenu(c.ExitAppAnd);
+  auto *fileExit = MakeMenu(this, "ExitAppAnd2Menu");
+  fileExit->addActions(c.ExitAppAnd->actions());
+  c.ExitAppAnd2->setMenu(fileExit);
   c.File1->insertAction(c.CloseProgram, c.ExitAppAnd2);
   // "Minimise to system tray" is left out then: the window would go where
   // no icon leads back (on a desktop without a task bar, nothing would).

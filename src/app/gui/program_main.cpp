@@ -225,6 +225,9 @@ int ProgramMain(const QStringList &Parameters) {
         texts.ErrorCaption);
     return ProgramExitCodeStartStopped;
   }
+  // Lines the server writes before the system log has a folder; it outlives
+  // the server, whose end may write some.
+  QStringList earlyLog;
   TSingleInstanceServer server;
   if (!server.Start(restarting ? 30000 : 0)) {
     if (restarting)
@@ -248,7 +251,6 @@ int ProgramMain(const QStringList &Parameters) {
   // them they wait in the server (and, should the start stop, in the file
   // it leaves for the next instance), as do the system-log lines of refused
   // ones (the system log has no folder before the start-up has chosen it).
-  QStringList earlyLog;
   server.WithoutDisplay = RunsWithoutDisplay();
   server.Log = [&earlyLog](const QString &Line) {
     if (StartUpState().SettingsFolder.isEmpty())
@@ -301,23 +303,30 @@ int ProgramMain(const QStringList &Parameters) {
       window.raise();
       window.activateWindow();
     }
+    program.Tray->BuildProfileMenusAfterPaint();
     program.ShellWindows->ShowIntroductionAtFirstStart();
 
     // A signal that came during the start closes the program once its loop
     // runs.
     DeliverTerminationSignals(&window);
     StartUpPhase = false;
-    // Handed-over texts, in the order they came. One that arrives while the
-    // program ends is left for the next start, as are those behind it.
+    // Handed-over texts, in the order they came, taken one at a time: those
+    // behind the one being carried out still wait with the server, so an
+    // "-exit" among them closes only after the runs they ask for. One that
+    // arrives while the program ends is left for the next start, as are
+    // those behind it.
     bool &ready = program.Ready;
     const auto takeTexts = [&server, &window, &ready] {
       if (!ready)
         return;
-      QStringList texts = server.TakeTexts();
-      while (!texts.isEmpty() && !ProgramExiting.load())
-        window.ProcessCommandText(texts.takeFirst());
-      server.ReturnTexts(texts);
+      while (!ProgramExiting.load()) {
+        const QStringList next = server.TakeTexts(1);
+        if (next.isEmpty())
+          break;
+        window.ProcessCommandText(next.first());
+      }
     };
+    window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
     QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
     // The full command line once the loop runs; the run request is marked on
     // the main thread before anything else looks at the profiles. Handed-over
@@ -352,6 +361,8 @@ int ProgramMain(const QStringList &Parameters) {
     TCleanUpIOUtils::Run(0, false);
     // The tray and the small windows the program shows by itself.
     TTrayShell &tray = program.Tray.emplace(window);
+    // The tray's profile menus wait for the window's first paint.
+    tray.HoldProfileMenus();
     // The tray menu's "Properties" of a profile opens the profile editor.
     tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
     TShellWindows &shellWindows = program.ShellWindows.emplace(window);

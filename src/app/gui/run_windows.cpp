@@ -46,6 +46,51 @@ void TRunWindows::AskRunConfirmation(const QString &Text, bool AskAgain, QObject
     Answer(false, AskAgain);
     return;
   }
+  OpenQuestion(
+      Text, mbYesNo, mbYes, mbYes, AskAgain, Context,
+      [Answer = std::move(Answer)](int Result, bool Show) { Answer(Result == mrYes, Show); });
+}
+
+void TRunWindows::AskFileCount(const QString &Text, bool DryRun, QObject *Context,
+                               std::function<void(int Answer)> Answer) {
+  if (Silent()) {
+    Answer(3);
+    return;
+  }
+  // Nobody looks at a preview while the program ends.
+  if (ProgramExiting) {
+    Answer(2);
+    return;
+  }
+  const TMsgDlgButtons buttons =
+      DryRun ? MsgDlgButton(mbYes) | MsgDlgButton(mbCancel)
+             : MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel);
+  // A suppressed question goes on without the preview: it neither cancels
+  // the run nor opens a preview of a huge list nobody asked for.
+  OpenQuestion(Text, buttons, DryRun ? mbCancel : mbNo, mbNo,
+               GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg, Context,
+               [Answer = std::move(Answer)](int Result, bool Show) {
+                 GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = Show;
+                 switch (Result) {
+                 case mrYes:
+                   Answer(0);
+                   break;
+                 case mrNo:
+                   Answer(1);
+                   break;
+                 case mrCancel:
+                   Answer(2);
+                   break;
+                 default:
+                   Answer(3);
+                   break;
+                 }
+               });
+}
+
+void TRunWindows::OpenQuestion(const QString &Text, unsigned Buttons, int DefaultButton,
+                               int ButtonIfNotShown, bool Show, QObject *Context,
+                               std::function<void(int Result, bool Show)> Answer) {
   // One run at a time asks; a question left by a run that went goes with it.
   WithdrawRunWindows(FAsking);
   FAsking = Context;
@@ -53,14 +98,15 @@ void TRunWindows::AskRunConfirmation(const QString &Text, bool AskAgain, QObject
       connect(Context, &QObject::destroyed, this, [this, Context] { WithdrawRunWindows(Context); });
   const TMessageDialogueManner manner =
       StartedByTheUser() ? TMessageDialogueManner::Asked : TMessageDialogueManner::Unasked;
-  TFormMessageDialogTemplate *question = OpenMessageDialogue(
-      Text, mtConfirmation, mbYesNo, mbYes, mbYes, MessageOptionDontShowAgain, AskAgain, manner,
-      [this, Context, Answer = std::move(Answer)](int Result, bool Show) {
-        if (FAsking != Context)
-          return;
-        EndQuestion();
-        Answer(Result == mrYes, Show);
-      });
+  TFormMessageDialogTemplate *question =
+      OpenMessageDialogue(Text, mtConfirmation, Buttons, static_cast<TMsgDlgBtn>(DefaultButton),
+                          ButtonIfNotShown, MessageOptionDontShowAgain, Show, manner,
+                          [this, Context, Answer = std::move(Answer)](int Result, bool NewShow) {
+                            if (FAsking != Context)
+                              return;
+                            EndQuestion();
+                            Answer(Result, NewShow);
+                          });
   // Answered at once (a question switched off) or open now.
   if (FAsking == Context) {
     FQuestion = question;
@@ -123,29 +169,6 @@ bool TRunWindows::BringRunQuestionForward() {
     return false;
   BringMessageDialogueForward(FQuestion);
   return true;
-}
-
-int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
-  if (Silent())
-    return 3;
-  const TMsgDlgButtons buttons =
-      DryRun ? MsgDlgButton(mbYes) | MsgDlgButton(mbCancel)
-             : MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel);
-  // A suppressed question goes on without the preview: it neither cancels
-  // the run nor opens a preview of a huge list nobody asked for.
-  const int result = ShowMessageDialogue(Text, mtConfirmation, buttons, DryRun ? mbCancel : mbNo,
-                                         mbNo, MessageOptionDontShowAgain,
-                                         GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg);
-  switch (result) {
-  case mrYes:
-    return 0;
-  case mrNo:
-    return 1;
-  case mrCancel:
-    return 2;
-  default:
-    return 3;
-  }
 }
 
 int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) {

@@ -9,9 +9,9 @@
 // user did not start (a schedule, a watch, a drive) it comes up beside the
 // window the user works in without taking the focus from it, its countdown
 // running, and nothing of the run happens before it is answered or its
-// countdown has ended. Such a run's other windows (the count question, the
-// preview) and the message after a queue wait, as a continuation, until the
-// modal window the user works in has closed.
+// countdown has ended. The count question before a preview comes the same
+// way. Such a run's preview and the message after a queue wait, as a
+// continuation, until the modal window the user works in has closed.
 #pragma once
 
 #include "engine/run_profile.h"
@@ -40,7 +40,8 @@ public:
                           std::function<void(bool Yes, bool AskAgain)> Answer) override;
   void WithdrawRunWindows(QObject *Context) override;
   void WhenWindowsMayShow(QObject *Context, std::function<void()> Then) override;
-  int AskFileCount(const QString &Text, bool DryRun) override;
+  void AskFileCount(const QString &Text, bool DryRun, QObject *Context,
+                    std::function<void(int Answer)> Answer) override;
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override;
   void ShowBalloon(const TNotificationContent &Content) override;
   void ShowFinalMessage(const QString &Text) override;
@@ -49,7 +50,8 @@ public:
   // The run waits for the user: its question is open, or its windows wait
   // for the window the user works in.
   bool WaitsForUser() const { return FAsking || FWindowsWaiting; }
-  // The run's question on screen, if any.
+  // The run's question on screen (before the run, or the count question),
+  // if any.
   TFormMessageDialogTemplate *RunQuestion() const;
   // Brings the run's question to the user (from the tray); false when none
   // is open.
@@ -59,6 +61,13 @@ signals:
   void WaitsForUserChanged();
 
 private:
+  // The run's question, as a run the user did not start shows it: beside
+  // the window the user works in, its countdown running. Answer gets the
+  // dialogue's result and its new show state, unless Context went or the
+  // question was withdrawn first.
+  // Buttons and DefaultButton are the message dialogue's.
+  void OpenQuestion(const QString &Text, unsigned Buttons, int DefaultButton, int ButtonIfNotShown,
+                    bool Show, QObject *Context, std::function<void(int Result, bool Show)> Answer);
   void EndQuestion();
   void EndWindowsWait();
 

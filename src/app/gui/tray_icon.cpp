@@ -13,6 +13,7 @@
 #include "ui/image_lists.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -86,10 +87,21 @@ public:
     return entries;
   }
   void FreeItem(const QString &ObjectName) override {
-    if (auto *sub = FMenu->findChild<QMenu *>(ObjectName, Qt::FindDirectChildrenOnly))
+    if (QMenu *sub = FEntries.take(ObjectName))
       delete sub;
   }
   QMenu *Menu() const { return FMenu; }
+  // The entries are found by their names here, not by a search through the
+  // menu's objects: a search per entry made a rebuild of many entries
+  // quadratic. An entry the menu frees by itself takes its name with it.
+  bool Holds(const QString &ObjectName) const { return FEntries.contains(ObjectName); }
+  void Add(const QString &ObjectName, QMenu *Sub) {
+    FEntries.insert(ObjectName, Sub);
+    QObject::connect(Sub, &QObject::destroyed, &FCommands, [this, ObjectName, Sub] {
+      if (FEntries.value(ObjectName) == Sub)
+        FEntries.remove(ObjectName);
+    });
+  }
   // What the entries' commands wait on: those still waiting go with the
   // adapter.
   QObject *Commands() { return &FCommands; }
@@ -97,6 +109,7 @@ public:
 private:
   QMenu *FMenu;
   QMetaObject::Connection FMenuGone;
+  QHash<QString, QMenu *> FEntries;
   QObject FCommands;
 };
 
@@ -298,7 +311,8 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     MenuAdapter() = std::make_unique<TTrayMenuAdapter>(Menu);
     TrayProfileMenu() = MenuAdapter().get();
   }
-  const QPointer<QObject> commands = MenuAdapter()->Commands();
+  TTrayMenuAdapter &adapter = *MenuAdapter();
+  const QPointer<QObject> commands = adapter.Commands();
   TProfileUtilsSystemTrayDelete::ByIndex(-1);
   const QList<TTrayProfileEntry> entries =
       ProfileListExists() ? Entries(ProfileList()) : QList<TTrayProfileEntry>();
@@ -306,8 +320,7 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
   const bool readOnly = Handlers.ReadOnly && Handlers.ReadOnly();
   for (const TTrayProfileEntry &entry : entries) {
     const QString name = TrayProfileItemName(entry.Index);
-    if (Menu->findChild<QObject *>(name) || Menu->findChild<QObject *>(name + "run") ||
-        Menu->findChild<QObject *>(name + "settings"))
+    if (adapter.Holds(name))
       continue;
     auto *sub = new QMenu(MenuCaption(entry.Caption), Menu);
     sub->setObjectName(name);
@@ -332,6 +345,7 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     connectCommand(run, Handlers.Run);
     connectCommand(settings, Handlers.Settings);
     Menu->addMenu(sub);
+    adapter.Add(name, sub);
   }
   if (Handlers.Rebuilding)
     Handlers.Rebuilding(false);

@@ -11,6 +11,7 @@
 #include "ui/info_windows.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QProgressBar>
 
@@ -47,6 +48,10 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
   // The overlay follows the end of each queue pass (states of finished runs).
   connect(&Window.RunQueue(), &TRunQueue::QueueFinished, this,
           [] { TTrayIconUtils::UpdateOverlay(); });
+  // The submenus are built when the menu shows if a held build is still
+  // owed then.
+  connect(Window.Controls().ProfilesTrayMenu1, &QMenu::aboutToShow, this,
+          [this] { BuildProfileMenus(); });
   RebuildProfileMenus();
   TTrayIconUtils::UpdateOverlay();
   connect(&Window.Profiles(), &TMainWindowProfiles::ProfilesChanged, this,
@@ -62,6 +67,43 @@ TTrayShell::~TTrayShell() {
 }
 
 void TTrayShell::RebuildProfileMenus() {
+  FMenusOwed = true;
+  if (!FMenusHeld)
+    BuildProfileMenus();
+}
+
+void TTrayShell::HoldProfileMenus() {
+  FMenusHeld = true;
+}
+
+void TTrayShell::BuildProfileMenusAfterPaint() {
+  if (FWindow.isVisible() && !FWindow.FirstPaintDone) {
+    FWindow.installEventFilter(this);
+    return;
+  }
+  FMenusHeld = false;
+  BuildProfileMenus();
+}
+
+bool TTrayShell::eventFilter(QObject *Watched, QEvent *Event) {
+  // The build waits until the paint has been handled and the loop is back.
+  if (Watched == &FWindow && Event->type() == QEvent::Paint) {
+    FWindow.removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FMenusHeld = false;
+          BuildProfileMenus();
+        },
+        Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TTrayShell::BuildProfileMenus() {
+  if (!FMenusOwed)
+    return;
+  FMenusOwed = false;
   QMenu *menu = FWindow.Controls().ProfilesTrayMenu1;
   TProfileUtilsSystemTrayAdd::THandlers handlers;
   TProfileRunQueue *queue = &FWindow.ProfileRunQueue();

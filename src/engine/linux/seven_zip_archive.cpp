@@ -32,20 +32,26 @@ struct TSevenZipLibrary::TFunctions {
   SysFreeStringFunc SysFreeString = nullptr;
 };
 
+// An item holds what the library asks of it and what a regular file is
+// compared with when it is read; its read path (raw bytes) and a link's text
+// lie in the writer's FBytes.
 struct TArchiveWriter::TItem {
-  // Where the item is read from (raw bytes).
-  QByteArray ReadPath;
+  qint64 PathOffset = 0;
+  qint32 PathLength = 0;
+  // A symbolic link: its text, behind the path, is the entry's data.
+  qint32 LinkLength = 0;
   QString ArchiveName;
   bool IsFolder = false;
-  // A symbolic link: its text is the entry's data.
   bool IsLink = false;
-  QByteArray LinkText;
-  quint64 Size = 0;
-  FILETIME ModificationTime{0, 0};
   bool HasTime = false;
   quint32 Attributes = 0;
-  // The file as it was added; the save reads only that file, unchanged.
-  struct stat Added {};
+  quint64 Size = 0;
+  qint64 ModifiedNs = 0;
+  // A regular file as it was listed or added (with Size and ModifiedNs):
+  // the save reads only that file, unchanged.
+  quint64 Device = 0;
+  quint64 Inode = 0;
+  qint64 ChangedNs = 0;
 };
 
 namespace {
@@ -55,10 +61,26 @@ TArchiveReadHook &ReadHook() {
   return hook;
 }
 
-// The file is still the one that was added: the same file (device and
-// inode), size, modification and change time.
-bool SameAsAdded(const struct stat &Now, const struct stat &Added) {
-  return S_ISREG(Now.st_mode) && platform::SameFileUnchanged(Added, Now);
+qint64 Nanoseconds(const struct timespec &Time) {
+  return static_cast<qint64>(Time.tv_sec) * 1000000000LL + Time.tv_nsec;
+}
+
+// The file is still the one that was added: a regular file, the same file
+// (device and inode), size, modification and change time.
+bool SameAsAdded(const struct stat &Now, const TArchiveWriter::TItem &Added) {
+  return S_ISREG(Now.st_mode) && static_cast<quint64>(Now.st_dev) == Added.Device &&
+         static_cast<quint64>(Now.st_ino) == Added.Inode &&
+         static_cast<quint64>(Now.st_size) == Added.Size &&
+         Nanoseconds(Now.st_mtim) == Added.ModifiedNs &&
+         Nanoseconds(Now.st_ctim) == Added.ChangedNs;
+}
+
+QByteArrayView ReadPathOf(const QByteArray &Bytes, const TArchiveWriter::TItem &Item) {
+  return QByteArrayView(Bytes.constData() + Item.PathOffset, Item.PathLength);
+}
+
+QByteArray LinkTextOf(const QByteArray &Bytes, const TArchiveWriter::TItem &Item) {
+  return QByteArray(Bytes.constData() + Item.PathOffset + Item.PathLength, Item.LinkLength);
 }
 
 // Text as the library reads it: one UTF-16 unit per wchar_t, ending in 0.
@@ -110,11 +132,13 @@ std::wstring LibraryName(const QString &Name) {
 // than 64 KiB; the library refuses the whole archive otherwise.
 constexpr qsizetype kZipNameLimit = 0xFFFF;
 
-FILETIME ToFileTime(const struct timespec &Time) {
+// Nanoseconds since 1970 (below zero before) as the library's time.
+FILETIME ToFileTime(qint64 Nanoseconds) {
   // 100 ns steps between 1601-01-01 and 1970-01-01.
   constexpr qint64 kEpochShift = 116444736000000000LL;
-  const qint64 ticks = kEpochShift + static_cast<qint64>(Time.tv_sec) * 10000000LL +
-                       static_cast<qint64>(Time.tv_nsec) / 100;
+  const qint64 seconds = Nanoseconds / 1000000000LL - (Nanoseconds % 1000000000LL < 0 ? 1 : 0);
+  const qint64 rest = Nanoseconds - seconds * 1000000000LL;
+  const qint64 ticks = kEpochShift + seconds * 10000000LL + rest / 100;
   const auto value = static_cast<quint64>(ticks < 0 ? 0 : ticks);
   return FILETIME{static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
                   static_cast<std::uint32_t>(value >> 32)};
@@ -122,10 +146,10 @@ FILETIME ToFileTime(const struct timespec &Time) {
 
 // The Unix mode (file type included) in the high half: 7-Zip stores a
 // symbolic link as an entry of type S_IFLNK whose data is the link's text.
-quint32 AttributesOf(const struct stat &Status, bool IsFolder) {
-  quint32 attributes = kAttribUnixExtension | (static_cast<quint32>(Status.st_mode & 0xFFFF) << 16);
+quint32 AttributesOf(mode_t Mode, bool IsFolder) {
+  quint32 attributes = kAttribUnixExtension | (static_cast<quint32>(Mode & 0xFFFF) << 16);
   attributes |= IsFolder ? kAttribDirectory : kAttribArchive;
-  if (!(Status.st_mode & S_IWUSR) && !S_ISLNK(Status.st_mode))
+  if (!(Mode & S_IWUSR) && !S_ISLNK(Mode))
     attributes |= kAttribReadOnly;
   return attributes;
 }
@@ -213,8 +237,9 @@ public:
 // versions or the prefix of a file cut short meanwhile.
 class TFileInStream final : public TInStream {
 public:
-  TFileInStream(int Descriptor, const TArchiveWriter::TItem &Item, int Index, TSaveError &Error)
-      : FDescriptor(Descriptor), FItem(Item), FIndex(Index), FError(Error) {}
+  TFileInStream(int Descriptor, const TArchiveWriter::TItem &Item, QByteArrayView ReadPath,
+                int Index, TSaveError &Error)
+      : FDescriptor(Descriptor), FItem(Item), FReadPath(ReadPath), FIndex(Index), FError(Error) {}
 
   HRESULT Read(void *Data, std::uint32_t Size, std::uint32_t *ProcessedSize) override {
     if (ProcessedSize)
@@ -244,10 +269,10 @@ public:
     }
     FPosition += done;
     if (const TArchiveReadHook &hook = ReadHook(); hook && done > 0)
-      hook(FItem.ReadPath, FPosition);
+      hook(FReadPath.toByteArray(), FPosition);
     // Data beyond the size that was added is a file that grew: it is
     // never taken in.
-    if (FPosition > static_cast<qint64>(FItem.Added.st_size) || (done == 0 && !Unchanged())) {
+    if (FPosition > static_cast<qint64>(FItem.Size) || (done == 0 && !Unchanged())) {
       Fail(platform::kErrorSourceChanged);
       return E_FAIL;
     }
@@ -260,25 +285,25 @@ private:
   ~TFileInStream() override {
     // A reader that stopped at the size without asking for more still gets
     // the check of the end.
-    if (!FFailed && !FChecked && FPosition == static_cast<qint64>(FItem.Added.st_size) &&
-        !Unchanged())
+    if (!FFailed && !FChecked && FPosition == static_cast<qint64>(FItem.Size) && !Unchanged())
       Fail(platform::kErrorSourceChanged);
     ::close(FDescriptor);
   }
   bool Unchanged() {
     FChecked = true;
     struct stat now {};
-    return ::fstat(FDescriptor, &now) == 0 && SameAsAdded(now, FItem.Added) &&
-           FPosition == static_cast<qint64>(FItem.Added.st_size);
+    return ::fstat(FDescriptor, &now) == 0 && SameAsAdded(now, FItem) &&
+           FPosition == static_cast<qint64>(FItem.Size);
   }
   void Fail(int Code) {
     FFailed = true;
-    FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(FItem.ReadPath),
+    FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(FReadPath.toByteArray()),
                                             platform::SystemErrorText(Code)),
                Code, FIndex);
   }
   int FDescriptor;
   const TArchiveWriter::TItem &FItem;
+  QByteArrayView FReadPath;
   int FIndex;
   TSaveError &FError;
   qint64 FPosition = 0;
@@ -374,10 +399,11 @@ private:
 class TUpdateCallback final : public TUnknown<IArchiveUpdateCallback>,
                               public ICryptoGetTextPassword2 {
 public:
-  TUpdateCallback(const std::vector<TArchiveWriter::TItem> &Items, const TRunFolders &Folders,
-                  const TSevenZipLibrary::TFunctions &Library, const std::u16string &Password,
-                  const TArchiveWriter::TProgress &Progress, TSaveError &Error)
-      : FItems(Items), FFolders(Folders), FLibrary(Library), FPassword(Password),
+  TUpdateCallback(const std::vector<TArchiveWriter::TItem> &Items, const QByteArray &Bytes,
+                  const TRunFolders &Folders, const TSevenZipLibrary::TFunctions &Library,
+                  const std::u16string &Password, const TArchiveWriter::TProgress &Progress,
+                  TSaveError &Error)
+      : FItems(Items), FBytes(Bytes), FFolders(Folders), FLibrary(Library), FPassword(Password),
         FProgress(Progress), FError(Error) {}
 
   bool Aborted() const { return FAborted.load(); }
@@ -467,7 +493,7 @@ public:
     case kpidMTime:
       if (item.HasTime) {
         Value->vt = VT_FILETIME;
-        Value->filetime = item.ModificationTime;
+        Value->filetime = ToFileTime(item.ModifiedNs);
       }
       break;
     default:
@@ -484,7 +510,7 @@ public:
     if (item.IsFolder)
       return S_OK;
     if (item.IsLink) {
-      *InStream = new TBufferInStream(item.LinkText);
+      *InStream = new TBufferInStream(LinkTextOf(FBytes, item));
       return S_OK;
     }
     // An item that is no longer the file that was added fails the whole
@@ -494,10 +520,11 @@ public:
     // items were added is found even while the run still holds the old one;
     // every item is read through the folder the run holds.
     const int index = static_cast<int>(Index);
-    const TRunPlace place = PlaceToRead(item.ReadPath);
+    const QByteArrayView readPath = ReadPathOf(FBytes, item);
+    const TRunPlace place = PlaceToRead(readPath.toByteArray());
     if (!place.Ok()) {
       const int code = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
-      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(readPath.toByteArray()),
                                               platform::SystemErrorText(code)),
                  code, index, place);
       return E_FAIL;
@@ -520,12 +547,12 @@ public:
       code = errno == ELOOP ? platform::kErrorSourceChanged : errno;
     else if (::fstat(fd, &now) != 0)
       code = errno;
-    else if (!SameAsAdded(now, item.Added))
+    else if (!SameAsAdded(now, item))
       code = platform::kErrorSourceChanged;
     if (code != 0) {
       if (fd >= 0)
         ::close(fd);
-      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(readPath.toByteArray()),
                                               platform::SystemErrorText(code)),
                  code, index);
       return E_FAIL;
@@ -534,7 +561,7 @@ public:
     // is read from start to end.
     if (item.Size >= kSequentialHintSize)
       ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    *InStream = new TFileInStream(fd, item, index, FError);
+    *InStream = new TFileInStream(fd, item, readPath, index, FError);
     return S_OK;
   }
 
@@ -574,6 +601,7 @@ private:
   static constexpr quint64 kSequentialHintSize = 1 << 20;
 
   const std::vector<TArchiveWriter::TItem> &FItems;
+  const QByteArray &FBytes;
   const TRunFolders &FFolders;
   const TSevenZipLibrary::TFunctions &FLibrary;
   const std::u16string &FPassword;
@@ -692,15 +720,16 @@ bool TArchiveWriter::HoldsName(const QString &ArchiveName, bool Folder) const {
          StringToRawName(ArchiveName).size() + (Folder ? 1 : 0) <= kZipNameLimit;
 }
 
+void TArchiveWriter::Reserve(std::size_t Count) {
+  FItems.reserve(FItems.size() + Count);
+}
+
 bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveName,
-                             TRunPlace *Place) {
+                             TRunPlace *Place, const TListedFileDetails *Listed) {
   if (!HoldsName(ArchiveName, false)) {
     errno = ENAMETOOLONG;
     return false;
   }
-  TItem item;
-  item.ReadPath = ReadPath;
-  item.ArchiveName = ArchiveName;
   const TRunPlace place = FFolders.PlaceOf(ReadPath, false);
   if (Place)
     *Place = place;
@@ -708,37 +737,58 @@ bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveN
     errno = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
     return false;
   }
-  struct stat &status = item.Added;
-  if (::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-    return false;
-  if (S_ISLNK(status.st_mode)) {
-    // The link itself, never what it points to.
-    QByteArray text(static_cast<int>(qMax<qint64>(status.st_size, 255) + 1), '\0');
-    for (;;) {
-      const ssize_t n =
-          ::readlinkat(place.Dir(), place.Name.constData(), text.data(), size_t(text.size()));
-      if (n < 0)
-        return false;
-      if (n < text.size()) {
-        text.truncate(static_cast<int>(n));
-        break;
-      }
-      text.resize(text.size() * 2);
-    }
-    item.IsLink = true;
-    item.LinkText = text;
-    item.Size = static_cast<quint64>(text.size());
-  } else if (!S_ISREG(status.st_mode)) {
-    // A folder, FIFO, socket or device is never file data.
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    return false;
-  } else {
-    // Opened only when the save reads it: one open per file.
-    item.Size = static_cast<quint64>(status.st_size);
-  }
-  item.ModificationTime = ToFileTime(status.st_mtim);
+  TItem item;
+  item.ArchiveName = ArchiveName;
   item.HasTime = true;
-  item.Attributes = AttributesOf(status, false);
+  QByteArray linkText;
+  if (Listed && S_ISREG(Listed->Mode)) {
+    // As the listing found it: the save compares the file it opens with
+    // that, as with a file looked at here.
+    item.Size = static_cast<quint64>(Listed->Size);
+    item.ModifiedNs = Listed->ModifiedNs;
+    item.Device = Listed->Device;
+    item.Inode = Listed->Inode;
+    item.ChangedNs = Listed->ChangedNs;
+    item.Attributes = AttributesOf(static_cast<mode_t>(Listed->Mode), false);
+  } else {
+    struct stat status {};
+    if (::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+      return false;
+    if (S_ISLNK(status.st_mode)) {
+      // The link itself, never what it points to.
+      linkText = QByteArray(static_cast<int>(qMax<qint64>(status.st_size, 255) + 1), '\0');
+      for (;;) {
+        const ssize_t n = ::readlinkat(place.Dir(), place.Name.constData(), linkText.data(),
+                                       size_t(linkText.size()));
+        if (n < 0)
+          return false;
+        if (n < linkText.size()) {
+          linkText.truncate(static_cast<int>(n));
+          break;
+        }
+        linkText.resize(linkText.size() * 2);
+      }
+      item.IsLink = true;
+      item.Size = static_cast<quint64>(linkText.size());
+    } else if (!S_ISREG(status.st_mode)) {
+      // A folder, FIFO, socket or device is never file data.
+      errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+      return false;
+    } else {
+      // Opened only when the save reads it: one open per file.
+      item.Size = static_cast<quint64>(status.st_size);
+      item.Device = static_cast<quint64>(status.st_dev);
+      item.Inode = static_cast<quint64>(status.st_ino);
+      item.ChangedNs = Nanoseconds(status.st_ctim);
+    }
+    item.ModifiedNs = Nanoseconds(status.st_mtim);
+    item.Attributes = AttributesOf(status.st_mode, false);
+  }
+  item.PathOffset = FBytes.size();
+  item.PathLength = static_cast<qint32>(ReadPath.size());
+  item.LinkLength = static_cast<qint32>(linkText.size());
+  FBytes.append(ReadPath);
+  FBytes.append(linkText);
   FItems.push_back(std::move(item));
   return true;
 }
@@ -747,7 +797,6 @@ bool TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &Archiv
   if (!HoldsName(ArchiveName, true))
     return false;
   TItem item;
-  item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
   item.IsFolder = true;
   item.Attributes = kAttribDirectory;
@@ -756,10 +805,13 @@ bool TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &Archiv
   if (place.Ok() &&
       ::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISDIR(status.st_mode)) {
-    item.ModificationTime = ToFileTime(status.st_mtim);
+    item.ModifiedNs = Nanoseconds(status.st_mtim);
     item.HasTime = true;
-    item.Attributes = AttributesOf(status, true);
+    item.Attributes = AttributesOf(status.st_mode, true);
   }
+  item.PathOffset = FBytes.size();
+  item.PathLength = static_cast<qint32>(ReadPath.size());
+  FBytes.append(ReadPath);
   FItems.push_back(std::move(item));
   return true;
 }
@@ -866,7 +918,7 @@ TArchiveSaveResult TArchiveWriter::SaveTo(const TRunPlace &Archive) {
   {
     TReleaser<TFileOutStream> out{new TFileOutStream(file.Fd(), error)};
     TReleaser<TUpdateCallback> callback{
-        new TUpdateCallback(FItems, FFolders, library, FPassword, FProgress, error)};
+        new TUpdateCallback(FItems, FBytes, FFolders, library, FPassword, FProgress, error)};
     hr = archive.Object->UpdateItems(out.Object, static_cast<std::uint32_t>(FItems.size()),
                                      callback.Object);
     result.Aborted = callback.Object->Aborted() || hr == E_ABORT;

@@ -19,6 +19,8 @@ qint64 TGenFunctions::GetDiskFreeSpace(const QString &Path, quint8 Kind) {
   // existing parent.
   QString probe = QFileInfo(Path).absoluteFilePath();
   struct statvfs st {};
+  // by path: a figure of the volume a folder the user named lies on, read
+  // before anything is written there
   while (::statvfs(StringToRawName(probe).constData(), &st) != 0) {
     const QString parent = QFileInfo(probe).path();
     if (parent == probe)
@@ -34,9 +36,11 @@ qint64 TGenFunctions::GetDiskFreeSpace(const QString &Path, quint8 Kind) {
 
 QString TGenFunctions::Get7zDllPath() {
   const QString own = StartUpState().ProgramFolder + DiffVariables::SevenZipLibraryFileName;
+  // by path: the 7-Zip library in the program's own folder
   if (!StartUpState().ProgramFolder.isEmpty() && QFileInfo(own).isFile())
     return own;
   const QString system = DiffVariables::SevenZipSystemLibraryPath;
+  // by path: the system's 7-Zip library
   if (QFileInfo(system).isFile())
     return system;
   return QString();

@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 
 #include "platform/by_path.h"
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/raw_names.h"
@@ -190,19 +191,26 @@ bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
   return true;
 }
 
-bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
+namespace {
+
+// The save of AtomicWriteFile and AtomicReplaceFile; Current, when given,
+// holds the file's details the replace depends on (ReplaceIf says whether
+// there are any).
+TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, TFileAccess Access,
+                               bool ReplaceIf, const std::optional<struct stat> &Current,
+                               std::optional<struct stat> *Written) {
   std::string target = StringToRawName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
-    return false;
+    return TReplaceResult::Failed;
   }
   // A data file kept as a symbolic link (a settings file in a synced folder)
   // stays a link: the file it points to is the one replaced.
   if (!ResolveLinks(target))
-    return false;
+    return TReplaceResult::Failed;
   const std::string folder = ParentOf(target);
   if (!MakeFolders(folder))
-    return false;
+    return TReplaceResult::Failed;
 
   mode_t mode = 0600;
   struct stat old;
@@ -224,28 +232,45 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
   detail::PendingFile temp;
   if (!temp.Open(nativeFolder, names)) {
     SetLastErrorFromErrno();
-    return false;
+    return TReplaceResult::Failed;
   }
   const int fd = temp.Fd();
   if (fchmod(fd, mode) != 0) {
     SetLastErrorFromErrno();
-    return false;
+    return TReplaceResult::Failed;
   }
   // A file rewritten by root for its owner stays the owner's file.
   if (exists && geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0) &&
       fchown(fd, old.st_uid, old.st_gid) != 0) {
     SetLastErrorFromErrno();
-    return false;
+    return TReplaceResult::Failed;
   }
   if (!WriteAll(fd, Data))
-    return false;
+    return TReplaceResult::Failed;
   if (fsync(fd) != 0) {
     SetLastErrorFromErrno();
-    return false;
+    return TReplaceResult::Failed;
   }
+  if (ReplaceIf) {
+    struct stat now {};
+    const bool there = stat(target.c_str(), &now) == 0;
+    if (there != Current.has_value() || (there && !SameFileUnchanged(*Current, now)))
+      return TReplaceResult::Changed;
+  }
+  struct stat made {};
+  const bool madeKnown = fstat(fd, &made) == 0;
   if (!temp.Commit(QByteArray::fromStdString(target))) {
     SetLastErrorFromErrno();
-    return false;
+    return TReplaceResult::Failed;
+  }
+  if (Written) {
+    // The file by its name now is the one made here only while it is the
+    // same inode; its times are taken from the name, the rename included.
+    struct stat now {};
+    *Written = std::nullopt;
+    if (madeKnown && stat(target.c_str(), &now) == 0 && now.st_dev == made.st_dev &&
+        now.st_ino == made.st_ino)
+      *Written = now;
   }
   // The rename itself is made durable by syncing the folder; filesystems that
   // cannot sync a folder still hold the new file, so a failure here is no
@@ -260,7 +285,20 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
   detail::RemoveStaleFiles(nativeFolder, [&](const char *name) {
     return detail::MatchesTempPattern(name, tempPrefix, kTempRandomChars, kTempAlphabet, "");
   });
-  return true;
+  return TReplaceResult::Replaced;
+}
+
+} // namespace
+
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
+  return WriteAndReplace(FileName, Data, Access, false, std::nullopt, nullptr) ==
+         TReplaceResult::Replaced;
+}
+
+TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data,
+                                 TFileAccess Access, const std::optional<struct stat> &Current,
+                                 std::optional<struct stat> *Written) {
+  return WriteAndReplace(FileName, Data, Access, true, Current, Written);
 }
 
 int OpenForAppend(const QString &FileName) {

@@ -4,6 +4,7 @@
 #include "platform/child_process.h"
 
 #include "platform/last_error.h"
+#include "platform/linux/deadline_io.h"
 #include "platform/raw_names.h"
 
 #include <QByteArray>
@@ -11,7 +12,9 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -108,6 +111,23 @@ void ReapChildInBackground(qint64 Pid) {
 // The interval at which a child is looked at where the kernel has no
 // process-end descriptors.
 constexpr int kChildPollMs = 25;
+
+TChildState WaitForChildWithin(qint64 Pid, int LimitMs, int &ExitCode) {
+  const detail::TDeadline deadline(LimitMs);
+  bool gone = false;
+  const int handle = OpenProcessEndHandle(Pid, gone);
+  TChildState state = PollChild(Pid, ExitCode);
+  while (state == TChildState::Running && deadline.Left() > 0) {
+    if (handle >= 0)
+      detail::WaitFor(handle, POLLIN, deadline);
+    else
+      ::poll(nullptr, 0, std::min(kChildPollMs, deadline.Left()));
+    state = PollChild(Pid, ExitCode);
+  }
+  if (handle >= 0)
+    ::close(handle);
+  return state;
+}
 
 TChildEndWatch::TChildEndWatch(qint64 Pid, std::function<void(int ExitCode)> Ended, QObject *Parent)
     : QObject(Parent), FPid(Pid), FEnded(std::move(Ended)) {

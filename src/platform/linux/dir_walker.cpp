@@ -82,6 +82,7 @@ bool ReadDetailsAt(int DirFd, const char *Name, dev_t FolderDevice, DirEntry &Ou
   Out.ModifiedNs = Nanoseconds(sx.stx_mtime);
   Out.AccessNs = Nanoseconds(sx.stx_atime);
   Out.BirthNs = (sx.stx_mask & STATX_BTIME) ? Nanoseconds(sx.stx_btime) : 0;
+  Out.ChangedNs = Nanoseconds(sx.stx_ctime);
   Out.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   Out.Inode = sx.stx_ino;
   Out.MountRoot = Out.Kind == EntryKind::Directory && detail::IsMountRoot(sx, FolderDevice);
@@ -119,15 +120,34 @@ int OpenRoot(const QByteArray &Root, DirVisitor &Visitor, struct stat &St) {
   return fd;
 }
 
-} // namespace
+// The folders a serial walk keeps open on its path: a third of the
+// descriptors the process has left (a run lists its source and its
+// destination at once; see DescriptorPlan), at least two.
+int SerialOpenFolders(long Free) {
+  if (Free < 0)
+    return detail::kMaxOpenFolders;
+  return static_cast<int>(std::clamp(Free / 3, 2L, static_cast<long>(detail::kMaxOpenFolders)));
+}
 
-bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options) {
+// Opens the subfolder Name of the stack's current folder; where no
+// descriptor is left, the stack gives up those it holds for folders above
+// the current one, one at a time, until the open succeeds.
+int OpenSubfolder(detail::FolderStack &Stack, const char *Name) {
+  for (;;) {
+    const int fd = ::openat(Stack.Fd(), Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || !Stack.GiveUpDescriptor())
+      return fd;
+  }
+}
+
+bool WalkSerially(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options,
+                  int MaxOpen) {
   struct stat st {};
   const int fd = OpenRoot(Root, Visitor, st);
   if (fd < 0)
     return false;
   const dev_t rootDevice = st.st_dev;
-  detail::FolderStack stack;
+  detail::FolderStack stack(MaxOpen);
   if (!stack.Start(fd)) {
     Visitor.OnFolderError(QByteArray(), errno);
     return false;
@@ -179,7 +199,7 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
     if (Options.SameFilesystem && (entry.MountRoot || entry.Device != rootDevice))
       continue;
     // O_NOFOLLOW: a folder swapped for a symlink since the listing is not entered.
-    const int sub = ::openat(stack.Fd(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int sub = OpenSubfolder(stack, name);
     const QByteArray child =
         stack.Path().isEmpty() ? entry.NameBytes() : stack.Path() + '/' + entry.NameBytes();
     if (sub < 0) {
@@ -192,6 +212,12 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
       FolderDelivered(stack.Fd(), stack.Path());
   }
   return true;
+}
+
+} // namespace
+
+bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options) {
+  return WalkSerially(Root, Visitor, Options, SerialOpenFolders(FreeDescriptors()));
 }
 
 int DefaultWalkThreads() {
@@ -895,9 +921,10 @@ bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor, const Wa
                            int Threads) {
   if (Threads < 2)
     return WalkDirectory(Root, Visitor, Options);
-  const DescriptorPlan plan = PlanDescriptors(Threads, FreeDescriptors());
+  const long free = FreeDescriptors();
+  const DescriptorPlan plan = PlanDescriptors(Threads, free);
   if (plan.Threads < 2)
-    return WalkDirectory(Root, Visitor, Options);
+    return WalkSerially(Root, Visitor, Options, SerialOpenFolders(free));
   struct stat st {};
   const int fd = OpenRoot(Root, Visitor, st);
   if (fd < 0)

@@ -12,6 +12,7 @@
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
+#include "platform/temp_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -487,7 +488,7 @@ bool TargetAccepted(int dir, const QByteArray &name, const CopyOptions &options)
   const bool exists = ::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (options.TargetCheck(exists ? &existing : nullptr))
     return true;
-  errno = kErrorTargetChanged;
+  errno = exists && options.NoReplace ? kErrorTargetMade : kErrorTargetChanged;
   return false;
 }
 
@@ -518,12 +519,18 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
   }
   QByteArray tempName;
   const QByteArray written = gDamaged.load() ? target + '~' : target;
+  TempNameLedger *const ledger = options.TempNames;
   for (int attempt = 0;; ++attempt) {
     tempName = dest.Names();
+    if (ledger)
+      ledger->Making(dest.Dir, tempName);
     if (::symlinkat(written.constData(), dest.Dir, tempName.constData()) == 0)
       break;
-    if (errno != EEXIST || attempt >= 100) {
-      SetLastErrorFromErrno();
+    const int error = errno;
+    if (ledger)
+      ledger->Gone(dest.Dir, tempName);
+    if (error != EEXIST || attempt >= 100) {
+      SetLastError(error);
       return false;
     }
   }
@@ -538,12 +545,18 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
         ::readlinkat(dest.Dir, tempName.constData(), copied.data(), size_t(copied.size()));
     *options.Verified = n == target.size() && copied.left(static_cast<int>(n)) == target;
   }
-  if (!TargetAccepted(dest.Dir, dest.Name, options) ||
-      ::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
-    SetLastErrorFromErrno();
-    ::unlinkat(dest.Dir, tempName.constData(), 0);
+  const bool named = TargetAccepted(dest.Dir, dest.Name, options) &&
+                     (options.NoReplace ? detail::RenameFileNoReplace(dest.Dir, tempName, dest.Name)
+                                        : ::renameat(dest.Dir, tempName.constData(), dest.Dir,
+                                                     dest.Name.constData()) == 0);
+  if (!named) {
+    SetLastError(errno == EEXIST && options.NoReplace ? kErrorTargetMade : errno);
+    if (::unlinkat(dest.Dir, tempName.constData(), 0) == 0 && ledger)
+      ledger->Gone(dest.Dir, tempName);
     return false;
   }
+  if (ledger)
+    ledger->Gone(dest.Dir, tempName);
   return true;
 }
 
@@ -583,10 +596,6 @@ bool IsCopyTempName(const char *Name) {
                                     kTempSuffix);
 }
 
-int RemoveStaleCopyTempFilesAt(int DirFd) {
-  return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
-}
-
 QByteArray NewStagedFolderName() {
   return QByteArray(kCopyTempPrefix) + detail::RandomChars(kTempRandomChars, kTempAlphabet) +
          kStagedSuffix;
@@ -609,14 +618,13 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
     return false;
   }
   Fd held(lock);
-  // A run stages a folder of its own for the files of one folder: one of
-  // another owner, or one that holds a folder, is somebody's data that
-  // merely looks like it, and stays.
+  // A run stages a folder of its own for the files of one folder: one that
+  // holds a folder is somebody's data that merely looks like it, and stays.
+  // (Its owner proves nothing: a run as root gives the folders it makes the
+  // owner of their source folders, the staged one too.)
   struct stat folder {};
-  if (::fstat(lock, &folder) != 0 || folder.st_uid != ::geteuid()) {
-    errno = EPERM;
+  if (::fstat(lock, &folder) != 0)
     return false;
-  }
   const int listFd = ::openat(lock, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
   if (!dir) {
@@ -861,6 +869,7 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
   // extended attributes are written through it). Where the umask took bits
   // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
+  out.SetLedger(Options.TempNames);
   const mode_t createMode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
   // In a staged folder the copy takes its final name at once (the folder's
   // name is what is still to come); a name found taken there goes the
@@ -958,7 +967,7 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
   }
   if (ok)
     ok = (final || TargetAccepted(Dest.Dir, Dest.Name, Options)) &&
-         out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
+         out.Commit(Dest.Name, Options.KeepReadOnlyTarget, Options.NoReplace);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();

@@ -103,8 +103,8 @@ void FolderStack::Push(const char *Name, int Fd) {
 }
 
 // The shallowest open folder (never the current one) reads the rest of its
-// names and gives up its descriptor.
-void FolderStack::Evict() {
+// names and gives up its descriptor; false when there is none.
+bool FolderStack::Evict() {
   for (size_t i = 0; i + 1 < levels_.size(); ++i) {
     Level &level = levels_[i];
     if (level.fd < 0)
@@ -124,8 +124,13 @@ void FolderStack::Evict() {
       level.buffered = true;
     }
     Close(level);
-    return;
+    return true;
   }
+  return false;
+}
+
+bool FolderStack::GiveUpDescriptor() {
+  return Evict();
 }
 
 bool FolderStack::Next(const char *&Name, unsigned char &Type, int &ReadError) {
@@ -164,7 +169,10 @@ bool FolderStack::Leave(int &Error) {
     Level &current = levels_.back();
     Level &parent = levels_[levels_.size() - 2];
     if (parent.fd < 0) {
-      const int fd = ::openat(current.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      int fd = ::openat(current.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      // Where no descriptor is left, a folder further up gives up its own.
+      while (fd < 0 && (errno == EMFILE || errno == ENFILE) && Evict())
+        fd = ::openat(current.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       struct stat st {};
       if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != parent.device ||
           st.st_ino != parent.inode) {

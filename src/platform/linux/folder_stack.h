@@ -62,6 +62,10 @@ public:
   // to be opened again and is gone or is another folder now (Error says
   // why); the stack is empty then.
   bool Leave(int &Error);
+  // Where no descriptor is left: the shallowest folder above the current
+  // one that is still open gives up its descriptor (as past the bound).
+  // False when none is open but the current folder.
+  bool GiveUpDescriptor();
 
 private:
   struct Level {
@@ -80,7 +84,7 @@ private:
   void Push(const char *name, int fd);
   void Open(Level &level, int fd);
   void Close(Level &level);
-  void Evict();
+  bool Evict();
 
   std::vector<Level> levels_;
   std::set<std::pair<dev_t, ino_t>> onPath_;

@@ -34,6 +34,9 @@ QString SystemErrorText(int code) {
   if (code == kErrorSourceNotRegular)
     return QStringLiteral("The source is no longer a regular file: a socket, pipe or device file "
                           "is in its place");
+  if (code == kErrorTargetMade)
+    return QStringLiteral(
+        "Someone else made an entry of this name while the profile ran; it was kept");
   if (code == kErrorTargetChanged)
     return QStringLiteral("Someone else changed this file while the profile ran; it was not "
                           "replaced");

@@ -171,19 +171,32 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
 bool PendingFile::OpenNamed() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QByteArray name = (*nextName_)();
+    Making(name);
     int lockFd = CreateLockedFile(dirFd_, name);
     if (lockFd < 0) {
+      Gone(name);
       if (errno == EEXIST)
         continue;
       return false;
     }
     int fd = ::openat(dirFd_, name.constData(), access_ | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      // Out of descriptors, say: the name made goes again at once (it is
+      // still the locked file), never left behind empty.
+      const int error = errno;
+      ::unlinkat(dirFd_, name.constData(), 0);
+      CloseLockedFile(lockFd);
+      Gone(name);
+      errno = error;
+      return false;
+    }
     struct stat mine {
     }, locked{};
-    if (fd < 0 || ::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 ||
-        !SameFile(mine, locked)) {
+    if (::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 || !SameFile(mine, locked)) {
+      // Something else holds the name now: it is not ours to remove.
       CloseKeepingErrno(fd);
       CloseLockedFile(lockFd);
+      Gone(name);
       continue;
     }
     fd_ = fd;
@@ -197,13 +210,23 @@ bool PendingFile::OpenNamed() {
   return false;
 }
 
-bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget) {
+void PendingFile::Making(const QByteArray &Name) const {
+  if (ledger_)
+    ledger_->Making(dirFd_, Name);
+}
+
+void PendingFile::Gone(const QByteArray &Name) const {
+  if (ledger_)
+    ledger_->Gone(dirFd_, Name);
+}
+
+bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget, bool NoReplace) {
   if (fd_ < 0) {
     errno = EBADF;
     return false;
   }
   if (unnamed_)
-    return CommitUnnamed(Target, KeepReadOnlyTarget);
+    return CommitUnnamed(Target, KeepReadOnlyTarget, NoReplace);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
@@ -227,10 +250,10 @@ bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget) {
     errno = kErrorReadOnlyTarget;
     return false;
   }
-  return RenameOver(Target);
+  return RenameOver(Target, NoReplace);
 }
 
-bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget) {
+bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget, bool NoReplace) {
   const auto fail = [this]() {
     const int saved = errno;
     Discard();
@@ -253,6 +276,11 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   }
   if (errno != EEXIST)
     return fail();
+  // A file made at the name since the run planned this copy stays.
+  if (NoReplace) {
+    errno = kErrorTargetMade;
+    return fail();
+  }
   if (KeepReadOnlyTarget && IsReadOnlyFile(dirFd_, Target)) {
     errno = kErrorReadOnlyTarget;
     return fail();
@@ -267,23 +295,31 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   fd_ = -1;
   for (int attempt = 0;; ++attempt) {
     const QByteArray name = (*nextName_)();
+    Making(name);
     if (LinkUnnamed(lockFd_, dirFd_, name)) {
       name_ = name;
       break;
     }
-    if (errno != EEXIST || attempt >= 100)
+    const int error = errno;
+    Gone(name);
+    errno = error;
+    if (error != EEXIST || attempt >= 100)
       return fail();
   }
-  return RenameOver(Target);
+  return RenameOver(Target, false);
 }
 
-bool PendingFile::RenameOver(const QByteArray &Target) {
-  if (::renameat(dirFd_, name_.constData(), dirFd_, Target.constData()) != 0) {
-    const int saved = errno;
+bool PendingFile::RenameOver(const QByteArray &Target, bool NoReplace) {
+  const bool renamed = NoReplace
+                           ? RenameFileNoReplace(dirFd_, name_, Target)
+                           : ::renameat(dirFd_, name_.constData(), dirFd_, Target.constData()) == 0;
+  if (!renamed) {
+    const int saved = errno == EEXIST && NoReplace ? kErrorTargetMade : errno;
     Discard();
     errno = saved;
     return false;
   }
+  Gone(name_);
   name_.clear();
   CloseLockedFile(lockFd_);
   return true;
@@ -293,7 +329,10 @@ void PendingFile::Discard() {
   CloseKeepingErrno(fd_);
   if (!name_.isEmpty()) {
     const int saved = errno;
-    ::unlinkat(dirFd_, name_.constData(), 0);
+    // A name that could not be removed stays in the ledger: a later run
+    // removes it.
+    if (::unlinkat(dirFd_, name_.constData(), 0) == 0 || errno == ENOENT)
+      Gone(name_);
     errno = saved;
     name_.clear();
   }
@@ -311,11 +350,24 @@ int CreateLockedFile(int DirFd, const QByteArray &Path) {
     // it and removed it; the name must still lead to the locked file.
     struct stat locked {
     }, named{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
-        ::fstatat(DirFd, Path.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        SameFile(locked, named)) {
+    const bool gotLock = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const int lockError = errno;
+    const bool same = ::fstat(fd, &locked) == 0 &&
+                      ::fstatat(DirFd, Path.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      SameFile(locked, named);
+    if (gotLock && same) {
       NoteLocked(fd);
       return fd;
+    }
+    if (same) {
+      // No lock on this filesystem: the file made is removed again, never
+      // left behind empty.
+      ::unlinkat(DirFd, Path.constData(), 0);
+      ::close(fd);
+      if (lockError == EWOULDBLOCK)
+        continue; // a clean-up held it for a moment: made afresh
+      errno = lockError;
+      return -1;
     }
     ::close(fd);
   }
@@ -410,6 +462,18 @@ int RemoveStaleFilesAt(int DirFd, const std::function<bool(const char *)> &Match
   }
   ::closedir(dir);
   return removed;
+}
+
+bool RenameFileNoReplace(int DirFd, const QByteArray &From, const QByteArray &To) {
+  if (::renameat2(DirFd, From.constData(), DirFd, To.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    return false;
+  // A link never replaces a name (a link's own text is linked, not followed).
+  if (::linkat(DirFd, From.constData(), DirFd, To.constData(), 0) != 0)
+    return false;
+  ::unlinkat(DirFd, From.constData(), 0);
+  return true;
 }
 
 } // namespace detail

@@ -14,6 +14,10 @@
 #include <functional>
 #include <sys/types.h>
 
+namespace platform {
+class TempNameLedger;
+}
+
 namespace platform::detail {
 
 // Gives a fresh temporary file name in the destination folder (relative to
@@ -63,16 +67,22 @@ public:
   // and Target is untouched.
   // With KeepReadOnlyTarget, an existing Target that is a regular file
   // without the owner's write bit is not replaced (errno
-  // kErrorReadOnlyTarget).
-  bool Commit(const QByteArray &Target, bool KeepReadOnlyTarget = false);
+  // kErrorReadOnlyTarget). With NoReplace an existing Target is never
+  // replaced: the file takes the name only while it is free (errno
+  // kErrorTargetMade otherwise).
+  bool Commit(const QByteArray &Target, bool KeepReadOnlyTarget = false, bool NoReplace = false);
   // Closes and removes the file (nothing when it was committed).
   void Discard();
+  // Every temporary name the file takes from here on is noted there first.
+  void SetLedger(TempNameLedger *Ledger) { ledger_ = Ledger; }
 
 private:
   bool OpenUnnamed(const QByteArray &Folder, mode_t Mode);
   bool OpenNamed();
-  bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget);
-  bool RenameOver(const QByteArray &Target);
+  bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget, bool NoReplace);
+  bool RenameOver(const QByteArray &Target, bool NoReplace);
+  void Making(const QByteArray &Name) const;
+  void Gone(const QByteArray &Name) const;
 
   int dirFd_ = AT_FDCWD;
   int fd_ = -1;
@@ -83,7 +93,13 @@ private:
   int access_ = O_WRONLY;
   QByteArray name_; // the temporary name while the file has one
   const TempNameFunc *nextName_ = nullptr;
+  TempNameLedger *ledger_ = nullptr;
 };
+
+// Renames From to To in the folder DirFd only while To is free
+// (renameat2(RENAME_NOREPLACE); a link and an unlink where the filesystem
+// refuses that flag): false with errno EEXIST when To exists.
+bool RenameFileNoReplace(int DirFd, const QByteArray &From, const QByteArray &To);
 
 // Creates the file Path (relative to DirFd; it must not exist yet, mode
 // 0600) and holds it locked for as long as the answered descriptor stays

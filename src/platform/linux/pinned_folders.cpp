@@ -7,6 +7,7 @@
 #include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
 #include "platform/remove_tree.h"
+#include "platform/temp_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -233,10 +234,17 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
   QByteArray temp;
   for (int attempt = 0;; ++attempt) {
     temp = NewStagedFolderName();
+    if (TempNames)
+      TempNames->Making(Parent->Fd(), temp);
     if (::mkdirat(Parent->Fd(), temp.constData(), 0777) == 0)
       break;
-    if (errno != EEXIST || attempt >= 100)
+    const int error = errno;
+    if (TempNames)
+      TempNames->Gone(Parent->Fd(), temp);
+    if (error != EEXIST || attempt >= 100) {
+      errno = error;
       return false;
+    }
   }
   // The lock keeps the removal of stale staged folders (another run's, or
   // another thread's) off it; a filesystem without locks on folders gets no
@@ -246,7 +254,8 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
   if (lockFd < 0) {
     if (fd >= 0)
       ::close(fd);
-    ::unlinkat(Parent->Fd(), temp.constData(), AT_REMOVEDIR);
+    if (::unlinkat(Parent->Fd(), temp.constData(), AT_REMOVEDIR) == 0 && TempNames)
+      TempNames->Gone(Parent->Fd(), temp);
     return false;
   }
   Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
@@ -257,6 +266,20 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
   staged_->Folder = Made;
   staged_->LockFd = lockFd;
   return true;
+}
+
+bool PinnedTree::RootMovedLocked() const {
+  const auto root = known_.find(QByteArray());
+  if (!rootOpened_ || root == known_.end())
+    return false;
+  // by path: the root as the user named it, compared with the folder held
+  struct stat st {};
+  if (::lstat(root_.constData(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR;
+  if (S_ISLNK(st.st_mode) && (!rootLink_ || ::stat(root_.constData(), &st) != 0))
+    return true;
+  return FileIdentity{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)} !=
+         root->second;
 }
 
 bool PinnedTree::PublishLocked() {
@@ -275,8 +298,15 @@ bool PinnedTree::PublishLocked() {
   bool inPlace = true; // a folder of the name holds what could move
   bool listed = true;  // every file that could not move is in lost
   std::vector<QByteArray> lost;
-  if (!RenameAtNoReplace(parent, staged->TempName, parent, name)) {
-    error = errno;
+  // A root moved away from its path (a link to where it went put in its
+  // place, say) gets nothing more: the folder would appear only where the
+  // root went.
+  const bool rootMoved = RootMovedLocked();
+  if (!rootMoved && RenameAtNoReplace(parent, staged->TempName, parent, name)) {
+    if (TempNames)
+      TempNames->Gone(parent, staged->TempName);
+  } else {
+    error = rootMoved ? ESTALE : errno;
     const auto hit = cache_.find(relative);
     if (hit != cache_.end()) {
       uses_.erase(hit->second.Use);
@@ -288,19 +318,25 @@ bool PinnedTree::PublishLocked() {
     const int final = error == EEXIST ? ::openat(parent, name.constData(), kFolderFlags) : -1;
     inPlace = final >= 0;
     // Only the staged folder itself goes then (it was nowhere but here),
-    // with the files that could not move, each of them told; a folder whose
-    // files cannot even be listed stays as it is, for the next run, and is
-    // told as a whole.
+    // with the files that could not move; a folder whose files cannot even
+    // be listed stays as it is, for the next run, and is told as a whole.
     listed = MergeStaged(*staged, final, lost);
-    if (listed)
-      RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
+    if (listed && RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity()) && TempNames)
+      TempNames->Gone(parent, staged->TempName);
     if (inPlace) {
       const FileIdentity identity = IdentityOf(final);
       known_[relative] = identity;
       Remember(relative, std::make_shared<const PinnedFolder>(final, identity));
+    } else if (error == EEXIST) {
+      // An entry that is no folder has the name: it is theirs, and the
+      // folder is what could not be placed.
+      error = kErrorTargetMade;
     }
-    // A descriptor a thread kept of the staged folder leads nowhere now.
-    failures_.fetch_add(1, std::memory_order_acq_rel);
+    if (rootMoved)
+      Fail(QByteArray(), PinFailure::Changed, 0);
+    else
+      // A descriptor a thread kept of the staged folder leads nowhere now.
+      failures_.fetch_add(1, std::memory_order_acq_rel);
   }
   detail::CloseLockedFile(staged->LockFd);
   if (error != 0 && (!inPlace || !listed || !lost.empty()) && OnPublishFailed)
@@ -467,6 +503,9 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
     return {};
   }
   const FileIdentity identity = IdentityOf(fd);
+  // by path: whether the root the user named is a link (then followed)
+  struct stat named {};
+  rootLink_ = ::lstat(root_.constData(), &named) == 0 && S_ISLNK(named.st_mode);
   const auto known = known_.find(QByteArray());
   if (known != known_.end() && known->second != identity) {
     ::close(fd);
@@ -474,6 +513,7 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
     return {};
   }
   known_[QByteArray()] = identity;
+  rootOpened_ = true;
   auto folder = std::make_shared<const PinnedFolder>(fd, identity);
   if (created && OnCreated)
     OnCreated(QByteArray(), fd);

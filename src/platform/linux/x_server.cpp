@@ -3,37 +3,39 @@
 // answer, whose first byte says failed (0), success (1) or authenticate (2).
 // The cookie is found the way the client library finds it, so the server
 // judges the same request the toolkit's connection makes a moment later.
-// Every step waits on poll against one deadline; nothing blocks longer,
-// except the resolver's look-up of a host name, which has no limit of ours.
+// Every step waits on poll against one deadline, the look-up of a host
+// name included; nothing blocks longer.
 // Only "MIT-MAGIC-COOKIE-1" is sent: a display whose authority entry is of
 // the XDM kind alone is refused here, and the program runs offscreen where
 // the toolkit might have connected.
 #include "platform/x_server.h"
 
 #include "platform/last_error.h"
+#include "platform/linux/deadline_io.h"
 
-#include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <cstddef>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using detail::TDeadline;
 
 constexpr int kTcpPortBase = 6000;
 constexpr int kFamilyLocal = 256;
@@ -48,34 +50,6 @@ constexpr int kReasonLimit = 4096;
 
 enum TSetupStatus : unsigned char { kFailed = 0, kSuccess = 1, kAuthenticate = 2 };
 
-class TDeadline {
-public:
-  explicit TDeadline(int LimitMs) : FEnd(Clock::now() + std::chrono::milliseconds(LimitMs)) {}
-  // Milliseconds left, 0 once passed.
-  int Left() const {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(FEnd - Clock::now()).count();
-    return left <= 0 ? 0 : left > INT_MAX ? INT_MAX : int(left);
-  }
-
-private:
-  Clock::time_point FEnd;
-};
-
-// Waits for Events on Fd; false when the deadline passed first.
-bool WaitFor(int Fd, short Events, const TDeadline &Deadline) {
-  for (;;) {
-    pollfd wait{Fd, Events, 0};
-    const int ready = ::poll(&wait, 1, Deadline.Left());
-    if (ready > 0)
-      return true;
-    if (ready == 0)
-      return false;
-    if (errno != EINTR)
-      return false;
-  }
-}
-
 struct TConnection {
   int Fd = -1;
   TXServerOutcome Failure = TXServerOutcome::NotReached;
@@ -84,59 +58,79 @@ struct TConnection {
   QString Text = {};
 };
 
-// A non-blocking connect finished within the deadline.
-TConnection FinishConnect(int Fd, const sockaddr *Address, socklen_t Length,
-                          const TDeadline &Deadline) {
-  if (::connect(Fd, Address, Length) == 0)
-    return {Fd};
-  const int error = errno;
-  // A local server whose queue is full takes no one, as one that does not
-  // answer; a TCP connection under way is waited for.
-  if (error == EAGAIN) {
-    ::close(Fd);
-    return {-1, TXServerOutcome::Silent, error};
-  }
-  if (error != EINPROGRESS) {
-    ::close(Fd);
-    return {-1, TXServerOutcome::NotReached, error};
-  }
-  if (!WaitFor(Fd, POLLOUT, Deadline)) {
-    ::close(Fd);
-    return {-1, TXServerOutcome::Silent, ETIMEDOUT};
-  }
-  int result = 0;
-  socklen_t size = sizeof result;
-  if (::getsockopt(Fd, SOL_SOCKET, SO_ERROR, &result, &size) != 0)
-    result = errno;
-  if (result != 0) {
-    ::close(Fd);
-    return {-1, TXServerOutcome::NotReached, result};
-  }
-  return {Fd};
+TConnection FromDeadlineConnection(const detail::TDeadlineConnection &Connection) {
+  return {Connection.Fd,
+          Connection.TimedOut ? TXServerOutcome::Silent : TXServerOutcome::NotReached,
+          Connection.Error};
 }
 
-TConnection ConnectLocal(const QByteArray &Path, bool Abstract, const TDeadline &Deadline) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const size_t offset = Abstract ? 1 : 0;
-  if (size_t(Path.size()) + offset >= sizeof(address.sun_path))
-    return {-1, TXServerOutcome::NotReached, ENAMETOOLONG};
-  std::memcpy(address.sun_path + offset, Path.constData(), size_t(Path.size()));
-  const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(Path.size()) +
-                                (Abstract ? 0 : 1));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0)
-    return {-1, TXServerOutcome::NotReached, errno};
-  return FinishConnect(fd, reinterpret_cast<const sockaddr *>(&address), length, Deadline);
+// A host name's look-up on the resolver's own terms: a stalled name server
+// or a hosts file that is a FIFO holds it for ever. The library's
+// asynchronous look-up runs it on a thread of the library's; one that has
+// not ended by the deadline is left to that thread. A request the library
+// has not let go of (still running, or ended a moment ago) stays allocated
+// for good, since the library may still write into it. A host given by its
+// address needs no resolver.
+struct TLookup {
+  QByteArray Host;
+  QByteArray Service;
+  addrinfo Hints{};
+  gaicb Request{};
+};
+
+void Abandon(std::unique_ptr<TLookup> Lookup) {
+  static std::mutex lock;
+  static auto *abandoned = new std::vector<std::unique_ptr<TLookup>>;
+  const std::lock_guard<std::mutex> hold(lock);
+  abandoned->push_back(std::move(Lookup));
+}
+
+// getaddrinfo's answer, EAI_AGAIN where the deadline passed first.
+int LookUpWithin(const QByteArray &Host, int Port, const TDeadline &Deadline, addrinfo *&List) {
+  auto lookup = std::make_unique<TLookup>();
+  lookup->Host = Host;
+  lookup->Service = QByteArray::number(Port);
+  lookup->Hints.ai_socktype = SOCK_STREAM;
+  lookup->Hints.ai_flags = AI_NUMERICSERV | AI_NUMERICHOST;
+  const int numeric =
+      ::getaddrinfo(lookup->Host.constData(), lookup->Service.constData(), &lookup->Hints, &List);
+  if (numeric != EAI_NONAME)
+    return numeric;
+  lookup->Hints.ai_flags = AI_NUMERICSERV;
+  lookup->Request.ar_name = lookup->Host.constData();
+  lookup->Request.ar_service = lookup->Service.constData();
+  lookup->Request.ar_request = &lookup->Hints;
+  gaicb *requests[] = {&lookup->Request};
+  sigevent quiet{};
+  quiet.sigev_notify = SIGEV_NONE;
+  // Refused (no thread for the look-up): the name is not reached.
+  if (const int started = ::getaddrinfo_a(GAI_NOWAIT, requests, 1, &quiet); started != 0)
+    return started;
+  for (;;) {
+    const int state = ::gai_error(&lookup->Request);
+    const int left = Deadline.Left();
+    if (state != EAI_INPROGRESS || left == 0)
+      break;
+    const timespec wait{left / 1000, long(left % 1000) * 1000000};
+    ::gai_suspend(requests, 1, &wait);
+  }
+  // Cancelled: it never ran. Not cancelled: it runs, or has just ended and
+  // the library has not let go of it yet; either way the library may still
+  // touch it.
+  const int cancelled = ::gai_cancel(&lookup->Request);
+  if (cancelled == EAI_CANCELED)
+    return EAI_AGAIN;
+  const int state = ::gai_error(&lookup->Request);
+  if (state != EAI_INPROGRESS)
+    List = lookup->Request.ar_result;
+  if (cancelled == EAI_NOTCANCELED)
+    Abandon(std::move(lookup));
+  return state == EAI_INPROGRESS ? EAI_AGAIN : state;
 }
 
 TConnection ConnectTcp(const QByteArray &Host, int Port, const TDeadline &Deadline) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_NUMERICSERV;
   addrinfo *list = nullptr;
-  const int found =
-      ::getaddrinfo(Host.constData(), QByteArray::number(Port).constData(), &hints, &list);
+  const int found = LookUpWithin(Host, Port, Deadline, list);
   if (found == EAI_SYSTEM)
     return {-1, TXServerOutcome::NotReached, errno};
   if (found != 0)
@@ -146,7 +140,8 @@ TConnection ConnectTcp(const QByteArray &Host, int Port, const TDeadline &Deadli
     const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
       continue;
-    last = FinishConnect(fd, entry->ai_addr, entry->ai_addrlen, Deadline);
+    last = FromDeadlineConnection(
+        detail::ConnectWithin(fd, entry->ai_addr, entry->ai_addrlen, Deadline));
   }
   ::freeaddrinfo(list);
   return last;
@@ -199,54 +194,72 @@ QByteArray AuthorityFileName() {
   return qgetenv("HOME") + "/.Xauthority";
 }
 
-bool SendAll(int Fd, const QByteArray &Data, const TDeadline &Deadline, int &Error) {
-  qsizetype sent = 0;
-  while (sent < Data.size()) {
-    const ssize_t n = ::send(Fd, Data.constData() + sent, size_t(Data.size() - sent), MSG_NOSIGNAL);
-    if (n > 0) {
-      sent += n;
-      continue;
-    }
+enum class TAuthorityFile { Read, Missing, Unusable };
+
+// The authority file's bytes, up to the limit. The client library reads
+// whatever the name leads to, and waits for ever on a FIFO, a device or a
+// stalled network folder; here the name is opened without waiting, and
+// only a regular file that is no link is read. Missing or unreadable, it
+// brings no cookie, as it brings the client library none.
+TAuthorityFile ReadAuthorityFile(const QByteArray &Name, QByteArray &Data) {
+  Data.clear();
+  // Opened by its own bytes: a name that is not UTF-8 would not survive a
+  // trip through text.
+  const int fd = Name.isEmpty() ? -1
+                                : ::open(Name.constData(),
+                                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  if (fd < 0)
+    return errno == ELOOP ? TAuthorityFile::Unusable : TAuthorityFile::Missing;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return TAuthorityFile::Unusable;
+  }
+  Data.resize(qsizetype(std::clamp<qint64>(info.st_size, 0, kAuthorityFileLimit)));
+  qsizetype read = 0;
+  while (read < Data.size()) {
+    const ssize_t n = ::read(fd, Data.data() + read, size_t(Data.size() - read));
     if (n < 0 && errno == EINTR)
       continue;
-    if (n < 0 && errno == EAGAIN) {
-      if (WaitFor(Fd, POLLOUT, Deadline))
-        continue;
-      Error = ETIMEDOUT;
-      return false;
-    }
-    Error = n < 0 ? errno : EPIPE;
-    return false;
+    if (n <= 0)
+      break;
+    read += n;
   }
-  return true;
+  ::close(fd);
+  Data.truncate(read);
+  return TAuthorityFile::Read;
 }
 
-// Reads Size bytes; Error is ETIMEDOUT when the deadline passed first and
-// ECONNRESET when the server ended the connection.
-bool ReceiveAll(int Fd, char *Data, size_t Size, const TDeadline &Deadline, int &Error) {
-  size_t received = 0;
-  while (received < Size) {
-    const ssize_t n = ::recv(Fd, Data + received, Size - received, 0);
-    if (n > 0) {
-      received += size_t(n);
-      continue;
-    }
-    if (n == 0) {
-      Error = ECONNRESET;
+// The cookie of the first entry of Data that fits.
+QByteArray CookieIn(const QByteArray &Data, int Family, const QByteArray &Address,
+                    const QByteArray &Number) {
+  qsizetype at = 0;
+  const auto number = [&](quint16 &Value) {
+    if (at + 2 > Data.size())
       return false;
-    }
-    if (errno == EINTR)
-      continue;
-    if (errno == EAGAIN) {
-      if (WaitFor(Fd, POLLIN, Deadline))
-        continue;
-      Error = ETIMEDOUT;
+    Value = qFromBigEndian<quint16>(Data.constData() + at);
+    at += 2;
+    return true;
+  };
+  const auto counted = [&](QByteArray &Value) {
+    quint16 size = 0;
+    if (!number(size) || at + size > Data.size())
       return false;
-    }
-    Error = errno;
-    return false;
+    Value = Data.mid(at, size);
+    at += size;
+    return true;
+  };
+  for (;;) {
+    quint16 family = 0;
+    QByteArray address, display, name, cookie;
+    if (!number(family) || !counted(address) || !counted(display) || !counted(name) ||
+        !counted(cookie))
+      return {};
+    const bool place = family == kFamilyWild || (family == Family && address == Address);
+    const bool screen = display.isEmpty() || Number.isEmpty() || display == Number;
+    if (place && screen && name == kCookieName)
+      return cookie;
   }
-  return true;
 }
 
 QByteArray Padded(QByteArray Data) {
@@ -277,19 +290,19 @@ QString ServerWords(const QByteArray &Text) {
 }
 
 // The set-up over an open connection.
-TXServerAnswer SetUp(int Fd, int Number, const TDeadline &Deadline) {
+TXServerAnswer SetUp(int Fd, int Number, const QByteArray &Authority, const TDeadline &Deadline) {
   TXServerAnswer answer;
   int family = 0;
   QByteArray address;
   QByteArray cookie;
   if (AuthorityAddress(Fd, family, address))
-    cookie = XAuthorityCookie(AuthorityFileName(), family, address, QByteArray::number(Number));
+    cookie = CookieIn(Authority, family, address, QByteArray::number(Number));
   int error = 0;
   const QByteArray request =
       cookie.isEmpty() ? SetupRequest({}, {}) : SetupRequest(kCookieName, cookie);
   char head[8] = {};
-  if (!SendAll(Fd, request, Deadline, error) ||
-      !ReceiveAll(Fd, head, sizeof head, Deadline, error)) {
+  if (!detail::SendAllWithin(Fd, request, Deadline, error) ||
+      !detail::ReceiveAllWithin(Fd, head, sizeof head, Deadline, error)) {
     answer.Outcome = error == ETIMEDOUT ? TXServerOutcome::Silent : TXServerOutcome::Refused;
     answer.Reason = SystemErrorText(error);
     return answer;
@@ -308,7 +321,7 @@ TXServerAnswer SetUp(int Fd, int Number, const TDeadline &Deadline) {
   std::memcpy(&units, head + 6, sizeof units);
   QByteArray words(qMin(int(units) * 4, kReasonLimit), '\0');
   // A refusal whose words do not come is still a refusal.
-  if (!ReceiveAll(Fd, words.data(), size_t(words.size()), Deadline, error))
+  if (!detail::ReceiveAllWithin(Fd, words.data(), size_t(words.size()), Deadline, error))
     words.clear();
   if (status == kFailed)
     words.truncate(static_cast<unsigned char>(head[1]));
@@ -322,44 +335,10 @@ TXServerAnswer SetUp(int Fd, int Number, const TDeadline &Deadline) {
 
 QByteArray XAuthorityCookie(const QByteArray &AuthorityFile, int Family, const QByteArray &Address,
                             const QByteArray &Number) {
-  // Opened by its own bytes: a name that is not UTF-8 would not survive
-  // a trip through text.
-  const int fd =
-      AuthorityFile.isEmpty() ? -1 : ::open(AuthorityFile.constData(), O_RDONLY | O_CLOEXEC);
-  QFile file;
-  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    if (fd >= 0)
-      ::close(fd);
+  QByteArray data;
+  if (ReadAuthorityFile(AuthorityFile, data) != TAuthorityFile::Read)
     return {};
-  }
-  const QByteArray data = file.read(kAuthorityFileLimit);
-  qsizetype at = 0;
-  const auto number = [&](quint16 &Value) {
-    if (at + 2 > data.size())
-      return false;
-    Value = qFromBigEndian<quint16>(data.constData() + at);
-    at += 2;
-    return true;
-  };
-  const auto counted = [&](QByteArray &Value) {
-    quint16 size = 0;
-    if (!number(size) || at + size > data.size())
-      return false;
-    Value = data.mid(at, size);
-    at += size;
-    return true;
-  };
-  for (;;) {
-    quint16 family = 0;
-    QByteArray address, display, name, cookie;
-    if (!number(family) || !counted(address) || !counted(display) || !counted(name) ||
-        !counted(cookie))
-      return {};
-    const bool place = family == kFamilyWild || (family == Family && address == Address);
-    const bool screen = display.isEmpty() || Number.isEmpty() || display == Number;
-    if (place && screen && name == kCookieName)
-      return cookie;
-  }
+  return CookieIn(data, Family, Address, Number);
 }
 
 TXServerAnswer AskXServer(const QString &Display, int LimitMs, bool KeepConnection) {
@@ -375,14 +354,24 @@ TXServerAnswer AskXServer(const QString &Display, int LimitMs, bool KeepConnecti
   if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
     host = host.mid(1, host.size() - 2);
 
+  // The toolkit reads the authority file before it connects, and would
+  // wait on one that is no regular file whatever the server.
+  QByteArray authority;
+  const QByteArray authorityFile = AuthorityFileName();
+  if (ReadAuthorityFile(authorityFile, authority) == TAuthorityFile::Unusable) {
+    answer.Outcome = TXServerOutcome::AuthorityUnusable;
+    answer.Reason = QString::fromLocal8Bit(authorityFile);
+    return answer;
+  }
+
   const TDeadline deadline(LimitMs);
   TConnection connection;
   if (host.isEmpty() || host == QLatin1String("unix")) {
     // The abstract socket first, as the client library tries it.
     const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    connection = ConnectLocal(socket, true, deadline);
+    connection = FromDeadlineConnection(detail::ConnectLocalWithin(socket, true, deadline));
     if (connection.Fd < 0 && connection.Failure == TXServerOutcome::NotReached)
-      connection = ConnectLocal(socket, false, deadline);
+      connection = FromDeadlineConnection(detail::ConnectLocalWithin(socket, false, deadline));
   } else {
     connection = ConnectTcp(host.toLocal8Bit(), kTcpPortBase + int(number), deadline);
   }
@@ -391,7 +380,7 @@ TXServerAnswer AskXServer(const QString &Display, int LimitMs, bool KeepConnecti
     answer.Reason = connection.Text.isEmpty() ? SystemErrorText(connection.Error) : connection.Text;
     return answer;
   }
-  answer = SetUp(connection.Fd, int(number), deadline);
+  answer = SetUp(connection.Fd, int(number), authority, deadline);
   if (answer.Outcome == TXServerOutcome::Accepted && KeepConnection)
     answer.Connection = connection.Fd;
   else

@@ -8,6 +8,8 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
+#include "shared/gui/screen_placement.h"
+#include "shared/placement_rules.h"
 #include "store/option_records.h"
 #include "ui/colour_contrast.h"
 #include "ui/themes.h"
@@ -22,8 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -219,9 +221,36 @@ void TSendMailMainForm::FitToContent() {
     resize(wanted);
 }
 
+void TSendMailMainForm::Centre() {
+  const QRect area = WorkAreaUnderCursor();
+  if (!area.isEmpty())
+    MoveFrameTo(this, PlacementRules::CentredIn(area, frameGeometry().size()));
+}
+
+void TSendMailMainForm::showEvent(QShowEvent *Event) {
+  QWidget::showEvent(Event);
+  // Centred with the size the texts gave the window, not the one it had
+  // when it was made; a window manager that placed it by its own rules
+  // (in a corner) moves it when it is asked again, once it is framed.
+  if (FCentred)
+    return;
+  FCentred = true;
+  Centre();
+  FFramePending = frameGeometry() == geometry();
+}
+
+bool TSendMailMainForm::event(QEvent *Event) {
+  const QEvent::Type type = Event->type();
+  if (FFramePending && (type == QEvent::Move || type == QEvent::Paint) &&
+      frameGeometry() != geometry()) {
+    FFramePending = false;
+    // Not in the middle of its paint.
+    QTimer::singleShot(0, this, [this] { Centre(); });
+  }
+  return QWidget::event(Event);
+}
+
 void TSendMailMainForm::FormCreate() {
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
   SetMailSenderWindowTranslator([this] { Translate(); });
   ApplyMailSenderLanguage(int(MailLanguage));
 

@@ -37,6 +37,8 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+  bool event(QEvent *Event) override;
 
 private:
   void FormCreate();
@@ -48,6 +50,10 @@ private:
   QList<int> MissingTestMailFields() const;
   void ShowStatus(const QString &Text);
   void FitToContent();
+  // Centres the window's frame in the work area of the screen the user
+  // works on (the one under the mouse pointer, which just clicked the
+  // options' link).
+  void Centre();
 
   QGroupBox *GroupBox7;
   QCheckBox *CheckBox18;
@@ -75,6 +81,10 @@ private:
   QLabel *StatusLabel;
   TMailSendJob *FTestMail = nullptr;
   bool settingsChanged = false;
+  // The window was centred at its first show; it is centred again once the
+  // window manager has framed it (its title bar counts only then).
+  bool FCentred = false;
+  bool FFramePending = false;
 };
 
 // Applies the stored theme, shows the window and runs the event loop until

@@ -4,11 +4,15 @@
 #include "shared/process_utils.h"
 #include "startup/qt_threads.h"
 #include "startup/unattended.h"
+#include "startup/usage_answer.h"
 #include "updater/gui/updater_services.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::UpdaterUsage);
+      answered >= 0)
+    return answered;
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

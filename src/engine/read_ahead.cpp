@@ -1,0 +1,120 @@
+// The read-ahead helper of the one-worker copy: see read_ahead.h.
+#include "engine/read_ahead.h"
+
+#include "engine/run_folders.h"
+#include "engine/run_records.h"
+#include "engine/run_session.h"
+#include "platform/threads.h"
+#include "shared/copy_mode_facts.h"
+#include "shared/long_path.h"
+#include "shared/vss_utils.h"
+#include "store/profile_data.h"
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How many files the helper asks for ahead of the worker, and how much of
+// each: enough to keep the disk busy with small files, too little to push
+// what the worker copies now out of the cache.
+constexpr int kFilesAhead = 32;
+constexpr off_t kMostBytesPerFile = 1024 * 1024;
+
+// Asks the kernel to read the start of the source file of Entry. The file
+// is looked at as the copy looks at it (never through a link in its last
+// part, never a FIFO or device opened), and nothing of it is kept.
+void Hint(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry) {
+  QByteArrayView root;
+  QByteArrayView name;
+  const TRunPlace place = Entry.PlannedItem(true, root, name)
+                              ? Folders.PlaceBelow(root, name, false)
+                              : Folders.PlaceOf(Entry.SourceItemRaw(), false);
+  if (!place.Ok())
+    return;
+  struct stat st {};
+  if (::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode) || st.st_size == 0)
+    return;
+  int fd = ::openat(place.Dir(), place.Name.constData(),
+                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_NOATIME);
+  if (fd < 0 && errno == EPERM)
+    fd = ::openat(place.Dir(), place.Name.constData(),
+                  O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return;
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
+    ::posix_fadvise(fd, 0, std::min<off_t>(opened.st_size, kMostBytesPerFile), POSIX_FADV_WILLNEED);
+  ::close(fd);
+}
+
+} // namespace
+
+TReadAhead::TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To)
+    : FSession(Session), FList(List), FTo(To), FNext(From), FCurrent(From) {
+  const TCopyModeFacts &facts = CopyModeFacts(Session.Profile().CopyMode);
+  // A copy back reads from the destination, which may be staged.
+  if (To - From < 2 || facts.Archive || facts.CopiesBack)
+    return;
+  // A run that copies from a snapshot reads there (all of its files).
+  for (int i = From; i < To; ++i) {
+    const TFileEntry_CopyProcess &entry = *List.Items(i);
+    if (entry.aDataType != dtFile)
+      continue;
+    if (!TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(entry.sSourceDirItem()))
+             .isEmpty())
+      return;
+    break;
+  }
+  platform::StartThread(FThread, [this] { Run(); });
+}
+
+TReadAhead::~TReadAhead() {
+  if (!FThread.joinable())
+    return;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    FStop = true;
+  }
+  FMoved.notify_one();
+  FThread.join();
+}
+
+void TReadAhead::At(int Index) {
+  if (!FThread.joinable())
+    return;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    FCurrent = Index;
+  }
+  FMoved.notify_one();
+}
+
+void TReadAhead::Run() {
+  for (;;) {
+    int index = 0;
+    {
+      std::unique_lock<std::mutex> lock(FLock);
+      // Never the entry the worker is on (it may change it), nor one it
+      // passed; never more than the window ahead.
+      FMoved.wait(lock, [&] { return FStop || FNext < FCurrent + kFilesAhead; });
+      if (FStop)
+        return;
+      if (FNext <= FCurrent)
+        FNext = FCurrent + 1;
+      if (FNext >= FTo)
+        return;
+      index = FNext++;
+    }
+    if (FSession.StopRequested())
+      return;
+    const TFileEntry_CopyProcess &entry = *FList.Items(index);
+    if ((entry.aFileAction == pfaCopy || entry.aFileAction == pfaMove) &&
+        entry.aDataType == dtFile && !entry.IgnoreFileInLoop && entry.iFileSize > 0)
+      Hint(FSession.Folders(), entry);
+  }
+}

@@ -1,0 +1,47 @@
+// One worker copies file after file: each small file's read would wait for
+// the disk while nothing else is asked of it (across file systems there is
+// no in-kernel copy to hide it). A helper thread walks the plan a few files
+// ahead of the worker and asks the kernel to read each of them into the
+// page cache (posix_fadvise(WILLNEED), which returns at once), so the disk
+// works on the next files while the worker writes the current one. It only
+// warms the cache: the copy still opens, checks and reads each file itself,
+// so a file changed after it was read ahead is copied, or refused, exactly
+// as without it.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class TRunSession;
+class TProcessFileList;
+
+class TReadAhead {
+public:
+  // Reads ahead in the entries From..To-1 of List (the source files of
+  // copies and moves), where the run reads its source from the live folders
+  // and the mode writes nothing into its source; otherwise (or where no
+  // thread can be started) it does nothing.
+  TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To);
+  // Stops the helper (it ends at its next file).
+  ~TReadAhead();
+  TReadAhead(const TReadAhead &) = delete;
+  TReadAhead &operator=(const TReadAhead &) = delete;
+
+  // The worker begins entry Index: the helper may go on to Index + the
+  // window. Cheap when no helper runs.
+  void At(int Index);
+
+private:
+  void Run();
+
+  TRunSession &FSession;
+  const TProcessFileList &FList;
+  const int FTo;
+  int FNext;
+  std::mutex FLock;
+  std::condition_variable FMoved;
+  int FCurrent;
+  bool FStop = false;
+  std::thread FThread;
+};

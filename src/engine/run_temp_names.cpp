@@ -1,0 +1,39 @@
+// The run's side of the record of temporary names: where it lies, and the
+// log lines of what an earlier run left and this one removed.
+#include "engine/run_temp_names.h"
+
+#include "engine/archive_in_progress.h"
+#include "engine/run_log.h"
+#include "engine/run_session.h"
+#include "language/listing_strings.h"
+#include "platform/raw_names.h"
+#include "platform/temp_files.h"
+#include "shared/startup_state.h"
+#include "store/profile_data.h"
+
+void BeginRunTempNames(TRunSession &Session, bool PreviewOnly) {
+  Session.TempNames.reset();
+  if (PreviewOnly || StartUpState().ReadOnlyMode)
+    return;
+  const QString file = ProfileRecordFile(Session.Profile(), RunTempNamesFileName);
+  if (file.isEmpty())
+    return;
+  auto record = std::make_shared<platform::TempNameRecord>(file);
+  const auto texts = ListingStrings();
+  // by path: each name the record holds is reached by its folder's path
+  // (checked to be the folder the name was made in); no run holds it yet
+  const std::vector<platform::TempNameRecord::Removed> removed = record->RemoveLeftovers();
+  for (const platform::TempNameRecord::Removed &entry : removed)
+    TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
+                                         TLogFunctions::ItemText(entry.Folder
+                                                                     ? texts->LeftoverFolderRemoved
+                                                                     : texts->LeftoverFileRemoved,
+                                                                 RawNameToString(entry.Path)),
+                                     lkInformation, Session);
+  Session.TempNames = std::move(record);
+}
+
+void EndRunTempNames(TRunSession &Session) {
+  if (Session.TempNames)
+    Session.TempNames->Close();
+}

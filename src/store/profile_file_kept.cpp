@@ -1,0 +1,144 @@
+// The versions of "profiles.dat" kept beside it: where this program and
+// another one changed the same profile, the file as this program merged
+// into it is kept as "profiles.dat.other-<date>-<time>", named in the
+// settings until the next start tells the user. Only the last few are kept.
+#include "store/profile_file.h"
+#include "store/profile_file_parts.h"
+
+#include "platform/atomic_file.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/file_errors.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/paths_utils.h"
+#include "shared/secret_files.h"
+#include "shared/startup_state.h"
+#include "store/program_settings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The key of the section "settings" of "settings.dat" that names the other
+// versions of "profiles.dat" kept since the user was last told of them.
+constexpr QLatin1StringView kKeptVersionsKey{"profilesfileversionskept"};
+
+// How many versions stay beside the file: another program that keeps
+// changing what this one changes would otherwise fill the folder.
+constexpr qsizetype kKeptVersions = 5;
+
+QString KeptPrefix(const QString &File) {
+  return QFileInfo(File).fileName() + QStringLiteral(".other-");
+}
+
+// Removes the oldest versions kept beside File beyond the last few, never
+// Newest, the one just kept; the names that remain.
+QStringList RemoveOldVersions(const QString &File, const QString &Newest) {
+  const QFileInfo file(File);
+  QFileInfoList kept =
+      QDir(file.absolutePath()).entryInfoList({KeptPrefix(File) + QLatin1Char('*')}, QDir::Files);
+  const QString newest = QFileInfo(Newest).fileName();
+  kept.removeIf([&newest](const QFileInfo &Info) { return Info.fileName() == newest; });
+  std::sort(kept.begin(), kept.end(), [](const QFileInfo &A, const QFileInfo &B) {
+    const QDateTime a = A.lastModified(), b = B.lastModified();
+    return a != b ? a < b : A.fileName() < B.fileName();
+  });
+  while (kept.size() >= kKeptVersions) {
+    const QFileInfo oldest = kept.takeFirst();
+    if (QFile::remove(oldest.filePath()))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("The other version \"%1\" of the profile file was removed: the last %2 "
+                         "are kept.")
+              .arg(oldest.filePath())
+              .arg(kKeptVersions));
+  }
+  QStringList names;
+  for (const QFileInfo &info : kept)
+    names << info.fileName();
+  return names << newest;
+}
+
+// Keeps Bytes beside File ("profiles.dat.other-<date>-<time>"), with the
+// rights the file has, and notes it for the next start's notice. The name
+// kept, empty when it could not be kept.
+QString KeepOtherVersion(const QString &File, const QByteArray &Bytes) {
+  const QString base = File + QStringLiteral(".other-") +
+                       FormatDateTime(QStringLiteral("yyyymmdd-hhnnss"), Clock::Now());
+  QString kept = base;
+  for (int n = 2; QFileInfo::exists(kept); ++n)
+    kept = base + QLatin1Char('-') + QString::number(n);
+  if (!platform::AtomicWriteFile(kept, Bytes, FileAccessFor(File)))
+    return {};
+  const QStringList present = RemoveOldVersions(File, kept);
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile settings(SettingsFilePath());
+    const QString section = IniSectionName(TIniSections::settings);
+    QStringList names = settings.ReadString(section, kKeptVersionsKey, QString())
+                            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    names.removeIf([&present](const QString &Name) { return !present.contains(Name); });
+    names << QFileInfo(kept).fileName();
+    settings.WriteString(section, kKeptVersionsKey, names.join(QLatin1Char(',')));
+    settings.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  return kept;
+}
+
+} // namespace
+
+namespace profilefile {
+
+bool KeepOtherVersionOnConflict(const QString &File, const QByteArray &Bytes,
+                                QStringList Conflicts) {
+  if (Conflicts.isEmpty())
+    return true;
+  Conflicts.removeDuplicates();
+  const QString kept = KeepOtherVersion(File, Bytes);
+  if (kept.isEmpty()) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Another program changed profiles in \"%1\" that this program changed too "
+                       "(%2), and its version could not be kept beside it: the profiles were not "
+                       "saved, and the file is left as it is.")
+            .arg(File, Conflicts.join(QStringLiteral(", "))),
+        true);
+    return false;
+  }
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Another program changed profiles in \"%1\" that this program changed too "
+                     "(%2): the file holds this program's version of them, and the file as the "
+                     "other program left it is kept as \"%3\".")
+          .arg(File, Conflicts.join(QStringLiteral(", ")), kept));
+  return true;
+}
+
+} // namespace profilefile
+
+QStringList TakeKeptProfileFileVersions() {
+  QStringList kept;
+  if (StartUpState().ReadOnlyMode)
+    return kept;
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile settings(SettingsFilePath());
+    const QString section = IniSectionName(TIniSections::settings);
+    if (!settings.ValueExists(section, kKeptVersionsKey))
+      return kept;
+    const QString folder = WithTrailingSlash(StartUpState().SettingsFolder);
+    for (const QString &name : settings.ReadString(section, kKeptVersionsKey, QString())
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts))
+      kept << folder + name;
+    settings.DeleteKey(section, kKeptVersionsKey);
+    settings.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  return kept;
+}

@@ -1,0 +1,242 @@
+// What this program changed in its profiles since the file last held them,
+// and the merge of those changes into the file as another program left it:
+// only what this program changed goes over the file as it is now, and a
+// file that another program is still writing (it is cut) is no proof that
+// the sections it lacks were removed.
+#include "store/profile_file_parts.h"
+
+#include "shared/ini_file.h"
+#include "shared/strings_utils.h"
+#include "store/profile_keys.h"
+
+namespace profilefile {
+
+namespace {
+
+// The fingerprint of the section the writer writes for a profile.
+size_t WrittenDigest(const TProfileData &P) {
+  TMemIniFile ini{QString()};
+  const QString name = P.ProfileName();
+  TProfileSectionWriter writer(ini, name);
+  WriteProfileKeys(writer, P);
+  return ProfileSectionDigest(ini, name);
+}
+
+// Whether the file (as Disk holds it now) changed the section Name since
+// this program last read or wrote it: another program edited it, removed
+// it, or made one of that name. A section a cut file lacks was not removed.
+bool ChangedOnDisk(const TProfileList::TFileKnowledge &Known, const TDisk &Disk,
+                   const QString &Name) {
+  if (Disk.Cut && !Disk.Holds(Name))
+    return false;
+  const size_t onDisk = ProfileSectionDigest(Disk.Ini, Name);
+  const auto known = Known.Sections.constFind(TIniName{Name});
+  return known == Known.Sections.cend() ? onDisk != 0 : onDisk != known.value();
+}
+
+// The keys this program keeps for its own runs: both programs may have
+// counted a run, and neither version is a choice of the user's.
+bool BookkeepingKey(const QString &Key) {
+  static const QString keys[] = {ProfileSettingKey(TIniProfileSettings::lastrun),
+                                 ProfileSettingKey(TIniProfileSettings::executedcount),
+                                 ProfileSettingKey(TIniProfileSettings::nextrun)};
+  for (const QString &key : keys)
+    if (SameTextIgnoringCase(Key, key))
+      return true;
+  return false;
+}
+
+} // namespace
+
+size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
+  if (!Stored.Written)
+    Stored.Written = WrittenDigest(*Stored.Profile);
+  return *Stored.Written;
+}
+
+TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written) {
+  TListChanges changes;
+  QSet<TIniName> held;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    if (p->Stored)
+      held.insert(TIniName{p->Stored->Name});
+    if (!p->Stored || p->Stored->Name != p->ProfileName() ||
+        StoredDigest(*p->Stored) != ProfileSectionDigest(Written, p->ProfileName()))
+      changes.Changed.insert(p);
+  }
+  for (auto it = List.Known.Sections.cbegin(); it != List.Known.Sections.cend(); ++it)
+    if (!held.contains(it.key()))
+      changes.Removed << it.key().Text;
+  changes.Reordered = StoredOrder(List) != List.Known.Order;
+  return changes;
+}
+
+bool WrittenOtherwise(const TProfileList &List, const TMemIniFile &Written) {
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile || !p->Stored)
+      continue;
+    const auto known = List.Known.Sections.constFind(TIniName{p->Stored->Name});
+    if (known != List.Known.Sections.cend() &&
+        known.value() != ProfileSectionDigest(Written, p->ProfileName()))
+      return true;
+  }
+  return false;
+}
+
+TDisk::TDisk(const TSteadyRead &Read)
+    : Ini(*Read.Ini), Cut(Read.Cut()), Partial(Read.PartialSection()) {}
+
+bool TDisk::Holds(const QString &Section) const {
+  return Ini.SectionExists(Section) &&
+         (Partial.isEmpty() || !SameTextIgnoringCase(Section.trimmed(), Partial));
+}
+
+bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData &P,
+                         const TMemIniFile &Mine, const TProfileList::TFileKnowledge &Known,
+                         QStringList &Conflicts) {
+  const QString name = P.ProfileName();
+  const QStringList keys = Mine.ReadSection(name);
+  const TMemIniFile &disk = Now.Ini;
+  if (P.Stored && P.Stored->Name == name && Now.Holds(name)) {
+    disk.CarrySection(Into, name);
+    TMemIniFile was{QString()};
+    TProfileSectionWriter writer(was, name);
+    WriteProfileKeys(writer, *P.Stored->Profile);
+    const QString guid = ProfileSettingKey(TIniProfileSettings::guid);
+    bool conflict = false;
+    bool changed = false;
+    for (const QString &key : keys) {
+      const QString mine = Mine.ReadString(name, key, QString());
+      const QString before = was.ReadString(name, key, QString());
+      if (mine == before) {
+        // The GUID the load gave the profile replaces what the section
+        // held then only while the file still holds that: a file changed
+        // since (another program's write had not ended) keeps its own.
+        const std::optional<QString> &asRead = P.Stored->GUIDAsRead;
+        if (asRead && SameTextIgnoringCase(key, guid) &&
+            disk.ReadString(name, key, QString()).trimmed() == *asRead) {
+          Into.WriteString(name, key, mine);
+          changed = true;
+        }
+        continue;
+      }
+      if (disk.ValueExists(name, key)) {
+        const QString theirs = disk.ReadString(name, key, QString());
+        conflict = conflict || (theirs != before && theirs != mine && !BookkeepingKey(key));
+      }
+      Into.WriteString(name, key, mine);
+      changed = true;
+    }
+    if (conflict)
+      Conflicts << name;
+    return changed;
+  }
+  if (P.Stored && P.Stored->Name != name && ChangedOnDisk(Known, Now, P.Stored->Name))
+    Conflicts << P.Stored->Name;
+  // The section it was last read or written as is gone: another program
+  // removed it (a cut file only lacks it).
+  if (P.Stored && P.Stored->Name == name ? Known.Sections.contains(TIniName{name}) && !Now.Cut
+                                         : ChangedOnDisk(Known, Now, name))
+    Conflicts << name;
+  for (const QString &key : keys)
+    Into.WriteString(name, key, Mine.ReadString(name, key, QString()));
+  return true;
+}
+
+int CarrySectionsCutOff(TMemIniFile &Into, const TDisk &Disk, const TProfileList &List,
+                        const std::function<bool(const QString &)> &Skip) {
+  if (!Disk.Cut)
+    return 0;
+  int carried = 0;
+  const auto missing = [&](const QString &Section) {
+    return !Disk.Holds(Section) && !(Skip && Skip(Section));
+  };
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile || !p->Stored || !missing(p->Stored->Name))
+      continue;
+    const QString &name = p->Stored->Name;
+    // The part a cut file holds of its last section gives way.
+    Into.EraseSection(name);
+    TProfileSectionWriter writer(Into, name);
+    WriteProfileKeys(writer, *p->Stored->Profile);
+    ++carried;
+  }
+  const TMemIniFile &unloaded = List.UnloadedSections();
+  for (const QString &section : unloaded.ReadSections()) {
+    if (!missing(section))
+      continue;
+    Into.EraseSection(section);
+    unloaded.CarrySection(Into, section);
+    ++carried;
+  }
+  return carried;
+}
+
+TMergedList MergeList(const TProfileList &List, const TMemIniFile &Written,
+                      const TListChanges &Changes, const TDisk &Disk) {
+  const TMemIniFile &disk = Disk.Ini;
+  TMergedList merged;
+  merged.Out = std::make_unique<TMemIniFile>(QString());
+  merged.Unloaded = std::make_unique<TMemIniFile>(QString());
+  TMemIniFile &out = *merged.Out;
+  QSet<TIniName> placed;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    const QString name = p->ProfileName();
+    if (!Changes.Changed.contains(p)) {
+      // Nothing new of it here: the file's own version, or none; a cut file
+      // that lacks it gets it as the file last held it.
+      if (!placed.contains(TIniName{name})) {
+        if (Disk.Holds(name)) {
+          disk.CarrySection(out, name);
+          ++merged.Kept;
+        } else if (Disk.Cut && p->Stored) {
+          TProfileSectionWriter writer(out, name);
+          WriteProfileKeys(writer, *p->Stored->Profile);
+          ++merged.Carried;
+        }
+      }
+      placed.insert(TIniName{name});
+      continue;
+    }
+    if (p->Stored)
+      placed.insert(TIniName{p->Stored->Name});
+    WriteProfileChanges(out, Disk, *p, Written, List.Known, merged.Conflicts);
+    placed.insert(TIniName{name});
+  }
+  for (const QString &name : Changes.Removed) {
+    if (disk.SectionExists(name) && ChangedOnDisk(List.Known, Disk, name))
+      merged.Conflicts << name;
+    placed.insert(TIniName{name});
+  }
+  // The sections past the list: the file's, and those a cut file lacks (or
+  // holds only in part) as this program carries them.
+  const TMemIniFile &ours = List.UnloadedSections();
+  const auto keepOurs = [&](const QString &Section) {
+    return Disk.Cut && !Disk.Holds(Section) && ours.SectionExists(Section);
+  };
+  for (const QString &section : disk.ReadSections()) {
+    if (placed.contains(TIniName{section}) || keepOurs(section))
+      continue;
+    disk.CarrySection(out, section);
+    disk.CarrySection(*merged.Unloaded, section);
+    ++merged.Kept;
+  }
+  for (const QString &section : ours.ReadSections()) {
+    if (placed.contains(TIniName{section}) || !keepOurs(section) || out.SectionExists(section))
+      continue;
+    ours.CarrySection(out, section);
+    ours.CarrySection(*merged.Unloaded, section);
+    ++merged.Carried;
+  }
+  return merged;
+}
+
+} // namespace profilefile
