@@ -2,7 +2,6 @@
 #include "engine/run_before_after.h"
 
 #include "engine/run_records.h"
-#include "shared/delay_with_messages.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -183,7 +182,11 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
               .arg(entry.iDelay)
               .arg(BoolText(entry.bForceExecution), BoolText(entry.bWaitForCompletion),
                    BoolText(entry.bStopExecutionOnError)));
-      DelayWithMessages(entry.iDelay, true);
+      // The list runs on a worker: the delay sleeps there (the close ends
+      // it), and the main thread goes on meanwhile.
+      if (entry.iDelay > 0)
+        SleepUnlessProgramExiting(std::chrono::steady_clock::now() +
+                                  std::chrono::milliseconds(entry.iDelay));
       bool started;
       if (interpreter)
         started = StartProgramWithArguments(

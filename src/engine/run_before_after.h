@@ -6,11 +6,14 @@
 // a shell: it runs with /bin/sh -c, and every token value put into it is
 // shell-quoted.
 //
-// The after-programs run as a worker task while the main thread goes on, so
-// the walk works on a copy of what it needs, never on the profile object.
-// The program waits for its tasks when it closes: once ProgramExiting is set
-// a task starts no further program and stops waiting for a started one
-// (which the process reaper then collects), so the wait is short.
+// Both lists run as worker tasks while the main thread goes on (the run
+// goes on from the before-programs' callback), so the walk works on a copy
+// of what it needs, never on the profile object, and an entry's delay and
+// its wait for the program sleep on the worker: the main thread never waits
+// for them. The program waits for the after-programs' tasks when it closes:
+// once ProgramExiting is set a task starts no further program and stops
+// waiting for a started one (which the process reaper then collects), so
+// the wait is short.
 #pragma once
 
 #include "shared/diff_enums_types.h"

@@ -21,7 +21,6 @@
 #include "store/mail_report_files.h"
 #include "store/option_records.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 
@@ -245,32 +244,27 @@ void TMailSendJob::SettleReportFiles(bool Sent) {
   FReportFiles.clear();
 }
 
-bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
-                QString *ErrorText) {
-  TMailSendJob job;
-  QEventLoop loop;
-  bool sent = false;
-  QObject::connect(&job, &TMailSendJob::Finished, &loop, [&](bool Sent, const QString &Error) {
-    sent = Sent;
-    if (ErrorText != nullptr)
-      *ErrorText = Error;
-    loop.quit();
-  });
-  job.Start(Data, CopyCount, CopyErrors, ProfileList);
-  loop.exec();
-  return sent;
+std::unique_ptr<TMailSendJob>
+SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
+           std::function<void(bool Sent, const QString &Error)> Done) {
+  auto job = std::make_unique<TMailSendJob>();
+  // Queued: the answer comes from the loop, never inside the start.
+  QObject::connect(job.get(), &TMailSendJob::Finished, job.get(), std::move(Done),
+                   Qt::QueuedConnection);
+  job->Start(Data, CopyCount, CopyErrors, ProfileList);
+  return job;
 }
 
-bool SendReportFromSettings() {
+std::unique_ptr<TMailSendJob> SendReportFromSettings(std::function<void(bool Sent)> Done) {
   const TEmailNotificationOptions &options = EmailNotificationOptions;
   TEmailData data;
   data.bIsTestMail = false;
   data.bNotOnlyOnErrors = options.FNotificationOnlySendOnError;
   if (data.bNotOnlyOnErrors && options.FEmailReportCopyErrors == 0)
-    return true;
+    return nullptr;
   data.Receiver = UnscrambleMailSetting(options.FNotificationEmail);
   if (data.Receiver.isEmpty() || !IsValidEmailAddress(data.Receiver))
-    return true;
+    return nullptr;
   data.Host = UnscrambleMailSetting(options.FNotificationSMTPServer);
   data.Username = UnscrambleMailSetting(options.FNotificationUserName);
   data.Password = UnscrambleMailSetting(options.FNotificationPassword);
@@ -283,11 +277,12 @@ bool SendReportFromSettings() {
   data.SmtpAuthType = quint8(options.FNotificationAuthenticationType);
   data.SmtpSslType = quint8(options.FNotificationSSLType);
 
-  QString error;
-  if (SendReport(data, options.FEmailReportCopyCount, options.FEmailReportCopyErrors,
-                 options.FEmailReportProfileList, &error))
-    return true;
-  TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("Mail sender: the report mail was not sent: %1").arg(error));
-  return false;
+  return SendReport(
+      data, options.FEmailReportCopyCount, options.FEmailReportCopyErrors,
+      options.FEmailReportProfileList, [Done = std::move(Done)](bool Sent, const QString &Error) {
+        if (!Sent)
+          TLogsExceptions::WriteExceptionLog(
+              QStringLiteral("Mail sender: the report mail was not sent: %1").arg(Error));
+        Done(Sent);
+      });
 }

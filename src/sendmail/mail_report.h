@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 // One mail to send, as the settings describe it (plain texts).
 struct TEmailData {
   bool bIsTestMail = false;
@@ -83,14 +86,16 @@ private:
   bool FRunning = false;
 };
 
-// Sends one mail and waits for it while the event loop runs (at most the
-// time limit). True when the mail was sent; ErrorText (when given) says why
-// not.
-bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
-                QString *ErrorText = nullptr);
+// Starts one mail, which goes with the returned job. Done is told from the
+// event loop (at most the time limit later) whether the mail was sent and,
+// when not, why; the caller returns to its loop meanwhile.
+std::unique_ptr<TMailSendJob>
+SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
+           std::function<void(bool Sent, const QString &ErrorText)> Done);
 
-// Report mode: the report of the run the settings describe, unless only
-// errors are to be reported and there were none, or the recipient is empty
-// or no address. False when a mail was due and not sent (the reason is in
+// Report mode: starts the report of the run the settings describe. No job
+// (and no call of Done) when only errors are to be reported and there were
+// none, or the recipient is empty or no address. Otherwise Done is told from
+// the event loop whether the mail was sent (when not, the reason is in
 // "exceptions.log").
-bool SendReportFromSettings();
+std::unique_ptr<TMailSendJob> SendReportFromSettings(std::function<void(bool Sent)> Done);

@@ -13,6 +13,10 @@
 #include "store/machine_info.h"
 #include "store/option_records.h"
 
+#include <QCoreApplication>
+
+#include <memory>
+
 bool IsReportModeCall(const QStringList &Parameters) {
   return Parameters.size() == 1 && Parameters.first().trimmed().compare(
                                        QLatin1String("-sendreport"), Qt::CaseInsensitive) == 0;
@@ -54,15 +58,22 @@ int SendMailProgramMain(const TSendMailServices &Services) {
     return 1;
 
   if (IsReportModeCall(parameters)) {
-    if (EmailNotificationOptions.FNotificationsEnabled) {
-      ApplyMailSenderLanguage(int(MailLanguage));
-      // A mail that was not sent leaves its report keys, and so its report
-      // files, for the next call of report mode.
-      if (!SendReportFromSettings())
-        return 1;
+    if (!EmailNotificationOptions.FNotificationsEnabled)
+      return 0;
+    ApplyMailSenderLanguage(int(MailLanguage));
+    // The mail goes on from the program's loop, which ends with it. One
+    // that was not sent leaves its report keys, and so its report files,
+    // for the next call of report mode.
+    const std::unique_ptr<TMailSendJob> mail = SendReportFromSettings([](bool Sent) {
+      if (Sent)
+        TakeMailReportKeys();
+      QCoreApplication::exit(Sent ? 0 : 1);
+    });
+    if (!mail) {
       TakeMailReportKeys();
+      return 0;
     }
-    return 0;
+    return QCoreApplication::exec();
   }
   return Services.RunSettingsWindow ? Services.RunSettingsWindow() : 0;
 }

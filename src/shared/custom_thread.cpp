@@ -1,11 +1,13 @@
-// The periodic worker thread on std::thread with a condition-variable event;
-// the main-thread wait serves Synchronize calls (queued meta-calls) so that a
-// worker blocked in Synchronize can always finish.
+// The periodic worker thread on std::thread with a condition-variable event.
+// A Synchronize call is posted to the main thread's loop and the worker waits
+// for it on a state of its own, which the thread's stop ends while the call
+// has not begun: the main thread joins a stopped thread with a plain wait and
+// never handles an event inside it.
 #include "shared/custom_thread.h"
 
 #include "platform/threads.h"
-#include "shared/delay_with_messages.h"
 #include "shared/logs.h"
+#include "shared/main_thread.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,9 +57,31 @@ bool TCustomThread::Start() {
   return false;
 }
 
+// One Synchronize call between the worker that waits for it and the main
+// thread that runs it.
+struct TCustomThread::TSyncCall {
+  enum class TState { Queued, Running, Done, Dropped };
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  TState State = TState::Queued; // guarded by Mutex
+};
+
 void TCustomThread::Terminate() {
   FTerminated.store(true);
+  DropQueuedCall();
   TerminatedSet();
+}
+
+void TCustomThread::DropQueuedCall() {
+  const std::lock_guard<std::mutex> lock(FSyncMutex);
+  if (!FSyncCall)
+    return;
+  {
+    const std::lock_guard<std::mutex> callLock(FSyncCall->Mutex);
+    if (FSyncCall->State == TSyncCall::TState::Queued)
+      FSyncCall->State = TSyncCall::TState::Dropped;
+  }
+  FSyncCall->Changed.notify_all();
 }
 
 void TCustomThread::TerminatedSet() {
@@ -71,14 +95,10 @@ void TCustomThread::WaitFor() {
   if (FThread.get_id() == std::this_thread::get_id())
     return;
   if (IsMainThread()) {
-    std::unique_lock<std::mutex> lock(FFinishMutex);
-    while (!FFinished.load()) {
-      lock.unlock();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-      lock.lock();
-      FFinishCondition.wait_for(lock, std::chrono::milliseconds(25),
-                                [this] { return FFinished.load(); });
-    }
+    // A call the thread still asks of the main thread would never run
+    // while it waits here: the thread gets none from now on.
+    FMainThreadWaits.store(true);
+    DropQueuedCall();
   }
   FThread.join();
 }
@@ -106,23 +126,66 @@ void TCustomThread::Execute() {
 
 bool TCustomThread::Synchronize(const std::function<void()> &Method) {
   QCoreApplication *app = QCoreApplication::instance();
-  if (Terminated() || app == nullptr)
+  if (Terminated() || FMainThreadWaits.load() || app == nullptr)
     return false;
   if (IsMainThread()) {
     Method();
     return true;
   }
-  return QMetaObject::invokeMethod(
+  const auto call = std::make_shared<TSyncCall>();
+  {
+    const std::lock_guard<std::mutex> lock(FSyncMutex);
+    FSyncCall = call;
+  }
+  // A stop between the look above and the call's registration finds no
+  // call to drop: looked at again now that a stop would find it.
+  if (Terminated() || FMainThreadWaits.load()) {
+    const std::lock_guard<std::mutex> lock(FSyncMutex);
+    FSyncCall.reset();
+    return false;
+  }
+  // The posted call reaches the method and this object only while the
+  // worker waits below (Queued or Running); a dropped call touches nothing.
+  const std::function<void()> *method = &Method;
+  std::atomic<bool> *inCallFlag = &FInSynchronize;
+  QMetaObject::invokeMethod(
       app,
-      [this, &Method] {
+      [call, method, inCallFlag] {
+        {
+          const std::lock_guard<std::mutex> lock(call->Mutex);
+          if (call->State != TSyncCall::TState::Queued)
+            return;
+          call->State = TSyncCall::TState::Running;
+        }
+        // The worker is told of the end also when the method throws (the
+        // application's handler logs it).
         struct TInCall {
+          TSyncCall &Call;
           std::atomic<bool> &Flag;
-          explicit TInCall(std::atomic<bool> &F) : Flag(F) { Flag.store(true); }
-          ~TInCall() { Flag.store(false); }
-        } inCall(FInSynchronize);
-        Method();
+          TInCall(TSyncCall &C, std::atomic<bool> &F) : Call(C), Flag(F) { Flag.store(true); }
+          ~TInCall() {
+            Flag.store(false);
+            {
+              const std::lock_guard<std::mutex> lock(Call.Mutex);
+              Call.State = TSyncCall::TState::Done;
+            }
+            Call.Changed.notify_all();
+          }
+        } inCall(*call, *inCallFlag);
+        (*method)();
       },
-      Qt::BlockingQueuedConnection);
+      Qt::QueuedConnection);
+  bool ran = false;
+  {
+    std::unique_lock<std::mutex> lock(call->Mutex);
+    call->Changed.wait(lock, [&call] {
+      return call->State == TSyncCall::TState::Done || call->State == TSyncCall::TState::Dropped;
+    });
+    ran = call->State == TSyncCall::TState::Done;
+  }
+  const std::lock_guard<std::mutex> lock(FSyncMutex);
+  FSyncCall.reset();
+  return ran;
 }
 
 // An exception of one round is logged and the thread goes on with the next.
@@ -145,9 +208,5 @@ void TCustomThread::Run() {
   } catch (...) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("THREAD EXCEPTION [custom thread]: unknown"));
   }
-  {
-    std::lock_guard<std::mutex> lock(FFinishMutex);
-    FFinished.store(true);
-  }
-  FFinishCondition.notify_all();
+  FFinished.store(true);
 }

@@ -9,9 +9,11 @@
 // ExecuteTimed at each time-out; changing Interval, or terminating, wakes it
 // at once so the new setting applies without waiting out the old interval.
 //
-// A worker may run code on the main thread with Synchronize. The main thread
-// therefore never joins such a thread with a plain wait: WaitFor serves
-// pending Synchronize calls in 25 ms steps while it waits.
+// A worker may run code on the main thread with Synchronize: the call is
+// posted to the main thread's loop and the worker waits for it. A stop
+// (Terminate, or the main thread's WaitFor) drops a call that has not begun,
+// so the main thread joins the thread with a plain wait and handles no event
+// inside it.
 #pragma once
 
 #include <QtGlobal>
@@ -53,8 +55,9 @@ public:
   // Asks the thread to end and wakes it.
   void Terminate();
   bool Terminated() const { return FTerminated.load(); }
-  // Waits for the thread's end; on the main thread in 25 ms steps that run
-  // pending Synchronize calls.
+  // Waits for the thread's end. On the main thread the thread's
+  // Synchronize calls that have not begun are dropped first (and later ones
+  // answer false at once).
   void WaitFor();
   bool Finished() const { return FFinished.load(); }
   // True while the main thread runs one of this thread's Synchronize calls.
@@ -74,12 +77,18 @@ protected:
   virtual void ExecuteTimed() {}
 
   // Runs Method on the main thread and waits for it. Returns false without
-  // running it when the thread was told to terminate or no application runs.
+  // running it when the thread was told to terminate (also while the call
+  // waits for the main thread), the main thread waits for this thread, or no
+  // application runs.
   bool Synchronize(const std::function<void()> &Method);
 
 private:
+  struct TSyncCall;
+
   void Run();
   void RunTimed();
+  // Ends the wait of a Synchronize call the main thread has not begun.
+  void DropQueuedCall();
 
   mutable std::mutex FCS;
   TAutoResetEvent FEvent;
@@ -88,8 +97,9 @@ private:
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FFinished{false};
   std::atomic<bool> FInSynchronize{false};
-  std::mutex FFinishMutex;
-  std::condition_variable FFinishCondition;
+  std::atomic<bool> FMainThreadWaits{false};
+  std::mutex FSyncMutex;
+  std::shared_ptr<TSyncCall> FSyncCall; // guarded by FSyncMutex
   std::mutex FStartMutex;
   std::thread FThread;
 };

@@ -13,7 +13,6 @@
 #include "platform/process_list.h"
 #include "platform/volumes.h"
 #include "shared/clock.h"
-#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
 #include "shared/file_errors.h"
@@ -40,6 +39,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,8 +65,12 @@ TRunContext &RunContext() {
 
 TStartUpHooks DefaultHooks() {
   TStartUpHooks hooks;
-  hooks.Wait = [](int Milliseconds, bool ProcessMessages) {
-    DelayWithMessages(Milliseconds, ProcessMessages);
+  hooks.Wait = [](int Milliseconds, std::function<void()> Then) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr)
+      Then();
+    else
+      QTimer::singleShot(qMax(0, Milliseconds), Qt::PreciseTimer, app, std::move(Then));
   };
   hooks.SilentModeParameters = DefaultSilentModeParameters;
   hooks.Parameters = [] {
@@ -469,20 +473,45 @@ void TStartUpUtils::RestartElevatedIfNeeded(const QString &Params, bool AddNoPor
 // ---------------------------------------------------------------------------
 // Waits, marker, splash.
 
-void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
+namespace {
+
+// The steps of the start delay, one wait after the other: between them the
+// caller's loop runs, and a stop (a signal during the delay) or the
+// program's end is seen at the next step.
+struct TStartDelay : std::enable_shared_from_this<TStartDelay> {
+  int Left = 0;
+  std::function<void()> Then;
+
+  void Next() {
+    if (Left <= 0 || ProgramExiting.load() || StartUpState().StopFlag) {
+      Then();
+      return;
+    }
+    --Left;
+    TStartUpUtils::WaitWithMessages(StartUpHooks().DelayStepMilliseconds,
+                                    [self = shared_from_this()] { self->Next(); });
+  }
+};
+
+} // namespace
+
+void TStartUpUtils::WaitWithMessages(int Milliseconds, std::function<void()> Then) {
   const TStartUpHooks &hooks = StartUpHooks();
   if (hooks.Wait)
-    hooks.Wait(Milliseconds, ProcessMessages);
+    hooks.Wait(Milliseconds, std::move(Then));
+  else
+    Then();
 }
 
-void TStartUpUtils::DelayProgramStart() {
+void TStartUpUtils::DelayProgramStart(std::function<void()> Then) {
   const int steps = ProgramOptions.FDelayProgramStart * 60;
-  const int step = StartUpHooks().DelayStepMilliseconds;
   if (steps > 0)
     TLogsSystem::WriteSystemLog(
         QString(GlobalVars::SysLogStartDelayed).arg(ProgramOptions.FDelayProgramStart));
-  for (int i = 0; i < steps && !ProgramExiting.load() && !StartUpState().StopFlag; ++i)
-    WaitWithMessages(step, true);
+  const auto delay = std::make_shared<TStartDelay>();
+  delay->Left = steps;
+  delay->Then = std::move(Then);
+  delay->Next();
 }
 
 void TStartUpUtils::CreatePortableMarker() {
@@ -497,32 +526,40 @@ void TStartUpUtils::CreatePortableMarker() {
         QStringLiteral("Could not create the portable marker \"%1\"").arg(marker), true);
 }
 
-void TStartUpUtils::ShowSplashScreen(bool Show) {
+void TStartUpUtils::ShowSplashScreen(bool Show, std::function<void()> Then) {
   TStartUpState &state = StartUpState();
   TSplashState &splash = Splash();
   TStartUpDialogs *dialogs = StartUpDialogs();
   if (!Show) {
-    if (!splash.Shown)
-      return;
+    const auto hide = [Then = std::move(Then)] {
+      // The dialogues are looked up when the rest is over.
+      if (TStartUpDialogs *shown = StartUpDialogs(); shown != nullptr && Splash().Shown)
+        shown->HideSplash();
+      Splash().Shown = false;
+      if (Then)
+        Then();
+    };
     const int minimum = StartUpHooks().SplashMinimumMilliseconds;
     const qint64 elapsed =
         qBound(qint64(0), splash.ShownAt.msecsTo(Clock::NowDateTime()), qint64(minimum));
-    if (elapsed < minimum)
-      WaitWithMessages(static_cast<int>(minimum - elapsed), true);
-    if (dialogs != nullptr)
-      dialogs->HideSplash();
-    splash.Shown = false;
+    if (splash.Shown && elapsed < minimum)
+      WaitWithMessages(static_cast<int>(minimum - elapsed), hide);
+    else
+      hide();
     return;
   }
-  if (state.Silent)
-    return;
-  state.NoProfileFile = !QFileInfo::exists(state.SettingsFolder + DiffVariables::ProfilesFileName);
-  const bool wanted = state.NoProfileFile || ProgramOptions.FShowSplashScreen;
-  if (!wanted || state.StopFlag || dialogs == nullptr)
-    return;
-  dialogs->ShowSplash();
-  splash.Shown = true;
-  splash.ShownAt = Clock::NowDateTime();
+  if (!state.Silent) {
+    state.NoProfileFile =
+        !QFileInfo::exists(state.SettingsFolder + DiffVariables::ProfilesFileName);
+    const bool wanted = state.NoProfileFile || ProgramOptions.FShowSplashScreen;
+    if (wanted && !state.StopFlag && dialogs != nullptr) {
+      dialogs->ShowSplash();
+      splash.Shown = true;
+      splash.ShownAt = Clock::NowDateTime();
+    }
+  }
+  if (Then)
+    Then();
 }
 
 // ---------------------------------------------------------------------------
@@ -639,7 +676,10 @@ bool TStartUpUtils::CompleteUnfinishedInstallation() {
 // ---------------------------------------------------------------------------
 // The sequence.
 
-bool ProgramStartUp(const TProgramStartUpOptions &Options) {
+namespace {
+
+// Steps 1 to 3 of the sequence; false when the program must stop.
+bool StartUpToDelay(const TProgramStartUpOptions &Options) {
   TStartUpState &state = StartUpState();
   RunContext().ProgramFile = Options.ProgramFile;
   RunContext().AdminSwitch = Options.AdminSwitch;
@@ -673,13 +713,12 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
     TSettingsCore::LoadSettings();
   else if (Options.LoadSettings)
     Options.LoadSettings();
-  if (state.StopFlag)
-    return false;
+  return !state.StopFlag;
+}
 
-  // 4. The start delay, once per start: the start that an updater
-  // continues after installing has waited it before it handed over.
-  if (Options.FullSequence && !ContinuesUpdater())
-    TStartUpUtils::DelayProgramStart();
+// Steps 5 to 12; false when the program must stop.
+bool StartUpAfterDelay(const TProgramStartUpOptions &Options) {
+  TStartUpState &state = StartUpState();
   if (state.StopFlag)
     return false;
 
@@ -726,4 +765,40 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
   // 12. The updater hand-over.
   TStartUpUtils::HandOverToUpdater();
   return !state.StopFlag;
+}
+
+} // namespace
+
+void ProgramStartUp(const TProgramStartUpOptions &Options, std::function<void(bool Started)> Then) {
+  if (!StartUpToDelay(Options)) {
+    Then(false);
+    return;
+  }
+  // 4. The start delay, once per start: the start that an updater
+  // continues after installing has waited it before it handed over.
+  if (!Options.FullSequence || ContinuesUpdater()) {
+    Then(StartUpAfterDelay(Options));
+    return;
+  }
+  TStartUpUtils::DelayProgramStart(
+      [Options, Then = std::move(Then)] { Then(StartUpAfterDelay(Options)); });
+}
+
+bool ProgramStartUp(const TProgramStartUpOptions &Options) {
+  struct TAnswer {
+    bool Given = false;
+    bool Started = false;
+  };
+  const auto answer = std::make_shared<TAnswer>();
+  ProgramStartUp(Options, [answer](bool Started) { *answer = {true, Started}; });
+  if (answer->Given)
+    return answer->Started;
+  // A start delay that waits on the event loop, which this caller does not
+  // go back to: the start stops, so the steps after the delay never run
+  // behind its back.
+  Q_ASSERT_X(false, "ProgramStartUp", "a start delay needs the form that goes on from the loop");
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("The start delay was asked of a start that cannot wait for it"));
+  Stop();
+  return false;
 }

@@ -51,7 +51,10 @@ struct TProgramStartUpOptions {
 // The parts of the start-up that programs and tests replace. Each starts
 // with a working default (the program need install none of them), so all
 // are members the services walk leaves out.
-// Wait: the wait of one step of the start delay (and of the splash's rest).
+// Wait: the wait of one step of the start delay (and of the splash's rest):
+// calls Then once Milliseconds have passed. The default is a timer of the
+// event loop, so the caller returns to the loop and nothing of the loop runs
+// inside a wait; without an application Then runs at once.
 // SilentModeParameters: the silent-mode test of the command line, given the
 // program's parameters joined by blanks (a parameter with a blank in double
 // quotes). The default answers true for "-silent" and for "-set silentmode".
@@ -63,7 +66,7 @@ struct TProgramStartUpOptions {
 // minutes of 60 steps; 1000).
 // clang-format off
 #define KV_HOOKS_TStartUpHooks(HOOK, MEMBER) \
-  MEMBER(std::function<void(int Milliseconds, bool ProcessMessages)>, Wait) \
+  MEMBER(std::function<void(int Milliseconds, std::function<void()> Then)>, Wait) \
   MEMBER(std::function<bool(const QString &Parameters)>, SilentModeParameters) \
   MEMBER(std::function<QStringList()>, Parameters) \
   MEMBER(int, SplashMinimumMilliseconds) \
@@ -117,14 +120,20 @@ public:
   static bool ShellExecuteElevated(const QString &FileName, const QString &Params, bool AtExit);
   static void RestartElevatedIfNeeded(const QString &Params, bool AddNoPortableDialogue);
 
-  static void WaitWithMessages(int Milliseconds, bool ProcessMessages = true);
-  // Waits "delayprogramstart" minutes in one-second steps.
-  static void DelayProgramStart();
+  // Calls Then after Milliseconds through the Wait hook, the event loop
+  // running meanwhile.
+  static void WaitWithMessages(int Milliseconds, std::function<void()> Then);
+  // Waits "delayprogramstart" minutes in one-second steps, then calls Then;
+  // a stop of the start or the program's end cuts the delay short at the
+  // next step.
+  static void DelayProgramStart(std::function<void()> Then);
   // Creates "portable" (one line break) in the program folder unless it
   // exists or the program is in read-only mode.
   static void CreatePortableMarker();
-  // True: decides and shows the splash; false: hides it after its minimum time.
-  static void ShowSplashScreen(bool Show);
+  // True: decides and shows the splash; false: hides it after its minimum
+  // time. Then (when given) is called once that is done: at once, or after
+  // the splash's rest on the event loop.
+  static void ShowSplashScreen(bool Show, std::function<void()> Then = {});
   // Moves a staged updater program into the program folder and, when the
   // staging folder holds an update to install, makes the updater this
   // process's successor (process_utils.h) with "-startupdater" followed by
@@ -149,5 +158,11 @@ bool IsProcessElevated();
 // A file can be created in the folder (see IsFolderWritable).
 bool CanWriteToFolder(const QString &Path);
 
-// The sequence; returns false when the program must stop (the stop flag).
+// The sequence; Then is told whether the program goes on (false: the stop
+// flag). Without a start delay to wait Then is called before this returns;
+// with one the delay is waited on the event loop and the steps after it run
+// from there, so the caller returns to its loop meanwhile.
+void ProgramStartUp(const TProgramStartUpOptions &Options, std::function<void(bool Started)> Then);
+// The sequence for a caller that cannot go on from the event loop (the
+// shorter sequence has no start delay): false when the program must stop.
 bool ProgramStartUp(const TProgramStartUpOptions &Options = TProgramStartUpOptions());

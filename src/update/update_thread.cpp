@@ -331,8 +331,8 @@ void TUpdateThread::Pause(int Milliseconds) {
 }
 
 bool TUpdateThread::Sync(const std::function<void()> &Method) {
-  // A call that was queued before the stop is served by the stopping
-  // wait; it must then do nothing (no dialogue opens during a close).
+  // The stop drops a call the main thread has not begun; one it begins as
+  // the stop comes must then do nothing (no dialogue opens during a close).
   const std::shared_ptr<std::atomic<bool>> stop = FStop;
   return Synchronize([stop, &Method] {
     if (!stop->load())

@@ -1,17 +1,20 @@
 // The waits for the main program and the help viewer poll every 25 ms,
 // without a time limit: the update must not replace a program that still
 // runs, and only this user's programs of this program folder are waited
-// for. The converter is our own child: its end wakes the event loop.
+// for. The files are installed on a worker, which reports each one to the
+// window through the loop. The converter is our own child: its end wakes
+// the event loop.
 #include "updater/updater_sequence.h"
 
 #include "language/text_format.h"
 #include "language/updater_program_strings.h"
 #include "platform/child_process.h"
 #include "shared/diff_variables.h"
+#include "shared/logs.h"
 #include "shared/paths_utils.h"
 #include "shared/process_utils.h"
+#include "shared/worker_task.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -25,8 +28,8 @@ TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &
                                    bool ReadOnlyMode, TMainProgramStart StartMainProgram,
                                    QStringList MainParameters, QObject *Parent)
     : QObject(Parent), FProgramFolder(ProgramFolder),
-      FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram),
-      FMainParameters(std::move(MainParameters)) {
+      FInstaller(std::make_shared<TUpdateInstaller>(ProgramFolder, SettingsFile, ReadOnlyMode)),
+      FStartMainProgram(StartMainProgram), FMainParameters(std::move(MainParameters)) {
   FProgramFolder = WithTrailingSlash(FProgramFolder);
   FPoll.setInterval(kPollMs);
 }
@@ -37,7 +40,7 @@ void TUpdaterSequence::Start() {
   if (FStarted)
     return;
   FStarted = true;
-  FStagingExists = FInstaller.Open();
+  FStagingExists = FInstaller->Open();
   if (!FStagingExists) {
     RunConverter();
     return;
@@ -52,11 +55,11 @@ void TUpdaterSequence::Start() {
 
 void TUpdaterSequence::WaitForPrograms() {
   const auto texts = UpdaterGeneralStrings();
-  if (FInstaller.MainProgramRunning()) {
+  if (FInstaller->MainProgramRunning()) {
     emit AdviceChanged(texts->PleaseCloseKovra);
     return;
   }
-  if (FInstaller.HelpProgramRunning()) {
+  if (FInstaller->HelpProgramRunning()) {
     emit AdviceChanged(texts->PleaseCloseHelp);
     return;
   }
@@ -78,29 +81,53 @@ void TUpdaterSequence::Cancel() {
 }
 
 void TUpdaterSequence::InstallStaged() {
-  FInstaller.LoadAndVerify();
-  FProgressMaximum = FInstaller.LineCount();
+  FInstaller->LoadAndVerify();
+  FProgressMaximum = FInstaller->LineCount();
   emit ProgressChanged(0, FProgressMaximum);
-  if (FInstaller.LineCount() > 0) {
-    const QString format = UpdaterGeneralStrings()->InstallingUpdateNfromM;
-    FInstaller.Install([this, &format](int Line, int Count) {
-      emit StatusChanged(FormatText(format, {Line, Count}));
-      emit ProgressChanged(Line, Count);
-      // The copies run on this thread; the window repaints between them.
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+  const auto settle = [this] {
+    QTimer::singleShot(kSettleMs, this, &TUpdaterSequence::RecordAndClean);
+  };
+  if (FInstaller->LineCount() == 0) {
+    settle();
+    return;
   }
-  QTimer::singleShot(kSettleMs, this, &TUpdaterSequence::RecordAndClean);
+  // The copies run on a worker that holds the installer, so the window
+  // repaints from its own loop meanwhile and nothing is handled inside the
+  // installation.
+  const QString format = UpdaterGeneralStrings()->InstallingUpdateNfromM;
+  const TWorkerTask task = RunOnWorker(
+      this,
+      [installer = FInstaller, format, this](const TWorkerReport &Report) {
+        // Each post runs on this sequence's thread while it exists.
+        installer->Install([&Report, &format, this](int Line, int Count) {
+          Report.Post([this, format, Line, Count] {
+            emit StatusChanged(FormatText(format, {Line, Count}));
+            emit ProgressChanged(Line, Count);
+          });
+        });
+      },
+      settle,
+      [this](const QString &Failure) {
+        // The staged update stays for the next start, which carries it out.
+        TLogsExceptions::WriteExceptionLog(QStringLiteral("Update error: %1").arg(Failure));
+        End(false);
+      });
+  if (!task.Refused())
+    return;
+  // No thread for it: the files are installed here, the window showing
+  // the end.
+  FInstaller->Install();
+  settle();
 }
 
 void TUpdaterSequence::RecordAndClean() {
-  FInstaller.Finish();
+  FInstaller->Finish();
   RunConverter();
 }
 
 void TUpdaterSequence::RunConverter() {
   const QString converter = FProgramFolder + DiffVariables::SettingsConverterProgramFileName;
-  if (FStagingExists && FInstaller.ConverterListed() && QFileInfo(converter).isFile()) {
+  if (FStagingExists && FInstaller->ConverterListed() && QFileInfo(converter).isFile()) {
     const qint64 pid = platform::SpawnChild(converter, {}, QString());
     if (pid > 0) {
       FConverterEnd = std::make_unique<platform::TChildEndWatch>(pid, [this](int) { End(); });

@@ -3,7 +3,8 @@
 // staged update, record it, run the settings converter when it came with
 // the update, and make the main program this process's successor, so the
 // updater goes on as the program once its window is gone. Each wait is a
-// timer of its own, so the window stays alive and no event loop nests.
+// timer of its own and the files are copied on a worker, so the window
+// stays alive and no event loop nests.
 #pragma once
 
 #include "startup/update_installer.h"
@@ -51,7 +52,7 @@ public:
   // It waits for the main program or the help viewer to end.
   bool Waiting() const { return FWaiting; }
   bool IsFinished() const { return FFinished; }
-  const TUpdateInstaller &Installer() const { return FInstaller; }
+  const TUpdateInstaller &Installer() const { return *FInstaller; }
 
 signals:
   void StatusChanged(const QString &Text);
@@ -68,7 +69,9 @@ private:
   void End(bool Installed = true);
 
   QString FProgramFolder;
-  TUpdateInstaller FInstaller;
+  // Shared with the worker that installs the files, which may outlive the
+  // sequence.
+  std::shared_ptr<TUpdateInstaller> FInstaller;
   TMainProgramStart FStartMainProgram = TMainProgramStart::AfterInstallation;
   QStringList FMainParameters;
   bool FStarted = false;

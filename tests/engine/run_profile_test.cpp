@@ -38,10 +38,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <QThread>
 
 #include <future>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -449,6 +453,50 @@ TEST_F(RunProfileTest, TokenValuesNeverReachAShell) {
   EXPECT_EQ(ReadText(out), context.ProfileName);
   EXPECT_FALSE(tree_.exists("pwned"));
   EXPECT_FALSE(tree_.exists("pwned2"));
+}
+
+// A before-program that is waited for (with its delay) keeps the main
+// thread free: while it waits for a line the test writes, an event of the
+// queue's loop (the program's "started" on a pipe) is handled at that
+// loop's own level, with no wait's loop beneath it, before anything is
+// copied or the run ends; the run copies once the program has ended.
+TEST_F(RunProfileTest, ABeforeProgramIsWaitedForFromTheLoopAndTheRunGoesOnAtItsEnd) {
+  tree_.file("src/a.txt", "alpha");
+  const QString started = tree_.path("started.fifo");
+  const QString go = tree_.path("go.fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(started).constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+  // The program holds its end of "go" open before it says it started, so
+  // the test's write below never waits for it.
+  WriteScript(tree_.path("program/before.sh"),
+              "exec 3<>'" + go + "'\necho started > '" + started + "'\nread line <&3");
+  AddProgram(*profile_, tree_.path("program/before.sh"), "", raBeforeProfile);
+  profile_->RunAppBeforeAfterList.back()->iDelay = 1;
+  const int startedFd =
+      ::open(QFile::encodeName(started).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(startedFd, 0);
+  QSocketNotifier notifier(startedFd, QSocketNotifier::Read);
+  int level = -1;
+  bool copiedBefore = true;
+  bool endedBefore = true;
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+    notifier.setEnabled(false);
+    level = QThread::currentThread()->loopLevel();
+    copiedBefore = tree_.exists("dst/a.txt");
+    endedBefore = !errors_.isEmpty();
+    const int goFd = ::open(QFile::encodeName(go).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(goFd, 0);
+    EXPECT_EQ(::write(goFd, "go\n", 3), 3);
+    ::close(goFd);
+  });
+  RunDaily();
+  ::close(startedFd);
+  // The queue driver's loop is the only one: the program's wait ran none.
+  EXPECT_EQ(level, 1);
+  EXPECT_FALSE(copiedBefore);
+  EXPECT_FALSE(endedBefore);
+  EXPECT_EQ(errors_, QList<TProcessPreparingError>({ppeNone}));
+  EXPECT_EQ(ReadText(tree_.path("dst/a.txt")), "alpha");
 }
 
 TEST_F(RunProfileTest, AfterProgramsRunInTheBackgroundWithTheFinishedRunsData) {

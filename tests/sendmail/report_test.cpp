@@ -14,11 +14,15 @@
 #include "store/option_records.h"
 #include "support/smtp_test_server.h"
 #include "support/temp_tree.h"
+#include "support/wait_for.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +33,18 @@ namespace {
 bool WriteFile(const QString &Name, const QByteArray &Bytes) {
   QFile file(Name);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
+}
+
+// Report mode as the mail sender runs it, its loop standing in for the
+// program's: true when no mail was due or it was sent.
+bool SendReportAndWait() {
+  std::optional<bool> sent;
+  const std::unique_ptr<TMailSendJob> job =
+      SendReportFromSettings([&sent](bool Sent) { sent = Sent; });
+  if (!job)
+    return true;
+  EXPECT_TRUE(testsupport::WaitUntil([&sent] { return sent.has_value(); }));
+  return sent.value_or(false);
 }
 
 // Restores English texts after a test switched the mail sender's language.
@@ -241,7 +257,7 @@ TEST_F(ReportModeTest, SendsTheReportWithItsFilesAndDeletesOnlyThose) {
   const QDateTime when(QDate(2026, 12, 13), QTime(22, 38));
   const Clock::ScopedFixedTime now(when);
   LoadMailSettings();
-  SendReportFromSettings();
+  SendReportAndWait();
 
   const QList<QJsonObject> messages = server_.Messages();
   ASSERT_EQ(messages.size(), 1);
@@ -293,11 +309,36 @@ TEST_F(ReportModeTest, NothingIsSentOrDeletedWithoutAReason) {
     file.write(text);
     file.close();
     LoadMailSettings();
-    SendReportFromSettings();
+    SendReportAndWait();
     EXPECT_TRUE(server_.Messages().isEmpty());
     EXPECT_TRUE(QFile::exists(first_));
     EXPECT_TRUE(QFile::exists(second_));
   }
+}
+
+// The mail goes on from the caller's loop: the start returns before the
+// answer, an event posted before it is handled on that loop and not inside
+// the start, and the answer comes from there.
+TEST_F(ReportModeTest, TheReportGoesOnFromTheCallersLoop) {
+  WriteSettings({}, server_.Port());
+  LoadMailSettings();
+  bool posted = false;
+  QMetaObject::invokeMethod(
+      qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+  std::optional<bool> sent;
+  bool postedBefore = false;
+  const std::unique_ptr<TMailSendJob> job = SendReportFromSettings([&](bool Sent) {
+    sent = Sent;
+    postedBefore = posted;
+  });
+  ASSERT_NE(job, nullptr);
+  EXPECT_FALSE(posted);
+  EXPECT_FALSE(sent.has_value());
+  ASSERT_TRUE(testsupport::WaitUntil([&sent] { return sent.has_value(); }));
+  EXPECT_TRUE(*sent);
+  EXPECT_TRUE(postedBefore);
+  EXPECT_EQ(server_.Messages().size(), 1);
+  EXPECT_FALSE(QFile::exists(first_));
 }
 
 // A server that never answers: the transfer is stopped at the limit, and the
@@ -342,7 +383,7 @@ TEST_F(ReportModeTest, SilentServerIsStoppedAtTheLimitAndTheFilesStay) {
 TEST_F(ReportModeTest, RefusedMailKeepsTheReportFilesAndSaysWhere) {
   WriteSettings({}, ClosedPort());
   LoadMailSettings();
-  EXPECT_FALSE(SendReportFromSettings());
+  EXPECT_FALSE(SendReportAndWait());
   EXPECT_TRUE(QFile::exists(first_));
   EXPECT_TRUE(QFile::exists(second_));
   EXPECT_TRUE(QFile::exists(outside_));

@@ -2,10 +2,9 @@
 // destruction and synchronising with the main thread while it is destroyed.
 #include "shared/custom_thread.h"
 
-#include "shared/delay_with_messages.h"
-
 #include "event_latch.h"
 #include "support/thread_refusal.h"
+#include "support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -82,14 +81,9 @@ protected:
 };
 
 // Runs the main thread's events until Condition holds; false only after the
-// latch's generous limit (a hang turned into a failure).
+// generous limit (a hang turned into a failure).
 bool ServeEventsUntil(const std::function<bool()> &Condition) {
-  for (int step = 0; step < 120000 / 5; ++step) {
-    if (Condition())
-      return true;
-    DelayWithMessages(5);
-  }
-  return Condition();
+  return testsupport::WaitUntil(Condition);
 }
 
 } // namespace
@@ -164,7 +158,7 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
     auto thread = Started<SyncThread>();
     thread->MainCalls = &mainCalls;
     thread->SetInterval(1);
-    // The main thread serves the calls while it waits with messages.
+    // The main thread serves the calls from its loop.
     ASSERT_TRUE(ServeEventsUntil([&] { return mainCalls >= 3; }));
     EXPECT_TRUE(thread->RanOnMain.load());
     // Destroy it once the worker is on its way into its next Synchronize
@@ -174,6 +168,26 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
     ASSERT_TRUE(ServeEventsUntil([&] { return thread->Synchronizing.load(); }));
     thread.reset();
   }
+}
+
+// The main thread's wait for a thread handles no event: neither one posted
+// before it nor the call the thread waits for, which the stop drops, so the
+// wait ends without it and the call never runs.
+TEST(CustomThread, WaitingForTheThreadHandlesNoEventInsideTheWait) {
+  std::atomic<int> mainCalls{0};
+  auto thread = Started<SyncThread>();
+  thread->MainCalls = &mainCalls;
+  bool posted = false;
+  QMetaObject::invokeMethod(
+      qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+  thread->SetInterval(1);
+  ASSERT_TRUE(testsupport::SpinUntil([&] { return thread->Synchronizing.load(); }));
+  thread->Terminate();
+  thread->WaitFor();
+  EXPECT_TRUE(thread->Finished());
+  EXPECT_FALSE(posted);
+  ASSERT_TRUE(ServeEventsUntil([&posted] { return posted; }));
+  EXPECT_EQ(mainCalls.load(), 0);
 }
 
 TEST(CustomThread, SynchronizeAfterTerminateReturnsWithoutRunning) {

@@ -93,3 +93,19 @@ TEST_F(PauseGateTest, TheCloseEndsASleepAndMakesItsDescriptorReadable) {
   ProgramExiting = true;
   EXPECT_TRUE(ExitingHandleReadable());
 }
+
+TEST(MainFlags, StopIsRequestedByTheRunsOwnFlagOrACancelOfTheQueue) {
+  TRunFlag run;
+  TRunFlag otherRun;
+  const testsupport::TFlagScope cancelled(CancelAllRequested);
+  EXPECT_FALSE(IsStopRequested(&run));
+  otherRun = true;
+  EXPECT_FALSE(IsStopRequested(&run));
+  run = true;
+  EXPECT_TRUE(IsStopRequested(&run));
+  run = false;
+  EXPECT_FALSE(IsStopRequested(nullptr));
+  CancelAllRequested = true;
+  EXPECT_TRUE(IsStopRequested(&run));
+  EXPECT_TRUE(IsStopRequested(nullptr));
+}

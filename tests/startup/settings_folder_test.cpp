@@ -3,7 +3,13 @@
 // the program on a removable or network drive.
 #include "startup/startup_fixture.h"
 
+#include "shared/clock.h"
 #include "shared/diff_variables.h"
+#include "support/wait_for.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <optional>
 
 #include <unistd.h>
 
@@ -153,13 +159,57 @@ TEST_F(StartUpTest, StartDelayWaitsOneSecondStepsWithMessages) {
   ASSERT_TRUE(WriteFile(UserFolder() + "settings.dat", "[settings]\r\ndelayprogramstart=2\r\n"));
   ASSERT_TRUE(ProgramStartUp(Options()));
   ASSERT_EQ(120, Waits.size());
-  for (const auto &wait : Waits)
-    EXPECT_EQ(qMakePair(1000, true), wait);
+  for (const int wait : Waits)
+    EXPECT_EQ(1000, wait);
 
   Waits.clear();
   ASSERT_TRUE(WriteFile(UserFolder() + "settings.dat", "[settings]\r\n"));
   ASSERT_TRUE(ProgramStartUp(Options()));
   EXPECT_TRUE(Waits.isEmpty());
+}
+
+// The delay is a chain of timers on the caller's loop: the sequence returns
+// at once, an event posted before it runs on that loop and never inside a
+// wait, and the steps after the delay (the "starting" line among them)
+// follow from the loop. The same holds for the splash's rest.
+TEST_F(StartUpTest, StartDelayAndSplashRestGoOnFromTheCallersLoop) {
+  ASSERT_TRUE(WriteFile(UserFolder() + "settings.dat", "[settings]\r\ndelayprogramstart=1\r\n"));
+  StartUpHooks().Wait = LoopWait;
+  StartUpHooks().DelayStepMilliseconds = 1;
+  // The clock stands still: the splash's rest is its whole minimum.
+  const Clock::ScopedFixedTime now(QDateTime(QDate(2026, 5, 4), QTime(8, 0)));
+  StartUpHooks().SplashMinimumMilliseconds = 20;
+  const QString systemLog = UserFolder() + "logs/system/system.log";
+  bool posted = false;
+  QMetaObject::invokeMethod(
+      qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+  std::optional<bool> started;
+  bool postedBefore = false;
+  ProgramStartUp(Options(), [&](bool Started) {
+    started = Started;
+    postedBefore = posted;
+  });
+  EXPECT_FALSE(posted);
+  EXPECT_FALSE(started.has_value());
+  EXPECT_TRUE(ReadFile(systemLog).contains("Start delayed by 1 minute(s)"));
+  EXPECT_FALSE(ReadFile(systemLog).contains("Kovra Rizero starting"));
+  ASSERT_TRUE(testsupport::WaitUntil([&started] { return started.has_value(); }));
+  EXPECT_TRUE(*started);
+  EXPECT_TRUE(postedBefore);
+  EXPECT_TRUE(ReadFile(systemLog).contains("Kovra Rizero starting"));
+  ASSERT_EQ(1, Dialogs.SplashShows);
+
+  posted = false;
+  QMetaObject::invokeMethod(
+      qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+  bool hidden = false;
+  TStartUpUtils::ShowSplashScreen(false, [&hidden] { hidden = true; });
+  EXPECT_FALSE(posted);
+  EXPECT_FALSE(hidden);
+  EXPECT_EQ(0, Dialogs.SplashHides);
+  ASSERT_TRUE(testsupport::WaitUntil([&hidden] { return hidden; }));
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(1, Dialogs.SplashHides);
 }
 
 TEST_F(StartUpTest, SilentSplashAndLanguageSteps) {

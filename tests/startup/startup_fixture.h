@@ -60,8 +60,10 @@ protected:
     ASSERT_TRUE(QDir().mkpath(Path("config")));
     OptionRecords = DefaultOptionRecords();
     StartUpHooks().Parameters = [this] { return Params; };
-    StartUpHooks().Wait = [this](int Milliseconds, bool ProcessMessages) {
-      Waits.append({Milliseconds, ProcessMessages});
+    // Each wait is recorded and over at once.
+    StartUpHooks().Wait = [this](int Milliseconds, const std::function<void()> &Then) {
+      Waits.append(Milliseconds);
+      Then();
     };
     SharedLanguage::SetGeneralStrings(SharedLanguage::GeneralStringsFor(TLanguageList::EN));
     UseMountTable(QString());
@@ -102,11 +104,14 @@ protected:
 
   QTemporaryDir Dir;
   QStringList Params;
-  QList<QPair<int, bool>> Waits;
+  QList<int> Waits;
   TScriptedStartUpDialogs Dialogs;
   // The start-up's hooks and dialogues as each test sets them, given back
   // when the test ends.
   TRestoreScope<TStartUpHooks> HooksScope{StartUpHooks()};
+  // The program's own wait (a timer of the event loop), for the tests of
+  // the waits themselves.
+  const std::function<void(int, std::function<void()>)> LoopWait = StartUpHooks().Wait;
   TSlotScope<StartUpDialogs, SetStartUpDialogs> DialogsInstalled{&Dialogs};
   std::shared_ptr<TStartUpFakeMachine> Machine = std::make_shared<TStartUpFakeMachine>();
   std::unique_ptr<platform::ScopedVolumeSources> Volumes;

@@ -184,9 +184,10 @@ TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
     StartUpHooks().Parameters = [] { return QStringList(); };
     StartUpHooks().SplashMinimumMilliseconds = 300;
     QList<int> waits;
-    StartUpHooks().Wait = [&](int Milliseconds, bool) {
+    StartUpHooks().Wait = [&](int Milliseconds, const std::function<void()> &Then) {
       waits.append(Milliseconds);
       EXPECT_TRUE(Gui.SplashWindow()->isVisible());
+      Then();
     };
     StartUpState().SettingsFolder = UserFolder();
     TStartUpUtils::ShowSplashScreen(true);

@@ -15,6 +15,7 @@
 #include "updater/updater_sequence.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -70,6 +71,29 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
   ASSERT_TRUE(running.waitForFinished());
   ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(advice.last().first().toString(), QString());
+  EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), Updated["kovra"]);
+  EXPECT_EQ(sequence.Installer().Installed(), 3);
+}
+
+// The files are copied on a worker: an event posted before the start is
+// handled by the window's loop, never inside the installation, and each
+// file's progress reaches the window in order before the end.
+TEST_F(UpdaterSequenceTest, FilesAreInstalledWhileTheLoopRuns) {
+  StageAll();
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
+  QSignalSpy progress(&sequence, &TUpdaterSequence::ProgressChanged);
+  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+  bool posted = false;
+  QMetaObject::invokeMethod(
+      qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+  sequence.Start();
+  EXPECT_FALSE(posted);
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_TRUE(posted);
+  QList<QPair<int, int>> steps;
+  for (const QList<QVariant> &step : progress)
+    steps.append({step.at(0).toInt(), step.at(1).toInt()});
+  EXPECT_EQ(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 3}}));
   EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), Updated["kovra"]);
   EXPECT_EQ(sequence.Installer().Installed(), 3);
 }

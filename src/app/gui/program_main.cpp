@@ -158,6 +158,20 @@ void ApplyStartDelayStep() {
     StartUpHooks().DelayStepMilliseconds = step;
 }
 
+// What the program holds from the end of its start to its close, made once
+// the start-up and its delay are over. The members are made in their order
+// here and go in the reverse one.
+struct TRunningProgram {
+  std::optional<TProfilesFileReadAhead> ProfilesReadAhead;
+  std::optional<TKovraMainForm> Window;
+  std::optional<TMainProgramServices> Services;
+  std::optional<TTrayShell> Tray;
+  std::optional<TShellWindows> ShellWindows;
+  // The window takes handed-over texts once the start's own command line
+  // is done.
+  bool Ready = false;
+};
+
 } // namespace
 
 TKovraApplication::TKovraApplication(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
@@ -248,112 +262,140 @@ int ProgramMain(const QStringList &Parameters) {
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
                    .arg(SingleInstanceSocketPath(), server.ListenError()));
 
+  // The program ends by its own close only; also a window of the start that
+  // closes while the loop waits out the delay ends nothing.
+  QApplication::setQuitOnLastWindowClosed(false);
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;
   std::unique_ptr<QSocketNotifier> startStopper = StopStartOnTerminationSignals();
-  if (!ProgramStartUp(options))
-    return ProgramExitCodeStartStopped;
-  startStopper.reset();
-  for (const QString &line : std::exchange(earlyLog, {}))
-    TLogsSystem::WriteSystemLog(line);
-
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The profile file is read on a worker while the window is made.
-  const TProfilesFileReadAhead profilesReadAhead(TProfileUtilsLoad::ProfilesFilePath());
-  // The pictures and the icon packs exist before the main window.
-  TDataModulImageLists::Instance();
-  TDataModulIconPacks::Instance();
-  TKovraMainForm window;
-  TMainProgramServices services(window, Parameters);
-  // Leftovers of a run that a crash or a kill interrupted (an archive's
-  // temporary file) go before anything new is written.
-  TCleanUpIOUtils::Run(0, false);
-  // The tray and the small windows the program shows by itself.
-  TTrayShell tray(window);
-  // The tray's profile menus wait for the window's first paint.
-  tray.HoldProfileMenus();
-  // The tray menu's "Properties" of a profile opens the profile editor.
-  tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
-  TShellWindows shellWindows(window);
-  TProfileUtilsLoad::LoadAllProfiles();
-  // Snapshots a killed run left in the sources' volumes, released beside
-  // the start (each run also releases those of its source first).
-  ReleaseStaleSnapshotsInBackground(ProfileSourceFolders());
-  TSettingsCore::ApplySettings();
-  if (StartUpState().StopFlag)
-    return ProgramExitCodeStartStopped;
-  // The stored theme, its colours applied whatever was in force.
-  ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
-  // The tray's profile menus and the jump list, in the language in force.
-  tray.RebuildProfileMenus();
-  shellWindows.RebuildJumpList();
-
-  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
-                                  .arg(DiffVariables::ProductTitle)
-                                  .arg(stopwatch.elapsed())
-                                  .arg(stopwatch.nsecsElapsed() / 100));
-  TStartUpUtils::ShowSplashScreen(false);
-
-  bool showWindow = true;
-  if (restarting || Parameters.isEmpty()) {
-    if (ProgramOptions.FStartMinimised) {
-      window.programShowHide(false, false);
-      showWindow = !window.HiddenInTray();
-      // A program that starts hidden never shows the minimised balloon.
-      window.TrayBalloonShown = !showWindow;
-    }
-  } else {
-    ProcessParameters(TParameterProcessingUtils::JoinParameters(Parameters),
-                      ParameterModeRestricted, window);
-    showWindow = !window.HiddenInTray();
-  }
-  window.StartParameters = restarting ? QStringList() : Parameters;
-  if (showWindow && !window.isMinimized()) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-  }
-  tray.BuildProfileMenusAfterPaint();
-  shellWindows.ShowIntroductionAtFirstStart();
-
-  // A signal that came during the start closes the program once its loop
-  // runs.
-  DeliverTerminationSignals(&window);
-  StartUpPhase = false;
-  // Handed-over texts, in the order they came, taken one at a time: those
-  // behind the one being carried out still wait with the server, so an
-  // "-exit" among them closes only after the runs they ask for. One that
-  // arrives while the program ends is left for the next start, as are those
-  // behind it.
-  bool ready = false;
-  const auto takeTexts = [&server, &window, &ready] {
-    if (!ready)
-      return;
-    while (!ProgramExiting.load()) {
-      const QStringList next = server.TakeTexts(1);
-      if (next.isEmpty())
-        break;
-      window.ProcessCommandText(next.first());
-    }
+  // The start goes on from the loop where it waits (the start delay, the
+  // splash's rest), so no event is ever handled inside a wait. Until the
+  // loop runs, an end of the start is this function's answer; once it runs,
+  // the loop's.
+  std::optional<int> endedBeforeLoop;
+  bool loopRuns = false;
+  const auto endStart = [&endedBeforeLoop, &loopRuns](int Code) {
+    if (loopRuns)
+      QCoreApplication::exit(Code);
+    else
+      endedBeforeLoop = Code;
   };
-  window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
-  QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
-  // The full command line once the loop runs; the run request is marked on
-  // the main thread before anything else looks at the profiles. Handed-over
-  // texts follow it.
-  QTimer::singleShot(0, &window, [&window, &ready, takeTexts, Parameters, restarting] {
-    if (!restarting && !Parameters.isEmpty())
-      window.ProcessStartUpParameters(Parameters);
-    // Profiles marked to run at the start become due; those the command
-    // line made due keep their time.
-    window.RunOnStartEnd().RunAtStart();
-    ready = true;
-    takeTexts();
+  TRunningProgram program;
+  const auto showProgram = [&] {
+    TKovraMainForm &window = *program.Window;
+    bool showWindow = true;
+    if (restarting || Parameters.isEmpty()) {
+      if (ProgramOptions.FStartMinimised) {
+        window.programShowHide(false, false);
+        showWindow = !window.HiddenInTray();
+        // A program that starts hidden never shows the minimised balloon.
+        window.TrayBalloonShown = !showWindow;
+      }
+    } else {
+      ProcessParameters(TParameterProcessingUtils::JoinParameters(Parameters),
+                        ParameterModeRestricted, window);
+      showWindow = !window.HiddenInTray();
+    }
+    window.StartParameters = restarting ? QStringList() : Parameters;
+    if (showWindow && !window.isMinimized()) {
+      window.show();
+      window.raise();
+      window.activateWindow();
+    }
+    program.Tray->BuildProfileMenusAfterPaint();
+    program.ShellWindows->ShowIntroductionAtFirstStart();
+
+    // A signal that came during the start closes the program once its loop
+    // runs.
+    DeliverTerminationSignals(&window);
+    StartUpPhase = false;
+    // Handed-over texts, in the order they came, taken one at a time: those
+    // behind the one being carried out still wait with the server, so an
+    // "-exit" among them closes only after the runs they ask for. One that
+    // arrives while the program ends is left for the next start, as are
+    // those behind it.
+    bool &ready = program.Ready;
+    const auto takeTexts = [&server, &window, &ready] {
+      if (!ready)
+        return;
+      while (!ProgramExiting.load()) {
+        const QStringList next = server.TakeTexts(1);
+        if (next.isEmpty())
+          break;
+        window.ProcessCommandText(next.first());
+      }
+    };
+    window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
+    QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
+    // The full command line once the loop runs; the run request is marked on
+    // the main thread before anything else looks at the profiles. Handed-over
+    // texts follow it.
+    QTimer::singleShot(0, &window, [&window, &ready, takeTexts, Parameters, restarting] {
+      if (!restarting && !Parameters.isEmpty())
+        window.ProcessStartUpParameters(Parameters);
+      // Profiles marked to run at the start become due; those the command
+      // line made due keep their time.
+      window.RunOnStartEnd().RunAtStart();
+      ready = true;
+      takeTexts();
+    });
+    // A close that ran while the start still ran (the session's end
+    // announced meanwhile) asked a loop to end that may not run yet.
+    if (window.Closed())
+      endStart(window.RunRequests.ExitCode());
+  };
+  const auto makeProgram = [&] {
+    for (const QString &line : std::exchange(earlyLog, {}))
+      TLogsSystem::WriteSystemLog(line);
+
+    // The profile file is read on a worker while the window is made.
+    program.ProfilesReadAhead.emplace(TProfileUtilsLoad::ProfilesFilePath());
+    // The pictures and the icon packs exist before the main window.
+    TDataModulImageLists::Instance();
+    TDataModulIconPacks::Instance();
+    TKovraMainForm &window = program.Window.emplace();
+    program.Services.emplace(window, Parameters);
+    // Leftovers of a run that a crash or a kill interrupted (an archive's
+    // temporary file) go before anything new is written.
+    TCleanUpIOUtils::Run(0, false);
+    // The tray and the small windows the program shows by itself.
+    TTrayShell &tray = program.Tray.emplace(window);
+    // The tray's profile menus wait for the window's first paint.
+    tray.HoldProfileMenus();
+    // The tray menu's "Properties" of a profile opens the profile editor.
+    tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
+    TShellWindows &shellWindows = program.ShellWindows.emplace(window);
+    TProfileUtilsLoad::LoadAllProfiles();
+    // Snapshots a killed run left in the sources' volumes, released beside
+    // the start (each run also releases those of its source first).
+    ReleaseStaleSnapshotsInBackground(ProfileSourceFolders());
+    TSettingsCore::ApplySettings();
+    if (StartUpState().StopFlag) {
+      endStart(ProgramExitCodeStartStopped);
+      return;
+    }
+    // The stored theme, its colours applied whatever was in force.
+    ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
+    // The tray's profile menus and the jump list, in the language in force.
+    tray.RebuildProfileMenus();
+    shellWindows.RebuildJumpList();
+
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
+                                    .arg(DiffVariables::ProductTitle)
+                                    .arg(stopwatch.elapsed())
+                                    .arg(stopwatch.nsecsElapsed() / 100));
+    TStartUpUtils::ShowSplashScreen(false, showProgram);
+  };
+  ProgramStartUp(options, [&](bool Started) {
+    startStopper.reset();
+    if (Started)
+      makeProgram();
+    else
+      endStart(ProgramExitCodeStartStopped);
   });
-  // A close that ran while the start still dispatched events (the session's
-  // end announced meanwhile) asked a loop to end that did not run yet.
-  if (window.Closed())
-    return window.RunRequests.ExitCode();
+  if (endedBeforeLoop)
+    return *endedBeforeLoop;
+  loopRuns = true;
   return QApplication::exec();
 }

@@ -1,0 +1,58 @@
+// The programs a profile starts before its run, through the built program:
+// the run waits for them on a worker while the program's own loop goes on,
+// and goes on itself when they end.
+#include "program_run.h"
+
+#include "support/wait_for.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace programrun;
+
+class RunProgramsTest : public ProgramRunTest {};
+
+// The before-program (waited for, after its delay) waits in turn for a line
+// the test writes. Meanwhile the program answers: a second start hands its
+// command line over and ends, and nothing is copied yet. Once the test lets
+// the program go, the run copies and the program ends with it ("-exit").
+TEST_F(RunProgramsTest, TheRunWaitsForItsBeforeProgramWhileTheProgramAnswers) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0B1}");
+  const QString started = Path("started");
+  const QString hold = Path("hold");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  File("source/letter.txt", "dear sir");
+  profiles_ = QStringLiteral("[Held]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                             "copymode=_SimpleCopy\r\n")
+                  .arg(guid, Path("source/"), Path("backup/"));
+  WriteProfiles();
+  // The program holds its end of the pipe open before it says it started,
+  // so the test's line never waits for it.
+  ASSERT_TRUE(WriteBytes(Settings() + "profile-meta/" + guid + "/2.rbp",
+                         QStringLiteral("cmd,/C exec 3<>'%1'; : > '%2'; read x <&3,50,-1,0,0\r\n")
+                             .arg(hold, started)
+                             .toUtf8()));
+
+  QProcess program;
+  const testsupport::TEndsInOrder guard{program};
+  Prepare(program, {"-runprofile", "Held", "-nopreview", "-exit"});
+  program.start();
+  ASSERT_TRUE(program.waitForStarted());
+  ASSERT_TRUE(testsupport::WaitForFileWhileRunning(started, pid_t(program.processId())))
+      << ExceptionsLog().toStdString();
+  EXPECT_EQ(Run({}), 0) << "the program took no command line while its run waited";
+  EXPECT_FALSE(QFileInfo::exists(Path("backup/letter.txt")));
+
+  const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(::write(writer, "go\n", 3), 3);
+  ::close(writer);
+  ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(program.exitCode(), 0) << SystemLog().toStdString();
+  EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir") << Problems(RunLog());
+}
+
+} // namespace
