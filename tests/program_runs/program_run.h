@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -147,6 +148,41 @@ protected:
     return Run(QStringList{"-runprofile"} + Names + QStringList{"-nopreview", "-exit"});
   }
 
+  // A table of profiles (one a row: a copy mode, a case), each run once, in
+  // as few starts as their exit statuses allow. A row joins the group of
+  // the status its run must end with, and RunTable runs each group in one
+  // start: a group's profiles are all due at once, where each further name
+  // of "-runprofile" waits a second longer. A start ends with the worst
+  // status of its runs, so a group that ends with its status proves that no
+  // run of it ended worse, and one of status 0 that each ended clean; the
+  // blocks of the run log tell the runs apart. kAnyStatus: the run may end
+  // with any status but must end.
+  static constexpr int kAnyStatus = -2;
+  void AddRow(const QString &Name, const QString &Source, const QString &Destination,
+              const QString &Mode, int Status, const QStringList &Extra = {}) {
+    AddProfile(Name, Source, Destination, Mode,
+               Extra + QStringList{QStringLiteral("group=") + StatusGroup(Status)});
+    rows_[Status] << Name;
+  }
+  // Writes the profiles and runs each group of the table in one start; the
+  // message of a wrong status names the group's rows.
+  void RunTable() {
+    WriteProfiles();
+    for (auto it = rows_.cbegin(); it != rows_.cend(); ++it) {
+      const int status = Run({"-rungroup", StatusGroup(it.key()), "-nopreview", "-exit"});
+      if (it.key() == kAnyStatus) {
+        EXPECT_NE(status, -1) << "the runs of " << it.value().join(", ").toStdString();
+      } else {
+        EXPECT_EQ(status, it.key()) << "the runs of " << it.value().join(", ").toStdString();
+      }
+    }
+    rows_.clear();
+  }
+  static QString StatusGroup(int Status) {
+    return Status == kAnyStatus ? QStringLiteral("status-any")
+                                : QStringLiteral("status-%1").arg(Status);
+  }
+
   // Every run log of the settings folder, in date order.
   QString RunLog() const {
     QStringList names;
@@ -202,6 +238,7 @@ protected:
   }
 
   QString profiles_;
+  QMap<int, QStringList> rows_; // the table's profile names by the status they must end with
 };
 
 } // namespace programrun

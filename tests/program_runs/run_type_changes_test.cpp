@@ -3,7 +3,8 @@
 // file and the reverse), run out of process in every copy mode that writes
 // files: the modes that delete extras make the destination equal to the
 // source in one run, the others name each such entry once, count it as an
-// error and leave both sides as they were. Then a copy of a real tree with
+// error and leave both sides as they were; every mode's profiles run in
+// one start for each exit status. Then a copy of a real tree with
 // kinds flipped all over it converges in one run.
 #include "open_gate.h"
 #include "platform/by_path.h"
@@ -124,32 +125,37 @@ TEST_F(TypeChangesTest, OneRunReplacesTheWrongKindOrNamesItAndChangesNothing) {
   } modes[] = {{"_ExactCopy", true},   {"_Mirroring", true}, {"_ExactMove", true},
                {"_SimpleCopy", false}, {"_Move", false},     {"_Synchronise", false}};
   const QString outside = QStringLiteral("folder{keep.txt=file:outside, keep me}");
-  for (const auto &m : modes) {
-    SCOPED_TRACE(m.Mode);
-    profiles_.clear();
-    QStringList names;
-    std::map<QString, std::pair<QString, QString>> before;
+  // Every pair in every mode is a profile of its own, in a tree of its own.
+  const auto rootOf = [](const char *Mode, const TPair &Pair) {
+    return QStringLiteral("%1/%2/").arg(QLatin1String(Mode), Pair.Name);
+  };
+  const auto nameOf = [](const char *Mode, const TPair &Pair) {
+    return QStringLiteral("%1 %2").arg(QLatin1String(Mode), Pair.Name);
+  };
+  std::map<QString, std::pair<QString, QString>> before;
+  for (const auto &m : modes)
     for (const TPair &pair : kPairs) {
-      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
+      const QString root = rootOf(m.Mode, pair);
       File(root + "outside/keep.txt", "outside, keep me");
       File(root + "src/other.txt", "other");
       Make(root + "src", pair.Source, true);
       Make(root + "dst", pair.Destination, false);
       // What the source held before the run, for the modes that empty it.
       ASSERT_EQ(Tool("/bin/cp", {"-a", Path(root + "src"), Path(root + "expected")}), 0);
-      before[pair.Name] = {Describe(root + "src/x"), Describe(root + "dst/x")};
-      AddProfile(pair.Name, Path(root + "src"), Path(root + "dst"), m.Mode);
-      names << pair.Name;
+      before[root] = {Describe(root + "src/x"), Describe(root + "dst/x")};
+      AddRow(nameOf(m.Mode, pair), Path(root + "src"), Path(root + "dst"), m.Mode,
+             m.Deletes ? 0 : 1);
     }
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    EXPECT_EQ(RunProfiles(names), m.Deletes ? 0 : 1);
-    const QString log = RunLog();
-    const std::set<QString> trashed = TrashedPaths();
+  RunTable();
+  const QString log = RunLog();
+  const std::set<QString> trashed = TrashedPaths();
+  for (const auto &m : modes) {
+    SCOPED_TRACE(m.Mode);
     for (const TPair &pair : kPairs) {
       SCOPED_TRACE(pair.Name);
-      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
-      const QString block = BlockOf(log, pair.Name);
+      const QString root = rootOf(m.Mode, pair);
+      const QString block = BlockOf(log, nameOf(m.Mode, pair));
+      ASSERT_FALSE(block.isEmpty()) << Problems(log);
       EXPECT_EQ(Describe(root + "outside"), outside);
       if (m.Deletes) {
         EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
@@ -172,8 +178,8 @@ TEST_F(TypeChangesTest, OneRunReplacesTheWrongKindOrNamesItAndChangesNothing) {
             << Problems(block);
         // Neither side changed: synchronise did not turn the source's file
         // into the destination's newer link, nor the reverse.
-        EXPECT_EQ(Describe(root + "src/x"), before[pair.Name].first);
-        EXPECT_EQ(Describe(root + "dst/x"), before[pair.Name].second);
+        EXPECT_EQ(Describe(root + "src/x"), before[root].first);
+        EXPECT_EQ(Describe(root + "dst/x"), before[root].second);
         EXPECT_EQ(ReadText(Path(root + "dst/other.txt")), "other");
       }
     }
