@@ -164,19 +164,21 @@ protected:
                Extra + QStringList{QStringLiteral("group=") + StatusGroup(Status)});
     rows_[Status] << Name;
   }
-  // Writes the profiles and runs each group of the table in one start; the
-  // message of a wrong status names the group's rows.
-  void RunTable() {
+  // Writes the profiles and runs each group of the table in one start (a
+  // second call runs them again); the message of a wrong status names the
+  // group's rows. False when a status was wrong.
+  bool RunTable() {
     WriteProfiles();
+    bool right = true;
     for (auto it = rows_.cbegin(); it != rows_.cend(); ++it) {
       const int status = Run({"-rungroup", StatusGroup(it.key()), "-nopreview", "-exit"});
-      if (it.key() == kAnyStatus) {
-        EXPECT_NE(status, -1) << "the runs of " << it.value().join(", ").toStdString();
-      } else {
-        EXPECT_EQ(status, it.key()) << "the runs of " << it.value().join(", ").toStdString();
-      }
+      const bool expected = it.key() == kAnyStatus ? status != -1 : status == it.key();
+      EXPECT_TRUE(expected) << "the runs of " << it.value().join(", ").toStdString()
+                            << " ended with status " << status << ", not as "
+                            << StatusGroup(it.key()).toStdString();
+      right = right && expected;
     }
-    rows_.clear();
+    return right;
   }
   static QString StatusGroup(int Status) {
     return Status == kAnyStatus ? QStringLiteral("status-any")
