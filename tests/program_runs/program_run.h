@@ -136,9 +136,11 @@ protected:
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
   }
   // Runs the main program to its end: its exit code, -1 when it did not end.
-  int Run(const QStringList &Args) const {
+  int Run(const QStringList &Args) const { return Run(Args, Environment()); }
+  int Run(const QStringList &Args, const QProcessEnvironment &Env) const {
     QProcess process;
-    Prepare(process, Args);
+    TProgramFixture::Prepare(process, QStringLiteral(KOVRA_MAIN_PROGRAM), Args, Env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForFinished(RunWaitMs()))
       return -1;
@@ -165,13 +167,14 @@ protected:
     rows_[Status] << Name;
   }
   // Writes the profiles and runs each group of the table in one start (a
-  // second call runs them again); the message of a wrong status names the
-  // group's rows. False when a status was wrong.
-  bool RunTable() {
+  // second call runs them again), in Env when given; the message of a
+  // wrong status names the group's rows. False when a status was wrong.
+  bool RunTable() { return RunTable(Environment()); }
+  bool RunTable(const QProcessEnvironment &Env) {
     WriteProfiles();
     bool right = true;
     for (auto it = rows_.cbegin(); it != rows_.cend(); ++it) {
-      const int status = Run({"-rungroup", StatusGroup(it.key()), "-nopreview", "-exit"});
+      const int status = Run({"-rungroup", StatusGroup(it.key()), "-nopreview", "-exit"}, Env);
       const bool expected = it.key() == kAnyStatus ? status != -1 : status == it.key();
       EXPECT_TRUE(expected) << "the runs of " << it.value().join(", ").toStdString()
                             << " ended with status " << status << ", not as "
@@ -179,6 +182,11 @@ protected:
       right = right && expected;
     }
     return right;
+  }
+  // Empties the table and the profiles, for a table of other rows.
+  void ClearTable() {
+    profiles_.clear();
+    rows_.clear();
   }
   static QString StatusGroup(int Status) {
     return Status == kAnyStatus ? QStringLiteral("status-any")
