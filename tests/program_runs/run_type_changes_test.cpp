@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -305,44 +306,54 @@ TEST_F(TypeChangesTest, AFifoThatWasAlwaysThereIsNoFileSomeoneElseChanged) {
        "dst",
        true},
   };
-  int round = 0;
-  for (const auto &c : cases) {
+  // Every case is a profile with trees of its own, run in one start for
+  // each exit status.
+  const auto fifoSide = [&](int Round) {
+    return QStringLiteral("fifo-%1/").arg(Round) + cases[Round].Fifo;
+  };
+  const auto fileSide = [&](int Round) {
+    return QStringLiteral("fifo-%1/").arg(Round) +
+           (QString(cases[Round].Fifo) == "dst" ? "src" : "dst");
+  };
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
+    const QString root = QStringLiteral("fifo-%1/").arg(round);
+    File(fileSide(round) + "/x", "a file");
+    File(fileSide(round) + "/other.txt", "other");
+    ASSERT_TRUE(QDir().mkpath(Path(fifoSide(round))));
+    ASSERT_EQ(::mkfifo(Raw(fifoSide(round) + "/x").constData(), 0600), 0);
+    AddRow(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode, c.Replaced ? 0 : 1, c.Extra);
+  }
+
+  RunTable();
+
+  const QString log = RunLog();
+  EXPECT_FALSE(log.contains("Someone else changed this file")) << Problems(log);
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
     SCOPED_TRACE(c.Name);
-    const QString root = QStringLiteral("fifo-%1/").arg(round++);
-    const QString fifoSide = root + c.Fifo;
-    const QString fileSide = root + (QString(c.Fifo) == "dst" ? "src" : "dst");
-    File(fileSide + "/x", "a file");
-    File(fileSide + "/other.txt", "other");
-    ASSERT_TRUE(QDir().mkpath(Path(fifoSide)));
-    ASSERT_EQ(::mkfifo(Raw(fifoSide + "/x").constData(), 0600), 0);
-    profiles_.clear();
-    AddProfile("Fifo", Path(root + "src"), Path(root + "dst"), c.Mode, c.Extra);
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-
-    EXPECT_EQ(RunProfiles({"Fifo"}), c.Replaced ? 0 : 1);
-
-    const QString log = RunLog();
-    EXPECT_FALSE(log.contains("Someone else changed this file")) << Problems(log);
+    const QString root = QStringLiteral("fifo-%1/").arg(round);
+    const QString block = BlockOf(log, c.Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     struct stat st {};
-    ASSERT_EQ(::lstat(Raw(fifoSide + "/x").constData(), &st), 0);
+    ASSERT_EQ(::lstat(Raw(fifoSide(round) + "/x").constData(), &st), 0);
     EXPECT_EQ(S_ISFIFO(st.st_mode), !c.Replaced);
     if (c.Replaced) {
       // Read only once it is a file: opening a FIFO would wait for a writer.
       if (S_ISREG(st.st_mode)) {
-        EXPECT_EQ(ReadText(Path(fifoSide + "/x")), "a file");
+        EXPECT_EQ(ReadText(Path(fifoSide(round) + "/x")), "a file");
       }
-      EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+      EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     } else {
-      EXPECT_TRUE(log.contains("An entry of another type is in the way (pipe); neither side was "
-                               "changed: " +
-                               Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
-          << Problems(log);
-      EXPECT_FALSE(log.contains(kConflict)) << Problems(log);
-      EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+      EXPECT_TRUE(block.contains("An entry of another type is in the way (pipe); neither side "
+                                 "was changed: " +
+                                 Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
+          << Problems(block);
+      EXPECT_FALSE(block.contains(kConflict)) << Problems(block);
+      EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
     }
-    EXPECT_EQ(ReadText(Path(fileSide + "/x")), "a file");
-    EXPECT_EQ(ReadText(Path(fifoSide + "/other.txt")), "other");
+    EXPECT_EQ(ReadText(Path(fileSide(round) + "/x")), "a file");
+    EXPECT_EQ(ReadText(Path(fifoSide(round) + "/other.txt")), "other");
   }
 }
 
