@@ -1,11 +1,11 @@
 // The built program on a real tree: a copy of the machine's own
 // documentation and C++ header folders (a few thousand files, links among
-// them) plus a
-// folder of hostile entries (names with a byte-order mark, line breaks,
-// invalid UTF-8 and 255 bytes; links inside, outside and dangling; a FIFO;
-// empty folders; hard links), run through `kovra -runprofile` in each copy
-// mode. Judged by rsync's checksum comparison (no difference may remain) and
-// by the run log (no error, no false verification note, a readable block).
+// them) plus a folder of hostile entries (names with a byte-order mark,
+// line breaks, invalid UTF-8 and 255 bytes; links inside, outside and
+// dangling; a FIFO; empty folders; hard links), run by the program in each
+// copy mode, every mode's profile in one start. Judged by rsync's checksum
+// comparison (no difference may remain) and by the run log (no error, no
+// false verification note, a readable block).
 #include "engine/run_log.h"
 #include "program_run.h"
 
@@ -24,18 +24,17 @@ using namespace programrun;
 const QStringList kSystemFolders = {QStringLiteral("/usr/share/doc"),
                                     QStringLiteral("/usr/include/c++")};
 
-class EndToEndTest : public ProgramRunTest, public ::testing::WithParamInterface<const char *> {
+class EndToEndTest : public ProgramRunTest {
 protected:
-  void SetUp() override {
-    ProgramRunTest::SetUp();
-    ASSERT_TRUE(QDir().mkpath(Path("src/system")));
+  // The tree of the runs at Sub: the system's folders in "system", the
+  // hostile entries in "hostile".
+  void MakeSource(const QString &Sub) {
+    ASSERT_TRUE(QDir().mkpath(Path(Sub + "/system")));
     for (const QString &folder : kSystemFolders)
       if (QFileInfo(folder).isDir()) {
-        ASSERT_EQ(Tool("/bin/cp", {"-a", folder, Path("src/system/")}), 0);
+        ASSERT_EQ(Tool("/bin/cp", {"-a", folder, Path(Sub + "/system/")}), 0);
       }
-    MakeHostileEntries(Raw("src/hostile"));
-    // What the source held before the run, for the modes that empty it.
-    ASSERT_EQ(Tool("/bin/cp", {"-a", Path("src"), Path("expected")}), 0);
+    MakeHostileEntries(Raw(Sub + "/hostile"));
   }
 
   void MakeHostileEntries(const QByteArray &Root) {
@@ -85,80 +84,99 @@ protected:
     return TreeDifferences(From, To, {"--exclude=/hostile/fifo"});
   }
 
-  // Errors: the errors the run may have. NamesLogged: the hostile names were
-  // copied in this run, so their lines are in the log.
-  void ExpectCleanLog(int Errors, bool NamesLogged) {
-    const QString log = RunLog();
-    const TSummary summary = LastSummary(log);
-    EXPECT_EQ(summary.Errors, Errors) << Problems(log);
-    EXPECT_FALSE(log.contains("Source file hash not matching")) << Problems(log);
-    // Every line of the file belongs to the block; a name's line break is
-    // written as an entity and comes back in the plain text.
-    EXPECT_EQ(log.count("<!-- START LOG"), log.count("<!-- END LOG"));
-    if (NamesLogged) {
-      EXPECT_TRUE(log.contains("line&#10;break.txt")) << Problems(log);
-      EXPECT_TRUE(TLogFunctions::LogToPlainText(log).contains("line\nbreak.txt"));
-    }
-    for (const QString &line : log.split(QStringLiteral("\r\n")))
+  // The whole run log: every line of the file belongs to a block.
+  static void ExpectWellFormedLog(const QString &Log) {
+    EXPECT_EQ(Log.count("<!-- START LOG"), Log.count("<!-- END LOG"));
+    for (const QString &line : Log.split(QStringLiteral("\r\n")))
       if (!line.isEmpty() && !line.startsWith(QLatin1Char('<')))
         ADD_FAILURE() << "a line outside the markup: " << line.toStdString();
   }
+
+  // The block of the profile Name: no error, no false verification note.
+  // NamesLogged: the hostile names were copied in this run, so their lines
+  // are in the block; a name's line break is written as an entity and comes
+  // back in the plain text.
+  static void ExpectCleanBlock(const QString &Log, const QString &Name, bool NamesLogged) {
+    const QString block = BlockOf(Log, Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(Log);
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
+    EXPECT_FALSE(block.contains("Source file hash not matching")) << Problems(block);
+    if (NamesLogged) {
+      EXPECT_TRUE(block.contains("line&#10;break.txt")) << Problems(block);
+      EXPECT_TRUE(TLogFunctions::LogToPlainText(block).contains("line\nbreak.txt"));
+    }
+  }
 };
 
-TEST_P(EndToEndTest, ACopyModeLeavesNoDifference) {
-  const QString mode = QString::fromLatin1(GetParam());
-  AddProfile("Tree", Path("src"), Path("dst"), mode);
-  WriteProfiles();
-  // The move modes leave the source empty of files: the destination is
-  // judged against the tree as it was. A source name of 255 bytes goes to
-  // the trash under a shorter name (a ".trashinfo" beside it must fit),
-  // whose record keeps the whole name.
-  const bool moves = mode == "_Move" || mode == "_ExactMove";
-  ASSERT_EQ(RunProfiles({"Tree"}), 0);
-  ExpectCleanLog(0, true);
-  if (moves) {
-    const QString longName = QString(251, 'n') + ".txt";
-    EXPECT_FALSE(QFile::exists(Path("src/hostile/") + longName));
-    bool recorded = false;
-    for (const QString &name : Trashed())
-      if (name.startsWith(QString(200, 'n')) &&
-          ReadText(Path("data/Trash/info/") + name + ".trashinfo")
-              .contains("Path=" + Path("src/hostile/") + longName))
-        recorded = true;
-    EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
+// Each mode is a profile with a tree of its own, all run in one start.
+TEST_F(EndToEndTest, EachCopyModeLeavesNoDifference) {
+  const QStringList modes = {"_SimpleCopy", "_ExactCopy", "_Mirroring",
+                             "_Move",       "_ExactMove", "_Synchronise"};
+  const auto moves = [](const QString &Mode) { return Mode == "_Move" || Mode == "_ExactMove"; };
+  for (const QString &mode : modes) {
+    MakeSource(mode + "/src");
+    // What the source held before the run, for the modes that empty it.
+    if (moves(mode)) {
+      ASSERT_EQ(Tool("/bin/cp", {"-a", Path(mode + "/src"), Path(mode + "/expected")}), 0);
+    }
+    AddRow(mode, Path(mode + "/src"), Path(mode + "/dst"), mode, 0);
   }
-  EXPECT_EQ(Differences(moves ? Path("expected") : Path("src"), Path("dst")), "");
-  if (mode == "_Synchronise") {
-    EXPECT_EQ(Differences(Path("dst"), Path("src")), "");
+  ASSERT_TRUE(RunTable());
+  const QString log = RunLog();
+  ExpectWellFormedLog(log);
+  const QString longName = QString(251, 'n') + ".txt";
+  for (const QString &mode : modes) {
+    SCOPED_TRACE(mode.toStdString());
+    ExpectCleanBlock(log, mode, true);
+    // The move modes leave the source empty of files: the destination is
+    // judged against the tree as it was. A source name of 255 bytes goes to
+    // the trash under a shorter name (a ".trashinfo" beside it must fit),
+    // whose record keeps the whole name.
+    if (moves(mode)) {
+      const QString source = Path(mode + "/src/hostile/") + longName;
+      EXPECT_FALSE(QFile::exists(source));
+      bool recorded = false;
+      for (const QString &name : Trashed())
+        if (name.startsWith(QString(200, 'n')) &&
+            ReadText(Path("data/Trash/info/") + name + ".trashinfo").contains("Path=" + source))
+          recorded = true;
+      EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
+    }
+    EXPECT_EQ(Differences(Path(mode + (moves(mode) ? "/expected" : "/src")), Path(mode + "/dst")),
+              "");
+    if (mode == "_Synchronise") {
+      EXPECT_EQ(Differences(Path(mode + "/dst"), Path(mode + "/src")), "");
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(EachCopyMode, EndToEndTest,
-                         ::testing::Values("_SimpleCopy", "_ExactCopy", "_Mirroring", "_Move",
-                                           "_ExactMove", "_Synchronise"));
 
 // A second run of an exact copy after changes on both sides: the
-// destination becomes the source again.
-class SecondExactRunTest : public EndToEndTest {};
-
-TEST_P(SecondExactRunTest, FollowsTheChangesOfBothSides) {
-  const QString mode = QString::fromLatin1(GetParam());
-  AddProfile("Tree", Path("src"), Path("dst"), mode);
-  WriteProfiles();
-  ASSERT_EQ(RunProfiles({"Tree"}), 0);
-  ASSERT_TRUE(WriteBytes(Path("src/hostile/new.txt"), "new"));
-  ASSERT_TRUE(WriteBytes(Path("src/hostile/dir/inside.txt"), "changed, and longer"));
-  ASSERT_TRUE(QFile::remove(Path("src/hostile/zz-not-copied-yet.txt")));
-  ASSERT_TRUE(WriteBytes(Path("dst/hostile/extra.txt"), "only in the destination"));
-  ASSERT_TRUE(QDir().mkpath(Path("dst/extra folder/inner")));
+// destination becomes the source again. Both exact modes run in one start
+// each time.
+TEST_F(EndToEndTest, ASecondExactRunFollowsTheChangesOfBothSides) {
+  const QStringList modes = {"_ExactCopy", "_Mirroring"};
+  for (const QString &mode : modes) {
+    MakeSource(mode + "/src");
+    AddRow(mode, Path(mode + "/src"), Path(mode + "/dst"), mode, 0);
+  }
+  ASSERT_TRUE(RunTable());
+  for (const QString &mode : modes) {
+    ASSERT_TRUE(WriteBytes(Path(mode + "/src/hostile/new.txt"), "new"));
+    ASSERT_TRUE(WriteBytes(Path(mode + "/src/hostile/dir/inside.txt"), "changed, and longer"));
+    ASSERT_TRUE(QFile::remove(Path(mode + "/src/hostile/zz-not-copied-yet.txt")));
+    ASSERT_TRUE(WriteBytes(Path(mode + "/dst/hostile/extra.txt"), "only in the destination"));
+    ASSERT_TRUE(QDir().mkpath(Path(mode + "/dst/extra folder/inner")));
+  }
   QDir(Settings() + "logs").removeRecursively();
   WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
-  ASSERT_EQ(RunProfiles({"Tree"}), 0);
-  ExpectCleanLog(0, false);
-  EXPECT_EQ(Differences(Path("src"), Path("dst")), "");
+  ASSERT_TRUE(RunTable());
+  const QString log = RunLog();
+  ExpectWellFormedLog(log);
+  for (const QString &mode : modes) {
+    SCOPED_TRACE(mode.toStdString());
+    ExpectCleanBlock(log, mode, false);
+    EXPECT_EQ(Differences(Path(mode + "/src"), Path(mode + "/dst")), "");
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(ExactModes, SecondExactRunTest,
-                         ::testing::Values("_ExactCopy", "_Mirroring"));
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -135,9 +136,11 @@ protected:
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
   }
   // Runs the main program to its end: its exit code, -1 when it did not end.
-  int Run(const QStringList &Args) const {
+  int Run(const QStringList &Args) const { return Run(Args, Environment()); }
+  int Run(const QStringList &Args, const QProcessEnvironment &Env) const {
     QProcess process;
-    Prepare(process, Args);
+    TProgramFixture::Prepare(process, QStringLiteral(KOVRA_MAIN_PROGRAM), Args, Env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForFinished(RunWaitMs()))
       return -1;
@@ -145,6 +148,49 @@ protected:
   }
   int RunProfiles(const QStringList &Names) const {
     return Run(QStringList{"-runprofile"} + Names + QStringList{"-nopreview", "-exit"});
+  }
+
+  // A table of profiles (one a row: a copy mode, a case), each run once, in
+  // as few starts as their exit statuses allow. A row joins the group of
+  // the status its run must end with, and RunTable runs each group in one
+  // start: a group's profiles are all due at once, where each further name
+  // of "-runprofile" waits a second longer. A start ends with the worst
+  // status of its runs, so a group that ends with its status proves that no
+  // run of it ended worse, and one of status 0 that each ended clean; the
+  // blocks of the run log tell the runs apart. kAnyStatus: the run may end
+  // with any status but must end.
+  static constexpr int kAnyStatus = -2;
+  void AddRow(const QString &Name, const QString &Source, const QString &Destination,
+              const QString &Mode, int Status, const QStringList &Extra = {}) {
+    AddProfile(Name, Source, Destination, Mode,
+               Extra + QStringList{QStringLiteral("group=") + StatusGroup(Status)});
+    rows_[Status] << Name;
+  }
+  // Writes the profiles and runs each group of the table in one start (a
+  // second call runs them again), in Env when given; the message of a
+  // wrong status names the group's rows. False when a status was wrong.
+  bool RunTable() { return RunTable(Environment()); }
+  bool RunTable(const QProcessEnvironment &Env) {
+    WriteProfiles();
+    bool right = true;
+    for (auto it = rows_.cbegin(); it != rows_.cend(); ++it) {
+      const int status = Run({"-rungroup", StatusGroup(it.key()), "-nopreview", "-exit"}, Env);
+      const bool expected = it.key() == kAnyStatus ? status != -1 : status == it.key();
+      EXPECT_TRUE(expected) << "the runs of " << it.value().join(", ").toStdString()
+                            << " ended with status " << status << ", not as "
+                            << StatusGroup(it.key()).toStdString();
+      right = right && expected;
+    }
+    return right;
+  }
+  // Empties the table and the profiles, for a table of other rows.
+  void ClearTable() {
+    profiles_.clear();
+    rows_.clear();
+  }
+  static QString StatusGroup(int Status) {
+    return Status == kAnyStatus ? QStringLiteral("status-any")
+                                : QStringLiteral("status-%1").arg(Status);
   }
 
   // Every run log of the settings folder, in date order.
@@ -202,6 +248,7 @@ protected:
   }
 
   QString profiles_;
+  QMap<int, QStringList> rows_; // the table's profile names by the status they must end with
 };
 
 } // namespace programrun

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -129,31 +130,35 @@ TEST_F(RunArchivesTest, NamesThatAreNotUtf8ComeBackFromSevenZipByteForByte) {
   const std::vector<QByteArray> source = RawEntries(Raw("src"));
   ASSERT_EQ(source.size(), 23u) << Printable(source);
 
-  for (const QString type : {"7z", "zip"})
-    for (const QString locale : {"", "C"}) {
-      SCOPED_TRACE((type + " " + locale).toStdString());
-      const QString round = type + (locale.isEmpty() ? "" : "-" + locale);
-      profiles_.clear();
-      AddProfile("Names", Path("src"), Path("dst-" + round), "_Compress", {"archivetype=" + type});
-      WriteProfiles();
-      QDir(Settings() + "logs").removeRecursively();
-      QProcessEnvironment environment = Environment();
-      if (!locale.isEmpty())
-        environment.insert("LC_ALL", locale);
+  // Both archive types are profiles of one start in each locale.
+  for (const QString locale : {"", "C"}) {
+    SCOPED_TRACE("locale " + locale.toStdString());
+    const auto roundOf = [&](const QString &Type) {
+      return Type + (locale.isEmpty() ? "" : "-" + locale);
+    };
+    ClearTable();
+    for (const QString type : {"7z", "zip"})
+      AddRow("Names " + type, Path("src"), Path("dst-" + roundOf(type)), "_Compress", 0,
+             {"archivetype=" + type});
+    QDir(Settings() + "logs").removeRecursively();
+    QProcessEnvironment environment = Environment();
+    if (!locale.isEmpty())
+      environment.insert("LC_ALL", locale);
+    ASSERT_TRUE(RunTable(environment)) << Problems(RunLog());
 
-      ASSERT_EQ(
-          RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Names", "-nopreview", "-exit"}, environment)
-              .ExitCode,
-          0)
-          << Problems(RunLog());
-
-      const TSummary summary = LastSummary(RunLog());
-      EXPECT_EQ(summary.Errors, 0) << Problems(RunLog());
-      EXPECT_EQ(summary.Notes, 0) << Problems(RunLog());
-      const QString out = Path("out-" + round);
-      ASSERT_EQ(SevenZip({"x", "-o" + out, Path("dst-" + round + "/src." + type)}), 0);
+    const QString log = RunLog();
+    for (const QString type : {"7z", "zip"}) {
+      SCOPED_TRACE(type.toStdString());
+      const QString block = BlockOf(log, "Names " + type);
+      ASSERT_FALSE(block.isEmpty()) << Problems(log);
+      const TSummary summary = LastSummary(block);
+      EXPECT_EQ(summary.Errors, 0) << Problems(block);
+      EXPECT_EQ(summary.Notes, 0) << Problems(block);
+      const QString out = Path("out-" + roundOf(type));
+      ASSERT_EQ(SevenZip({"x", "-o" + out, Path("dst-" + roundOf(type) + "/src." + type)}), 0);
       EXPECT_EQ(Printable(RawEntries(QFile::encodeName(out))), Printable(source));
     }
+  }
 }
 
 // The split's names (and the archive's own) held by links to files outside
@@ -172,10 +177,10 @@ TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWritten
                {"src.7z", false, false}};
   const QString cause = "(<b>A symbolic link or a directory already has this name and is never "
                         "replaced.</b>)";
-  int round = 0;
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.Name);
-    const QString root = QStringLiteral("round-%1/").arg(round++);
+  // Every case is a profile with trees of its own, all run in one start.
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
+    const QString root = QStringLiteral("round-%1/").arg(round);
     ASSERT_TRUE(WriteBytes(Path(root + "src/data.bin"), RandomBytes(5000)));
     ASSERT_TRUE(WriteBytes(Path(root + "outside/kept.txt"), "outside, keep me"));
     ASSERT_TRUE(QDir().mkpath(Path(root + "dst")));
@@ -186,15 +191,20 @@ TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWritten
       ASSERT_EQ(::symlink(Raw(root + "outside/kept.txt").constData(),
                           QFile::encodeName(inTheWay).constData()),
                 0);
-    profiles_.clear();
-    AddProfile("Volumes", Path(root + "src"), Path(root + "dst"), "_Compress",
-               {"archivetype=7z", "archivecompresslevel=0", "archivevolumesize=1",
-                "archivevolumesizemultiplicator=1"});
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
+    AddRow(QStringLiteral("Volumes %1").arg(c.Name), Path(root + "src"), Path(root + "dst"),
+           "_Compress", 1,
+           {"archivetype=7z", "archivecompresslevel=0", "archivevolumesize=1",
+            "archivevolumesizemultiplicator=1"});
+  }
 
-    ASSERT_EQ(RunProfiles({"Volumes"}), 1);
+  RunTable();
 
+  const QString log = RunLog();
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
+    SCOPED_TRACE(c.Name);
+    const QString root = QStringLiteral("round-%1/").arg(round);
+    const QString inTheWay = Path(root + "dst/" + c.Name);
     EXPECT_EQ(ReadText(Path(root + "outside/kept.txt")), "outside, keep me");
     EXPECT_EQ(QDir(Path(root + "outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"kept.txt"});
@@ -202,25 +212,26 @@ TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWritten
       EXPECT_EQ(LinkTarget(QFile::encodeName(inTheWay)), Path(root + "outside/kept.txt"));
     }
     const QString archive = Path(root + "dst/src.7z");
-    const QString log = RunLog();
+    const QString block = BlockOf(log, QStringLiteral("Volumes %1").arg(c.Name));
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     QStringList expected{c.Name};
     if (c.ArchiveKept) {
       // The whole archive stays and nothing of the split does.
       EXPECT_EQ(SevenZip({"t", archive}), 0);
       expected.append("src.7z");
-      EXPECT_TRUE(log.contains("Could not split archive into parts, the whole archive was "
-                               "kept: " +
-                               archive + "  =>  " + inTheWay + " " + cause))
-          << Problems(log);
+      EXPECT_TRUE(block.contains("Could not split archive into parts, the whole archive was "
+                                 "kept: " +
+                                 archive + "  =>  " + inTheWay + " " + cause))
+          << Problems(block);
     } else {
-      EXPECT_TRUE(log.contains("Could not create archive: " + archive + " " + cause))
-          << Problems(log);
+      EXPECT_TRUE(block.contains("Could not create archive: " + archive + " " + cause))
+          << Problems(block);
     }
     expected.sort();
     EXPECT_EQ(QDir(Path(root + "dst"))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               expected);
-    EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
+    EXPECT_GE(LastSummary(block).Errors, 1) << Problems(block);
   }
 }
 

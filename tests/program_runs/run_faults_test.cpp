@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <iterator>
+
 namespace {
 
 using namespace programrun;
@@ -58,8 +60,9 @@ TEST_F(RunFaultsTest, ALinkInTheDestinationIsNeverWrittenThrough) {
     bool Replaced;
   } cases[] = {{"_SimpleCopy", false}, {"_Move", false},     {"_Synchronise", false},
                {"_ExactCopy", true},   {"_Mirroring", true}, {"_ExactMove", true}};
+  // Every mode is a profile with trees of its own; the refused writes are
+  // errors of the run, and its status says so.
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Mode);
     const QString root = QStringLiteral("case-%1/").arg(QLatin1String(c.Mode));
     File(root + "outside/b.txt", "outside, keep me");
     File(root + "src/sub/b.txt", "newer from the source");
@@ -69,30 +72,32 @@ TEST_F(RunFaultsTest, ALinkInTheDestinationIsNeverWrittenThrough) {
     // The file outside is older, so every mode would copy over it.
     const struct utimbuf old { 1000000000, 1000000000 };
     ASSERT_EQ(::utime(Raw(root + "outside/b.txt").constData(), &old), 0);
-    profiles_.clear();
-    AddProfile("Links", Path(root + "src"), Path(root + "dst"), c.Mode);
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    // The refused writes are errors of the run, and its status says so.
-    ASSERT_EQ(RunProfiles({"Links"}), c.Replaced ? 0 : 1);
+    AddRow(c.Mode, Path(root + "src"), Path(root + "dst"), c.Mode, c.Replaced ? 0 : 1);
+  }
+  RunTable();
 
+  const QString log = RunLog();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Mode);
+    const QString root = QStringLiteral("case-%1/").arg(QLatin1String(c.Mode));
     EXPECT_EQ(ReadText(Path(root + "outside/b.txt")), "outside, keep me");
     EXPECT_EQ(QDir(Path(root + "outside")).entryList(QDir::Files), QStringList({"b.txt"}));
     EXPECT_EQ(ReadText(Path(root + "dst/top.txt")), "top");
     struct stat st {};
     ASSERT_EQ(::lstat(Raw(root + "dst/sub").constData(), &st), 0);
-    const QString log = RunLog();
+    const QString block = BlockOf(log, c.Mode);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     if (c.Replaced) {
       EXPECT_TRUE(S_ISDIR(st.st_mode));
       EXPECT_EQ(ReadText(Path(root + "dst/sub/b.txt")), "newer from the source");
-      EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+      EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     } else {
       EXPECT_TRUE(S_ISLNK(st.st_mode));
-      EXPECT_TRUE(log.contains("An entry of another type is in the way (file, directory or "
-                               "symbolic link); neither side was changed: " +
-                               Path(root + "src/sub") + "  =>  " + Path(root + "dst/sub")))
-          << Problems(log);
-      EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
+      EXPECT_TRUE(block.contains("An entry of another type is in the way (file, directory or "
+                                 "symbolic link); neither side was changed: " +
+                                 Path(root + "src/sub") + "  =>  " + Path(root + "dst/sub")))
+          << Problems(block);
+      EXPECT_GE(LastSummary(block).Errors, 1) << Problems(block);
     }
   }
 }
@@ -122,10 +127,10 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
     int Good;
     int Failing;
   } cases[] = {{5, 0}, {5, 3}, {0, 2}, {20, 7}};
-  int round = 0;
-  for (const auto &c : cases) {
-    SCOPED_TRACE(round);
-    const QString root = QStringLiteral("round-%1/").arg(round++);
+  // Every round is a profile with trees of its own.
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
+    const QString root = QStringLiteral("round-%1/").arg(round);
     for (int i = 0; i < c.Good; ++i)
       File(root + QStringLiteral("src/good-%1.txt").arg(i), "good");
     for (int i = 0; i < c.Failing; ++i) {
@@ -133,16 +138,18 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
       File(root + QStringLiteral("dst/bad-%1.txt/occupied").arg(i), "a folder is in the way");
     }
     ASSERT_TRUE(QDir().mkpath(Path(root + "dst")));
-    profiles_.clear();
-    AddProfile("Counts", Path(root + "src"), Path(root + "dst"), "_SimpleCopy",
-               {"filecomparisonmode=fcNone"});
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    ASSERT_EQ(RunProfiles({"Counts"}), c.Failing > 0 ? 1 : 0);
-    const QString log = RunLog();
-    const TSummary summary = LastSummary(log);
-    EXPECT_EQ(summary.Processed, c.Good) << Problems(log);
-    EXPECT_EQ(summary.Errors, c.Failing) << Problems(log);
+    AddRow(QStringLiteral("Counts %1").arg(round), Path(root + "src"), Path(root + "dst"),
+           "_SimpleCopy", c.Failing > 0 ? 1 : 0, {"filecomparisonmode=fcNone"});
+  }
+  RunTable();
+  const QString log = RunLog();
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    SCOPED_TRACE(round);
+    const QString block = BlockOf(log, QStringLiteral("Counts %1").arg(round));
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    const TSummary summary = LastSummary(block);
+    EXPECT_EQ(summary.Processed, cases[round].Good) << Problems(block);
+    EXPECT_EQ(summary.Errors, cases[round].Failing) << Problems(block);
   }
 }
 
@@ -152,22 +159,26 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
 // the file up without a word. (The modes that delete extras replace the
 // folder: see the type changes' tests.)
 TEST_F(RunFaultsTest, AFolderWhereTheSourceHasAFileIsNamedAsAConflictInTheModesThatNeverDelete) {
-  for (const char *mode : {"_SimpleCopy", "_Move", "_Synchronise"}) {
-    SCOPED_TRACE(mode);
+  const char *const modes[] = {"_SimpleCopy", "_Move", "_Synchronise"};
+  // Every mode is a profile with trees of its own.
+  for (const char *mode : modes) {
     const QString root = QStringLiteral("case-%1/").arg(QLatin1String(mode));
     File(root + "src/x", "the file");
     File(root + "src/other.txt", "other");
     File(root + "dst/x/inside.txt", "in the folder");
     SetTime(root + "src/x", 1000000000);
-    profiles_.clear();
-    AddProfile("Kinds", Path(root + "src"), Path(root + "dst"), mode);
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    ASSERT_EQ(RunProfiles({"Kinds"}), 1);
-    const QString log = RunLog();
+    AddRow(mode, Path(root + "src"), Path(root + "dst"), mode, 1);
+  }
+  RunTable();
+  const QString log = RunLog();
+  for (const char *mode : modes) {
+    SCOPED_TRACE(mode);
+    const QString root = QStringLiteral("case-%1/").arg(QLatin1String(mode));
+    const QString block = BlockOf(log, mode);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     // Synchronise meets the conflict from both sides and names it once.
-    EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
-    EXPECT_TRUE(log.contains("An entry of another type is in the way")) << Problems(log);
+    EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
+    EXPECT_TRUE(block.contains("An entry of another type is in the way")) << Problems(block);
     // Neither the file nor the folder is lost over the conflict.
     EXPECT_EQ(ReadText(Path(root + "src/x")), "the file");
     EXPECT_EQ(ReadText(Path(root + "dst/x/inside.txt")), "in the folder");

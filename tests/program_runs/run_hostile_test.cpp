@@ -41,8 +41,9 @@ TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
   File("outside/file.txt", "outside");
   File("outside/other.txt", "other");
   ASSERT_EQ(::mkfifo(Raw("outside/pipe").constData(), 0600), 0);
-  for (const QString mode : {"fcBinary", "fcHash"}) {
-    SCOPED_TRACE(mode.toStdString());
+  const QStringList modes = {"fcBinary", "fcHash"};
+  // Both comparisons are profiles with trees of their own, run in one start.
+  for (const QString &mode : modes) {
     const QString root = mode + "/";
     for (const QString side : {"src/", "dst/"}) {
       Link(Raw("outside/pipe"), root + side + "pipe");
@@ -54,21 +55,24 @@ TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
     File(root + "dst/a.txt", "old");
     File(root + "src/queue", "queued");
     ASSERT_EQ(::mkfifo(Raw(root + "dst/queue").constData(), 0600), 0);
-    profiles_.clear();
-    AddProfile("Bytes", Path(root + "src"), Path(root + "dst"), "_SimpleCopy",
-               {"filecomparisonmode=" + mode});
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
+    AddRow("Bytes " + mode, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", 0,
+           {"filecomparisonmode=" + mode});
+  }
 
-    ASSERT_EQ(RunProfiles({"Bytes"}), 0);
+  ASSERT_TRUE(RunTable());
 
-    const QString log = RunLog();
-    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  const QString log = RunLog();
+  for (const QString &mode : modes) {
+    SCOPED_TRACE(mode.toStdString());
+    const QString root = mode + "/";
+    const QString block = BlockOf(log, "Bytes " + mode);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "new");
     EXPECT_EQ(LinkText(root + "dst/changed"), Raw("outside/other.txt"));
     EXPECT_EQ(LinkText(root + "dst/pipe"), Raw("outside/pipe"));
     EXPECT_EQ(ReadText(Path(root + "dst/queue")), "queued");
-    EXPECT_EQ(log.count("File copied: "), 3) << log.toStdString();
+    EXPECT_EQ(block.count("File copied: "), 3) << block.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/same"))) << log.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/pipe"))) << log.toStdString();
   }
@@ -84,26 +88,30 @@ TEST_F(RunHostileTest, AnArchiveWhoseNameJustFitsIsMadeThoughItsTemporaryNameWou
     const char *Type;
     int Length;
   } cases[] = {{"7z", 252}, {"zip", 251}};
+  // Both types are profiles with trees of their own, run in one start.
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Type);
     const QString root = QString::fromLatin1(c.Type) + "/";
     const QString name = QString(c.Length, QLatin1Char('n'));
-    const QString archive = name + "." + c.Type;
-    ASSERT_EQ(QFile::encodeName(archive).size(), 255);
+    ASSERT_EQ(QFile::encodeName(name + "." + c.Type).size(), 255);
     File(root + "src/" + name, "a long name");
     File(root + "src/short.txt", "short");
     ASSERT_TRUE(QDir().mkpath(Path(root + "dst")));
-    profiles_.clear();
-    AddProfile("Individual", Path(root + "src"), Path(root + "dst"), "_Compress",
-               {QStringLiteral("archivetype=%1").arg(QLatin1String(c.Type)),
-                "compressfilemode=cfmIndividial"});
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
+    AddRow(QStringLiteral("Individual %1").arg(QLatin1String(c.Type)), Path(root + "src"),
+           Path(root + "dst"), "_Compress", 0,
+           {QStringLiteral("archivetype=%1").arg(QLatin1String(c.Type)),
+            "compressfilemode=cfmIndividial"});
+  }
 
-    ASSERT_EQ(RunProfiles({"Individual"}), 0);
+  ASSERT_TRUE(RunTable());
 
-    const QString log = RunLog();
-    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  const QString log = RunLog();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Type);
+    const QString root = QString::fromLatin1(c.Type) + "/";
+    const QString archive = QString(c.Length, QLatin1Char('n')) + "." + c.Type;
+    const QString block = BlockOf(log, QStringLiteral("Individual %1").arg(QLatin1String(c.Type)));
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     QStringList expected{archive, "short.txt." + QString::fromLatin1(c.Type)};
     expected.sort();
     EXPECT_EQ(QDir(Path(root + "dst"))

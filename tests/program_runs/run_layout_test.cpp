@@ -1,9 +1,10 @@
 // Source and destination folders that are one folder, or where one lies
 // inside the other, run out of process in every copy mode at once (one
-// queue of eight profiles): each run is refused with the text that says
-// how they lie, and not one file on either side changes. The folders are
-// told apart by identity, so a link, a bind mount of the same folder or a
-// bind mount of a folder inside the other side are found like plain paths.
+// queue of a profile for each layout in each mode): each run is refused
+// with the text that says how they lie, and not one file on either side
+// changes. The folders are told apart by identity, so a link, a bind mount
+// of the same folder or a bind mount of a folder inside the other side are
+// found like plain paths.
 // The bind-mount rows need root.
 #include "program_run.h"
 #include "support/mounts.h"
@@ -13,6 +14,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -60,31 +63,32 @@ protected:
     return files.join('\n').toStdString();
   }
 
-  // Runs the row's layout in every mode, the trash off: every run refused
-  // with its text, nothing changed.
-  void ExpectRefusedInEveryMode(const LayoutRow &Row) {
-    SCOPED_TRACE(Row.Name);
+  // Runs every row's layout in every mode, the trash off, all in one start:
+  // every run refused with its row's text, nothing changed.
+  void ExpectRefusedInEveryMode(const std::vector<LayoutRow> &Rows) {
     const std::string before = Files();
     ASSERT_FALSE(before.empty());
     WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
-    profiles_.clear();
-    QStringList names;
-    for (const QString &mode : kModes) {
-      AddProfile(mode, Path(Row.Source), Path(Row.Destination), mode, {"archivetype=7z"});
-      names << mode;
-    }
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    ASSERT_NE(RunProfiles(names), -1);
+    const auto nameOf = [](const LayoutRow &Row, const QString &Mode) {
+      return Mode + QLatin1Char(' ') + QLatin1String(Row.Name);
+    };
+    for (const LayoutRow &row : Rows)
+      for (const QString &mode : kModes)
+        AddRow(nameOf(row, mode), Path(row.Source), Path(row.Destination), mode, kAnyStatus,
+               {"archivetype=7z"});
+    RunTable();
     const QString log = RunLog();
-    for (const QString &mode : kModes) {
-      SCOPED_TRACE(mode.toStdString());
-      const QString block = BlockOf(log, mode);
-      ASSERT_FALSE(block.isEmpty()) << Problems(log);
-      EXPECT_TRUE(block.contains(Row.Refusal)) << Problems(block);
-      EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
-      EXPECT_FALSE(block.contains("File deleted")) << Problems(block);
-      EXPECT_FALSE(block.contains("File copied")) << Problems(block);
+    for (const LayoutRow &row : Rows) {
+      SCOPED_TRACE(row.Name);
+      for (const QString &mode : kModes) {
+        SCOPED_TRACE(mode.toStdString());
+        const QString block = BlockOf(log, nameOf(row, mode));
+        ASSERT_FALSE(block.isEmpty()) << Problems(log);
+        EXPECT_TRUE(block.contains(row.Refusal)) << Problems(block);
+        EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
+        EXPECT_FALSE(block.contains("File deleted")) << Problems(block);
+        EXPECT_FALSE(block.contains("File copied")) << Problems(block);
+      }
     }
     EXPECT_EQ(Files(), before);
     EXPECT_TRUE(Trashed().isEmpty());
@@ -95,15 +99,13 @@ TEST_F(LayoutTest, NestedOrIdenticalPathsAndLinksAreRefusedInEveryMode) {
   MakeTrees();
   ASSERT_EQ(::symlink(Raw("work").constData(), Raw("work-link").constData()), 0);
   ASSERT_EQ(::symlink(Raw("backup/photos").constData(), Raw("photos-link").constData()), 0);
-  const LayoutRow rows[] = {
+  ExpectRefusedInEveryMode({
       {"source inside the destination", "backup/photos", "backup", kSourceInside},
       {"destination inside the source", "work", "work/backup", kDestinationInside},
       {"destination not made yet inside the source", "work", "work/new/deeper", kDestinationInside},
       {"destination a link to the source", "work", "work-link", kIdentical},
       {"source a link into the destination", "photos-link", "backup", kSourceInside},
-  };
-  for (const LayoutRow &row : rows)
-    ExpectRefusedInEveryMode(row);
+  });
   EXPECT_FALSE(QFileInfo::exists(Path("work/new")));
 }
 
@@ -122,7 +124,7 @@ TEST_F(LayoutTest, BindMountsOfTheSameFoldersAreRefusedInEveryMode) {
       !backup.Bind(Raw("work/backup"), Raw("backup-view"), &why) ||
       !data.Bind(Raw("work"), Raw("work-view"), &why))
     KV_SKIP_OR_FAIL(why);
-  const LayoutRow rows[] = {
+  ExpectRefusedInEveryMode({
       // The only copies of the photos are in the destination; the source
       // is a view of them.
       {"source a bind mount of a folder inside the destination", "photos-view", "backup",
@@ -130,9 +132,7 @@ TEST_F(LayoutTest, BindMountsOfTheSameFoldersAreRefusedInEveryMode) {
       {"destination a bind mount of a folder inside the source", "work", "backup-view",
        kDestinationInside},
       {"destination a bind mount of the source", "work", "work-view", kIdentical},
-  };
-  for (const LayoutRow &row : rows)
-    ExpectRefusedInEveryMode(row);
+  });
 }
 
 } // namespace

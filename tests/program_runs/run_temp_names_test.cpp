@@ -60,36 +60,39 @@ TEST_F(RunTempNamesTest, EntriesShapedLikeTheRunsTemporaryNamesAreTheUsers) {
        {{"src/" + kSourceTemp, "source temp"}, {"dst/" + kSourceTemp, "source temp"}},
        {"dst/" + kDestTemp, "dst/" + kDestStaged + "/x.txt", "dst/" + kDestStaged + "/y.txt"}},
   };
-  int round = 0;
+  // Every mode is a profile with trees of its own; both runs of every
+  // mode go in one start each.
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Mode);
-    const QString root = QStringLiteral("round-%1/").arg(round++);
+    const QString root = QString::fromLatin1(c.Mode) + "/";
     File(root + "src/a.txt", "a1");
     File(root + "src/" + kSourceTemp, "source temp");
     File(root + "dst/" + kDestTemp, "destination temp");
     File(root + "dst/" + kDestStaged + "/x.txt", "x");
     File(root + "dst/" + kDestStaged + "/y.txt", "y");
-    profiles_.clear();
-    AddProfile("Shapes", Path(root + "src"), Path(root + "dst"), c.Mode);
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-
-    EXPECT_EQ(RunProfiles({"Shapes"}), 0) << Problems(RunLog());
-    // The second run writes into both roots again: a changed source file,
-    // a new destination file (copied back by synchronise).
+    AddRow(c.Mode, Path(root + "src"), Path(root + "dst"), c.Mode, 0);
+  }
+  EXPECT_TRUE(RunTable()) << Problems(RunLog());
+  // The second run writes into both roots again: a changed source file,
+  // a new destination file (copied back by synchronise).
+  for (const auto &c : cases) {
+    const QString root = QString::fromLatin1(c.Mode) + "/";
     File(root + "src/a.txt", "a2");
     const QByteArray changed = Raw(root + "src/a.txt");
     const struct utimbuf later { ::time(nullptr) + 60, ::time(nullptr) + 60 };
     ASSERT_EQ(::utime(changed.constData(), &later), 0);
     File(root + "dst/b.txt", "b");
-    EXPECT_EQ(RunProfiles({"Shapes"}), 0) << Problems(RunLog());
+  }
+  EXPECT_TRUE(RunTable()) << Problems(RunLog());
 
+  const QString log = RunLog();
+  EXPECT_FALSE(log.contains("interrupted run")) << Problems(log);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Mode);
+    const QString root = QString::fromLatin1(c.Mode) + "/";
     for (const TExpect &e : c.There)
       EXPECT_EQ(ReadText(Path(root + e.Sub)).toUtf8(), e.Content) << e.Sub.toStdString();
-    const QString log = RunLog();
     for (const QString &sub : c.Named)
       EXPECT_TRUE(log.contains(Path(root + sub))) << sub.toStdString() << "\n" << Problems(log);
-    EXPECT_FALSE(log.contains("interrupted run")) << Problems(log);
   }
 }
 

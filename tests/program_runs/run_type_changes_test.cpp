@@ -3,7 +3,8 @@
 // file and the reverse), run out of process in every copy mode that writes
 // files: the modes that delete extras make the destination equal to the
 // source in one run, the others name each such entry once, count it as an
-// error and leave both sides as they were. Then a copy of a real tree with
+// error and leave both sides as they were; every mode's profiles run in
+// one start for each exit status. Then a copy of a real tree with
 // kinds flipped all over it converges in one run.
 #include "open_gate.h"
 #include "platform/by_path.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -124,32 +126,37 @@ TEST_F(TypeChangesTest, OneRunReplacesTheWrongKindOrNamesItAndChangesNothing) {
   } modes[] = {{"_ExactCopy", true},   {"_Mirroring", true}, {"_ExactMove", true},
                {"_SimpleCopy", false}, {"_Move", false},     {"_Synchronise", false}};
   const QString outside = QStringLiteral("folder{keep.txt=file:outside, keep me}");
-  for (const auto &m : modes) {
-    SCOPED_TRACE(m.Mode);
-    profiles_.clear();
-    QStringList names;
-    std::map<QString, std::pair<QString, QString>> before;
+  // Every pair in every mode is a profile of its own, in a tree of its own.
+  const auto rootOf = [](const char *Mode, const TPair &Pair) {
+    return QStringLiteral("%1/%2/").arg(QLatin1String(Mode), Pair.Name);
+  };
+  const auto nameOf = [](const char *Mode, const TPair &Pair) {
+    return QStringLiteral("%1 %2").arg(QLatin1String(Mode), Pair.Name);
+  };
+  std::map<QString, std::pair<QString, QString>> before;
+  for (const auto &m : modes)
     for (const TPair &pair : kPairs) {
-      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
+      const QString root = rootOf(m.Mode, pair);
       File(root + "outside/keep.txt", "outside, keep me");
       File(root + "src/other.txt", "other");
       Make(root + "src", pair.Source, true);
       Make(root + "dst", pair.Destination, false);
       // What the source held before the run, for the modes that empty it.
       ASSERT_EQ(Tool("/bin/cp", {"-a", Path(root + "src"), Path(root + "expected")}), 0);
-      before[pair.Name] = {Describe(root + "src/x"), Describe(root + "dst/x")};
-      AddProfile(pair.Name, Path(root + "src"), Path(root + "dst"), m.Mode);
-      names << pair.Name;
+      before[root] = {Describe(root + "src/x"), Describe(root + "dst/x")};
+      AddRow(nameOf(m.Mode, pair), Path(root + "src"), Path(root + "dst"), m.Mode,
+             m.Deletes ? 0 : 1);
     }
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-    EXPECT_EQ(RunProfiles(names), m.Deletes ? 0 : 1);
-    const QString log = RunLog();
-    const std::set<QString> trashed = TrashedPaths();
+  RunTable();
+  const QString log = RunLog();
+  const std::set<QString> trashed = TrashedPaths();
+  for (const auto &m : modes) {
+    SCOPED_TRACE(m.Mode);
     for (const TPair &pair : kPairs) {
       SCOPED_TRACE(pair.Name);
-      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
-      const QString block = BlockOf(log, pair.Name);
+      const QString root = rootOf(m.Mode, pair);
+      const QString block = BlockOf(log, nameOf(m.Mode, pair));
+      ASSERT_FALSE(block.isEmpty()) << Problems(log);
       EXPECT_EQ(Describe(root + "outside"), outside);
       if (m.Deletes) {
         EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
@@ -172,8 +179,8 @@ TEST_F(TypeChangesTest, OneRunReplacesTheWrongKindOrNamesItAndChangesNothing) {
             << Problems(block);
         // Neither side changed: synchronise did not turn the source's file
         // into the destination's newer link, nor the reverse.
-        EXPECT_EQ(Describe(root + "src/x"), before[pair.Name].first);
-        EXPECT_EQ(Describe(root + "dst/x"), before[pair.Name].second);
+        EXPECT_EQ(Describe(root + "src/x"), before[root].first);
+        EXPECT_EQ(Describe(root + "dst/x"), before[root].second);
         EXPECT_EQ(ReadText(Path(root + "dst/other.txt")), "other");
       }
     }
@@ -299,44 +306,54 @@ TEST_F(TypeChangesTest, AFifoThatWasAlwaysThereIsNoFileSomeoneElseChanged) {
        "dst",
        true},
   };
-  int round = 0;
-  for (const auto &c : cases) {
+  // Every case is a profile with trees of its own, run in one start for
+  // each exit status.
+  const auto fifoSide = [&](int Round) {
+    return QStringLiteral("fifo-%1/").arg(Round) + cases[Round].Fifo;
+  };
+  const auto fileSide = [&](int Round) {
+    return QStringLiteral("fifo-%1/").arg(Round) +
+           (QString(cases[Round].Fifo) == "dst" ? "src" : "dst");
+  };
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
+    const QString root = QStringLiteral("fifo-%1/").arg(round);
+    File(fileSide(round) + "/x", "a file");
+    File(fileSide(round) + "/other.txt", "other");
+    ASSERT_TRUE(QDir().mkpath(Path(fifoSide(round))));
+    ASSERT_EQ(::mkfifo(Raw(fifoSide(round) + "/x").constData(), 0600), 0);
+    AddRow(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode, c.Replaced ? 0 : 1, c.Extra);
+  }
+
+  RunTable();
+
+  const QString log = RunLog();
+  EXPECT_FALSE(log.contains("Someone else changed this file")) << Problems(log);
+  for (int round = 0; round < int(std::size(cases)); ++round) {
+    const auto &c = cases[round];
     SCOPED_TRACE(c.Name);
-    const QString root = QStringLiteral("fifo-%1/").arg(round++);
-    const QString fifoSide = root + c.Fifo;
-    const QString fileSide = root + (QString(c.Fifo) == "dst" ? "src" : "dst");
-    File(fileSide + "/x", "a file");
-    File(fileSide + "/other.txt", "other");
-    ASSERT_TRUE(QDir().mkpath(Path(fifoSide)));
-    ASSERT_EQ(::mkfifo(Raw(fifoSide + "/x").constData(), 0600), 0);
-    profiles_.clear();
-    AddProfile("Fifo", Path(root + "src"), Path(root + "dst"), c.Mode, c.Extra);
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-
-    EXPECT_EQ(RunProfiles({"Fifo"}), c.Replaced ? 0 : 1);
-
-    const QString log = RunLog();
-    EXPECT_FALSE(log.contains("Someone else changed this file")) << Problems(log);
+    const QString root = QStringLiteral("fifo-%1/").arg(round);
+    const QString block = BlockOf(log, c.Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     struct stat st {};
-    ASSERT_EQ(::lstat(Raw(fifoSide + "/x").constData(), &st), 0);
+    ASSERT_EQ(::lstat(Raw(fifoSide(round) + "/x").constData(), &st), 0);
     EXPECT_EQ(S_ISFIFO(st.st_mode), !c.Replaced);
     if (c.Replaced) {
       // Read only once it is a file: opening a FIFO would wait for a writer.
       if (S_ISREG(st.st_mode)) {
-        EXPECT_EQ(ReadText(Path(fifoSide + "/x")), "a file");
+        EXPECT_EQ(ReadText(Path(fifoSide(round) + "/x")), "a file");
       }
-      EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+      EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     } else {
-      EXPECT_TRUE(log.contains("An entry of another type is in the way (pipe); neither side was "
-                               "changed: " +
-                               Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
-          << Problems(log);
-      EXPECT_FALSE(log.contains(kConflict)) << Problems(log);
-      EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+      EXPECT_TRUE(block.contains("An entry of another type is in the way (pipe); neither side "
+                                 "was changed: " +
+                                 Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
+          << Problems(block);
+      EXPECT_FALSE(block.contains(kConflict)) << Problems(block);
+      EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
     }
-    EXPECT_EQ(ReadText(Path(fileSide + "/x")), "a file");
-    EXPECT_EQ(ReadText(Path(fifoSide + "/other.txt")), "other");
+    EXPECT_EQ(ReadText(Path(fileSide(round) + "/x")), "a file");
+    EXPECT_EQ(ReadText(Path(fifoSide(round) + "/other.txt")), "other");
   }
 }
 

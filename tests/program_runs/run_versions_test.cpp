@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <future>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -70,11 +71,19 @@ TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVer
        "Error code #1: "},
       {"base is a file", Blocker::BaseIsAFile, "versions", "Error code #20: "},
   };
-  int round = 0;
-  for (const auto &c : cases) {
-    for (const QString mode : {"_SimpleCopy", "_ExactCopy"}) {
-      SCOPED_TRACE(std::string(c.Name) + ", " + mode.toStdString());
-      const QString root = QStringLiteral("round-%1/").arg(round++);
+  // Every case in both modes is a profile with trees of its own, all run
+  // in one start.
+  const QStringList modes = {"_SimpleCopy", "_ExactCopy"};
+  const auto rootOf = [](int Case, const QString &Mode) {
+    return QStringLiteral("case-%1-%2/").arg(Case).arg(Mode);
+  };
+  const auto nameOf = [](const char *Case, const QString &Mode) {
+    return QLatin1String(Case) + QLatin1Char(' ') + Mode;
+  };
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const auto &c = cases[i];
+    for (const QString &mode : modes) {
+      const QString root = rootOf(i, mode);
       File(root + "src/a.txt", "new a");
       File(root + "src/sub/b.txt", "new b");
       File(root + "src/c.txt", "new c, nothing to keep");
@@ -94,20 +103,25 @@ TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVer
         KV_SKIP_OR_FAIL(why);
       if (c.What == Blocker::ImmutableNewest && !MakeImmutable(root + "versions/2. Rizero", &why))
         KV_SKIP_OR_FAIL(why);
-      profiles_.clear();
-      AddProfile("Versions", Path(root + "src"), Path(root + "dst"), mode,
-                 {"backupdir=" + Path(root + "versions"), "backups=2"});
-      WriteProfiles();
-      QDir(Settings() + "logs").removeRecursively();
+      AddRow(nameOf(c.Name, mode), Path(root + "src"), Path(root + "dst"), mode, 1,
+             {"backupdir=" + Path(root + "versions"), "backups=2"});
+    }
+  }
 
-      EXPECT_EQ(RunProfiles({"Versions"}), 1);
+  RunTable();
 
+  EXPECT_TRUE(Trashed().isEmpty()) << Trashed().join(", ").toStdString();
+  const QString log = RunLog();
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const auto &c = cases[i];
+    for (const QString &mode : modes) {
+      SCOPED_TRACE(std::string(c.Name) + ", " + mode.toStdString());
+      const QString root = rootOf(i, mode);
       // What needs a version is as it was; what needs none was copied.
       EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "old a");
       EXPECT_EQ(ReadText(Path(root + "dst/sub/b.txt")), "old b");
       EXPECT_EQ(ReadText(Path(root + "dst/extra.txt")), "only in the destination");
       EXPECT_EQ(ReadText(Path(root + "dst/c.txt")), "new c, nothing to keep");
-      EXPECT_TRUE(Trashed().isEmpty()) << Trashed().join(", ").toStdString();
       // The kept versions are where they were, and no other appeared.
       if (c.What == Blocker::BaseIsAFile) {
         EXPECT_EQ(ReadText(Path(root + "versions")), "a file where the versions go");
@@ -118,21 +132,22 @@ TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVer
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList({"1. Rizero", "2. Rizero"}));
       }
-      const QString log = RunLog();
+      const QString block = BlockOf(log, nameOf(c.Name, mode));
+      ASSERT_FALSE(block.isEmpty()) << Problems(log);
       const QString line = "The backup directories could not be rotated; no file that needs a "
                            "backup was replaced or deleted: " +
                            Path(root + c.Named);
-      EXPECT_TRUE(log.contains(line)) << Problems(log);
-      EXPECT_TRUE(log.contains(QString(c.Cause))) << Problems(log);
+      EXPECT_TRUE(block.contains(line)) << Problems(block);
+      EXPECT_TRUE(block.contains(QString(c.Cause))) << Problems(block);
       for (const QString name : {"dst/a.txt", "dst/sub/b.txt"})
         EXPECT_TRUE(
-            log.contains("File could not be copied to backup directory: " + Path(root + name)))
-            << Problems(log);
-      EXPECT_EQ(log.contains("File could not be copied to backup directory: " +
-                             Path(root + "dst/extra.txt")),
+            block.contains("File could not be copied to backup directory: " + Path(root + name)))
+            << Problems(block);
+      EXPECT_EQ(block.contains("File could not be copied to backup directory: " +
+                               Path(root + "dst/extra.txt")),
                 mode == "_ExactCopy")
-          << Problems(log);
-      EXPECT_GE(LastSummary(log).Errors, 3) << Problems(log);
+          << Problems(block);
+      EXPECT_GE(LastSummary(block).Errors, 3) << Problems(block);
     }
   }
 }

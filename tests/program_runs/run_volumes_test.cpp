@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -262,47 +263,49 @@ TEST_F(VolumesTest, AFolderMountedIntoItselfIsNamedAsTheLoop) {
   EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
 }
 
-// One run per copy mode: the destination holds a bind mount of a folder of
-// the same file system and a tmpfs, and the source holds neither name.
-class MountsInDestinationTest : public VolumesTest,
-                                public ::testing::WithParamInterface<const char *> {};
-
-TEST_P(MountsInDestinationTest, KeepEveryFileWithTheTrashOff) {
-  testsupport::ScopedMount bind;
-  testsupport::ScopedMount tmpfs;
+// Every copy mode, a profile each, in one start: each destination holds a
+// bind mount of a folder of the same file system and a tmpfs, and its
+// source holds neither name.
+TEST_F(VolumesTest, MountsInTheDestinationKeepEveryFileWithTheTrashOffInEveryMode) {
+  const QStringList modes = {"_SimpleCopy", "_ExactCopy",   "_Mirroring", "_Move",
+                             "_ExactMove",  "_Synchronise", "_Compress",  "_ExactCompress"};
+  std::deque<testsupport::ScopedMount> mounts;
   QString why;
-  ASSERT_TRUE(WriteBytes(Path("elsewhere/bound.txt"), "bound"));
-  ASSERT_TRUE(QDir().mkpath(Path("dst/bind")));
-  ASSERT_TRUE(QDir().mkpath(Path("dst/deep/tmp")));
-  if (!bind.Bind(Raw("elsewhere"), Raw("dst/bind"), &why) ||
-      !tmpfs.Mount("tmpfs", Raw("dst/deep/tmp"), "tmpfs", 0, "size=1m", &why))
-    KV_SKIP_OR_FAIL(why);
-  ASSERT_TRUE(WriteBytes(Path("dst/deep/tmp/in-tmpfs.txt"), "tmpfs"));
-  ASSERT_TRUE(WriteBytes(Path("dst/old.txt"), "old"));
-  ASSERT_TRUE(WriteBytes(Path("src/new.txt"), "new"));
+  for (const QString &mode : modes) {
+    const QString root = mode + "/";
+    ASSERT_TRUE(WriteBytes(Path(root + "elsewhere/bound.txt"), "bound"));
+    ASSERT_TRUE(QDir().mkpath(Path(root + "dst/bind")));
+    ASSERT_TRUE(QDir().mkpath(Path(root + "dst/deep/tmp")));
+    if (!mounts.emplace_back().Bind(Raw(root + "elsewhere"), Raw(root + "dst/bind"), &why) ||
+        !mounts.emplace_back().Mount("tmpfs", Raw(root + "dst/deep/tmp"), "tmpfs", 0, "size=1m",
+                                     &why))
+      KV_SKIP_OR_FAIL(why);
+    ASSERT_TRUE(WriteBytes(Path(root + "dst/deep/tmp/in-tmpfs.txt"), "tmpfs"));
+    ASSERT_TRUE(WriteBytes(Path(root + "dst/old.txt"), "old"));
+    ASSERT_TRUE(WriteBytes(Path(root + "src/new.txt"), "new"));
+    AddRow(mode, Path(root + "src"), Path(root + "dst"), mode, 0, {"archivetype=7z"});
+  }
   WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
-  AddProfile("Mounts", Path("src"), Path("dst"), GetParam(), {"archivetype=7z"});
-  WriteProfiles();
 
-  ASSERT_EQ(RunProfiles({"Mounts"}), 0);
+  ASSERT_TRUE(RunTable());
 
-  EXPECT_EQ(ReadText(Path("dst/bind/bound.txt")), "bound");
-  EXPECT_EQ(ReadText(Path("elsewhere/bound.txt")), "bound");
-  EXPECT_EQ(ReadText(Path("dst/deep/tmp/in-tmpfs.txt")), "tmpfs");
   const QString log = RunLog();
-  EXPECT_FALSE(log.contains("bound.txt")) << Problems(log);
-  EXPECT_FALSE(log.contains("in-tmpfs.txt")) << Problems(log);
-  const QString mode = QString::fromLatin1(GetParam());
-  if (mode != "_Compress") {
-    // Each mount is named once; the compress mode without versions lists no
-    // destination at all.
-    EXPECT_EQ(log.count("another file system is mounted here"), 2) << Problems(log);
+  for (const QString &mode : modes) {
+    SCOPED_TRACE(mode.toStdString());
+    const QString root = mode + "/";
+    EXPECT_EQ(ReadText(Path(root + "dst/bind/bound.txt")), "bound");
+    EXPECT_EQ(ReadText(Path(root + "elsewhere/bound.txt")), "bound");
+    EXPECT_EQ(ReadText(Path(root + "dst/deep/tmp/in-tmpfs.txt")), "tmpfs");
+    const QString block = BlockOf(log, mode);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    EXPECT_FALSE(block.contains("bound.txt")) << Problems(block);
+    EXPECT_FALSE(block.contains("in-tmpfs.txt")) << Problems(block);
+    if (mode != "_Compress") {
+      // Each mount is named once; the compress mode without versions lists
+      // no destination at all.
+      EXPECT_EQ(block.count("another file system is mounted here"), 2) << Problems(block);
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryMode, MountsInDestinationTest,
-                         ::testing::Values("_SimpleCopy", "_ExactCopy", "_Mirroring", "_Move",
-                                           "_ExactMove", "_Synchronise", "_Compress",
-                                           "_ExactCompress"));
 
 } // namespace
