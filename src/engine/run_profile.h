@@ -140,7 +140,6 @@ public:
   std::function<void()> OnPlanningStarted;
   // Test hook: the memory guard's reading for this run.
   std::function<TMemoryReading()> MemoryReading;
-  TMemoryGuard *MemoryGuard() const { return FMemoryGuard.get(); }
   // Test hook: the progress timers' clock in milliseconds (a steady clock
   // when unset).
   std::function<qint64()> ProgressClock;

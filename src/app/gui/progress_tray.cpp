@@ -196,7 +196,7 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
   FState.ClosedByUser = false;
   const TProgressRunInfo &info = ProgressHandler().RunInfo();
   FText->SetCaption(ProgressTrayText(info.SourceLinkShort, info.DestinationLinkShort));
-  if (!FInitialLoadDone) {
+  if (!InitialLoadDone()) {
     TImageCollectionUtils::ApplyProgressTrayIcons(this);
     // The run buttons keep the pictures of the run's state.
     for (QToolButton *button : {FPause, FStop})

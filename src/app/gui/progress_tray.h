@@ -61,7 +61,6 @@ public:
   void SetInitialLoadDone(bool Value);
   bool InitialLoadDone() const { return FInitialLoadDone; }
   void SetIsOnTop(bool OnTop);
-  bool IsOnTop() const { return FIsOnTop; }
   const TProgressTrayState &State() const { return FState; }
   void ApplyTexts();
 
