@@ -99,7 +99,7 @@ void TDirectoryWatch::Start() {
   if (Running())
     return;
   const int id =
-      platform::AddDirectoryWatch(StringToRawName(FDirectory), FWatchSubTree, FWatchOptions, this);
+      platform::AddDirectoryWatch(StringToRawName(FDirectory), FWatchSubTree, WatchOptions(), this);
   if (id <= 0)
     throw std::runtime_error(
         QStringLiteral("Error trying to create file handle for \"%1\". Error code: %2")
@@ -128,7 +128,7 @@ void TDirectoryWatch::OnDirectoryChange(platform::DirectoryChange Change, const 
   QMetaObject::invokeMethod(
       this,
       [this, action, name] {
-        if (action >= 0 && action <= 7 && (FWatchActions & (1u << action)))
+        if (action >= 0 && action <= 7 && (WatchActions() & (1u << action)))
           emit Notify(static_cast<TWatchAction>(action), name);
       },
       Qt::QueuedConnection);

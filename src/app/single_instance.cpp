@@ -385,12 +385,6 @@ QStringList TSingleInstanceServer::TakeTexts(qsizetype Max) {
   return taken;
 }
 
-void TSingleInstanceServer::ReturnTexts(const QStringList &Texts) {
-  for (const QString &text : Texts)
-    FWaitingBytes += text.size();
-  FWaiting = Texts + FWaiting;
-}
-
 void TSingleInstanceServer::Release(const std::shared_ptr<TConnection> &Connection) {
   if (Connection->Released)
     return;

@@ -121,9 +121,6 @@ public:
   QStringList TakeTexts(qsizetype Max = -1);
   // How many acknowledged texts wait to be taken.
   qsizetype TextsWaitingCount() const { return FWaiting.size(); }
-  // Taken texts the program did not get to (it began to end): they wait
-  // again, before any that came since.
-  void ReturnTexts(const QStringList &Texts);
 
 signals:
   // Texts wait to be taken (main thread). Emitted from the event loop,

@@ -183,7 +183,7 @@ void TKvHTMLLabel::BuildLines() {
   RebuildLinkRects();
   const bool widthChanged = width() != oldWidth;
   bool heightChanged = false;
-  if (FAutoSizeHeight && FLayout.TextHeight != height()) {
+  if (AutoSizeHeight() && FLayout.TextHeight != height()) {
     setFixedHeight(FLayout.TextHeight);
     FTextHeight = FLayout.TextHeight;
     heightChanged = true;
@@ -218,7 +218,7 @@ void TKvHTMLLabel::RebuildLinkRects() {
 
 QSize TKvHTMLLabel::sizeHint() const {
   return QSize(FAutoSizeWidth ? FLayout.Width : width(),
-               FAutoSizeHeight ? FLayout.TextHeight : height());
+               AutoSizeHeight() ? FLayout.TextHeight : height());
 }
 
 void TKvHTMLLabel::paintEvent(QPaintEvent *) {
@@ -310,7 +310,7 @@ void TKvHTMLLabel::SetLabelFont(const QColor &Colour, TFontStyles Style) {
 
 void TKvHTMLLabel::enterEvent(QEnterEvent *Event) {
   QWidget::enterEvent(Event);
-  if (!FHoverStylesEnabled)
+  if (!HoverStylesEnabled())
     return;
   if (!FLastLabelStyle)
     FLastLabelStyle = BaseFontStyle();
@@ -325,7 +325,7 @@ void TKvHTMLLabel::leaveEvent(QEvent *Event) {
 void TKvHTMLLabel::MouseLeave() {
   FMouseDownMove = false;
   FMouseWasDown = false;
-  if (FHoverStylesEnabled) {
+  if (HoverStylesEnabled()) {
     SetLabelFont(FLastLabelColor, FLastLabelStyle.value_or(BaseFontStyle()));
     FLastLabelStyle.reset();
   }
@@ -354,7 +354,7 @@ void TKvHTMLLabel::SetHovered(int X, int Y) {
   // the mouse.
   if (changed)
     update();
-  if (overLink || (FHoverStylesEnabled && FHoverStyleCursor == Qt::PointingHandCursor))
+  if (overLink || (HoverStylesEnabled() && HoverStyleCursor() == Qt::PointingHandCursor))
     setCursor(Qt::PointingHandCursor);
   else
     unsetCursor();
@@ -380,13 +380,13 @@ void TKvHTMLLabel::mouseMoveEvent(QMouseEvent *Event) {
     return;
   }
   SetHovered(point.x(), point.y());
-  if (FHoverStylesEnabled) {
+  if (HoverStylesEnabled()) {
     TFontStyles style = 0;
-    if (FStyleOnEnterUnderlined)
+    if (StyleOnEnterUnderlined())
       style |= THoverUtils::fsUnderline;
-    if (FStyleOnEnterItalic)
+    if (StyleOnEnterItalic())
       style |= THoverUtils::fsItalic;
-    SetLabelFont(ColorToQColor(FHoverStyleColor, palette()), style);
+    SetLabelFont(ColorToQColor(HoverStyleColor(), palette()), style);
   }
   QWidget::mouseMoveEvent(Event);
 }

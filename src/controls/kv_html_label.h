@@ -41,8 +41,6 @@ public:
   // The height of all lines after the last automatic height change.
   int TextHeight() const { return FTextHeight; }
 
-  TColor LinkColour() const { return FLinkColour; }
-  TColor LinkHoverColour() const { return FLinkHoverColour; }
   void SetLinkColours(TColor Colour, TColor HoverColour);
 
   bool HoverStylesEnabled() const { return FHoverStylesEnabled; }
@@ -137,7 +135,6 @@ protected:
 private:
   // The ids of the caption's links that have words on screen.
   std::vector<int> ShownLinkIDs() const;
-  void LinksChanged();
   void UpdateFocusPolicy();
   void PaintFocusFrame(QPainter &Painter);
   // Loads the link with that id as Link() and opens its target; false when

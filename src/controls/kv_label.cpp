@@ -44,13 +44,13 @@ void TKvLabel::enterEvent(QEnterEvent *Event) {
   FLastLabelColor = FontColor();
   if (FLastLabelStyle == 0)
     FLastLabelStyle = FontStyle();
-  const QColor colour = FHoverColorEnabled ? ColorToQColor(FHoverColor) : FontColor();
+  const QColor colour = HoverColorEnabled() ? ColorToQColor(HoverColor()) : FontColor();
   THoverUtils::TFontStyles style = FontStyle();
-  if (FHoverStylesEnabled) {
+  if (HoverStylesEnabled()) {
     style = 0;
-    if (FStyleOnEnterUnderlined)
+    if (StyleOnEnterUnderlined())
       style |= THoverUtils::fsUnderline;
-    if (FStyleOnEnterItalic)
+    if (StyleOnEnterItalic())
       style |= THoverUtils::fsItalic;
   }
   THoverUtils::SetCursorAndFont(this, Qt::PointingHandCursor, colour, style);

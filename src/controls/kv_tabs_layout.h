@@ -101,7 +101,6 @@ public:
   void MakeVisible(int AIndex) override;
 
   int TabIndexOver() const { return FTabIndexOver; }
-  int TabIndexDrop() const { return FTabIndexDrop; }
   bool TabDragInProgress() const { return FDragActive && FMouseDragBegins; }
 
 protected:

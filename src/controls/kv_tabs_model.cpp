@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TKvTabsModel::TKvTabsModel() {
-  ParseButtonLayout(FOptButtonLayout, FButtonsLeft, FButtonsRight);
+  ParseButtonLayout(OptButtonLayout(), FButtonsLeft, FButtonsRight);
 }
 
 void TKvTabsModel::ParseButtonLayout(const QString &ALayout, TKvTabButtons &ALeft,

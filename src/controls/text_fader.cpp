@@ -183,7 +183,7 @@ void TTextFader::SetFontColor(const QColor &Colour) {
 
 void TTextFader::Tick() {
   const TTextFaderCore::TTickResult result = FCore.Tick();
-  if (result.Stopped && FBlackAfter)
+  if (result.Stopped && BlackAfter())
     SetFontColor(QApplication::palette().color(QPalette::WindowText));
   SyncTimer();
   update();
@@ -203,7 +203,7 @@ void TTextFader::DrawText(QPainter &Painter, const QString &Text) {
     flags |= Qt::AlignHCenter;
   else
     flags |= Qt::AlignLeft;
-  if (FWordWrap)
+  if (WordWrap())
     flags |= Qt::TextWordWrap;
   const QRect measured = Painter.boundingRect(QRect(0, 0, width(), 0), flags, shown);
   const QRect box(0, (height() - measured.height()) / 2, width(), measured.height());

@@ -62,7 +62,6 @@ public:
   void LoadProfilePresets();
 
   bool SettingsChanged() const { return FSettingsChanged; }
-  bool ProfileLoaded() const { return bProfileLoaded; }
   bool IsAdvancedSetup() const { return FIsAdvancedSetup; }
   int ActivePage() const;
   TFormProfileSettingsAdvanced *AdvancedForm() const { return FAdvanced; }

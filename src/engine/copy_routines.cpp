@@ -338,11 +338,6 @@ QString SnapshotPathOf(const QString &Source) {
   return TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
 }
 
-QString CopyReadPath(const QString &Source) {
-  const QString snapshot = SnapshotPathOf(Source);
-  return snapshot.isEmpty() ? Source : snapshot;
-}
-
 bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,

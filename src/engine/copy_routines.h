@@ -110,8 +110,6 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
 QString SnapshotPathOf(const QString &Source);
-// Where an archive reads Source from: its file in the snapshot, else Source.
-QString CopyReadPath(const QString &Source);
 
 // A file copy with progress into the counters of Session's run and with
 // the stop and pause of that run, from the source's place (or its file in the snapshot when the

@@ -117,8 +117,6 @@ public:
   // Nothing after a stop, a pause or a negative percentage.
   std::optional<int> FinalPercent(const TProgressSnapshot &Snapshot);
 
-  // The last percentage posted (-1 before the first post).
-  int PercentOld() const { return FPercentOld; }
   qint64 Ticks() const { return FTicks; }
   qint64 PausedMs() const { return FPausedMs; }
 

@@ -63,8 +63,6 @@ public:
   void Stop();
   bool IsActive() const { return FSetter.isActive(); }
 
-  // The copy work has ended: the setter computes no more.
-  void SetRunEnded(bool Value) { FRunEnded = Value; }
   // The end of the copy work, on the main thread: a last reading posts the
   // final percentage (100 when everything was copied), the bars turn to the
   // open-ended finishing work with the finalising hint, and the run counts

@@ -140,7 +140,6 @@ public:
   std::function<void()> OnPlanningStarted;
   // Test hook: the memory guard's reading for this run.
   std::function<TMemoryReading()> MemoryReading;
-  TMemoryGuard *MemoryGuard() const { return FMemoryGuard.get(); }
   // Test hook: the progress timers' clock in milliseconds (a steady clock
   // when unset).
   std::function<qint64()> ProgressClock;
@@ -151,6 +150,8 @@ signals:
   void runFinished();
 
 private:
+  // The "[Error]" tag of the run's error lines.
+  static QString RedTag();
   void Debug(const QString &Text) const;
   void DebugFinal(const QString &Text) const;
   void CheckPathObligations();
@@ -172,6 +173,10 @@ private:
   void DataPartDone(const TRunPlanResult &Plan);
   void PrepareRun();
   bool SaveFileList();
+  // The memory guard of a large run, started before the copy thread and
+  // stopped after it.
+  void StartMemoryGuard();
+  void StopMemoryGuard();
   void StartCopyThread();
   // The progress display of the copy job: prepared and its timers started
   // before the copy thread, taken down after it.
@@ -184,6 +189,19 @@ private:
   void StepA(bool PreviewOnly);
   void End();
   void FinishProfile(bool SetLastRun, bool PreviewOnly);
+  // The steps of FinishProfile, in their order.
+  void StartAfterPrograms(bool DataProcessed);
+  void RestoreProfileState(bool HasErrors);
+  // The run's notification: the balloon and its line in the log.
+  void LogOutcome(TProcessPreparingError RunError, bool PreviewOnly, bool DataProcessed);
+  void CountRunErrors(const QString &Name);
+  void CountExecution(bool HasErrors);
+  void SetLastRunAndScheduleNext();
+  void AddToFinalMessage(bool HasErrors, const QString &Name);
+  // The progress display and the windows let go of the run.
+  void ReleaseActiveRun();
+  // The profiles that run after this one are due in a few seconds.
+  void StartChainedProfiles();
   bool HasError() const;
   void StartSteps();
   // The system gave no thread for the run's work: its error line, and the

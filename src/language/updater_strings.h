@@ -60,9 +60,6 @@ inline std::shared_ptr<const TUpdaterStrings> UpdaterStrings() {
 struct TUpdateInfoWindowTexts {
   KV_TEXT_RECORD(TUpdateInfoWindowTexts)
 };
-inline std::shared_ptr<const TUpdateInfoWindowTexts> UpdateInfoWindowTexts() {
-  return TTextRecordHolder<TUpdateInfoWindowTexts>::Current();
-}
 
 // The three texts the update notice shows, for the state passed last.
 struct TUpdateInfoWindowStrings {

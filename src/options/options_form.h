@@ -86,7 +86,6 @@ public:
   // The control values as the window shows them, and what it showed after
   // the fill (the rows whose controls differ are the changed ones).
   TControlValues ReadControls() const;
-  const TControlValues &ShownControls() const { return FShown; }
 
   // The texts of the language in force (the window's caption procedure).
   void ApplyTexts();

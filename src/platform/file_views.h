@@ -22,7 +22,6 @@ public:
   bool Open(const QString &FileName);
   // Drops the view and closes the file.
   void Close();
-  bool IsOpen() const { return FFile >= 0; }
   // The file's size in bytes when it was opened.
   qint64 Size() const { return FSize; }
 
@@ -30,7 +29,6 @@ public:
   // with the last error set when reading fails; a view past the end of the
   // file, or of a file that shrank, is shorter (or empty).
   bool Map(qint64 Offset, qint64 Length);
-  void Unmap() { FView.clear(); }
   const QByteArray &View() const { return FView; }
 
   // The alignment of view offsets: the system's page size.

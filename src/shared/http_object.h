@@ -28,7 +28,6 @@ public:
 
   // The whole-request limit; 10 seconds unless changed.
   int Timeout() const { return FTimeoutMs / 1000; }
-  void SetTimeout(int Seconds) { FTimeoutMs = Seconds * 1000; }
   // Finer limit for callers that need less than a second (tests).
   void SetTimeoutMs(int Milliseconds) { FTimeoutMs = Milliseconds; }
 

@@ -56,7 +56,6 @@ public:
   const QUuid &SnapshotSetId() const { return LatestSnapshotSetID; }
   const TGuidList &SnapshotIds() const { return LatestSnapshotIdList; }
   const std::vector<std::unique_ptr<TVssWriter>> &Writers() const { return WriterList; }
-  bool DuringRestoreMode() const { return DuringRestore; }
 
 private:
   void WaitAndCheckForAsyncOperation(const std::shared_ptr<IVssAsync> &async);

@@ -95,7 +95,7 @@ void TNvMmfFileReader::ReadLn(QString &S) {
     else if (FUtf8File)
       FPosInBuffer += 3;
   }
-  const quint16 delimiter = FUnicodeFile ? FDelimiter.unicode() : (FDelimiter.unicode() & 0xFF);
+  const quint16 delimiter = FUnicodeFile ? Delimiter().unicode() : (Delimiter().unicode() & 0xFF);
   const bool crDelimiter = delimiter == CarriageReturn;
   QByteArray line;
   while (UnitAvailable()) {

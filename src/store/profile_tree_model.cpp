@@ -67,16 +67,6 @@ void TProfileTreeModel::Refresh() {
   endResetModel();
 }
 
-QModelIndex TProfileTreeModel::AddProfileNode(TProfileData *Profile) {
-  if (!Profile)
-    return {};
-  const int row = NodeCount();
-  beginInsertRows({}, row, row);
-  FNodes.append({Profile, false});
-  endInsertRows();
-  return Node(row);
-}
-
 void TProfileTreeModel::AddListTailNodes() {
   const int first = NodeCount();
   if (!ProfileListExists() || ProfileList().Count() <= first)

@@ -38,8 +38,6 @@ public:
   // none filtered. Whoever adds or frees profiles calls this or the two
   // node operations below, so no node outlives its profile.
   void Refresh();
-  // Appends a node for the profile; its index.
-  QModelIndex AddProfileNode(TProfileData *Profile);
   // Appends a node for each profile of the list past the first NodeCount()
   // (whose nodes the caller has checked), in one insertion: the views take
   // the rows of a whole file's load in at once.

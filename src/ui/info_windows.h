@@ -35,27 +35,25 @@ extern QPointer<QWidget> CurrentInfoWindow;
 
 // What the pop-ups need of the main window; unset parts count as "no main
 // window" (the primary screen, not hidden in the tray, nothing to restore).
-// Beside them the pop-ups' states, which are no hooks (tests read them):
-// UpdateAvailableBusy, UpdateAvailableShown: the update pop-up: a show or
-// hide is in progress; it is open. ProgressTrayBusy, ProgressTrayShown,
-// ProgressTrayClosedByUser: the progress pop-up: the same two, and "closed
-// by the user during this run".
 // clang-format off
 #define KV_HOOKS_TInfoWindowHooks(HOOK, MEMBER) \
   HOOK(std::function<QWidget *()>, MainWindow) \
   HOOK(std::function<bool()>, MainWindowHiddenInTray) \
   HOOK(std::function<void()>, HideMainWindow) \
-  HOOK(std::function<void()>, RestoreMainWindow) \
-  MEMBER(bool, UpdateAvailableBusy) \
-  MEMBER(bool, UpdateAvailableShown) \
-  MEMBER(bool, ProgressTrayBusy) \
-  MEMBER(bool, ProgressTrayShown) \
-  MEMBER(bool, ProgressTrayClosedByUser)
+  HOOK(std::function<void()>, RestoreMainWindow)
 // clang-format on
 struct TInfoWindowHooks {
   KV_HOOK_RECORD(TInfoWindowHooks)
 };
 TInfoWindowHooks &InfoWindowHooks();
+
+// The state of one pop-up, kept by its window and written only by it (and
+// by ShowHideInfoWindow, which its window hands Busy): Busy while a show or
+// hide of it is under way, Shown while it is open.
+struct TInfoWindowState {
+  bool Busy = false;
+  bool Shown = false;
+};
 
 // Reports the end of each show and hide (for the windows that follow one,
 // and for tests).

@@ -557,6 +557,41 @@ TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
             window.findChild<QAction *>("ToolButton2")->toolTip());
 }
 
+// The progress pop-up keeps its own state: busy while it fades, shown while
+// it is open. Its close image marks it closed by the user for the run's tray
+// watcher, which reads and clears that through the pop-up's tray-host side;
+// a new run of the tray kind clears it as well.
+TEST_F(TrayTest, TheProgressPopupKeepsItsShownAndClosedByUserState) {
+  TKovraMainForm window;
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  TFormProgressTray &popup = shell.ProgressTray();
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
+  EXPECT_FALSE(popup.State().Shown);
+
+  popup.MoveProgressToTray(true);
+  EXPECT_TRUE(popup.State().Busy);
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(popup.State().Busy);
+  EXPECT_TRUE(popup.State().Shown);
+  EXPECT_FALSE(popup.TrayWindowClosedByUser());
+
+  auto *close = popup.findChild<QLabel *>("InfoWindowCloseImage");
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_TRUE(popup.TrayWindowClosedByUser());
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(popup.State().Shown);
+  EXPECT_TRUE(popup.State().ClosedByUser);
+  popup.ClearTrayWindowClosedByUser();
+  EXPECT_FALSE(popup.TrayWindowClosedByUser());
+
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_TRUE(popup.TrayWindowClosedByUser());
+  popup.PrepareRun(ptProgressInSystemTray, TProgressRunInfo());
+  EXPECT_FALSE(popup.TrayWindowClosedByUser());
+}
+
 // "Hide the system tray icon" holds from the start and follows the options
 // window's OK. While the icon is hidden, hiding the window to the tray
 // minimises it instead, and a window hidden in the tray comes back when its

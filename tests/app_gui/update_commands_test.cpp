@@ -137,7 +137,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   auto *popup = qobject_cast<TFormUpdateAvailable *>(shown.first().first().value<QWidget *>());
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isVisible());
-  EXPECT_TRUE(InfoWindowHooks().UpdateAvailableShown);
+  EXPECT_TRUE(popup->State().Shown);
   EXPECT_EQ(CurrentInfoWindow, popup);
   EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(popup->size(), QSize(376, 145));
@@ -184,7 +184,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
     ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
   }
   EXPECT_FALSE(popup->isVisible());
-  EXPECT_FALSE(InfoWindowHooks().UpdateAvailableShown);
+  EXPECT_FALSE(popup->State().Shown);
   UpdateCheckerControl().StopUpdateChecker();
 }
 

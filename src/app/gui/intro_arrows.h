@@ -83,8 +83,6 @@ public:
   void StartAnimation(QWidget *Control, const QString &Hint, TAnimationDirection Direction,
                       const QRect &Area = QRect());
   void StopAnimation();
-  // The arrow's current offset from its resting place (tests).
-  int ArrowOffset() const { return FOffset; }
   // The pointed area in global coordinates.
   QRect TargetRect() const;
   // The arrow's tip at its resting place, in global coordinates (tests).

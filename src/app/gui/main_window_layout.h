@@ -79,7 +79,6 @@ public:
   // The window was resized: the toggle is centred again.
   void MainWindowResized();
   bool DetailsPanelVisible() const { return FDetailsPanelVisible; }
-  bool DetailsPanelBusy() const { return FDetailsBusy; }
 
   // ---- tool bar (ToolBar1 at the top, Panel7 at the left)
   void ApplyToolBarPosition();

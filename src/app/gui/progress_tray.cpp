@@ -138,9 +138,6 @@ TFormProgressTray::TFormProgressTray(TProgressTrayHooks Hooks) : FHooks(std::mov
   });
   connect(FButton1, &QPushButton::clicked, this, [this] { CloseOrShowProgram(false); });
 
-  InfoWindowHooks().ProgressTrayShown = false;
-  InfoWindowHooks().ProgressTrayClosedByUser = false;
-  InfoWindowHooks().ProgressTrayBusy = false;
   ProgressHandler().AddView(this);
 }
 
@@ -148,7 +145,6 @@ TFormProgressTray::~TFormProgressTray() {
   ProgressHandler().RemoveView(this);
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
-  InfoWindowHooks().ProgressTrayShown = false;
 }
 
 void TFormProgressTray::ApplyTexts() {
@@ -195,12 +191,12 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
   FText->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                            .arg(ColorToQColor(ThemeLabelBackgroundColor).name(),
                                 ColorToQColor(ThemeLabelTextColor).name()));
-  InfoWindowHooks().ProgressTrayShown = true;
+  FState.Shown = true;
   CurrentInfoWindow = this;
-  InfoWindowHooks().ProgressTrayClosedByUser = false;
+  FState.ClosedByUser = false;
   const TProgressRunInfo &info = ProgressHandler().RunInfo();
   FText->SetCaption(ProgressTrayText(info.SourceLinkShort, info.DestinationLinkShort));
-  if (!FInitialLoadDone) {
+  if (!InitialLoadDone()) {
     TImageCollectionUtils::ApplyProgressTrayIcons(this);
     // The run buttons keep the pictures of the run's state.
     for (QToolButton *button : {FPause, FStop})
@@ -211,7 +207,7 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
 }
 
 void TFormProgressTray::closeEvent(QCloseEvent *Event) {
-  InfoWindowHooks().ProgressTrayShown = false;
+  FState.Shown = false;
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
   QWidget::closeEvent(Event);
@@ -235,7 +231,7 @@ bool TFormProgressTray::eventFilter(QObject *Watched, QEvent *Event) {
 void TFormProgressTray::CloseOrShowProgram(bool FromCloseImage) {
   if (MessageDialogueShown)
     return;
-  InfoWindowHooks().ProgressTrayClosedByUser = FromCloseImage;
+  FState.ClosedByUser = FromCloseImage;
   QWidget *main = FHooks.MainWindow ? FHooks.MainWindow() : nullptr;
   const bool inTray = InTray();
   bool needsShowing = true;
@@ -255,7 +251,7 @@ void TFormProgressTray::CloseOrShowProgram(bool FromCloseImage) {
       bar->setValue(FBar->value());
   }
   FActive = false;
-  TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, false, FState.Busy);
 }
 
 void TFormProgressTray::SetImage(QToolButton *Button, const QString &Picture) {
@@ -314,16 +310,16 @@ void TFormProgressTray::PrepareRun(TProcessTypes Type, const TProgressRunInfo &I
   ResetProgressBar(*FBar);
   ShowStateImage(psRunning);
   FText->SetCaption(ProgressTrayText(Info.SourceLinkShort, Info.DestinationLinkShort));
-  InfoWindowHooks().ProgressTrayClosedByUser = false;
+  FState.ClosedByUser = false;
   // Each run starts unpinned.
   FInitialLoadDone = false;
 }
 
 void TFormProgressTray::EndRun() {
   FActive = false;
-  InfoWindowHooks().ProgressTrayClosedByUser = false;
+  FState.ClosedByUser = false;
   if (isVisible())
-    TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, false, FState.Busy);
 }
 
 bool TFormProgressTray::MainWindowVisible() const {
@@ -341,11 +337,11 @@ bool TFormProgressTray::InTray() const {
 }
 
 bool TFormProgressTray::TrayWindowClosedByUser() const {
-  return InfoWindowHooks().ProgressTrayClosedByUser;
+  return FState.ClosedByUser;
 }
 
 void TFormProgressTray::ClearTrayWindowClosedByUser() {
-  InfoWindowHooks().ProgressTrayClosedByUser = false;
+  FState.ClosedByUser = false;
 }
 
 void TFormProgressTray::MoveProgressToTray(bool ToTray) {
@@ -354,10 +350,10 @@ void TFormProgressTray::MoveProgressToTray(bool ToTray) {
   if (ToTray) {
     if (main)
       FBar->setValue(std::max(main->value(), 0));
-    TInfoWindowUtils::ShowHideInfoWindow(this, true, InfoWindowHooks().ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, true, FState.Busy);
   } else {
     if (main)
       main->setValue(FBar->value());
-    TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, false, FState.Busy);
   }
 }

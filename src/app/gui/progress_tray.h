@@ -7,6 +7,7 @@
 
 #include "engine/progress_handler.h"
 #include "engine/progress_timers.h"
+#include "ui/info_windows.h"
 
 #include <QWidget>
 
@@ -38,6 +39,14 @@ struct TProgressTrayHooks {
   std::function<QString()> StopHint;
 };
 
+// The progress pop-up's state, kept by the pop-up: besides Busy and Shown,
+// whether the user closed it with its close image during the current run
+// (the run's tray watcher then no longer shows it; it asks and clears this
+// through the pop-up's TTrayProgressHost side).
+struct TProgressTrayState : TInfoWindowState {
+  bool ClosedByUser = false;
+};
+
 class TFormProgressTray : public QWidget, public TProgressView, public TTrayProgressHost {
   Q_OBJECT
 public:
@@ -52,7 +61,7 @@ public:
   void SetInitialLoadDone(bool Value);
   bool InitialLoadDone() const { return FInitialLoadDone; }
   void SetIsOnTop(bool OnTop);
-  bool IsOnTop() const { return FIsOnTop; }
+  const TProgressTrayState &State() const { return FState; }
   void ApplyTexts();
 
   // The run controls, as the main window's follow pause, resume and stop:
@@ -105,6 +114,7 @@ private:
   QToolButton *FPause = nullptr;
   QToolButton *FStop = nullptr;
   QPushButton *FButton1 = nullptr;
+  TProgressTrayState FState;
   bool FIsOnTop = false;
   bool FInitialLoadDone = false;
   bool FActive = false;

@@ -19,15 +19,11 @@ TFormUpdateAvailable::TFormUpdateAvailable() {
   FLayout = new QVBoxLayout(this);
   FLayout->setContentsMargins(1, 1, 1, 1);
   FLayout->setSpacing(0);
-  InfoWindowHooks().UpdateAvailableBusy = false;
-  InfoWindowHooks().UpdateAvailableShown = false;
 }
 
 TFormUpdateAvailable::~TFormUpdateAvailable() {
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
-  InfoWindowHooks().UpdateAvailableShown = false;
-  InfoWindowHooks().UpdateAvailableBusy = false;
 }
 
 void TFormUpdateAvailable::ShowNotice(QWidget *Content) {
@@ -42,19 +38,19 @@ void TFormUpdateAvailable::ShowNotice(QWidget *Content) {
     FLayout->addWidget(Content);
     Content->show();
   }
-  TInfoWindowUtils::ShowHideInfoWindow(this, true, InfoWindowHooks().UpdateAvailableBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, true, FState.Busy);
 }
 
 void TFormUpdateAvailable::HideNotice() {
-  TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().UpdateAvailableBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, false, FState.Busy);
 }
 
 bool TFormUpdateAvailable::NoticeShown() const {
-  return InfoWindowHooks().UpdateAvailableShown;
+  return FState.Shown;
 }
 
 void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
-  InfoWindowHooks().UpdateAvailableShown = true;
+  FState.Shown = true;
   CurrentInfoWindow = this;
   // The head's options and close pictures from the chosen pack's tray
   // pictures (the custom pack's own files among them).
@@ -63,7 +59,7 @@ void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
 }
 
 void TFormUpdateAvailable::closeEvent(QCloseEvent *Event) {
-  InfoWindowHooks().UpdateAvailableShown = false;
+  FState.Shown = false;
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
   QWidget::closeEvent(Event);

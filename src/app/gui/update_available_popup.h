@@ -7,6 +7,7 @@
 // signals, taken up by the update windows).
 #pragma once
 
+#include "ui/info_windows.h"
 #include "update/gui/update_windows.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ public:
 
   // The content shown now (nullptr before the first notice).
   QWidget *Content() const { return FContent; }
+  const TInfoWindowState &State() const { return FState; }
 
 protected:
   void showEvent(QShowEvent *Event) override;
@@ -38,4 +40,5 @@ protected:
 private:
   QVBoxLayout *FLayout = nullptr;
   QPointer<QWidget> FContent;
+  TInfoWindowState FState;
 };

@@ -65,7 +65,6 @@ public:
 
   int CollapsedHeight() const { return FCollapsedHeight; }
   int ExpandedHeight() const { return FExpandedHeight; }
-  bool CurrentRunFinished() const { return bCurrentRunFinished; }
 
   // The handler's "<a:TARGET>" link markup as a rich-text label shows it.
   static QString RichText(const QString &LabelMarkup);

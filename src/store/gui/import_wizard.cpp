@@ -210,7 +210,7 @@ void TFormProfilesImport::BuildList() {
   bool ok = false;
   if (FLoadProfiles) {
     FLoadProfiles = false;
-    ok = FImport->Open(FImportedFilePath);
+    ok = FImport->Open(ImportedFilePath());
   } else {
     ok = FImport->ReadRows();
   }
