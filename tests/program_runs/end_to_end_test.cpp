@@ -3,9 +3,10 @@
 // them) plus a folder of hostile entries (names with a byte-order mark,
 // line breaks, invalid UTF-8 and 255 bytes; links inside, outside and
 // dangling; a FIFO; empty folders; hard links), run by the program in each
-// copy mode, every mode's profile in one start. Judged by rsync's checksum
-// comparison (no difference may remain) and by the run log (no error, no
-// false verification note, a readable block).
+// copy mode, a profile and a tree for each mode and several modes in one
+// start. Judged by rsync's checksum comparison (no difference may remain)
+// and by the run log (no error, no false verification note, a readable
+// block).
 #include "engine/run_log.h"
 #include "program_run.h"
 
@@ -106,48 +107,58 @@ protected:
       EXPECT_TRUE(TLogFunctions::LogToPlainText(block).contains("line\nbreak.txt"));
     }
   }
+
+  // Each of Modes is a profile with a tree of its own, all run in one
+  // start: no mode leaves a difference.
+  void ExpectNoDifferenceInEachMode(const QStringList &Modes) {
+    const auto moves = [](const QString &Mode) { return Mode == "_Move" || Mode == "_ExactMove"; };
+    for (const QString &mode : Modes) {
+      MakeSource(mode + "/src");
+      // What the source held before the run, for the modes that empty it.
+      if (moves(mode)) {
+        ASSERT_EQ(Tool("/bin/cp", {"-a", Path(mode + "/src"), Path(mode + "/expected")}), 0);
+      }
+      AddRow(mode, Path(mode + "/src"), Path(mode + "/dst"), mode, 0);
+    }
+    ASSERT_TRUE(RunTable());
+    const QString log = RunLog();
+    ExpectWellFormedLog(log);
+    const QString longName = QString(251, 'n') + ".txt";
+    for (const QString &mode : Modes) {
+      SCOPED_TRACE(mode.toStdString());
+      ExpectCleanBlock(log, mode, true);
+      // The move modes leave the source empty of files: the destination is
+      // judged against the tree as it was. A source name of 255 bytes goes to
+      // the trash under a shorter name (a ".trashinfo" beside it must fit),
+      // whose record keeps the whole name.
+      if (moves(mode)) {
+        const QString source = Path(mode + "/src/hostile/") + longName;
+        EXPECT_FALSE(QFile::exists(source));
+        bool recorded = false;
+        for (const QString &name : Trashed())
+          if (name.startsWith(QString(200, 'n')) &&
+              ReadText(Path("data/Trash/info/") + name + ".trashinfo").contains("Path=" + source))
+            recorded = true;
+        EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
+      }
+      EXPECT_EQ(Differences(Path(mode + (moves(mode) ? "/expected" : "/src")), Path(mode + "/dst")),
+                "");
+      if (mode == "_Synchronise") {
+        EXPECT_EQ(Differences(Path(mode + "/dst"), Path(mode + "/src")), "");
+      }
+    }
+  }
 };
 
-// Each mode is a profile with a tree of its own, all run in one start.
-TEST_F(EndToEndTest, EachCopyModeLeavesNoDifference) {
-  const QStringList modes = {"_SimpleCopy", "_ExactCopy", "_Mirroring",
-                             "_Move",       "_ExactMove", "_Synchronise"};
-  const auto moves = [](const QString &Mode) { return Mode == "_Move" || Mode == "_ExactMove"; };
-  for (const QString &mode : modes) {
-    MakeSource(mode + "/src");
-    // What the source held before the run, for the modes that empty it.
-    if (moves(mode)) {
-      ASSERT_EQ(Tool("/bin/cp", {"-a", Path(mode + "/src"), Path(mode + "/expected")}), 0);
-    }
-    AddRow(mode, Path(mode + "/src"), Path(mode + "/dst"), mode, 0);
-  }
-  ASSERT_TRUE(RunTable());
-  const QString log = RunLog();
-  ExpectWellFormedLog(log);
-  const QString longName = QString(251, 'n') + ".txt";
-  for (const QString &mode : modes) {
-    SCOPED_TRACE(mode.toStdString());
-    ExpectCleanBlock(log, mode, true);
-    // The move modes leave the source empty of files: the destination is
-    // judged against the tree as it was. A source name of 255 bytes goes to
-    // the trash under a shorter name (a ".trashinfo" beside it must fit),
-    // whose record keeps the whole name.
-    if (moves(mode)) {
-      const QString source = Path(mode + "/src/hostile/") + longName;
-      EXPECT_FALSE(QFile::exists(source));
-      bool recorded = false;
-      for (const QString &name : Trashed())
-        if (name.startsWith(QString(200, 'n')) &&
-            ReadText(Path("data/Trash/info/") + name + ".trashinfo").contains("Path=" + source))
-          recorded = true;
-      EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
-    }
-    EXPECT_EQ(Differences(Path(mode + (moves(mode) ? "/expected" : "/src")), Path(mode + "/dst")),
-              "");
-    if (mode == "_Synchronise") {
-      EXPECT_EQ(Differences(Path(mode + "/dst"), Path(mode + "/src")), "");
-    }
-  }
+// The modes that leave the source as it was, in one start.
+TEST_F(EndToEndTest, TheCopyingModesLeaveNoDifference) {
+  ExpectNoDifferenceInEachMode({"_SimpleCopy", "_ExactCopy", "_Mirroring"});
+}
+
+// The modes that change the source, in one start (kept apart from the
+// others so that neither test comes near the time limit of one test).
+TEST_F(EndToEndTest, TheMovingAndSynchronisingModesLeaveNoDifference) {
+  ExpectNoDifferenceInEachMode({"_Move", "_ExactMove", "_Synchronise"});
 }
 
 // A second run of an exact copy after changes on both sides: the

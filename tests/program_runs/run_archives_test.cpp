@@ -284,15 +284,16 @@ TEST_F(RunArchivesTest, LinksInTheSourceAreStoredAsLinksInBothArchiveTypes) {
                {"inlink", "a.txt"}};
   for (const auto &link : links)
     ASSERT_EQ(::symlink(link.Target, Raw(QStringLiteral("src/") + link.Name).constData()), 0);
+  // Both archive types are profiles of one start.
+  for (const QString type : {"7z", "zip"})
+    AddRow("Links " + type, Path("src"), Path("dst-" + type), "_Compress", 0,
+           {"archivetype=" + type});
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+  const QString log = RunLog();
   for (const QString type : {"7z", "zip"}) {
     SCOPED_TRACE(type.toStdString());
-    profiles_.clear();
-    AddProfile("Links", Path("src"), Path("dst-" + type), "_Compress", {"archivetype=" + type});
-    WriteProfiles();
-    QDir(Settings() + "logs").removeRecursively();
-
-    ASSERT_EQ(RunProfiles({"Links"}), 0) << Problems(RunLog());
-
+    const QString block = BlockOf(log, "Links " + type);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
     const QString archive = Path("dst-" + type + "/src." + type);
     ASSERT_EQ(SevenZip({"t", archive}), 0);
     QByteArray listing;
@@ -315,7 +316,7 @@ TEST_F(RunArchivesTest, LinksInTheSourceAreStoredAsLinksInBothArchiveTypes) {
     EXPECT_EQ(LinkTarget(QFile::encodeName(out + "/inlink")), "a.txt");
     EXPECT_EQ(ReadText(out + "/inlink"), "mine");
     EXPECT_EQ(ReadText(Path("elsewhere/secret.txt")), "outside secret");
-    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
   }
 }
 

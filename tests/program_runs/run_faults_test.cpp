@@ -211,7 +211,6 @@ TEST_F(RunFaultsTest, AFolderWithAWrongTimeIsCorrectedWhenNothingIsCopiedIntoIt)
                {"Exact-idle", "_ExactCopy", false},
                {"Simple-busy", "_SimpleCopy", true},
                {"Exact-busy", "_ExactCopy", true}};
-  QStringList names;
   for (const auto &c : cases) {
     const QString root = QString::fromLatin1(c.Name) + "/";
     File(root + "src/sub/a.txt", "a");
@@ -222,11 +221,9 @@ TEST_F(RunFaultsTest, AFolderWithAWrongTimeIsCorrectedWhenNothingIsCopiedIntoIt)
     SetTime(root + "dst/sub/a.txt", 1500000000);
     SetTime(root + "src/sub", 1600000000);
     SetTime(root + "dst/sub", 1700000000);
-    AddProfile(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode);
-    names << c.Name;
+    AddRow(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode, kAnyStatus);
   }
-  WriteProfiles();
-  ASSERT_NE(RunProfiles(names), -1);
+  ASSERT_TRUE(RunTable());
   const QString log = RunLog();
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -243,12 +240,11 @@ TEST_F(RunFaultsTest, TheSnapshotOptionInAModeThatNeedsTheLiveFilesIsNamed) {
   QStringList names;
   for (const QString mode : {"_Move", "_ExactMove", "_Synchronise", "_ExactCompress"}) {
     File(mode + "/src/a.txt", "a");
-    AddProfile(mode, Path(mode + "/src"), Path(mode + "/dst"), mode,
-               {"volumeshadowcopyenabled=1", "archivetype=7z"});
+    AddRow(mode, Path(mode + "/src"), Path(mode + "/dst"), mode, kAnyStatus,
+           {"volumeshadowcopyenabled=1", "archivetype=7z"});
     names << mode;
   }
-  WriteProfiles();
-  ASSERT_NE(RunProfiles(names), -1);
+  ASSERT_TRUE(RunTable());
   const QString log = RunLog();
   for (const QString &mode : names) {
     SCOPED_TRACE(mode.toStdString());
