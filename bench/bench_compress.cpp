@@ -90,6 +90,8 @@ BENCHMARK(BM_Compress7z)
     ->ArgNames({"level", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    // The processor time of every thread, the compressor's included.
+    ->MeasureProcessCPUTime()
     ->Iterations(1);
 
 } // namespace

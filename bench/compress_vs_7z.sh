@@ -10,14 +10,17 @@
 # an ext4 without discard (see timing.sh); before every timed run the
 # archive the run before made is removed, the file system flushed and the
 # page cache dropped (as root); the two take turns, the first changing every
-# round. Prints each round's times with the load, the medians and sizes,
-# then the ratios (ours / 7z) last, of the medians and the median of the
-# rounds' ratios; the goal is at most 1.05 for time and within 1 % for size.
-# Usage: bench/compress_vs_7z.sh [build-dir]; KOVRA_BENCH_LEVELS="1" limits
-# the levels.
+# round. Prints each round's wall and processor times (ours: every thread of
+# the process over the step; 7z: its process, as the kernel counts it) with
+# the load, then the ratios (ours / 7z) last, wall and processor time alike:
+# of the medians, the median of the rounds' ratios and their spread, and the
+# sizes; the goal is at most 1.05 for time and within 1 % for size.
+# Usage: bench/compress_vs_7z.sh [build-dir] [rounds]; KOVRA_BENCH_LEVELS="1"
+# limits the levels.
 set -euo pipefail
 
 build_dir="${1:-build}"
+runs="${2:-5}"
 bench="$build_dir/bench/bench_compress"
 if [ ! -x "$bench" ]; then
   echo "missing $bench: build with Google Benchmark installed (libbenchmark-dev)" >&2
@@ -64,22 +67,21 @@ du -sh "$KOVRA_BENCH_TREE"
 sync -f "$work"
 threads_all="$(nproc)"
 levels="${KOVRA_BENCH_LEVELS:-1 5}"
-runs=3
 
-# ours LEVEL THREADS: "ms size" of one archive by the archive step.
+# ours LEVEL THREADS: "ms cpu-ms size" of one archive by the archive step.
 ours() {
   local csv
   csv=$("$bench" --benchmark_filter="BM_Compress7z/level:$1/threads:$2/" \
     --benchmark_repetitions=1 --benchmark_format=csv 2>/dev/null)
   grep '^"BM_Compress7z' <<<"$csv" | head -1 |
-    awk -F, '{ s = $8; gsub(/"/, "", s); printf "%.1f %d\n", $3 + 0, s }'
+    awk -F, '{ s = $8; gsub(/"/, "", s); printf "%.1f %.1f %d\n", $3 + 0, $4 + 0, s }'
 }
-# theirs LEVEL THREADS: "ms size" of one archive by `7z a`.
+# theirs LEVEL THREADS: "ms cpu-ms size" of one archive by `7z a`.
 theirs() {
-  local ms
-  ms=$(cd "$KOVRA_BENCH_TREE" && timed_ms 7z a -bd -t7z -m0=LZMA -mx="$1" -mmt="$2" \
+  local figures
+  figures=$(cd "$KOVRA_BENCH_TREE" && timed 7z a -bd -t7z -m0=LZMA -mx="$1" -mmt="$2" \
     "$KOVRA_BENCH_OUT/theirs.7z" .)
-  echo "$ms $(stat -c %s "$KOVRA_BENCH_OUT/theirs.7z")"
+  echo "$figures $(stat -c %s "$KOVRA_BENCH_OUT/theirs.7z")"
 }
 
 echo "== $runs rounds, each level and thread count (ms, bytes)"
@@ -90,27 +92,28 @@ for level in $levels; do
       load=$(load_now)
       for side in $(rotated "$round" ours theirs); do
         fresh_start "$KOVRA_BENCH_OUT/ours.7z" "$KOVRA_BENCH_OUT/theirs.7z"
-        read -r ms size < <("$side" "$level" "$threads")
-        declare "${side}_ms=$ms" "${side}_size=$size"
+        read -r ms cpu size < <("$side" "$level" "$threads")
+        declare "${side}_ms=$ms" "${side}_cpu=$cpu" "${side}_size=$size"
       done
-      echo "level $level threads $threads round $round (load $load): ours $ours_ms ms $ours_size bytes," \
-        "7z a $theirs_ms ms $theirs_size bytes" >&2
-      echo "$level $threads $ours_ms $ours_size $theirs_ms $theirs_size $load" >>"$work/figures.txt"
+      echo "level $level threads $threads round $round (load $load): ours $ours_ms ms (CPU $ours_cpu ms)" \
+        "$ours_size bytes, 7z a $theirs_ms ms (CPU $theirs_cpu ms) $theirs_size bytes" >&2
+      echo "$level $threads $ours_ms $ours_size $theirs_ms $theirs_size $load $ours_cpu $theirs_cpu" \
+        >>"$work/figures.txt"
     done
   done
 done
 fresh_start "$KOVRA_BENCH_OUT/ours.7z" "$KOVRA_BENCH_OUT/theirs.7z"
 
-echo "== ratios ours / 7z (level threads: time of the medians, the rounds' ratios' median; size)"
+echo "== ratios ours / 7z, medians of $runs rounds (wall and CPU: of the medians, the median of the" \
+  "rounds' ratios and their spread; size)"
 for level in $levels; do
   for threads in 1 "$threads_all"; do
     rows=$(awk -v l="$level" -v t="$threads" '$1 == l && $2 == t' "$work/figures.txt")
-    o=$(awk '{ print $3 }' <<<"$rows" | median) t=$(awk '{ print $5 }' <<<"$rows" | median)
-    rs=$(awk '{ printf "%.3f\n", $3 / $5 }' <<<"$rows")
+    column() { awk -v c="$1" '{ printf "%s ", $c }' <<<"$rows"; }
     size=$(awk '{ print $4 / $6 }' <<<"$rows" | median)
-    echo "level $level threads $threads: time $(ratio "$o" "$t" 3) ($o ms against $t ms; rounds' median" \
-      "$(median <<<"$rs"), rounds $(range <<<"$rs")) size $(ratio "$size" 1 4)" \
-      "(load $(awk '{ print $7 }' <<<"$rows" | range))"
+    echo "level $level threads $threads: $(compared wall "$(column 3)" "$(column 5)" 3);" \
+      "$(compared CPU "$(column 8)" "$(column 9)" 3); size $(ratio "$size" 1 4)" \
+      "(load $(column 7 | range))"
   done
 done
 echo "== measured in $where; $(cache_note); load at the end $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -55,6 +55,7 @@ root="$(mktemp -d "${TMPDIR:-/tmp}/kovra-idle-XXXXXX")"
 xvfb_pid=""
 wm_pid=""
 program_pid=""
+runtime=""
 stop_all() {
   for pid in $program_pid $wm_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
@@ -62,7 +63,7 @@ stop_all() {
   done
   program_pid=""; wm_pid=""; xvfb_pid=""
 }
-trap 'stop_all; rm -rf -- "$root"' EXIT
+trap 'stop_all; rm -rf -- "$root" ${runtime:+"$runtime"}' EXIT
 
 # cpu_ns PID: the time the process's threads ran, in nanoseconds, as the
 # scheduler counts it (/proc/<pid>/task/*/schedstat). The tick-sampled
@@ -92,8 +93,11 @@ write_profiles() {
 measure_once() {
   local program="$1" home
   home="$(mktemp -d "$root/home-XXXXXX")"
-  mkdir -p "$home/home" "$home/config/Kovra" "$home/data" "$home/run"
-  chmod 700 "$home/run"
+  mkdir -p "$home/home" "$home/config/Kovra" "$home/data"
+  # The runtime folder short, in /tmp: the program refuses one where its
+  # socket's path would pass 107 bytes, and $TMPDIR may lie deep.
+  runtime="$(mktemp -d /tmp/kvrun-XXXXXX)"
+  chmod 700 "$runtime"
   printf '[settings]\r\nlanguage=1\r\nshowsplashscreen=0\r\nautoupdaterenabled=0\r\nmsgboxcountdown=1\r\ncorrectshutdown=1\r\n' \
     >"$home/config/Kovra/settings.dat"
   write_profiles >"$home/config/Kovra/profiles.dat"
@@ -117,7 +121,7 @@ measure_once() {
     fi
   fi
   QT_QPA_PLATFORM="$platform" HOME="$home/home" XDG_CONFIG_HOME="$home/config" \
-    XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "${isolate[@]}" "$program" >/dev/null 2>&1 &
+    XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$runtime" "${isolate[@]}" "$program" >/dev/null 2>&1 &
   program_pid=$!
   # The start and its first steps (the list, the labels, the watches'
   # start-up phase) are over well before this.
@@ -128,7 +132,8 @@ measure_once() {
   sleep "$seconds"
   after="$(cpu_ns "$program_pid")"
   stop_all
-  rm -rf -- "$home"
+  rm -rf -- "$home" "$runtime"
+  runtime=""
   share="$(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f\n", t / s / 1e7 }')"
 }
 
@@ -153,5 +158,6 @@ echo "$profiles profiles ($scheduled scheduled, none due), ${seconds} s a round 
   "$display_kind, ${isolate:+mounts of its own, }load $load_range on $(nproc) processors"
 for program in "$@"; do
   m="$(printf '%s\n' ${results[$program]} | median)"
-  echo "$program: median ${m} % of one processor; rounds: ${results[$program]}"
+  echo "$program: median ${m} % of one processor (rounds $(range <<<"${results[$program]}"));" \
+    "rounds: ${results[$program]}"
 done

@@ -3,7 +3,9 @@
 // the first rows of the folder show (the tree's top item and the list's
 // first entries), the milliseconds until the folder's listing is complete,
 // then the milliseconds that checking the whole folder takes on the main
-// thread once nothing else is pending. Usage: kv_include_exclude_open FOLDER
+// thread once nothing else is pending; then three more lines, the processor
+// time of the whole process (every thread) over the same three spans, in
+// ms. Usage: kv_include_exclude_open FOLDER
 #include "editor/include_exclude_form.h"
 #include "shared/startup_state.h"
 
@@ -13,6 +15,18 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <time.h>
+
+namespace {
+
+// The processor time of the whole process (every thread), in ms.
+double CpuMs() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
   if (argc != 2) {
@@ -34,17 +48,20 @@ int main(int argc, char **argv) {
 
   QElapsedTimer clock;
   qint64 firstRows = -1;
+  double cpuStart = 0, firstRowsCpu = 0;
   // The first rows show once the list holds entries of the folder.
   auto check = [&] {
     if (firstRows < 0 && form.RootReady() &&
         form.ListProxy()->rowCount(form.ListView()->rootIndex()) > 0) {
       firstRows = clock.elapsed();
+      firstRowsCpu = CpuMs() - cpuStart;
       app.quit();
     }
   };
   QObject::connect(&form, &TFormProfileSettingsIncludeExclude::RootLoaded, &app, check);
   QObject::connect(&form, &TFormProfileSettingsIncludeExclude::FolderListed, &app, check);
   clock.start();
+  cpuStart = CpuMs();
   form.show();
   check();
   if (firstRows < 0)
@@ -54,13 +71,17 @@ int main(int argc, char **argv) {
     app.processEvents(QEventLoop::WaitForMoreEvents);
   app.processEvents();
   const qint64 complete = clock.elapsed();
+  const double completeCpu = CpuMs() - cpuStart;
 
   clock.restart();
+  cpuStart = CpuMs();
   const QModelIndex root = form.TreeProxy()->IndexOfPath(form.RootFolder());
   form.TreeProxy()->setData(root, Qt::Checked, Qt::CheckStateRole);
   app.processEvents();
   const qint64 checkRoot = clock.elapsed();
-  std::printf("%lld\n%lld\n%lld\n", static_cast<long long>(firstRows),
-              static_cast<long long>(complete), static_cast<long long>(checkRoot));
+  const double checkRootCpu = CpuMs() - cpuStart;
+  std::printf("%lld\n%lld\n%lld\n%.1f\n%.1f\n%.1f\n", static_cast<long long>(firstRows),
+              static_cast<long long>(complete), static_cast<long long>(checkRoot), firstRowsCpu,
+              completeCpu, checkRootCpu);
   return 0;
 }

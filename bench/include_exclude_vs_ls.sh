@@ -7,7 +7,10 @@
 # ext4 without discard (see timing.sh), flushed before the rounds; both only
 # read it, with a warm cache (one untimed run of each first). The two take
 # turns, the first changing every round; each round is printed with the
-# load, then the medians.
+# load, wall and processor time (the editor's: its whole process over each
+# span; ls's: its process), then the medians and each ratio to ls, wall and
+# processor time alike: of the medians, the median of the rounds' ratios
+# and their spread.
 # Usage: bench/include_exclude_vs_ls.sh [build-dir] [runs]
 set -euo pipefail
 
@@ -35,37 +38,42 @@ sync -f "$work"
 
 ls "$tree" >/dev/null
 "$program" "$tree" >/dev/null
+declare -A walls cpus
+# side_ls: one "ls" of the folder, wall and processor time.
 side_ls() {
-  local start end
-  start=$(date +%s%N)
-  ls "$tree" >/dev/null
-  end=$(date +%s%N)
-  ls_all+="$(awk -v ns="$((end - start))" 'BEGIN { printf "%.1f", ns / 1e6 }') "
+  local ms cpu figures
+  figures=$(timed ls "$tree")
+  read -r ms cpu <<<"$figures"
+  walls[ls]+="$ms " cpus[ls]+="$cpu "
 }
+# side_editor: the editor's three spans, wall and processor time.
 side_editor() {
-  local first complete check
-  { read -r first; read -r complete; read -r check; } < <("$program" "$tree")
-  open_all+="$first " complete_all+="$complete " check_all+="$check "
+  local first complete check first_cpu complete_cpu check_cpu
+  { read -r first; read -r complete; read -r check; read -r first_cpu; read -r complete_cpu
+    read -r check_cpu; } < <("$program" "$tree")
+  walls[first]+="$first " walls[complete]+="$complete " walls[check]+="$check "
+  cpus[first]+="$first_cpu " cpus[complete]+="$complete_cpu " cpus[check]+="$check_cpu "
 }
-ls_all="" open_all="" complete_all="" check_all="" loads=""
+last() { awk '{ print $NF }' <<<"$1"; }
+loads=""
 for round in $(seq "$runs"); do
   load=$(load_now)
   for side in $(rotated "$round" ls editor); do "side_$side"; done
-  echo "round $round (load $load): ls $(awk '{ print $NF }' <<<"$ls_all") ms; editor: first rows, listing complete," \
-    "check root: $(awk '{ print $NF }' <<<"$open_all") $(awk '{ print $NF }' <<<"$complete_all")" \
-    "$(awk '{ print $NF }' <<<"$check_all") ms" >&2
+  echo "round $round (load $load): ls $(last "${walls[ls]}") ms (CPU $(last "${cpus[ls]}") ms);" \
+    "editor: first rows $(last "${walls[first]}") ms (CPU $(last "${cpus[first]}") ms), listing" \
+    "complete $(last "${walls[complete]}") ms (CPU $(last "${cpus[complete]}") ms), check root" \
+    "$(last "${walls[check]}") ms (CPU $(last "${cpus[check]}") ms)" >&2
   loads+="$load "
 done
 
-ls_ms=$(median <<<"$ls_all")
-open_avg=$(median <<<"$open_all")
-complete_avg=$(median <<<"$complete_all")
-check_avg=$(median <<<"$check_all")
-echo "(medians of $runs rounds; load $(range <<<"$loads"); measured in $where; page cache warm)"
-echo "ls of 100,000 entries:        ${ls_ms} ms"
-echo "editor first rows:            ${open_avg} ms"
-echo "editor listing complete:      ${complete_avg} ms"
-echo "checking the root (main):     ${check_avg} ms"
-awk -v a="$open_avg" -v b="$ls_ms" 'BEGIN { printf "ratio first rows / ls:        %.2f\n", a / b }'
-awk -v a="$complete_avg" -v b="$ls_ms" 'BEGIN { printf "ratio listing complete / ls:  %.2f\n", a / b }'
-awk -v a="$check_avg" -v b="$ls_ms" 'BEGIN { printf "ratio check root / ls:        %.2f\n", a / b }'
+echo "(medians of $runs rounds; load $(range <<<"$loads") (one minute, at each round's start);" \
+  "measured in $where; page cache warm)"
+for what in "ls ls of 100,000 entries" "first editor first rows" "complete editor listing complete" \
+  "check checking the root (main)"; do
+  printf '%-30s %s ms (CPU %s ms)\n' "${what#* }:" "$(median <<<"${walls[${what%% *}]}")" \
+    "$(median <<<"${cpus[${what%% *}]}")"
+done
+for what in "first first rows" "complete listing complete" "check check root"; do
+  echo "${what#* } / ls: $(compared wall "${walls[${what%% *}]}" "${walls[ls]}");" \
+    "$(compared CPU "${cpus[${what%% *}]}" "${cpus[ls]}")"
+done

@@ -19,8 +19,11 @@
 # The program starts its command-line run about 4 s after its own start, as
 # its rules say; that delay is measured each round with a profile that has
 # nothing to do and taken off the program's times of that round, so the
-# figures show the work. Peak memory is the largest resident set of each
-# process.
+# figures show the work (its processor time is taken off the program's
+# processor time as well). Every figure gives the processor time (user and
+# system of the process and what it waited for, as the kernel counts them)
+# beside the wall time, and each ratio both, with the rounds' spread. Peak
+# memory is the largest resident set of each process.
 #
 # Targets (the work, without the start delay), all printed as ratios at the end:
 #   first copy, one worker, verification off      <= 1.1 x cp -a
@@ -94,20 +97,23 @@ mkdir -p "$src"
 # program reads 0 as its default of 250 MiB, more than the small files hold.
 program_settings mtmincopyvolume=1
 
-declare -A times rss loads round_ms
-record() { # LABEL "ms rss": one figure; a label of the program has the round's start delay taken off
-  local label="$1" ms kib now
-  read -r ms kib _ <<<"$2"
+declare -A times cpus rss loads round_ms round_cpu
+record() { # LABEL "ms rss cpu": one figure; a label of the program has the round's start delay taken off
+  local label="$1" ms kib cpu now
+  read -r ms kib cpu <<<"$2"
   # measure failed (its command did): its message is above.
-  [[ "$ms" =~ ^[0-9]+$ && "$kib" =~ ^[0-9]+$ ]] || { echo "no figures for $label" >&2; exit 1; }
+  [[ "$ms" =~ ^[0-9]+$ && "$kib" =~ ^[0-9]+$ && "$cpu" =~ ^[0-9]+$ ]] ||
+    { echo "no figures for $label" >&2; exit 1; }
   now=$(load_now)
   # Below zero where the work is smaller than the start delay's spread.
-  case "$label" in kovra*) ms=$((ms - delay)) ;; esac
+  case "$label" in kovra*) ms=$((ms - delay)) cpu=$((cpu - delay_cpu)) ;; esac
   times[$label]+="$ms "
+  cpus[$label]+="$cpu "
   loads[$label]+="$now "
   round_ms[$label]=$ms
+  round_cpu[$label]=$cpu
   if [ -z "${rss[$label]:-}" ] || [ "$kib" -gt "${rss[$label]}" ]; then rss[$label]=$kib; fi
-  echo "  $label: $ms ms, peak $kib KiB (load $now)" >&2
+  echo "  $label: $ms ms (CPU $cpu ms), peak $kib KiB (load $now)" >&2
 }
 run_kovra() { # LABEL PROFILE [options...]: into a fresh destination
   local label="$1" name="$2"
@@ -117,13 +123,16 @@ run_kovra() { # LABEL PROFILE [options...]: into a fresh destination
 }
 # copied LABEL SOURCE: the destination holds every file of SOURCE.
 copied() { expect_files "$dst" "$(find "$2" -type f | wc -l)" "$1"; }
-# The ratios of each round, by name: NAME A B [B2] (A / (B + B2)).
+# The ratios of each round, by name: NAME A B [B2] (A / (B + B2)), of the
+# wall time and (NAME-cpu) of the processor time.
 declare -A round_ratios
 round_ratio() {
   local name="$1" a="${round_ms[$2]:-}" b="${round_ms[$3]:-}" b2=0
-  [ -z "${4:-}" ] || b2="${round_ms[$4]:-0}"
+  local ca="${round_cpu[$2]:-}" cb="${round_cpu[$3]:-}" cb2=0
+  [ -z "${4:-}" ] || b2="${round_ms[$4]:-0}" cb2="${round_cpu[$4]:-0}"
   [ -n "$a" ] && [ -n "$b" ] || return 0
   round_ratios[$name]+="$(ratio "$a" $((b + b2))) "
+  round_ratios[$name-cpu]+="$(ratio "$ca" $((cb + cb2))) "
 }
 
 # The sides of a round; each starts from a fresh destination. A side that
@@ -136,10 +145,10 @@ start_delay() {
   local figures kib
   fresh_start "$dst"
   figures=$(measure "$kovra" -runprofile Idle -nopreview -exit)
-  read -r delay kib _ <<<"$figures"
+  read -r delay kib delay_cpu <<<"$figures"
   [ "$kib" -le "$idle_kib" ] || idle_kib=$kib
-  echo "  start delay: $delay ms (load $(load_now))" >&2
-  delays+="$delay "
+  echo "  start delay: $delay ms (CPU $delay_cpu ms) (load $(load_now))" >&2
+  delays+="$delay " delay_cpus+="$delay_cpu "
 }
 side_cp() {
   fresh_start "$dst"; record "cp -a" "$(measure cp -a "$src" "$dst")"; copied "cp -a" "$src"
@@ -201,7 +210,7 @@ sides=()
 [ "$files" -gt 0 ] && sides+=(cp one rsync defaults workers 7z archive)
 [ "$large_mib" -gt 0 ] && sides+=(cp_large kovra_large)
 [ "$real_tree" != "-" ] && sides+=(rsync_real kovra_real)
-delays=""
+delays="" delay_cpus=""
 for round in $(seq "$rounds"); do
   echo "== round $round of $rounds: $(uptime)" >&2
   start_delay
@@ -234,30 +243,36 @@ if [ "$million" -gt 0 ]; then
   fresh_start "$dst"
 fi
 ms() { echo "${times[$1]}" | median; }
+cpu_ms() { echo "${cpus[$1]}" | median; }
 per_entry() { awk -v k="$1" -v n="$2" 'BEGIN { if (n <= 0) n = 1; printf "%.2f", k / n }'; }
-# show_ratio TEXT NAME A B [B2] GOAL: the ratio of the medians and the median
-# of the rounds' ratios.
+# show_ratio TEXT NAME A B [B2] GOAL: the ratio of the medians, the median
+# of the rounds' ratios and their spread, of the wall and the processor time.
 show_ratio() {
-  local text="$1" name="$2" a b goal="${*: -1}"
-  a=$(ms "$3")
-  b=$(ms "$4")
-  [ $# -eq 6 ] && b=$(awk -v x="$b" -v y="$(ms "$5")" 'BEGIN { print x + y }')
-  printf '%-52s = %s (rounds %s, median %s)  (%s)\n' "$text" "$(ratio "$a" "$b")" \
-    "$(range <<<"${round_ratios[$name]:-}")" "$(median <<<"${round_ratios[$name]:-}")" "$goal"
+  local text="$1" name="$2" a b ca cb goal="${*: -1}"
+  a=$(ms "$3") ca=$(cpu_ms "$3")
+  b=$(ms "$4") cb=$(cpu_ms "$4")
+  if [ $# -eq 6 ]; then
+    b=$(awk -v x="$b" -v y="$(ms "$5")" 'BEGIN { print x + y }')
+    cb=$(awk -v x="$cb" -v y="$(cpu_ms "$5")" 'BEGIN { print x + y }')
+  fi
+  printf '%-52s = wall %s (rounds %s, median %s), CPU %s (rounds %s, median %s)  (%s)\n' "$text" \
+    "$(ratio "$a" "$b")" "$(range <<<"${round_ratios[$name]:-}")" \
+    "$(median <<<"${round_ratios[$name]:-}")" "$(ratio "$ca" "$cb")" \
+    "$(range <<<"${round_ratios[$name-cpu]:-}")" "$(median <<<"${round_ratios[$name-cpu]:-}")" "$goal"
 }
 echo
 echo "== medians of $rounds rounds; the program's times have each round's start delay taken off"
 echo "== machine: $(nproc) processors; load at the end: $(uptime)"
 echo "== measured in $where; $(cache_note)"
-printf '%-32s %8s %12s %12s\n' tool "ms" "peak KiB" "load"
-echo "start delay (taken off)          $(median <<<"$delays")"
+printf '%-32s %8s %8s %12s %12s\n' tool "ms" "CPU ms" "peak KiB" "load"
+echo "start delay (taken off)          $(median <<<"$delays") (CPU $(median <<<"$delay_cpus"))"
 for label in "cp -a" "digest comparison" "rsync -a" "rsync -a -n --delete" "7z a" \
   "kovra, 1 worker" "kovra, defaults" "kovra, $workers workers" \
   "kovra, no-change exact copy" "kovra, archive" "cp -a, large file" "kovra, large file" \
   "rsync -a, real tree" "kovra, real tree, defaults" "cp -a, million" "rsync -a, million" \
   "kovra, million"; do
   [ -n "${times[$label]:-}" ] || continue
-  printf '%-32s %8s %12s %12s\n' "$label" "$(ms "$label")" "${rss[$label]}" \
+  printf '%-32s %8s %8s %12s %12s\n' "$label" "$(ms "$label")" "$(cpu_ms "$label")" "${rss[$label]}" \
     "$(echo "${loads[$label]}" | range)"
 done
 

@@ -8,8 +8,9 @@
 # should hold about what the serial one holds. The tree is made on an ext4
 # without discard (see timing.sh; removing a million files from a file
 # system that discards keeps the disk busy for many minutes after) and
-# flushed before the listing; each figure is the median of three runs, with
-# the load of each run.
+# flushed before the listing; each figure is the median of five runs, with
+# the load of each run, and their spread. A figure of memory, not of time:
+# no processor time is compared.
 # Usage: bench/listing_memory.sh [build-dir] [tree]
 set -euo pipefail
 
@@ -55,15 +56,15 @@ peak() { # KiB of the lister over $1 with $2 threads; the entries it listed go t
 }
 for threads in 4 1; do
   bases="" kibs=""
-  for run in 1 2 3; do
+  for run in $(seq 5); do
     load=$(load_now)
     base="$(peak "$work/empty" "$threads")"
     kib="$(peak "$tree" "$threads")"
     echo "  $threads thread(s), run $run (load $load): peak $kib KiB, $base KiB listing nothing" >&2
     bases+="$base " kibs+="$kib " loads+="$load "
   done
-  /usr/bin/python3 -c "import sys; t,k,b,n=sys.argv[1:]; print('%s thread(s): %s entries, peak %s KiB (%s KiB listing nothing), %.0f bytes per entry' % (t, n, k, b, (float(k)-float(b))*1024/int(n)))" \
-    "$threads" "$(median <<<"$kibs")" "$(median <<<"$bases")" "$(cat "$work/count")"
+  /usr/bin/python3 -c "import sys; t,k,b,n,r=sys.argv[1:]; print('%s thread(s): %s entries, peak %s KiB (runs %s KiB; %s KiB listing nothing), %.0f bytes per entry' % (t, n, k, r, b, (float(k)-float(b))*1024/int(n)))" \
+    "$threads" "$(median <<<"$kibs")" "$(median <<<"$bases")" "$(cat "$work/count")" "$(range <<<"$kibs")"
 done
-echo "(medians of 3 runs; load $(range <<<"$loads") (one minute, at each run's start), at the end" \
+echo "(medians of 5 runs; load $(range <<<"$loads") (one minute, at each run's start), at the end" \
   "$(cut -d' ' -f1-3 /proc/loadavg); measured in $where)"

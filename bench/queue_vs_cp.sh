@@ -23,6 +23,12 @@
 #   the named queue, and how much of it the command line's due times make;
 #   the group, which is the queue's own cost.
 #
+# Every figure gives the processor time (user and system of the process and
+# what it waited for, as the kernel counts them) beside the wall time, and
+# each per-profile cost both, with the rounds' spread: the command line's due
+# times wait, they do not work, so the processor time shows what the queue
+# costs whatever the machine's load.
+#
 # With a second program (an older build) both are timed in every round, one
 # after the other, and the table shows them side by side.
 #
@@ -43,11 +49,11 @@ fi
 
 program_work kovra-queue $((2 * $(small_tree_mib $((profiles * files))) + profiles * 8 + 256)) \
   $((2 * profiles * files + 4 * profiles + 20000))
-# The wall time alone, in ms; what the programs print goes to one file.
+# "ms cpu-ms" of one run; what the programs print goes to one file.
 wall() {
   local result
   result=$(measure sh -c 'exec "$@" 2>>"$0"' "$work/stderr.log" "$@") || return 1
-  echo "${result%% *}"
+  echo "${result%% *} ${result##* }"
 }
 
 src="$work/src"
@@ -66,15 +72,17 @@ source_files=$(find "$src" -type f | wc -l)
 names=()
 for i in $(seq "$profiles"); do names+=("P$i"); done
 
-declare -A times
-record() { # LABEL MS
-  if [ -z "$2" ]; then
+declare -A times cpus
+record() { # LABEL "MS CPU-MS"
+  local ms cpu
+  read -r ms cpu <<<"$2"
+  if [ -z "$ms" ] || [ -z "$cpu" ]; then
     echo "$1: no time; the programs printed:" >&2
     tail -20 "$work/stderr.log" >&2
     exit 1
   fi
-  times[$1]+="$2 "
-  echo "  $1: $2 ms" >&2
+  times[$1]+="$ms " cpus[$1]+="$cpu "
+  echo "  $1: $ms ms (CPU $cpu ms)" >&2
 }
 fresh() { fresh_start "$dst"; }
 copied() { # every source file arrived
@@ -111,9 +119,28 @@ done
 fresh
 loads+=("$(uptime | sed 's/.*load average: //')")
 
-median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 ms() { echo "${times[$1]}" | median; }
+cpu_ms() { echo "${cpus[$1]}" | median; }
 per() { awk -v a="$1" -v b="$2" -v n="$profiles" 'BEGIN { printf "%.1f", (a - b) / n }'; }
+# per_rounds "A1 A2 .." "B1 B2 ..": each round's (A - B) per profile, and
+# their spread: "median (rounds lo-hi)".
+per_rounds() {
+  local each
+  each=$(awk -v a="$1" -v b="$2" -v n="$profiles" 'BEGIN {
+    k = split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= k; i++) printf "%.1f ", (x[i] - y[i]) / n }')
+  echo "$(median <<<"$each") (rounds $(range <<<"$each"))"
+}
+# per_profile WHAT LABEL: LABEL's cost per profile beyond one profile
+# copying all trees, wall and processor time, of the medians and of the
+# rounds.
+per_profile() {
+  local tag="$2"
+  echo "wall $(per "$(ms "$tag: $1")" "$(ms "$tag: one profile")") ms, by rounds" \
+    "$(per_rounds "${times[$tag: $1]}" "${times[$tag: one profile]}") ms;" \
+    "CPU $(per "$(cpu_ms "$tag: $1")" "$(cpu_ms "$tag: one profile")") ms, by rounds" \
+    "$(per_rounds "${cpus[$tag: $1]}" "${cpus[$tag: one profile]}") ms"
+}
 
 due=$(awk -v n="$profiles" 'BEGIN { printf "%.1f", (n - 1) * 1000 / n }')
 echo
@@ -121,7 +148,7 @@ echo "== $profiles profiles of $files files ($source_files files), medians of $r
 load_list="$(printf ' | %s' "${loads[@]}")"
 echo "load averages (1, 5, 15 min) at each round and at the end:${load_list:2}"
 echo "measured in $where; $(cache_note)"
-printf '%-34s %10s\n' "cp -a, all trees" "$(ms "cp -a") ms"
+printf '%-34s %10s (CPU %s ms)\n' "cp -a, all trees" "$(ms "cp -a") ms" "$(cpu_ms "cp -a")"
 for program in "${programs[@]}"; do
   tag="$(label "$program")"
   delay=$(ms "$tag: start delay")
@@ -130,11 +157,15 @@ for program in "${programs[@]}"; do
   named=$(ms "$tag: names")
   echo
   echo "-- $tag ($program)"
-  printf '%-34s %10s\n' "start delay (nothing to copy)" "$delay ms"
-  printf '%-34s %10s  (copying: %s ms)\n' "one profile copying all trees" "$all ms" $((all - delay))
-  printf '%-34s %10s\n' "-rungroup of $profiles profiles" "$group ms"
-  printf '%-34s %10s\n' "-runprofile P1 .. P$profiles" "$named ms"
+  printf '%-34s %10s (CPU %s ms)\n' "start delay (nothing to copy)" "$delay ms" \
+    "$(cpu_ms "$tag: start delay")"
+  printf '%-34s %10s (CPU %s ms)  (copying: %s ms)\n' "one profile copying all trees" "$all ms" \
+    "$(cpu_ms "$tag: one profile")" "$(awk -v a="$all" -v d="$delay" 'BEGIN { print a - d }')"
+  printf '%-34s %10s (CPU %s ms)\n' "-rungroup of $profiles profiles" "$group ms" \
+    "$(cpu_ms "$tag: group")"
+  printf '%-34s %10s (CPU %s ms)\n' "-runprofile P1 .. P$profiles" "$named ms" "$(cpu_ms "$tag: names")"
   echo "per profile beyond the copying:"
-  echo "  -runprofile P1 .. P$profiles   $(per "$named" "$all") ms, of which the command line's due times $due ms"
-  echo "  -rungroup (the queue's own)  $(per "$group" "$all") ms"
+  echo "  -runprofile P1 .. P$profiles   $(per_profile names "$tag"); of the wall, the command line's" \
+    "due times $due ms"
+  echo "  -rungroup (the queue's own)  $(per_profile group "$tag")"
 done

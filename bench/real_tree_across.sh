@@ -11,8 +11,10 @@
 # to its data on disk. The sides take turns in an order that shifts every
 # round. Printed: each run's wall and CPU time (user + system of the process
 # and its children) with the one-minute load, the medians, and the ratios of
-# the wall and of the CPU time with the rounds' spread. A second build
-# folder adds its program as a third side (an earlier build, say).
+# the wall and of the CPU time with the rounds' spread. The program's start
+# delay (about 4 s by its rules) is measured each round with a profile that
+# has nothing to do and taken off that round's wall and CPU time. A second
+# build folder adds its program as a third side (an earlier build, say).
 #
 # Target: wall <= 1.0 x rsync -a.
 #
@@ -44,26 +46,27 @@ dst="$work/dst"
 program_keep
 
 declare -A wall cpu loads round_wall round_cpu round_ratios
-delay=0 delays=""
+delay=0 delay_cpu=0 delays="" delay_cpus=""
 record() { # LABEL "wall cpu"
   local label="$1" w c now
   read -r w c <<<"$2"
   [[ "$w" =~ ^[0-9]+$ && "$c" =~ ^[0-9]+$ ]] || { echo "no figures for $label" >&2; exit 1; }
   now=$(load_now)
-  case "$label" in kovra*) w=$((w - delay)) ;; esac
+  case "$label" in kovra*) w=$((w - delay)) c=$((c - delay_cpu)) ;; esac
   wall[$label]+="$w " cpu[$label]+="$c " loads[$label]+="$now "
   round_wall[$label]=$w round_cpu[$label]=$c
   echo "  $label: wall $w ms, cpu $c ms (load $now)" >&2
 }
 copied() { expect_files "$dst" "$tree_files" "$1"; }
-# The program's start delay, timed with the idle profile (its CPU stays in).
+# The program's start delay, timed with the idle profile.
 start_delay() {
   fresh_start
-  local w c
-  read -r w c <<<"$(timed "$kovra" -runprofile Idle -nopreview -exit)"
-  delay=$w
-  delays+="$w "
-  echo "  start delay: $w ms" >&2
+  local w c figures
+  figures=$(timed "$kovra" -runprofile Idle -nopreview -exit)
+  read -r w c <<<"$figures"
+  delay=$w delay_cpu=$c
+  delays+="$w " delay_cpus+="$c "
+  echo "  start delay: $w ms (CPU $c ms)" >&2
 }
 side_rsync() {
   fresh_start "$dst"; record "rsync -a" "$(timed rsync -a "$tree/" "$dst/")"; copied "rsync -a"
@@ -101,11 +104,11 @@ fresh_start "$dst"
 
 med() { echo "$1" | median; }
 echo
-echo "== $tree copied across file systems, medians of $rounds rounds (the program's wall without its start delay)"
+echo "== $tree copied across file systems, medians of $rounds rounds (the program's wall and CPU without its start delay)"
 echo "== machine: $(nproc) processors; load at the end: $(uptime)"
 echo "== measured in $where; $(cache_note)"
 printf '%-32s %9s %9s %12s\n' side "wall ms" "cpu ms" "load"
-echo "start delay (taken off)          $(med "$delays")"
+printf '%-32s %9s %9s\n' "start delay (taken off)" "$(med "$delays")" "$(med "$delay_cpus")"
 for label in "rsync -a" "kovra, defaults" "kovra (other build), defaults"; do
   [ -n "${wall[$label]:-}" ] || continue
   printf '%-32s %9s %9s %12s\n' "$label" "$(med "${wall[$label]}")" "$(med "${cpu[$label]}")" \
@@ -113,11 +116,11 @@ for label in "rsync -a" "kovra, defaults" "kovra (other build), defaults"; do
 done
 echo
 show() { # TEXT NAME LABEL
-  printf '%-40s wall %s (rounds %s)  cpu %s (rounds %s)\n' "$1" \
-    "$(ratio "$(med "${wall[$3]}")" "$(med "${wall[rsync -a]}")")" \
-    "$(range <<<"${round_ratios[$2]}")" \
+  printf '%-40s wall %s (median of the rounds %s, rounds %s)  cpu %s (median of the rounds %s, rounds %s)\n' \
+    "$1" "$(ratio "$(med "${wall[$3]}")" "$(med "${wall[rsync -a]}")")" \
+    "$(median <<<"${round_ratios[$2]}")" "$(range <<<"${round_ratios[$2]}")" \
     "$(ratio "$(med "${cpu[$3]}")" "$(med "${cpu[rsync -a]}")")" \
-    "$(range <<<"${round_ratios[$2-cpu]}")"
+    "$(median <<<"${round_ratios[$2-cpu]}")" "$(range <<<"${round_ratios[$2-cpu]}")"
 }
 show "defaults / rsync -a (goal wall <= 1.00)" kovra "kovra, defaults"
 [ -z "$other" ] || show "other build / rsync -a" other "kovra (other build), defaults"

@@ -117,8 +117,11 @@ bench_cleanup() {
 
 # bench_place NAME MIB [INODES]: $work, a fresh folder where the script
 # measures, removed when the script ends. MIB and INODES size the image
-# where one is made (room for every tree the script holds at once). Says
-# where it measures on stderr, and sets $where to one line for the results.
+# where one is made (room for every tree the script holds at once); the
+# image gets room beyond MIB for what the file system keeps of its own (the
+# inode tables, 256 bytes an inode, the journal, the folders' blocks) and
+# keeps no blocks back for root, so MIB of files fit. Says where it measures
+# on stderr, and sets $where to one line for the results.
 bench_place() {
   local name="$1" mib="$2" inodes="${3:-}"
   local base="${KOVRA_BENCH_DIR:-${TMPDIR:-/tmp}}"
@@ -134,10 +137,11 @@ bench_place() {
     where="$work (ext4 mounted $options)"
   elif [ "$(id -u)" -eq 0 ] && [ "${KOVRA_BENCH_IMAGE:-1}" != 0 ]; then
     local image="$bench_root/ext4.img"
-    fallocate -l "${mib}M" "$image" 2>/dev/null || truncate -s "${mib}M" "$image"
+    local size=$((mib + ${inodes:-0} * 256 / 1048576 + mib / 16 + 160))
+    fallocate -l "${size}M" "$image" 2>/dev/null || truncate -s "${size}M" "$image"
     # The inode tables and the journal written now, not by a kernel thread
     # while the rounds run.
-    mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0,nodiscard \
+    mkfs.ext4 -q -F -m 0 -E lazy_itable_init=0,lazy_journal_init=0,nodiscard \
       ${inodes:+-N "$inodes"} "$image"
     bench_loop="$(losetup --find --show --direct-io=on "$image" 2>/dev/null ||
       losetup --find --show "$image")"
@@ -145,7 +149,7 @@ bench_place() {
     mount -t ext4 -o nodiscard "$bench_loop" "$bench_root/mnt"
     bench_mount="$bench_root/mnt"
     work="$bench_mount"
-    where="$work (an ext4 image of $mib MiB on $bench_loop, mounted $(findmnt -no OPTIONS "$work"); $(findmnt -no TARGET -T "$base") is $fstype with ${options})"
+    where="$work (an ext4 image of $size MiB on $bench_loop, mounted $(findmnt -no OPTIONS "$work"); $(findmnt -no TARGET -T "$base") is $fstype with ${options})"
   else
     work="$bench_root"
     where="$work ($fstype mounted $options)"
