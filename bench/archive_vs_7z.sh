@@ -36,7 +36,7 @@ method=LZMA
 [ "$level" != 0 ] || method=Copy
 
 tree_mib=$(small_tree_mib "$files")
-program_work archive-vs-7z $((2 * tree_mib + 256)) $((files + 20000))
+program_work archive-vs-7z $((2 * tree_mib + 256)) $(($(small_tree_inodes "$files") + 20000))
 
 src="$work/src"
 dst="$work/dst"

@@ -25,7 +25,8 @@ engine="$build_dir/bench/kv_copy_run"
 command -v rsync >/dev/null || { echo "rsync is not installed" >&2; exit 1; }
 
 . "$(dirname "$0")/timing.sh"
-bench_place copy-vs-cp $((2 * $(small_tree_mib "$files") + 2 * large_mib + 256)) $((2 * files + 20000))
+bench_place copy-vs-cp $((2 * $(small_tree_mib "$files") + 2 * large_mib + 256)) \
+  $((2 * $(small_tree_inodes "$files") + 20000))
 # The engine keeps its settings folder in a temporary folder.
 export TMPDIR="$work"
 

@@ -27,7 +27,7 @@ rounds="${3:-5}"
 kovra="$(kovra_program "$build_dir")"
 
 tree_mib=$(small_tree_mib "$files")
-program_work first-copy-vs-cp $((2 * tree_mib + 256)) $((2 * files + 20000))
+program_work first-copy-vs-cp $((2 * tree_mib + 256)) $((2 * $(small_tree_inodes "$files") + 20000))
 
 src="$work/src"
 dst="$work/dst"

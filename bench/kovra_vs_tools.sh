@@ -67,7 +67,7 @@ fi
 first_mib=$((2 * $(small_tree_mib "$files") + 2 * large_mib + 2 * real_mib + real_mib / 2))
 million_mib=$((2 * $(small_tree_mib "$million")))
 program_work kovra-vs-tools $(((first_mib > million_mib ? first_mib : million_mib) + 512)) \
-  $((2 * files + 2 * million + 2 * real_entries + 50000))
+  $((2 * $(small_tree_inodes "$files") + 2 * $(small_tree_inodes "$million") + 2 * real_entries + 50000))
 
 make_small_tree() { /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$1" "$2"; }
 entries_of() { find "$1" -mindepth 1 | wc -l; }

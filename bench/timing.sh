@@ -336,3 +336,7 @@ program_work() {
 # small_tree_mib FILES: MiB a tree of make_small_tree.py takes (a block of
 # 4 KiB a file, and its folders).
 small_tree_mib() { echo $(($1 * 4 / 1024 + $1 / 100 * 4 / 1024 + 16)); }
+
+# small_tree_inodes FILES: inodes a tree of make_small_tree.py takes (its
+# files, a folder for every 100 files and a parent for every 3,000).
+small_tree_inodes() { echo $(($1 + $1 / 100 + $1 / 3000 + 2)); }
