@@ -31,9 +31,12 @@ TFileDifferenceType SizeKind(const TListedEntry &S, const TListedEntry &D) {
   return S.Size > D.Size ? fdtFileSizeSourceBiggerThanDest : fdtFileSizeDestBiggerThanSource;
 }
 
-// Newer is newer by creation or by last write.
+// Newer is newer by last write. Creation times take no part: a copy cannot
+// be given its source's creation time here, so every copy this program made
+// is created after its source, and counting that would keep a file from
+// ever being updated again once it was copied.
 bool IsNewer(const TListedEntry &A, const TListedEntry &B) {
-  return A.BirthMs > B.BirthMs || A.ModifiedMs > B.ModifiedMs;
+  return A.ModifiedMs > B.ModifiedMs;
 }
 
 template <typename Compare>

@@ -93,8 +93,9 @@ TEST(ComparisonTest, SourceFormTable) {
        false, true, fdtBinarySourceNotEqualBinaryDest},
       {"guard: newer destination of another size", guarded, File(1, kT), File(2, kT + 1000), false,
        true, false, fdtFileSizeDestBiggerThanSource},
-      {"guard: newer destination by creation", guarded, File(1, kT, kT), File(2, kT, kT + 1), false,
-       true, false, fdtFileSizeDestBiggerThanSource},
+      {"guard: a destination created later but written earlier is replaced", guarded,
+       File(1, kT + 1000, kT), File(2, kT, kT + 9000), false, true, true,
+       fdtFileSizeDestBiggerThanSource},
       {"guard: older destination", guarded, File(1, kT + 1000), File(2, kT), false, true, true,
        fdtFileSizeDestBiggerThanSource},
       {"shift equal: exactly one hour", equalShift, File(1, kT + 3600000), File(1, kT), false, true,
@@ -126,6 +127,8 @@ TEST(ComparisonTest, SourceFormTable) {
 TEST(ComparisonTest, DestinationFormTable) {
   TComparisonSettings guarded = Settings(fcLastModificationDate);
   guarded.DoNotOverwriteNewer = true;
+  TComparisonSettings guardedBySize = Settings(fcFileSize);
+  guardedBySize.DoNotOverwriteNewer = true;
   const Case cases[] = {
       // "source" is the destination entry here, "destination" the source entry.
       {"dates: destination newer", Settings(fcLastModificationDate), File(1, kT + 1), File(1, kT),
@@ -152,8 +155,11 @@ TEST(ComparisonTest, DestinationFormTable) {
        fdtBinarySourceNotEqualBinaryDest},
       {"archive bit of the destination", Settings(fcArchiveBit), File(1, kT, kT, kT, true),
        File(1, kT), false, true, true, fdtSourceArchiveBitSet},
-      {"guard keeps a source newer by creation", guarded, File(1, kT + 5000, kT),
-       File(1, kT, kT + 9000), false, true, false, fdtDestNewerThanSource},
+      {"guard: a source created later but written earlier takes the newer destination",
+       guarded, File(1, kT + 5000, kT), File(1, kT, kT + 9000), false, true, true,
+       fdtDestNewerThanSource},
+      {"guard keeps a source written later", guardedBySize, File(3, kT + 5000, kT),
+       File(1, kT + 6000, kT + 9000), false, true, false, fdtFileSizeDestBiggerThanSource},
       {"guard lets a newer destination back", guarded, File(1, kT + 5000, kT + 5000),
        File(1, kT, kT), false, true, true, fdtDestNewerThanSource},
   };
