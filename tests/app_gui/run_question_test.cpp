@@ -428,8 +428,9 @@ TEST_F(RunQuestionTest, TheFileCountQuestionComesOnlyBeforeAPreviewAndWaitsForNo
       EXPECT_TRUE(count->MessageText().contains("More than 10")) << count->MessageText().toStdString();
       EXPECT_TRUE(count->CountdownRunning());
       EXPECT_EQ(count->DefaultButton(), count->Button(mbNo));
-      if (options)
+      if (options) {
         EXPECT_EQ(QApplication::activeWindow(), options) << "the options keep the focus";
+      }
       EXPECT_FALSE(QFile::exists(Path("many-dst/new.txt"))) << "nothing runs before the answer";
       count->CountdownTick();
       count->CountdownTick();

@@ -304,8 +304,9 @@ TEST_F(ProgramProfileFileTest, AWriterThatTruncatesAndStallsAroundExitLosesNoPro
     Prepare(program, {});
     program.start();
     ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
-    if (c.Change)
+    if (c.Change) {
       EXPECT_EQ(Run({"-disableprofiles", "P7"}), 0);
+    }
     // Cut inside a line, as a write in blocks leaves a file.
     qsizetype first = qsizetype(after.size() * c.Part);
     while (first > 0 && (after[first - 1] == '\n' || after[first - 1] == '\r'))

@@ -51,9 +51,10 @@ TEST_F(RunRootNamesTest, FoldersWhoseNamesAreNotUtf8RunAndKeepTheirBytes) {
         << saved.toPercentEncoding("/=\r\n[]").constData();
     EXPECT_TRUE(saved.contains("\r\ndestinationdir=" + destination + "/\r\n"))
         << saved.toPercentEncoding("/=\r\n[]").constData();
-    if (!c.Lines.isEmpty())
+    if (!c.Lines.isEmpty()) {
       EXPECT_TRUE(saved.contains("\r\n" + c.Lines))
           << saved.toPercentEncoding("/=\r\n[]").constData();
+    }
   }
 }
 
