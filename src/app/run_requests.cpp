@@ -183,7 +183,6 @@ bool TRunRequests::ReadyToExit(bool QueueIdle) const {
 void TRunRequests::Clear() {
   FWaiting.clear();
   FRunning.clear();
-  FExitRequested = false;
 }
 
 void TRunRequests::DropWaiting(const TProfileList &Profiles) {

@@ -100,8 +100,10 @@ public:
   // Every profile of the exit request was handed over or skipped and the
   // queue is idle.
   bool ReadyToExit(bool QueueIdle) const;
-  // Forgets everything (cancel of the whole queue); tracked profiles that
-  // waited did not run.
+  // Forgets the requests (cancel of the whole queue); tracked profiles that
+  // waited did not run. A close asked for stays: once the cancelled queue
+  // is idle, the program closes as asked, so a start that waits for it
+  // ends.
   void Clear();
 
   // A run of the profile ended (or the queue refused it). Only tracked

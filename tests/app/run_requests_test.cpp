@@ -188,8 +188,21 @@ TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {
   TRunRequests requests;
   EXPECT_TRUE(requests.Mark(Parse("-runprofile Nobody -exit"), list_).isEmpty());
   EXPECT_TRUE(requests.ReadyToExit(true));
+}
+
+// Cancelling the queue drops what waits, but not the close asked for: the
+// program closes once the queue is idle, and the profiles that never ran
+// make the status "not run".
+TEST_F(RunRequestsTest, ACancelledQueueStillEndsInTheCloseAskedFor) {
+  Clock::ScopedFixedTime at(start_);
+  TRunRequests requests;
+  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily -exit"), list_, true).size(), 1);
+  EXPECT_FALSE(requests.ReadyToExit(true));
   requests.Clear();
-  EXPECT_FALSE(requests.ExitRequested());
+  EXPECT_TRUE(requests.ExitRequested());
+  EXPECT_FALSE(requests.ReadyToExit(false));
+  EXPECT_TRUE(requests.ReadyToExit(true));
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeNotRun);
 }
 
 // A close asked for on its own ("-exit") waits for the requests taken
