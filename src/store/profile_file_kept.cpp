@@ -6,6 +6,7 @@
 #include "store/profile_file_parts.h"
 
 #include "platform/atomic_file.h"
+#include "platform/last_error.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/file_errors.h"
@@ -103,6 +104,7 @@ bool KeepOtherVersionOnConflict(const QString &File, const QByteArray &Bytes,
   Conflicts.removeDuplicates();
   const QString kept = KeepOtherVersion(File, Bytes);
   if (kept.isEmpty()) {
+    TLogWriteFailures::NoteUnsaved(File, platform::LastError());
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Another program changed profiles in \"%1\" that this program changed too "
                        "(%2), and its version could not be kept beside it: the profiles were not "

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 using namespace profilefile;
 
 namespace {
@@ -174,6 +176,8 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
     TLogsExceptions::LogException(e);
   }
   if (!current.Ini || !current.Steady) {
+    // Nothing was saved: whoever waits for the program's end hears of it.
+    TLogWriteFailures::NoteUnsaved(File, EAGAIN);
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("The profiles were not saved: \"%1\" could not be read as it is now (it "
                        "kept changing, or could not be read), and it is left as it is.")
@@ -402,6 +406,7 @@ bool TProfileUtilsSave::Profiles() {
       break;
     }
   }
+  TLogWriteFailures::NoteUnsaved(file, EAGAIN);
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("The profiles were not saved: another program kept replacing \"%1\" while "
                      "they were written, and it is left as it is.")

@@ -8,6 +8,7 @@
 #include "profile_test_support.h"
 
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "store/profile_file.h"
 #include "support/ini_sections.h"
 #include "support/test_scopes.h"
@@ -186,6 +187,31 @@ TEST_F(ProfileFileChangesTest, AProfileBothChangedGetsThisVersionAndTheOtherIsKe
   EXPECT_EQ(saved.value(QStringLiteral("favorite")), "1");
   EXPECT_EQ(saved.value(QStringLiteral("description")), "theirs2");
   EXPECT_EQ(KeptFiles().size(), 1);
+}
+
+// A save that cannot land is no save: a file that another program keeps
+// changing while it is read for the merge is left as that program wrote it,
+// and the file is named among the files not saved, so that a start waiting
+// for the program's end ("-exit") hears of it and its status is no success.
+TEST_F(ProfileFileChangesTest, ASaveOverAFileThatKeepsChangingIsNamedAsNotSaved) {
+  WriteFile(ProfilesFile(), Sections(0, 3));
+  Load();
+  WriteFile(ProfilesFile(), Sections(0, 4, QStringLiteral("theirs")));
+  Profile(QStringLiteral("P1"))->Description = QStringLiteral("ours");
+  (void)TLogWriteFailures::Take();
+  int reads = 0;
+  SetProfileFileReadHook([&] {
+    ++reads;
+    WriteFile(ProfilesFile(), Sections(0, 4, QStringLiteral("theirs %1").arg(reads)));
+  });
+  EXPECT_FALSE(TProfileUtilsSave::Profiles());
+  SetProfileFileReadHook({});
+  ASSERT_GT(reads, 0);
+  EXPECT_EQ(ReadFile(ProfilesFile()), Sections(0, 4, QStringLiteral("theirs %1").arg(reads)));
+  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].File, ProfilesFile());
+  EXPECT_TRUE(failures[0].Saved);
 }
 
 // A file another program is writing in place (it truncated the file and has
