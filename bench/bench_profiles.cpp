@@ -3,8 +3,8 @@
 // stay well under 100 ms. The save includes the flush of every file to disk.
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
-#include "store/profile_keys.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 #include "store/profile_list.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // line breaks and bytes that are not UTF-8 (held as lone surrogates).
 #include "editor/include_exclude_core.h"
 
-#include "platform/raw_names.h"
 #include "platform/atomic_file.h"
+#include "platform/raw_names.h"
 #include "store/list_entry.h"
 
 #include <QDataStream>

@@ -39,8 +39,7 @@ void TWizardShadowCopiesPage::ApplyCaptions() {
   // The two modes the snapshot serves, quoted by their names.
   const QString quote = QStringLiteral("\"");
   StaticText4->setText(t->StaticText4Opening + quote + CopyModeDisplayName(TCopyModes::_Move) +
-                       quote + QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') +
-                       quote + CopyModeDisplayName(TCopyModes::_Synchronise) + quote +
-                       QLatin1Char('.'));
+                       quote + QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') + quote +
+                       CopyModeDisplayName(TCopyModes::_Synchronise) + quote + QLatin1Char('.'));
   CheckBox26->setText(t->CheckBox26);
 }

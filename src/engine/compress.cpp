@@ -133,7 +133,8 @@ void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWrite
     if ((!folder || entry->bDirectoryEmpty) &&
         !Writer.HoldsName(entry->AddToArchiveName(), folder)) {
       // Stored under another name it would come back as another file.
-      CopyPaths::AdviceLine(Session, GeneralStrings()->ArchiveCannotHoldName, entry->sSourceDirItem());
+      CopyPaths::AdviceLine(Session, GeneralStrings()->ArchiveCannotHoldName,
+                            entry->sSourceDirItem());
       continue;
     }
     if (folder) {

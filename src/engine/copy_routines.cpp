@@ -364,7 +364,7 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
         Folder->EndStagedWrite();
     }
   } stagedWrite{!MakeWay && Dest.Folder && Dest.Folder->BeginStagedWrite() ? Dest.Folder.get()
-                                                                            : nullptr};
+                                                                           : nullptr};
   options.NewFolder = stagedWrite.Folder != nullptr;
   if (Entry.ListedTargetSize == TFileEntry_CopyProcess::kListedTargetNone) {
     // Planned onto no file: the copy takes the name only while it is free,
@@ -535,11 +535,10 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   bool same = true;
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
   struct stat copiedSource {};
-  const bool copied =
-      CopyFileWithProgress(Session, from, snapshot, to,
-                           Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                           SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource,
-                           makeWay);
+  const bool copied = CopyFileWithProgress(
+      Session, from, snapshot, to,
+      Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy, SourceEntry, plainCopy,
+      verify ? &same : nullptr, &copiedSource, makeWay);
   if (!copied) {
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.

@@ -15,7 +15,6 @@
 // cannot be read.
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 
-
 // False when either file is missing; otherwise whether the two files' digests
 // would agree, answered by comparing sizes and bytes. Raises like
 // FilesEqualByContent.

@@ -70,7 +70,6 @@ bool HasNonAscii(QByteArrayView Bytes) {
   return false;
 }
 
-
 QByteArray NormalisedListLine(const QString &Line) {
   // A marked entry holds the name's exact bytes ("\", line breaks, blanks
   // at its ends and bytes that are not UTF-8 included).

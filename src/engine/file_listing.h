@@ -94,8 +94,8 @@ public:
   // known), at the same index; see UnreadableError.
   std::vector<int> UnreadableErrors;
   // Entries whose details could not be read, other than folders that could
-  // not be opened (relative, raw): each is in UnreadableFolders too, which keeps it from being taken
-  // as missing; only the run log names them apart.
+  // not be opened (relative, raw): each is in UnreadableFolders too, which keeps it from being
+  // taken as missing; only the run log names them apart.
   std::vector<QByteArray> EntriesWithoutDetails;
   // Sockets, FIFOs and devices that were left out (relative, raw).
   std::vector<QByteArray> SkippedSpecialFiles;

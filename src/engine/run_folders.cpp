@@ -125,11 +125,10 @@ const TRunFolders &NoRunFolders() {
   return folders;
 }
 
-void TRunFolders::Reset(std::vector<TRunRoot> Roots,
-                        std::function<void(const QByteArray &Path)> Created,
-                        std::function<void(const QByteArray &Path, int Error,
-                                           const std::vector<QByteArray> &Lost)>
-                            NotPlaced) {
+void TRunFolders::Reset(
+    std::vector<TRunRoot> Roots, std::function<void(const QByteArray &Path)> Created,
+    std::function<void(const QByteArray &Path, int Error, const std::vector<QByteArray> &Lost)>
+        NotPlaced) {
   // What the previous run staged gets its name before its trees go (its
   // report needs no lock of ours).
   SetStaging(false);

@@ -71,11 +71,10 @@ public:
   // NotPlaced is told of a staged folder that could not get its name (its
   // path, errno, and the paths of the files copied into it that are in no
   // folder of that name now: they are gone again).
-  void Reset(std::vector<TRunRoot> Roots,
-             std::function<void(const QByteArray &Path)> Created = nullptr,
-             std::function<void(const QByteArray &Path, int Error,
-                                const std::vector<QByteArray> &Lost)>
-                 NotPlaced = nullptr);
+  void
+  Reset(std::vector<TRunRoot> Roots, std::function<void(const QByteArray &Path)> Created = nullptr,
+        std::function<void(const QByteArray &Path, int Error, const std::vector<QByteArray> &Lost)>
+            NotPlaced = nullptr);
   // Forgets everything (no run).
   void Clear() { Reset({}); }
 

@@ -51,8 +51,8 @@ void TProfileRun::CheckPathObligations() {
               TLogFunctions::ItemText(
                   FormatText(ListingStrings()->VersionsOffDriveName,
                              {HtmlEscape(p.RizeroDirObligationName()),
-                              HtmlEscape(TVolumeUtils::GetPathDriveName(
-                                  p.RizeroDirObligationCase(), p.RizeroDirectory()))}),
+                              HtmlEscape(TVolumeUtils::GetPathDriveName(p.RizeroDirObligationCase(),
+                                                                        p.RizeroDirectory()))}),
                   p.RizeroDirectory()),
           lkAdvice, *FSession, -1, false, false);
     // The list's profile shows whether its last run kept versions.

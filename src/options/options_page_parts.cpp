@@ -76,10 +76,10 @@ QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets) {
     // A label right before the next field is that field's caption, not the
     // end of this field's sentence: "Hours: [ ] Minutes: [ ]".
     const bool captionOfNext = i + 2 < widgets.size() && !IsWords(widgets[i + 2]);
-    QWidget *after = i + 1 < widgets.size() && qobject_cast<QLabel *>(widgets[i + 1]) &&
-                             !captionOfNext
-                         ? widgets[i + 1]
-                         : nullptr;
+    QWidget *after =
+        i + 1 < widgets.size() && qobject_cast<QLabel *>(widgets[i + 1]) && !captionOfNext
+            ? widgets[i + 1]
+            : nullptr;
     if (auto *label = qobject_cast<QLabel *>(before))
       label->setBuddy(widget);
     // A field between words is named by the whole sentence; a field of

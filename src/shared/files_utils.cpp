@@ -75,7 +75,8 @@ void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Des
     // as it was opened, so the copy is made again (a few times at most,
     // should someone really write into it).
     for (int attempt = 0; attempt < 3; ++attempt)
-      if (platform::CopyOpenFileTo(fd, dest) || platform::LastError() != platform::kErrorSourceChanged)
+      if (platform::CopyOpenFileTo(fd, dest) ||
+          platform::LastError() != platform::kErrorSourceChanged)
         break;
     ::close(fd);
   };

@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-
 // Whether the text holds a character a stored line cannot carry: a line
 // break or another control character. The writer turns each into a blank;
 // callers that must not change a name (the editor's profile name) refuse it.

@@ -22,8 +22,8 @@ TSharedTexts TSharedTexts::English() {
   t.ReadOnlyTargetError = QStringLiteral("The destination file is write-protected");
   t.NameTakenError =
       QStringLiteral("A symbolic link or a directory already has this name and is never replaced");
-  t.TargetChangedError = QStringLiteral(
-      "Someone else changed this file while the profile ran; it was not replaced");
+  t.TargetChangedError =
+      QStringLiteral("Someone else changed this file while the profile ran; it was not replaced");
   t.TargetMadeError =
       QStringLiteral("Someone else made an entry of this name while the profile ran; it was kept");
   t.SourceNotRegularError = QStringLiteral(

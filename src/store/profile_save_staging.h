@@ -7,9 +7,9 @@
 // that stages values applies the same rules.
 #pragma once
 
-#include "store/compress_utils.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_variables.h"
+#include "store/compress_utils.h"
 #include "store/profile_data.h"
 
 #include <QSet>

@@ -91,8 +91,8 @@ QChar NamedEntity(QStringView Name) {
 }
 
 // Elements without content: nothing closes them.
-constexpr const char *kVoidElements[] = {"br",   "img",  "link", "meta", "hr",    "input",
-                                         "wbr",  "area", "base", "col",  "embed", "source"};
+constexpr const char *kVoidElements[] = {"br",  "img",  "link", "meta", "hr",    "input",
+                                         "wbr", "area", "base", "col",  "embed", "source"};
 
 bool IsVoidElement(QStringView Name) {
   for (const char *name : kVoidElements)
@@ -190,7 +190,8 @@ class TMarkupReader {
 public:
   // Look: the page's look, to work out the lines' looks with; none for the
   // text alone.
-  TMarkupReader(const TLogPageLook *Look, const QFont &Font, QHash<QString, QTextCharFormat> &Styles)
+  TMarkupReader(const TLogPageLook *Look, const QFont &Font,
+                QHash<QString, QTextCharFormat> &Styles)
       : FLook(Look), FFont(Font), FStyles(Styles) {
     FOpen.append({QStringView(), QTextCharFormat(), true, FNextId++});
   }
@@ -578,8 +579,7 @@ private:
     if (ascii ? SameAsciiName(name, "br")
               : decoded.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0)
       return true;
-    if ((ascii ? IsVoidAsciiName(name) : IsVoidElement(decoded)) ||
-        FBytes[Close - 1] == '/')
+    if ((ascii ? IsVoidAsciiName(name) : IsVoidElement(decoded)) || FBytes[Close - 1] == '/')
       return false;
     FOpen.push_back({Open, name});
     return false;

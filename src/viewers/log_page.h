@@ -57,8 +57,8 @@ public:
   // The page of some lines of a run log (UTF-8). Going, when given, is told
   // now and then how many bytes are done, and ends the work with false (no
   // page then).
-  static std::shared_ptr<const TLogPage> Make(const QByteArray &Lines,
-                                              const std::function<bool(qsizetype Done)> &Going = {});
+  static std::shared_ptr<const TLogPage>
+  Make(const QByteArray &Lines, const std::function<bool(qsizetype Done)> &Going = {});
 
   // The lines the page shows.
   qsizetype Count() const { return static_cast<qsizetype>(FStarts.size()); }

@@ -274,8 +274,8 @@ const QTextLayout *TLogView::Layout(qsizetype Line) const {
     look.Text = palette().color(QPalette::Text);
     FLooks = std::make_unique<TLogLooks>(font(), look);
   }
-  TLogLine line = FPage && Line >= 0 && Line < FPage->Count() ? FPage->Line(Line, *FLooks)
-                                                              : TLogLine();
+  TLogLine line =
+      FPage && Line >= 0 && Line < FPage->Count() ? FPage->Line(Line, *FLooks) : TLogLine();
   auto *layout = new QTextLayout(line.Text, font(), viewport());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -389,7 +389,8 @@ TLinePlace TLogView::PlaceAt(QPoint Point) const {
   const QTextLayout *layout = Layout(line);
   if (layout->lineCount() == 0)
     return {line, 0};
-  return {line, layout->lineAt(0).xToCursor(Point.x() - LeftEdge(), QTextLine::CursorBetweenCharacters)};
+  return {line,
+          layout->lineAt(0).xToCursor(Point.x() - LeftEdge(), QTextLine::CursorBetweenCharacters)};
 }
 
 QRect TLogView::PlaceRect(TLinePlace Place) const {
@@ -492,9 +493,9 @@ void TLogView::paintEvent(QPaintEvent *) {
     // A selected line end shows as a blank's width after the text.
     if (HasSelection() && line >= from.Line && line < to.Line && layout->lineCount() > 0) {
       const qreal end = layout->lineAt(0).naturalTextWidth();
-      painter.fillRect(QRectF(origin.x() + end, origin.y(), fontMetrics().horizontalAdvance(u' '),
-                              FLineHeight),
-                       selected.format.background());
+      painter.fillRect(
+          QRectF(origin.x() + end, origin.y(), fontMetrics().horizontalAdvance(u' '), FLineHeight),
+          selected.format.background());
     }
   }
   if (hasFocus() && FCaretShown && FCaret.Line >= top && FCaret.Line < top + rows)
@@ -653,13 +654,15 @@ void TLogView::MoveCaret(TLinePlace Place, bool KeepAnchor) {
 void TLogView::TellCaret() const {
   if (!QAccessible::isActive())
     return;
-  QAccessibleTextCursorEvent moved(const_cast<TLogView *>(this),
-                                   static_cast<int>(std::min<qsizetype>(OffsetOf(FCaret), INT_MAX)));
+  QAccessibleTextCursorEvent moved(
+      const_cast<TLogView *>(this),
+      static_cast<int>(std::min<qsizetype>(OffsetOf(FCaret), INT_MAX)));
   QAccessible::updateAccessibility(&moved);
   if (HasSelection()) {
     const auto [from, to] = Ordered(FAnchor, FCaret);
     QAccessibleTextSelectionEvent selected(
-        const_cast<TLogView *>(this), static_cast<int>(std::min<qsizetype>(OffsetOf(from), INT_MAX)),
+        const_cast<TLogView *>(this),
+        static_cast<int>(std::min<qsizetype>(OffsetOf(from), INT_MAX)),
         static_cast<int>(std::min<qsizetype>(OffsetOf(to), INT_MAX)));
     QAccessible::updateAccessibility(&selected);
   }

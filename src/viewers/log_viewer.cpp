@@ -384,9 +384,8 @@ void TFormLog::FilterLogBlocks() {
         if (cancelled())
           return nullptr;
         if (end.LineCount > 0)
-          Report.Post([this, generation, first = TLogPage::Make(end.Text)] {
-            ShowEnd(generation, first);
-          });
+          Report.Post(
+              [this, generation, first = TLogPage::Make(end.Text)] { ShowEnd(generation, first); });
         const TLogDayText day = ReadLogDay(file, filter, cancelled);
         if (cancelled())
           return nullptr;

@@ -41,8 +41,8 @@
 #include <QTimeZone>
 #include <QWindow>
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -398,8 +398,8 @@ TEST_F(RunQuestionTest, TheFileCountQuestionComesOnlyBeforeAPreviewAndWaitsForNo
                {true, true, false},   {false, false, true}, {true, false, true},
                {true, true, true},    {false, true, true}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << "preview " << c.Preview << ", options open "
-                                    << c.OptionsOpen << ", silent " << c.Silent);
+    SCOPED_TRACE(testing::Message() << "preview " << c.Preview << ", options open " << c.OptionsOpen
+                                    << ", silent " << c.Silent);
     QFile::remove(Path("many-dst/new.txt"));
     WriteSource("new.txt", "many");
     many->ShowPreview = c.Preview;
@@ -425,7 +425,8 @@ TEST_F(RunQuestionTest, TheFileCountQuestionComesOnlyBeforeAPreviewAndWaitsForNo
     if (c.Preview && !c.Silent) {
       TFormMessageDialogTemplate *count = Shown(warning);
       ASSERT_NE(count, nullptr);
-      EXPECT_TRUE(count->MessageText().contains("More than 10")) << count->MessageText().toStdString();
+      EXPECT_TRUE(count->MessageText().contains("More than 10"))
+          << count->MessageText().toStdString();
       EXPECT_TRUE(count->CountdownRunning());
       EXPECT_EQ(count->DefaultButton(), count->Button(mbNo));
       if (options) {

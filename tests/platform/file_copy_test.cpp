@@ -2,8 +2,8 @@
 // kept, links copied as links; a failed, stopped or killed copy and a source
 // that changed under the copy leave the old target as it was with no
 // temporary file behind.
-#include "platform/file_copy.h"
 #include "platform/by_path.h"
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/temp_files.h"
 #include "support/mounts.h"

@@ -472,8 +472,7 @@ TEST(PinnedFolders, AStagedFolderGivenAnotherOwnerIsStillRemoved) {
   tree.folder("root");
   const QByteArray given = NewStagedFolderName();
   tree.file("root/" + QString::fromUtf8(given) + "/a.txt", "a");
-  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(given))).constData(), 65534, 65534),
-            0);
+  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(given))).constData(), 65534, 65534), 0);
   const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(root, 0);
   EXPECT_TRUE(RemoveStaleStagedFolderAt(root, given));

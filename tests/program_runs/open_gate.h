@@ -44,8 +44,7 @@ public:
     stop_ = ::eventfd(0, EFD_CLOEXEC);
     if (group_ < 0 || stop_ < 0 ||
         ::fanotify_mark(group_, FAN_MARK_ADD, Reads ? FAN_ACCESS_PERM : FAN_OPEN_PERM | FAN_ONDIR,
-                        AT_FDCWD,
-                        QFile::encodeName(Path).constData()) != 0) {
+                        AT_FDCWD, QFile::encodeName(Path).constData()) != 0) {
       *Why = QStringLiteral("fanotify: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
       return false;
     }

@@ -150,27 +150,13 @@ TEST_F(IniFileTest, ValueForms) {
     const char *key;
     int expected;
   };
-  for (const IntCase &c : {IntCase{"one", 1},
-                           {"hex", 31},
-                           {"HEXU", 255},
-                           {"hexall", -1},
-                           {"hexbad", -99},
-                           {"dollar", -99},
-                           {"neg", -5},
-                           {"int32over", -99},
-                           {"int32least", INT32_MIN},
-                           {"int32under", -99},
-                           {"plus", 5},
-                           {"minuszero", 0},
-                           {"zeros", 42},
-                           {"sign", -99},
-                           {"twosigns", -99},
-                           {"inner", -99},
-                           {"arabic", -99},
-                           {"float", -99},
-                           {"blank", -99},
-                           {"absent", -99},
-                           {"true", -99}}) {
+  for (const IntCase &c : {IntCase{"one", 1},   {"hex", 31},        {"HEXU", 255},
+                           {"hexall", -1},      {"hexbad", -99},    {"dollar", -99},
+                           {"neg", -5},         {"int32over", -99}, {"int32least", INT32_MIN},
+                           {"int32under", -99}, {"plus", 5},        {"minuszero", 0},
+                           {"zeros", 42},       {"sign", -99},      {"twosigns", -99},
+                           {"inner", -99},      {"arabic", -99},    {"float", -99},
+                           {"blank", -99},      {"absent", -99},    {"true", -99}}) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(c.expected, ini.ReadInteger("V", c.key, -99));
   }
@@ -270,7 +256,8 @@ TEST(ISO8601Test, TheWrittenFormReadsAsTheGeneralFormReadsIt) {
     TDateTime exact = -1;
     TDateTime general = -1;
     const bool exactRead = TryISO8601ToDate(QString::fromLatin1(text), exact);
-    const bool generalRead = TryISO8601ToDate(QLatin1Char(' ') + QString::fromLatin1(text), general);
+    const bool generalRead =
+        TryISO8601ToDate(QLatin1Char(' ') + QString::fromLatin1(text), general);
     EXPECT_EQ(generalRead, exactRead);
     if (generalRead) {
       EXPECT_EQ(general, exact);
@@ -796,11 +783,10 @@ TEST_F(IniFileTest, Utf8FileThatDoesNotDecodeIsReadAsAnsiAsAWhole) {
        QString::fromUtf8("\u00ed\u00a0\u20ac")},
       // Wherever the byte lies: before the first section, in a section the
       // load passes over, in a section named twice, or ending the file.
-      {"a legacy letter before the first section", "x\xE4\r\n[A]\r\nk=v\r\n[B]\r\nk=w\r\n",
-       "w"},
+      {"a legacy letter before the first section", "x\xE4\r\n[A]\r\nk=v\r\n[B]\r\nk=w\r\n", "w"},
       {"a lead byte ending a passed line", "[A]\r\nk=\xC3\r\n[B]\r\nk=w\r\n", "w"},
-      {"a legacy letter in a section named twice",
-       "[A]\r\nk=v\r\n[B]\r\nk=w\r\n[a]\r\nj=\xE4\r\n", "w"},
+      {"a legacy letter in a section named twice", "[A]\r\nk=v\r\n[B]\r\nk=w\r\n[a]\r\nj=\xE4\r\n",
+       "w"},
       {"a legacy letter ending the file", "[A]\r\nk=v\r\n[B]\r\nk=w\xE4",
        QString::fromUtf8("w\u00e4")},
   };

@@ -791,7 +791,8 @@ TEST_F(ProfileFileTest, TheLoadReadsAgainAFileThatChangedAfterItWasReadAhead) {
          ASSERT_TRUE(QFile::rename(file + QStringLiteral(".new"), file));
        },
        {QStringLiteral("C")}},
-      {"grown", [&] {
+      {"grown",
+       [&] {
          QFile f(file);
          ASSERT_TRUE(f.open(QIODevice::Append));
          f.write(QStringLiteral("[D]\nguid={0A1B2C3D-4E5F-6071-8293-000000000001}\n").toUtf8());

@@ -46,8 +46,8 @@ TEST_F(ProfileListsTest, PathListsAddCleanSaveAndDelete) {
 }
 
 TEST_F(ProfileListsTest, NamesAPlainLineWouldChangeRoundTripAsTheirBytes) {
-  const QByteArray names[] = {QByteArray("back\\slash"), QByteArray("line\nbreak"),
-                              QByteArray("bad\xff\xfe"), QByteArray(" padded "),
+  const QByteArray names[] = {QByteArray("back\\slash"),       QByteArray("line\nbreak"),
+                              QByteArray("bad\xff\xfe"),       QByteArray(" padded "),
                               QByteArray("{raw}looks marked"), QByteArray("sub/plain name")};
   auto p = NewProfile();
   for (const QByteArray &name : names)

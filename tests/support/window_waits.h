@@ -12,7 +12,8 @@
 namespace testsupport {
 
 inline bool WaitForExposed(QWidget &Window) {
-  return WaitUntil([&Window] { return Window.windowHandle() && Window.windowHandle()->isExposed(); });
+  return WaitUntil(
+      [&Window] { return Window.windowHandle() && Window.windowHandle()->isExposed(); });
 }
 
 inline bool WaitForActive(QWidget &Window) {

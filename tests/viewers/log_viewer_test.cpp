@@ -236,8 +236,7 @@ TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
   TFormLog form;
   Open(form);
   EXPECT_EQ(form.ShownLines(), EmptyLog());
-  EXPECT_TRUE(
-      ShownText(*form.Viewer()).contains("[Information] " + GeneralStrings()->LogIsEmpty));
+  EXPECT_TRUE(ShownText(*form.Viewer()).contains("[Information] " + GeneralStrings()->LogIsEmpty));
   for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
     EXPECT_FALSE(Child<QPushButton>(form, name)->isEnabled()) << name;
 
@@ -319,7 +318,7 @@ TEST_F(LogViewerTest, ARunWrittenBehindTheZerosOfAPowerCutShowsAndIsSaved) {
   for (const QByteArray &separator : {QByteArray("\r\n"), QByteArray()}) {
     SCOPED_TRACE(separator.isEmpty() ? "right behind the zeros" : "on a line of its own");
     tree_.file("settings/logs/log-20250307.log", before + "<span class=\"action\">half writ" +
-                                                    QByteArray(4096, '\0') + separator + later);
+                                                     QByteArray(4096, '\0') + separator + later);
     TFormLog form;
     form.ChooseSaveFile = [&](const QString &, const QString &, const QString &) {
       return tree_.path("out/day.txt");
@@ -339,9 +338,9 @@ TEST_F(LogViewerTest, ARunWrittenBehindTheZerosOfAPowerCutShowsAndIsSaved) {
     EXPECT_EQ(form.ShownLines(), C.Inner + C.Closing());
     Child<QPushButton>(form, "Button2")->click();
     ASSERT_TRUE(WaitFor(exported, 2));
-    EXPECT_EQ(tree_.read("out/day.txt"),
-              (TLogFunctions::LogToPlainText((C.Inner + C.Closing()).join("\r\n")) + "\r\n")
-                  .toUtf8());
+    EXPECT_EQ(
+        tree_.read("out/day.txt"),
+        (TLogFunctions::LogToPlainText((C.Inner + C.Closing()).join("\r\n")) + "\r\n").toUtf8());
   }
 }
 
@@ -456,8 +455,7 @@ TEST_F(LogViewerTest, EveryPrintedRowIsOnceAndInOrderInThePdfsText) {
     QString Middle;
   } cases[] = {
       {"short lines", 2000, QString()},
-      {"lines that wrap",
-       700,
+      {"lines that wrap", 700,
        QStringLiteral(" File copied: /home/user/documents/project-1/file.txt  =&gt;  "
                       "/backup/documents/project-1/file.txt <i><small><span "
                       "style=\"color:#FF0000;\"><b>[Source file newer than destination "
@@ -659,8 +657,8 @@ TEST_F(LogViewerTest, TagsAndTextsReadOnThePageInBothThemes) {
       const qsizetype column = viewer->LineText(line).indexOf(text);
       // Inside the text: a tag's own background fills its text's height,
       // not the line's, and ends at its last letter.
-      QRect area = viewer->PlaceRect({line, column})
-                       .united(viewer->PlaceRect({line, column + text.size()}));
+      QRect area =
+          viewer->PlaceRect({line, column}).united(viewer->PlaceRect({line, column + text.size()}));
       area.adjust(2, area.height() / 4, -2, -area.height() / 4);
       const testsupport::TSampledColours sampled =
           testsupport::SampleTextColours(viewer->viewport(), area);
@@ -856,9 +854,9 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
   EXPECT_EQ(read, "[Error] line 1500.\n");
   EXPECT_EQ(from, middle);
   EXPECT_EQ(to, middle + read.size());
-  EXPECT_EQ(reader->textInterface()->textAfterOffset(middle + 3, QAccessible::LineBoundary, &from,
-                                                     &to),
-            "[Error] line 1501.\n");
+  EXPECT_EQ(
+      reader->textInterface()->textAfterOffset(middle + 3, QAccessible::LineBoundary, &from, &to),
+      "[Error] line 1501.\n");
   EXPECT_EQ(reader->textInterface()->text(middle, middle + 7), "[Error]");
   // The reader's caret is the view's.
   reader->textInterface()->setCursorPosition(middle + 8);

@@ -15,8 +15,8 @@
 #include "platform/temp_files.h"
 
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -300,7 +300,8 @@ bool SameContent(int in, int out, qint64 total) {
     // Whole aligned blocks are asked for; the reading ends once the part
     // compared is there (a small file takes one read a side, not a second
     // one that finds its end).
-    const size_t ask = qMin<size_t>(kBufferSize, (static_cast<size_t>(want) + 4095) & ~size_t(4095));
+    const size_t ask =
+        qMin<size_t>(kBufferSize, (static_cast<size_t>(want) + 4095) & ~size_t(4095));
     const ssize_t n1 = ReadAt(in, a, ask, at, static_cast<size_t>(want));
     const ssize_t n2 = ReadAt(out, b, ask, at, static_cast<size_t>(want));
     if (n1 < want || n2 < want || std::memcmp(a, b, static_cast<size_t>(want)) != 0)
@@ -854,8 +855,8 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
   struct stat opened {};
-  if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-      opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+  if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
+      opened.st_ino != st.st_ino) {
     SetLastError(kErrorSourceChanged);
     return false;
   }

@@ -344,8 +344,7 @@ bool PinnedTree::PublishLocked() {
   return true;
 }
 
-bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final,
-                             std::vector<QByteArray> &Lost) {
+bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final, std::vector<QByteArray> &Lost) {
   const int listFd = ::openat(Staged.Folder->Fd(), ".", kFolderFlags);
   DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
   if (!dir) {
