@@ -282,11 +282,12 @@ void ExpectBesideItsControl(TIntroTour &Tour, bool NeighboursFree = true) {
       continue;
     for (int i = 0; i < list->count(); ++i) {
       const QRect item = list->visualItemRect(list->item(i)).intersected(list->viewport()->rect());
-      if (!item.isEmpty())
+      if (!item.isEmpty()) {
         EXPECT_FALSE(arrows.geometry().intersects(
             QRect(list->viewport()->mapToGlobal(item.topLeft()), item.size())))
             << control->objectName().toStdString() << ": the arrow covers the entry "
             << list->item(i)->text().toStdString();
+      }
     }
   }
   // Nor the group tabs (the profile view's arrow once lay on "Favourites").

@@ -182,8 +182,9 @@ TEST_F(EngineTest, ARotationIsTakenBackUnlessItsNewestFolderHoldsAVersion) {
           tree_.file(root + "b/3. Rizero" + dst + "/sub/y.txt", "y before");
         if (what == "deleted")
           tree_.file(root + "b/3. Rizero" + dst + "/gone.txt", "gone");
-        if (what == "folder")
+        if (what == "folder") {
           ASSERT_TRUE(QDir().mkpath(versions + "/gone"));
+        }
       }
     }
     const TRetiredRizeroFolder retired = RetiredIn(base, retiredName);
@@ -194,8 +195,9 @@ TEST_F(EngineTest, ARotationIsTakenBackUnlessItsNewestFolderHoldsAVersion) {
     for (int n = 1; n <= 3; ++n)
       EXPECT_EQ(Mark(base + QString::number(n) + ". Rizero"), c.After[n - 1]) << n;
     EXPECT_EQ(Mark(base + retiredName), c.RetiredKept ? "v1" : "");
-    if (c.Expected == TRotationTakeBack::Kept)
+    if (c.Expected == TRotationTakeBack::Kept) {
       EXPECT_TRUE(QDir(base + "3. Rizero" + dst).exists());
+    }
     // What is in place is never touched.
     EXPECT_TRUE(QFile::exists(dst + "/z.txt"));
     EXPECT_TRUE(QFile::exists(dst + "/sub/y.txt"));
