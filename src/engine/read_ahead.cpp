@@ -23,6 +23,10 @@ namespace {
 // what the worker copies now out of the cache.
 constexpr int kFilesAhead = 32;
 constexpr off_t kMostBytesPerFile = 1024 * 1024;
+// A helper that has filled the window sleeps until the worker has moved on
+// by this many files, then asks for all of them: one wake-up for a batch
+// of files instead of one for each.
+constexpr int kFilesAWakeUp = kFilesAhead / 2;
 
 // Asks the kernel to read the start of the source file of Entry. The file
 // is looked at as the copy looks at it (never through a link in its last
@@ -87,11 +91,14 @@ TReadAhead::~TReadAhead() {
 void TReadAhead::At(int Index) {
   if (!FThread.joinable())
     return;
+  bool wake = false;
   {
     const std::lock_guard<std::mutex> lock(FLock);
     FCurrent = Index;
+    wake = FWaiting && FNext + kFilesAWakeUp <= FCurrent + kFilesAhead;
   }
-  FMoved.notify_one();
+  if (wake)
+    FMoved.notify_one();
 }
 
 void TReadAhead::Run() {
@@ -100,8 +107,14 @@ void TReadAhead::Run() {
     {
       std::unique_lock<std::mutex> lock(FLock);
       // Never the entry the worker is on (it may change it), nor one it
-      // passed; never more than the window ahead.
-      FMoved.wait(lock, [&] { return FStop || FNext < FCurrent + kFilesAhead; });
+      // passed; never more than the window ahead. Once the window is full,
+      // the helper waits until a batch of it is free again.
+      if (!FStop && FNext >= FCurrent + kFilesAhead) {
+        FWaiting = true;
+        FMoved.wait(lock,
+                    [&] { return FStop || FNext + kFilesAWakeUp <= FCurrent + kFilesAhead; });
+        FWaiting = false;
+      }
       if (FStop)
         return;
       if (FNext <= FCurrent)

@@ -43,5 +43,6 @@ private:
   std::condition_variable FMoved;
   int FCurrent;
   bool FStop = false;
+  bool FWaiting = false; // the helper waits for the worker to move on
   std::thread FThread;
 };
