@@ -116,6 +116,11 @@ void TDirectoryWatch::Stop() {
   FWatchId = 0;
 }
 
+void TDirectoryWatch::CheckRoot() {
+  if (Running())
+    platform::CheckDirectoryWatchRoot(FWatchId);
+}
+
 void TDirectoryWatch::SetWatchActions(TWatchActions Value) {
   FWatchActions = Value;
 }
@@ -291,7 +296,14 @@ void TProfileWatchList::SetWatchFolderMissing(TProfileThread &W, bool Missing) {
 }
 
 void TProfileWatchList::RetryDirectoryWatch(TProfileThread &W, TDateTime Now) {
-  if (!W.WatchFolderMissing || Now < W.NextWatchTry)
+  if (!W.WatchFolderMissing) {
+    if (W.TWatch && W.TWatch->Running() && Now >= W.NextRootCheck) {
+      W.NextRootCheck = Now + kWatchRetrySeconds * kSecond;
+      W.TWatch->CheckRoot();
+    }
+    return;
+  }
+  if (Now < W.NextWatchTry)
     return;
   if (!W.ProfileData || W.ProfileData->IntervalMode() != imFilesChange) {
     SetWatchFolderMissing(W, false);

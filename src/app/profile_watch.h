@@ -44,6 +44,10 @@ public:
   void Start();
   void Stop();
   bool Running() const { return FWatchId > 0; }
+  // A folder removed while something else holds it open tells its watch
+  // nothing until the last close: this looks whether the path still names
+  // the folder watched, and when it does not, Error comes as at a removal.
+  void CheckRoot();
 
   const QString &Directory() const { return FDirectory; }
   bool WatchSubTree() const { return FWatchSubTree; }
@@ -94,6 +98,9 @@ public:
   // tried again from NextWatchTry on.
   bool WatchFolderMissing = false;
   TDateTime NextWatchTry = 0;
+  // While the folder is watched, it is looked at from here on whether it is
+  // still there (see CheckRoot).
+  TDateTime NextRootCheck = 0;
   TDateTime RestUntil = 0;
   TDateTime HeldSince = 0;
   TDateTime MissLogged = 0;
@@ -209,6 +216,8 @@ private:
   void OnWatchError(TProfileThread *W, int Code, const QString &Text);
   void StartDirectoryWatch(TProfileThread &W);
   void SetWatchFolderMissing(TProfileThread &W, bool Missing);
+  // A missing folder is tried again; a watched one is looked at whether it
+  // is still there.
   void RetryDirectoryWatch(TProfileThread &W, TDateTime Now);
   void StepWaitingChanges(TProfileThread &W, TDateTime Now);
   bool InQuietTime(const TProfileThread &W, TDateTime Now) const;

@@ -57,6 +57,12 @@ int AddDirectoryWatch(const QByteArray &Folder, bool WatchSubTree, quint32 Filte
                       DirectoryChangeSink *Sink);
 // Ends a watch; returns after the sink's last call.
 void RemoveDirectoryWatch(int WatchId);
+// Looks whether the watch's folder is still the folder it was set on. A
+// folder removed while something holds it open (a shell standing in it, a
+// program reading it) is reported gone only at the last close, so its
+// removal may never be seen; here, when its path names no folder or
+// another one, the watch ends as at the removal: the sink hears ENOENT.
+void CheckDirectoryWatchRoot(int WatchId);
 
 // Tests: holds the reader thread (events queue up in the kernel) or lets it go.
 void HoldDirectoryWatchReaderForTest(bool Hold);

@@ -1,9 +1,13 @@
 // Profiles that run on changes in their source folder, in the built program
-// out of process: a folder that is missing at the start, comes, goes and
-// comes back, and a burst of 2,000 files that the runs after it copy whole.
+// out of process: a folder that is missing at the start, comes, goes (also
+// while something else holds it open) and comes back, and a burst of 2,000
+// files that the runs after it copy whole.
 // Every wait is for a file or a log line, never for a time.
 #include "program_fixture.h"
 #include "support/wait_for.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,9 +33,13 @@ protected:
   bool WaitForCopy(const QString &Name) {
     return testsupport::WaitForFile(DestinationFolder() + Name);
   }
+  void ComesGoesAndComesBack(bool Held);
 };
 
-TEST_F(WatchTest, AWatchedFolderThatComesGoesAndComesBackIsWatchedAgain) {
+// Held: something else (a shell standing in it, a program reading it) holds
+// the folder open while it is removed, so the system tells of the removal
+// only at the last close.
+void WatchTest::ComesGoesAndComesBack(bool Held) {
   WriteChangesProfile();
   QProcess program;
   Prepare(program, KOVRA_MAIN_PROGRAM, {});
@@ -45,6 +53,9 @@ TEST_F(WatchTest, AWatchedFolderThatComesGoesAndComesBackIsWatchedAgain) {
   EXPECT_TRUE(WaitForCopy("first.txt")) << ReadText(SystemLog()).toStdString();
 
   // It goes and comes back with new content.
+  const int holder =
+      Held ? ::open(QFile::encodeName(SourceFolder()).constData(), O_RDONLY | O_DIRECTORY) : -1;
+  ASSERT_EQ(holder >= 0, Held);
   ASSERT_TRUE(QDir(SourceFolder()).removeRecursively());
   ASSERT_TRUE(WaitForLog(ExceptionsLog(), "is gone"));
   ASSERT_TRUE(WriteBytes(SourceFolder() + "second.txt", "2"));
@@ -52,10 +63,20 @@ TEST_F(WatchTest, AWatchedFolderThatComesGoesAndComesBackIsWatchedAgain) {
   // A change in the folder that came back is seen too.
   ASSERT_TRUE(WriteBytes(SourceFolder() + "third.txt", "3"));
   EXPECT_TRUE(WaitForCopy("third.txt")) << ReadText(SystemLog()).toStdString();
+  if (holder >= 0)
+    ::close(holder);
 
   EXPECT_EQ(ReadText(ExceptionsLog()).count("Could not create profile watch"), 1);
   EXPECT_GE(ReadText(SystemLog()).count("Folder watch of profile \"On changes\" started again"), 2);
   ExitInstance(program);
+}
+
+TEST_F(WatchTest, AWatchedFolderThatComesGoesAndComesBackIsWatchedAgain) {
+  ComesGoesAndComesBack(false);
+}
+
+TEST_F(WatchTest, AFolderRemovedWhileSomethingElseHoldsItOpenIsWatchedAgainWhenItComesBack) {
+  ComesGoesAndComesBack(true);
 }
 
 TEST_F(WatchTest, ABurstOfFilesIsCopiedWholeByTheRunsAfterIt) {

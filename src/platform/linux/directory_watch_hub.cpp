@@ -27,6 +27,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -53,6 +54,9 @@ struct Watch {
   quint32 Filter = 0;
   DirectoryChangeSink *Sink = nullptr;
   bool Dead = false;              // the root went away; nothing more is reported
+  bool Known = false;             // the root's device and inode are known
+  dev_t Device = 0;
+  ino_t Inode = 0;
   QHash<int, QByteArray> Folders; // descriptor -> path relative to Root
   QSet<QByteArray> Writing;       // files written since their last close
 };
@@ -114,6 +118,12 @@ public:
       const int error = errno;
       return -(error == 0 ? ENOENT : error);
     }
+    struct stat root {};
+    if (::lstat(Folder.constData(), &root) == 0 && S_ISDIR(root.st_mode)) {
+      watch->Known = true;
+      watch->Device = root.st_dev;
+      watch->Inode = root.st_ino;
+    }
     if (SubTree)
       AddSubTree(*watch, QByteArray(), false);
     const int id = watch->Id;
@@ -129,6 +139,24 @@ public:
     for (auto f = it->second->Folders.cbegin(); f != it->second->Folders.cend(); ++f)
       Release(f.key());
     FWatches.erase(it);
+  }
+
+  void CheckRoot(int Id) {
+    std::unique_lock lock(FMutex);
+    auto it = FWatches.find(Id);
+    if (it == FWatches.end() || it->second->Dead || !it->second->Known)
+      return;
+    Watch &w = *it->second;
+    struct stat root {};
+    if (::lstat(w.Root.constData(), &root) == 0) {
+      if (S_ISDIR(root.st_mode) && root.st_dev == w.Device && root.st_ino == w.Inode)
+        return;
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+      // Not readable just now (rights, a stalled disk): no proof that it
+      // went away.
+      return;
+    }
+    EndWatch(w, ENOENT);
   }
 
   // Holding waits until the reader has parked, so no event read before the
@@ -488,6 +516,10 @@ int AddDirectoryWatch(const QByteArray &Folder, bool WatchSubTree, quint32 Filte
 
 void RemoveDirectoryWatch(int WatchId) {
   Hub::Instance().Remove(WatchId);
+}
+
+void CheckDirectoryWatchRoot(int WatchId) {
+  Hub::Instance().CheckRoot(WatchId);
 }
 
 void HoldDirectoryWatchReaderForTest(bool Hold) {
