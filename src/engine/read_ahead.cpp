@@ -56,6 +56,28 @@ void Hint(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry) {
   ::close(fd);
 }
 
+// The folder that holds the source of Entry: its root and the folder below
+// it, as one key to compare.
+QByteArray SourceFolderOf(const TFileEntry_CopyProcess &Entry) {
+  QByteArrayView root;
+  QByteArrayView name;
+  if (Entry.PlannedItem(true, root, name)) {
+    QByteArray key(root.data(), root.size());
+    key += '\0';
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash > 0)
+      key.append(name.data(), slash);
+    return key;
+  }
+  const QByteArray path = Entry.SourceItemRaw();
+  return path.left(path.lastIndexOf('/'));
+}
+
+bool Hinted(const TFileEntry_CopyProcess &Entry) {
+  return (Entry.aFileAction == pfaCopy || Entry.aFileAction == pfaMove) &&
+         Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0;
+}
+
 } // namespace
 
 TReadAhead::TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To)
@@ -95,15 +117,18 @@ void TReadAhead::At(int Index) {
   {
     const std::lock_guard<std::mutex> lock(FLock);
     FCurrent = Index;
-    wake = FWaiting && FNext + kFilesAWakeUp <= FCurrent + kFilesAhead;
+    wake = FWaiting && (FBlockedAfter >= 0 ? FCurrent - 1 > FBlockedAfter
+                                           : FNext + kFilesAWakeUp <= FCurrent + kFilesAhead);
   }
   if (wake)
     FMoved.notify_one();
 }
 
 void TReadAhead::Run() {
+  const int first = FNext;
   for (;;) {
     int index = 0;
+    int done = 0;
     {
       std::unique_lock<std::mutex> lock(FLock);
       // Never the entry the worker is on (it may change it), nor one it
@@ -121,13 +146,32 @@ void TReadAhead::Run() {
         FNext = FCurrent + 1;
       if (FNext >= FTo)
         return;
-      index = FNext++;
+      index = FNext;
+      done = FCurrent - 1;
     }
     if (FSession.StopRequested())
       return;
     const TFileEntry_CopyProcess &entry = *FList.Items(index);
-    if ((entry.aFileAction == pfaCopy || entry.aFileAction == pfaMove) &&
-        entry.aDataType == dtFile && !entry.IgnoreFileInLoop && entry.iFileSize > 0)
+    if (Hinted(entry)) {
+      // The run holds a folder from the moment one of its threads first
+      // enters it, and that moment stays the worker's: a file is read ahead
+      // only in a folder the worker has been in already (the entry it has
+      // done last is there), so a folder swapped before the worker comes to
+      // it is found as without the helper. The first file of each folder
+      // waits for the worker.
+      if (done < first || SourceFolderOf(*FList.Items(done)) != SourceFolderOf(entry)) {
+        std::unique_lock<std::mutex> lock(FLock);
+        FBlockedAfter = done;
+        FWaiting = true;
+        FMoved.wait(lock, [&] { return FStop || FCurrent - 1 > done; });
+        FWaiting = false;
+        FBlockedAfter = -1;
+        continue;
+      }
       Hint(FSession.Folders(), entry);
+    }
+    const std::lock_guard<std::mutex> lock(FLock);
+    if (FNext == index)
+      FNext = index + 1;
   }
 }

@@ -20,8 +20,9 @@ class TReadAhead {
 public:
   // Reads ahead in the entries From..To-1 of List (the source files of
   // copies and moves), where the run reads its source from the live folders
-  // and the mode writes nothing into its source; otherwise (or where no
-  // thread can be started) it does nothing.
+  // and the mode copies nothing back into its source; otherwise (or where
+  // no thread can be started) it does nothing. Only files in a folder the
+  // worker has been in already are read ahead (see Run).
   TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To);
   // Stops the helper (it ends at its next file).
   ~TReadAhead();
@@ -44,5 +45,6 @@ private:
   int FCurrent;
   bool FStop = false;
   bool FWaiting = false; // the helper waits for the worker to move on
+  int FBlockedAfter = -1; // it waits for the worker to finish the entry after this
   std::thread FThread;
 };

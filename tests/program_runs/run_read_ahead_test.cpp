@@ -1,6 +1,7 @@
 // One worker reads the next files of its plan ahead while it copies the
-// current one, out of process: the copy of the first file is held at its
-// read until the next file was opened by the read-ahead, then that file is
+// current one, out of process: once the worker has copied a first file of
+// the folder, the copy of the second is held at its read until the next
+// file was opened by the read-ahead, then that file is
 // changed (rewritten, replaced by another file, swapped for a FIFO). The
 // copy of it finds what is there by then, as a copy without read-ahead
 // does: the new content is copied, and a FIFO is refused and named.
@@ -75,6 +76,8 @@ TEST_F(RunReadAheadTest, AFileChangedAfterItWasReadAheadIsCopiedOrRefusedAsWitho
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     const QString root = QStringLiteral("round-%1/").arg(round++);
+    // The worker has been in the folder before the helper reads ahead there.
+    File(root + "src/f0.txt", "zero");
     File(root + "src/f1.bin", QByteArray(1 << 20, '1'));
     File(root + "src/f2.txt", "the content read ahead");
     File(root + "src/f3.txt", "three");
@@ -115,6 +118,7 @@ TEST_F(RunReadAheadTest, AFileChangedAfterItWasReadAheadIsCopiedOrRefusedAsWitho
     EXPECT_TRUE(readAhead) << "the next file was not opened while the first was copied";
 
     const QString log = RunLog();
+    EXPECT_EQ(ReadText(Path(root + "dst/f0.txt")), "zero");
     EXPECT_EQ(ReadText(Path(root + "dst/f1.bin")).size(), 1 << 20);
     EXPECT_EQ(ReadText(Path(root + "dst/f3.txt")), "three");
     switch (c.What) {
