@@ -13,6 +13,7 @@
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_thread.h"
+#include "shared/report_page.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "store/option_records.h"
@@ -175,19 +176,7 @@ QString TLogFunctions::BuildLogPage(const QString &LogText, const QString &Profi
   if (AsHTML) {
     const QString lang = LanguageCode(GeneralOptions.FLanguage).toLower();
     const QString title = HtmlEscape(Title);
-    lines << QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">")
-          << QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"%1\" "
-                            "lang=\"%1\">")
-                 .arg(lang)
-          << QStringLiteral("<head>") << QStringLiteral(" <style type=\"text/css\">")
-          << QStringLiteral("  <!--")
-          << QStringLiteral("   body { font-size: 12pt; font-family: Tahoma; }")
-          << QStringLiteral("  -->") << QStringLiteral(" </style>")
-          << QStringLiteral(" <meta http-equiv=\"Content-Type\" "
-                            "content=\"text/html;charset=utf-8\" />")
-          << QStringLiteral(" <title>%1</title>").arg(title) << QStringLiteral("</head>")
-          << QStringLiteral("<body>") << QStringLiteral(" <div>")
+    lines << ReportPageHead(lang, title) << QStringLiteral(" <div>")
           << QStringLiteral("  <h1 style=\"font-size:160%;\"><b><i>%1</i></b></h1>").arg(title);
     if (WithSummary)
       lines << QStringLiteral("  <h4>%1</h4>").arg(texts->LogSummary)

@@ -16,6 +16,7 @@
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
+#include "shared/report_page.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "store/mail_report_files.h"
@@ -77,19 +78,7 @@ QString BuildReportBody(const QString &ProfileList, const QString &Title, int Co
   const QString title = Title.toHtmlEscaped();
   const QString profiles = ReportProfileNames(ProfileList).toHtmlEscaped();
   QStringList lines;
-  lines << QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">")
-        << QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"%1\" "
-                          "lang=\"%1\">")
-               .arg(code)
-        << QStringLiteral("<head>") << QStringLiteral(" <style type=\"text/css\">")
-        << QStringLiteral("  <!--")
-        << QStringLiteral("   body { font-size: 12pt; font-family: Tahoma; }")
-        << QStringLiteral("  -->") << QStringLiteral(" </style>")
-        << QStringLiteral(
-               " <meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\" />")
-        << QStringLiteral(" <title>") + title + QStringLiteral("</title>")
-        << QStringLiteral("</head>") << QStringLiteral("<body>") << QStringLiteral(" <div>")
+  lines << ReportPageHead(code, title) << QStringLiteral(" <div>")
         << QStringLiteral("  <img src=\"data:image/png;base64,");
   QStringList logo = LogoLines();
   if (!logo.isEmpty())
