@@ -3,8 +3,8 @@
 // exists only while the copy runs; a source on a file system without
 // snapshots is copied from its live files with a note; a bind mount and
 // a tmpfs mounted inside the destination keep every file in every mode with
-// the trash off; and the trash at the top of a volume is no data of a run
-// on either side.
+// the trash off; the trash at the top of a volume is no data of a run on
+// either side; and a move from a tmpfs, which has no trash, says why once.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -375,6 +375,36 @@ TEST_F(VolumesTest, TheTrashAtTheTopOfAVolumeIsNoDataOfARunOnEitherSide) {
                                             ".Trash/0/info/old.txt.trashinfo", "keep.txt"}));
   EXPECT_EQ(ReadText(dst + "/.Trash/0/files/old.txt"), "deleted before");
   EXPECT_EQ(ReadText(dst + "/.Trash/0/info/old.txt.trashinfo"), QString::fromLatin1(oldInfo));
+}
+
+// A move from a tmpfs (no trash there, and a source file is never deleted
+// without one): the copies are made, every source stays and is named as
+// not moved, and the run says once why.
+TEST_F(VolumesTest, AMoveFromADriveWithoutATrashSaysOnceWhyItsSourcesStay) {
+  testsupport::TmpfsFolder tmpfs;
+  QString why;
+  if (!tmpfs.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
+  const QString src = tmpfs.Path() + "/src";
+  for (const char *name : {"a.txt", "b.txt", "sub/c.txt"})
+    ASSERT_TRUE(WriteBytes(src + "/" + name, name));
+  AddRow("NoTrash", src, Path("dst"), "_Move", 1);
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  const QString block = BlockOf(RunLog(), "NoTrash");
+  for (const char *name : {"a.txt", "b.txt", "sub/c.txt"}) {
+    EXPECT_EQ(ReadText(src + "/" + name), name);
+    EXPECT_EQ(ReadText(Path("dst/") + name), name);
+    EXPECT_TRUE(block.contains("Could not move file: " + src + "/" + name)) << Problems(block);
+  }
+  EXPECT_EQ(block.count("No trash can be used on the drive of " + src +
+                        " (a tmpfs or a "
+                        "system drive): a move sends the files it takes away or replaces there "
+                        "to the trash and never deletes them, so they stay where they are"),
+            1)
+      << Problems(block);
+  EXPECT_EQ(LastSummary(block).Errors, 3) << Problems(block);
+  EXPECT_EQ(LastSummary(block).Notes, 1) << Problems(block);
 }
 
 } // namespace
