@@ -9,6 +9,7 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_listing.h"
+#include "engine/read_ahead.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -483,6 +484,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       platform::SetLastError(ENOENT);
       return crSourceGone;
     }
+    // The worker holds the source's folder now: its read-ahead may go there.
+    TReadAhead::SourceFolderEntered(SourceEntry);
   }
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
