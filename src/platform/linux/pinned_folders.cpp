@@ -290,6 +290,9 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
     return false;
   }
   Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
+  // A later run removes a leftover of it only while it is this folder.
+  if (TempNames)
+    TempNames->Made(Parent->Fd(), temp, Made->Identity().Device, Made->Identity().Inode);
   staged_ = std::make_unique<StagedFolder>();
   staged_->Relative = Path;
   staged_->TempName = temp;
