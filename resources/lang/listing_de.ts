@@ -144,6 +144,11 @@
         <translation>Die Quelle ist keine reguläre Datei mehr: an ihrer Stelle steht ein Socket, eine Pipe oder eine Gerätedatei</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are</source>
+        <comment>NoTrashForMove</comment>
+        <translation>Auf dem Laufwerk von %s kann kein Papierkorb verwendet werden (ein tmpfs oder ein Systemlaufwerk): ein Verschieben legt die Dateien, die es dort wegnimmt oder ersetzt, in den Papierkorb und löscht sie nie, daher bleiben sie, wo sie sind</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

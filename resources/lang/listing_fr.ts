@@ -144,6 +144,11 @@
         <translation>La source n&apos;est plus un fichier ordinaire : un socket, un tube ou un fichier de périphérique se trouve à sa place</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are</source>
+        <comment>NoTrashForMove</comment>
+        <translation>Aucune corbeille ne peut être utilisée sur le lecteur de %s (un tmpfs ou un lecteur système) : un déplacement envoie à la corbeille les fichiers qu&apos;il y retire ou remplace et ne les supprime jamais, ils restent donc où ils sont</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

@@ -144,6 +144,11 @@
         <translation>L&apos;origine non è più un file normale: al suo posto c&apos;è un socket, una pipe o un file di dispositivo</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are</source>
+        <comment>NoTrashForMove</comment>
+        <translation>Sull&apos;unità di %s non si può usare alcun cestino (un tmpfs o un&apos;unità di sistema): uno spostamento manda nel cestino i file che vi toglie o sostituisce e non li elimina mai, quindi restano dove sono</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

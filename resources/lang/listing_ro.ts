@@ -144,6 +144,11 @@
         <translation>Sursa nu mai este un fișier obișnuit: în locul ei se află un socket, o conductă sau un fișier de dispozitiv</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are</source>
+        <comment>NoTrashForMove</comment>
+        <translation>Pe unitatea lui %s nu se poate folosi niciun coș de gunoi (un tmpfs sau o unitate de sistem): o mutare trimite la coșul de gunoi fișierele pe care le ia sau le înlocuiește acolo și nu le șterge niciodată, așa că ele rămân unde sunt</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

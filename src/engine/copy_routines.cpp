@@ -9,12 +9,14 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_listing.h"
+#include "engine/read_ahead.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "language/text_format.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
@@ -125,6 +127,22 @@ TRunPlace PlaceOfItem(const TRunFolders &Folders, const TFileEntry_CopyProcess &
 
 bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
+}
+
+// A move's trash was refused because the drive has none (a tmpfs, a system
+// drive): beside each file's own line, the run says why once per side.
+void SayWhyNoTrash(TRunSession &Session, bool SourceSide) {
+  const int code = platform::LastError();
+  if (code != EOPNOTSUPP || Session.NoTrashTold[SourceSide ? 0 : 1].exchange(true))
+    return;
+  const TProfileData &profile = Session.Profile();
+  const QString root =
+      RemoveLongPathPrefix(SourceSide ? profile.SourceDirectory() : profile.DestinationDirectory());
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+          FormatText(ListingStrings()->NoTrashForMove, {HtmlEscape(WithoutTrailingSlash(root))}),
+      lkAdvice, Session);
+  platform::SetLastError(code);
 }
 
 } // namespace
@@ -466,6 +484,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       platform::SetLastError(ENOENT);
       return crSourceGone;
     }
+    // The worker holds the source's folder now: its read-ahead may go there.
+    TReadAhead::SourceFolderEntered(SourceEntry);
   }
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
@@ -543,6 +563,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.
       platform::SetLastError(makeWayError);
+      SayWhyNoTrash(Session, false);
       ErrorLine(Session, GeneralStrings()->FileNotMoved, dest);
       return crNotCopied;
     }
@@ -579,6 +600,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       return crNotCopied;
     }
     if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
+      SayWhyNoTrash(Session, true);
       ErrorLine(Session, GeneralStrings()->FileNotMoved, source);
       return crNotCopied;
     }

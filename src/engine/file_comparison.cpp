@@ -2,6 +2,16 @@
 // protects the source: a copy back never replaces a source file that is
 // newer than its destination copy (the guard as the source form computes it
 // would cancel every copy back chosen by date).
+//
+// "Compare creation date" compares last-write times. A creation time can be
+// compared only where a copy can be given its source's, and no call on
+// Linux sets a file's birth time: every copy would be born after its
+// source, so the side written last would always look created later. A
+// synchronise then copied every file back and forth at every run, and a
+// source edited in place (its last-write time kept) was replaced by the
+// other side's older copy. Last-write times are what a copy carries over,
+// so what this program wrote never counts as newer and a second run with
+// nothing changed copies nothing.
 #include "engine/file_comparison.h"
 
 #include "shared/logs.h"
@@ -16,25 +26,16 @@ qint64 WholeSeconds(qint64 Ms) {
   return Ms >= 0 ? Ms / 1000 : -((-Ms + 999) / 1000);
 }
 
+// The time a date type compares (creation: the last write, see above).
 qint64 TimeOf(const TListedEntry &Entry, TFileComparisonTypes Type) {
-  switch (Type) {
-  case fcFileCreationDate:
-    return Entry.BirthMs;
-  case fcLastAccessDate:
-    return Entry.AccessMs;
-  default:
-    return Entry.ModifiedMs;
-  }
+  return Type == fcLastAccessDate ? Entry.AccessMs : Entry.ModifiedMs;
 }
 
 TFileDifferenceType SizeKind(const TListedEntry &S, const TListedEntry &D) {
   return S.Size > D.Size ? fdtFileSizeSourceBiggerThanDest : fdtFileSizeDestBiggerThanSource;
 }
 
-// Newer is newer by last write. Creation times take no part: a copy cannot
-// be given its source's creation time here, so every copy this program made
-// is created after its source, and counting that would keep a file from
-// ever being updated again once it was copied.
+// Newer is newer by last write. Creation times take no part (see above).
 bool IsNewer(const TListedEntry &A, const TListedEntry &B) {
   return A.ModifiedMs > B.ModifiedMs;
 }

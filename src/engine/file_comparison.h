@@ -6,6 +6,8 @@
 // callback the caller passes (so tests and the planning share one path).
 // Times are compared in UTC at millisecond resolution: nanoseconds would
 // make a source on a finer filesystem look newer than its copy forever.
+// The creation-date type compares last-write times: no copy can be given
+// its source's birth time here (see file_comparison.cpp).
 // Names match byte for byte, so two matched entries never differ in case and
 // the case-sensitivity option has nothing left to decide.
 #pragma once

@@ -11,6 +11,7 @@
 #include "store/profile_data.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,6 +74,15 @@ QByteArray SourceFolderOf(const TFileEntry_CopyProcess &Entry) {
   return path.left(path.lastIndexOf('/'));
 }
 
+// The read-ahead of the calling worker thread, while it has one.
+thread_local TReadAhead *tWorkersReadAhead = nullptr;
+
+std::function<void(int, bool)> &DecisionWatch() {
+  static std::function<void(int, bool)> watch;
+  return watch;
+}
+std::atomic<bool> gHasDecisionWatch{false};
+
 bool Hinted(const TFileEntry_CopyProcess &Entry) {
   return (Entry.aFileAction == pfaCopy || Entry.aFileAction == pfaMove) &&
          Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0;
@@ -96,10 +106,13 @@ TReadAhead::TReadAhead(TRunSession &Session, const TProcessFileList &List, int F
       return;
     break;
   }
-  platform::StartThread(FThread, [this] { Run(); });
+  if (platform::StartThread(FThread, [this] { Run(); }))
+    tWorkersReadAhead = this;
 }
 
 TReadAhead::~TReadAhead() {
+  if (tWorkersReadAhead == this)
+    tWorkersReadAhead = nullptr;
   if (!FThread.joinable())
     return;
   {
@@ -124,8 +137,27 @@ void TReadAhead::At(int Index) {
     FMoved.notify_one();
 }
 
+void TReadAhead::SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch) {
+  gHasDecisionWatch.store(false);
+  DecisionWatch() = std::move(Watch);
+  gHasDecisionWatch.store(static_cast<bool>(DecisionWatch()));
+}
+
+void TReadAhead::SourceFolderEntered(const TFileEntry_CopyProcess &Entry) {
+  if (tWorkersReadAhead)
+    tWorkersReadAhead->Entered(SourceFolderOf(Entry));
+}
+
+void TReadAhead::Entered(QByteArray Folder) {
+  // Files of one folder come one after another: the lock only for a new one.
+  if (Folder == FLastEntered)
+    return;
+  FLastEntered = Folder;
+  const std::lock_guard<std::mutex> lock(FLock);
+  FEntered.insert(std::move(Folder));
+}
+
 void TReadAhead::Run() {
-  const int first = FNext;
   for (;;) {
     int index = 0;
     int done = 0;
@@ -155,11 +187,20 @@ void TReadAhead::Run() {
     if (Hinted(entry)) {
       // The run holds a folder from the moment one of its threads first
       // enters it, and that moment stays the worker's: a file is read ahead
-      // only in a folder the worker has been in already (the entry it has
-      // done last is there), so a folder swapped before the worker comes to
-      // it is found as without the helper. The first file of each folder
-      // waits for the worker.
-      if (done < first || SourceFolderOf(*FList.Items(done)) != SourceFolderOf(entry)) {
+      // only in a folder the worker has entered already, as it says itself
+      // (the entry before may be one it skipped without entering its
+      // folder), so a folder swapped before the worker comes to it is found
+      // as without the helper. The first files of each folder wait for the
+      // worker.
+      const QByteArray folder = SourceFolderOf(entry);
+      bool entered = false;
+      {
+        const std::lock_guard<std::mutex> lock(FLock);
+        entered = FEntered.count(folder) != 0;
+      }
+      if (gHasDecisionWatch.load())
+        DecisionWatch()(index, entered);
+      if (!entered) {
         std::unique_lock<std::mutex> lock(FLock);
         FBlockedAfter = done;
         FWaiting = true;

@@ -10,11 +10,17 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
+#include <QByteArray>
+
+#include <unordered_set>
+
 class TRunSession;
 class TProcessFileList;
+class TFileEntry_CopyProcess;
 
 class TReadAhead {
 public:
@@ -22,7 +28,9 @@ public:
   // copies and moves), where the run reads its source from the live folders
   // and the mode copies nothing back into its source; otherwise (or where
   // no thread can be started) it does nothing. Only files in a folder the
-  // worker has been in already are read ahead (see Run).
+  // worker has entered already (SourceFolderEntered) are read ahead (see
+  // Run). Made on the worker's thread, and for the time it lives that
+  // thread's read-ahead.
   TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To);
   // Stops the helper (it ends at its next file).
   ~TReadAhead();
@@ -32,9 +40,19 @@ public:
   // The worker begins entry Index: the helper may go on to Index + the
   // window. Cheap when no helper runs.
   void At(int Index);
+  // The calling thread (a worker) has entered the folder that holds the
+  // source of Entry: its read-ahead, made on this thread, may read ahead in
+  // that folder from now on. Nothing where the thread has none.
+  static void SourceFolderEntered(const TFileEntry_CopyProcess &Entry);
+
+  // For tests: told on the helper's thread of each file it comes to, with
+  // whether it reads it ahead now (false: it waits for the worker to enter
+  // the file's folder first). An empty function switches it off.
+  static void SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch);
 
 private:
   void Run();
+  void Entered(QByteArray Folder);
 
   TRunSession &FSession;
   const TProcessFileList &FList;
@@ -46,5 +64,8 @@ private:
   bool FStop = false;
   bool FWaiting = false; // the helper waits for the worker to move on
   int FBlockedAfter = -1; // it waits for the worker to finish the entry after this
+  // The source folders the worker has entered (SourceFolderOf's keys).
+  std::unordered_set<QByteArray> FEntered;
+  QByteArray FLastEntered; // the worker's own: the one it told last
   std::thread FThread;
 };

@@ -180,6 +180,9 @@ public:
   // Folders (relative, raw) whose destination times differ from the
   // source's: set again at the end of the copy.
   std::vector<QByteArray> FolderTimesToFix;
+  // A move found no trash on the drive of its source ([0]) or of its
+  // destination ([1]) and said why in the log: once per side and run.
+  std::atomic<bool> NoTrashTold[2] = {false, false};
   // The record of the temporary names the run makes (see run_temp_names.h);
   // none in a dry run, in read-only mode or for a profile without a meta
   // folder.

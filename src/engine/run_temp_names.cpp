@@ -8,6 +8,7 @@
 #include "language/listing_strings.h"
 #include "platform/raw_names.h"
 #include "platform/temp_files.h"
+#include "shared/long_path.h"
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
 
@@ -20,9 +21,17 @@ void BeginRunTempNames(TRunSession &Session, bool PreviewOnly) {
     return;
   auto record = std::make_shared<platform::TempNameRecord>(file);
   const auto texts = ListingStrings();
+  // Only below the profile's own roots: the record is a file a user can
+  // edit, and a line naming any other folder is never acted on.
+  const TProfileData &profile = Session.Profile();
+  std::vector<QByteArray> roots;
+  for (const QString &root :
+       {profile.SourceDirectory(), profile.DestinationDirectory(), profile.RizeroDirectory()})
+    if (!root.trimmed().isEmpty())
+      roots.push_back(StringToRawName(RemoveLongPathPrefix(root)));
   // by path: each name the record holds is reached by its folder's path
   // (checked to be the folder the name was made in); no run holds it yet
-  const std::vector<platform::TempNameRecord::Removed> removed = record->RemoveLeftovers();
+  const std::vector<platform::TempNameRecord::Removed> removed = record->RemoveLeftovers(roots);
   for (const platform::TempNameRecord::Removed &entry : removed)
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(entry.Folder

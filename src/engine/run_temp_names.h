@@ -12,7 +12,8 @@ class TRunSession;
 inline constexpr const char *RunTempNamesFileName = "run-temp-names.txt";
 
 // Session's run is about to list and copy: what the profile's earlier runs
-// left under temporary names is removed (each named in the run's log), and
+// left under temporary names below the profile's roots (its source,
+// destination and backup folders) is removed (each named in the run's log), and
 // the record notes this run's names from here on. Nothing in a dry run, in
 // read-only mode or for a profile without a meta folder.
 void BeginRunTempNames(TRunSession &Session, bool PreviewOnly);

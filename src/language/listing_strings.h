@@ -6,7 +6,8 @@
 // entries of different kinds, a folder replaced while the run worked in it
 // or mounted into itself, versions that could not be rotated (or put back)
 // or are not kept because the backup directory is on another drive, a source that
-// is no longer a regular file, a run that never ended and a log file that
+// is no longer a regular file, a drive without a trash that a move needs,
+// a run that never ended and a log file that
 // could not be written, a thread the system did not allow, the errors of our
 // own codes, whether a run copies from a snapshot, and the result of a run
 // whose source held nothing.
@@ -44,6 +45,7 @@
   TEXT(LeftoverFileRemoved, "Removed a temporary file that an interrupted run of this profile left") \
   TEXT(LeftoverFolderRemoved, "Removed a directory that an interrupted run of this profile left unfinished, with the copies in it") \
   TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
+  TEXT(NoTrashForMove, "No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \

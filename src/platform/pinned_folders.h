@@ -43,11 +43,15 @@ struct FileIdentity {
 FileIdentity IdentityOf(int Fd);
 
 // Renames FromName of the folder held open as FromDir to ToName of ToDir,
-// never over an entry of that name (EEXIST). A filesystem without the
-// kernel's no-replace rename gets the name checked first. False with errno
-// set.
+// never over an entry of that name (EEXIST). Where the filesystem refuses
+// the kernel's no-replace rename, a file or link is linked under the new
+// name and its old name removed (a link never replaces anything), and a
+// folder gets the name checked first. False with errno set.
 bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
                        const QByteArray &ToName);
+// Fault injection for tests: RenameAtNoReplace finds the no-replace rename
+// refused with this error (EINVAL as on NFS, EOPNOTSUPP); 0 switches it off.
+void SetNoReplaceRenameRefusal(int Error);
 
 // A folder path and the folders that hold it, by identity.
 struct FolderAncestry {

@@ -24,4 +24,12 @@ bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &Original
 // The trash folder of the user's home filesystem ("<data home>/Trash").
 QByteArray HomeTrashFolder();
 
+// Whether the entry Name of the folder held open as DirFd is the trash of a
+// volume, where the folder is the top of its mount: "<top>/.Trash-<uid>" of
+// this user (a folder of theirs, never a link), or "<top>/.Trash" shared by
+// the volume's users (a folder with the sticky bit, never a link). It holds
+// what was deleted on that volume, a move's sources among them: it is never
+// the data of a listing.
+bool IsVolumeTrashAt(int DirFd, const char *Name);
+
 } // namespace platform

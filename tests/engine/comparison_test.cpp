@@ -76,8 +76,14 @@ TEST(ComparisonTest, SourceFormTable) {
        false, true, false, fdtDestNewerThanSource},
       {"modified: one millisecond newer", Settings(fcLastModificationDate), File(1, kT + 1),
        File(1, kT), false, true, true, fdtSourceNewerThanDest},
-      {"creation uses birth times", Settings(fcFileCreationDate), File(1, kT, kT + 5000),
-       File(1, kT + 9000, kT), false, true, true, fdtSourceNewerThanDest},
+      // A copy is born when it is written: birth times say nothing of which
+      // side is newer, so the creation type compares last-write times.
+      {"creation: a copy born later with the same last write", Settings(fcFileCreationDate),
+       File(1, kT, kT), File(1, kT, kT + 9000), false, true, false, fdtDestNewerThanSource},
+      {"creation: a source born earlier but written later", Settings(fcFileCreationDate),
+       File(1, kT + 5000, kT), File(1, kT, kT + 9000), false, true, true, fdtSourceNewerThanDest},
+      {"creation: a source born later but written earlier", Settings(fcFileCreationDate),
+       File(1, kT, kT + 9000), File(1, kT + 5000, kT), false, true, false, fdtDestNewerThanSource},
       {"access uses access times", Settings(fcLastAccessDate), File(1, kT, kT, kT),
        File(1, kT, kT, kT + 1), false, true, false, fdtDestNewerThanSource},
       {"force plans an equal file", Settings(fcLastModificationDate), File(1, kT), File(1, kT),
@@ -143,6 +149,11 @@ TEST(ComparisonTest, DestinationFormTable) {
          return s;
        }(),
        File(1, kT + 3600000), File(1, kT), false, true, true, fdtDestNewerThanSource},
+      {"creation: a copy born later with the same last write is not copied back",
+       Settings(fcFileCreationDate), File(1, kT, kT + 9000), File(1, kT, kT), false, true, false,
+       fdtSourceNewerThanDest},
+      {"creation: a destination written later is copied back", Settings(fcFileCreationDate),
+       File(1, kT + 5000, kT), File(1, kT, kT + 9000), false, true, true, fdtDestNewerThanSource},
       {"source missing", Settings(fcLastModificationDate), File(1, kT), std::nullopt, false, true,
        true, fdtNone},
       {"size differs", Settings(fcFileSize), File(3, kT), File(1, kT), false, true, true,

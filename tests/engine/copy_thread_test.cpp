@@ -8,6 +8,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/copy_thread.h"
+#include "engine/read_ahead.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_temp_names.h"
@@ -44,6 +45,7 @@
 #include <sys/xattr.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -1136,6 +1138,64 @@ TEST_F(CopyRunTest, AProtectedFolderIsNeverRemovedByTheRun) {
     EXPECT_EQ(platform::LastError(), EBUSY);
     EXPECT_TRUE(dst_.exists("empty"));
   }
+  session.Folders().Clear();
+}
+
+// The read-ahead helper of one worker reads a file ahead only in a folder
+// the worker says it has entered. Here the worker skips the folder's first
+// entry (a failed version copy: it never enters the folder for it) and is on
+// the second: the helper waits with the third until the worker has entered
+// the folder, and then reads ahead the files past the worker's.
+TEST_F(CopyRunTest, TheReadAheadGoesOnlyIntoAFolderTheWorkerHasEntered) {
+  src_.file("a.txt", "root", kBaseTime);
+  for (const char *name : {"f/w.txt", "f/x.txt", "f/y.txt", "f/z.txt"})
+    src_.file(name, name, kBaseTime);
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  ASSERT_EQ(Plan().Error, ppeNone);
+  TProcessFileList &plan = *Planned();
+  ASSERT_EQ(plan.Count(), 5);
+  for (int i = 0; i < plan.Count(); ++i)
+    ASSERT_EQ(plan.Items(i)->sSourceDirItem().section('/', -2),
+              i == 0 ? QStringLiteral("src/a.txt")
+                     : QStringLiteral("f/") + QLatin1Char("wxyz"[i - 1]) + QStringLiteral(".txt"));
+  plan.Items(1)->IgnoreFileInLoop = true;
+  TRunSession &session = Session();
+  TCopyProcessUtilsCore::ResetPreparedFolders(session, profile_.DestinationDirectory(),
+                                              profile_.SourceDirectory());
+
+  // The helper's decisions, in order: (entry, read ahead now).
+  std::mutex lock;
+  std::condition_variable told;
+  std::vector<std::pair<int, bool>> decisions;
+  const testsupport::TSwitchScope<TReadAhead::SetDecisionWatch> watch(
+      [&](int Index, bool ReadAhead) {
+        const std::lock_guard<std::mutex> guard(lock);
+        decisions.emplace_back(Index, ReadAhead);
+        told.notify_all();
+      });
+  // The first decision on entry Index (-1 when none came within the limit).
+  const auto decisionOn = [&](int Index) {
+    const auto on = [Index](const std::pair<int, bool> &D) { return D.first == Index; };
+    std::unique_lock<std::mutex> guard(lock);
+    if (!told.wait_for(guard, std::chrono::milliseconds(testsupport::kWaitLimitMs),
+                       [&] { return std::any_of(decisions.begin(), decisions.end(), on); }))
+      return -1;
+    return std::find_if(decisions.begin(), decisions.end(), on)->second ? 1 : 0;
+  };
+  {
+    TReadAhead ahead(session, plan, 0, plan.Count());
+    ahead.At(0);
+    TReadAhead::SourceFolderEntered(*plan.Items(0));
+    ahead.At(1); // skipped: the folder is not entered for it
+    ahead.At(2);
+    EXPECT_EQ(decisionOn(3), 0) << "read ahead in a folder the worker had not entered";
+    TReadAhead::SourceFolderEntered(*plan.Items(2));
+    ahead.At(3);
+    EXPECT_EQ(decisionOn(4), 1);
+  }
+  const std::lock_guard<std::mutex> guard(lock);
+  for (const auto &[index, readAhead] : decisions)
+    EXPECT_TRUE(index != 3 || !readAhead);
   session.Folders().Clear();
 }
 

@@ -39,11 +39,15 @@ QByteArray N(const QString &path) {
   return QFile::encodeName(path);
 }
 
-// The clean-up the next run makes by the record at File: the paths removed.
-QStringList RemoveRecordedLeftovers(const QString &File) {
+// The clean-up the next run makes by the record at File, below Roots: the
+// paths removed.
+QStringList RemoveRecordedLeftovers(const QString &File, const QStringList &Roots) {
   TempNameRecord record(File);
+  std::vector<QByteArray> roots;
+  for (const QString &root : Roots)
+    roots.push_back(QFile::encodeName(root));
   QStringList removed;
-  for (const TempNameRecord::Removed &entry : record.RemoveLeftovers())
+  for (const TempNameRecord::Removed &entry : record.RemoveLeftovers(roots))
     removed << QFile::decodeName(entry.Path);
   return removed;
 }
@@ -585,7 +589,7 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
         ASSERT_EQ(1, CountTempFiles(dest));
       }
       const QStringList left = entries();
-      const QStringList removed = RemoveRecordedLeftovers(recordFile);
+      const QStringList removed = RemoveRecordedLeftovers(recordFile, {tree.root()});
       EXPECT_EQ(named ? QStringList{QDir(dest).canonicalPath() + "/" + left.value(0)}
                       : QStringList(),
                 removed);
@@ -642,7 +646,7 @@ TEST(FileCopy, OnlyRecordedTemporaryNamesAreRemoved) {
 
   const QString destPath = QDir(tree.path("dest")).canonicalPath() + "/";
   EXPECT_EQ(QStringList({destPath + QString(killed), destPath + QString(link)}),
-            RemoveRecordedLeftovers(recordFile));
+            RemoveRecordedLeftovers(recordFile, {tree.root()}));
   for (const QString &name : users)
     EXPECT_EQ("the user's", tree.read("dest/" + name)) << name.toStdString();
   EXPECT_EQ("the user's", tree.read("dest/.kvcopy-klmnopqrst.dir/x.txt"));
@@ -650,9 +654,10 @@ TEST(FileCopy, OnlyRecordedTemporaryNamesAreRemoved) {
   EXPECT_EQ("in work", tree.read("dest/" + QString(locked)));
   // Once the live copy let go of it, the next clean-up takes it.
   ::close(lockFd);
-  EXPECT_EQ(QStringList{destPath + QString(locked)}, RemoveRecordedLeftovers(recordFile));
+  EXPECT_EQ(QStringList{destPath + QString(locked)},
+            RemoveRecordedLeftovers(recordFile, {tree.root()}));
   EXPECT_FALSE(QFile::exists(recordFile));
-  EXPECT_EQ(QStringList(), RemoveRecordedLeftovers(recordFile));
+  EXPECT_EQ(QStringList(), RemoveRecordedLeftovers(recordFile, {tree.root()}));
   EXPECT_EQ("partial", tree.read("old-moved/" + QString(moved)));
 
   // A run that ends after its names were renamed or removed leaves no
@@ -667,6 +672,62 @@ TEST(FileCopy, OnlyRecordedTemporaryNamesAreRemoved) {
   EXPECT_FALSE(QFile::exists(recordFile));
   ::close(dest);
   ::close(old);
+}
+
+// A record acts only below the roots it is given: a line naming a folder
+// elsewhere (an edited record) removes nothing there and stays. A staged
+// folder goes only while it is the folder made (its own device and inode,
+// noted once it was made): one the user put in its place under that name,
+// and one whose making was never noted, are theirs.
+TEST(FileCopy, ARecordRemovesOnlyBelowItsRootsAndOnlyTheStagedFolderItMade) {
+  TempTree tree;
+  const QString recordFile = tree.path("meta/record.txt");
+  tree.folder("meta");
+  tree.folder("dest");
+  tree.folder("elsewhere");
+  const int dest = ::open(N(tree.path("dest")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int elsewhere =
+      ::open(N(tree.path("elsewhere")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dest, 0);
+  ASSERT_GE(elsewhere, 0);
+  const QByteArray outside = ".kvcopy-outside000.tmp";
+  const QByteArray ours = NewStagedFolderName();
+  const QByteArray replaced = NewStagedFolderName();
+  const QByteArray unnoted = NewStagedFolderName();
+  const auto made = [&](TempNameRecord &Run, const QByteArray &Name, bool Noted) {
+    Run.Making(dest, Name);
+    ASSERT_EQ(0, ::mkdirat(dest, Name.constData(), 0755));
+    tree.file("dest/" + QString(Name) + "/copy.txt", "a copy");
+    struct stat st {};
+    ASSERT_EQ(0, ::fstatat(dest, Name.constData(), &st, AT_SYMLINK_NOFOLLOW));
+    if (Noted)
+      Run.Made(dest, Name, st.st_dev, st.st_ino);
+  };
+  {
+    TempNameRecord run(recordFile);
+    run.Making(elsewhere, outside);
+    tree.file("elsewhere/" + QString(outside), "the user's");
+    made(run, ours, true);
+    made(run, replaced, true);
+    made(run, unnoted, false);
+    // Killed: no Close.
+  }
+  // The user put a folder of their own under one staged folder's name.
+  ASSERT_EQ(0, ::renameat(dest, replaced.constData(), dest, "gone"));
+  tree.file("dest/" + QString(replaced) + "/mine.txt", "the user's");
+
+  const QString destPath = QDir(tree.path("dest")).canonicalPath() + "/";
+  EXPECT_EQ(QStringList{destPath + QString(ours)},
+            RemoveRecordedLeftovers(recordFile, {tree.path("dest")}));
+  EXPECT_EQ("the user's", tree.read("elsewhere/" + QString(outside)));
+  EXPECT_EQ("the user's", tree.read("dest/" + QString(replaced) + "/mine.txt"));
+  EXPECT_EQ("a copy", tree.read("dest/" + QString(unnoted) + "/copy.txt"));
+  // The line outside stays recorded, never acted on from these roots.
+  EXPECT_EQ(QStringList(), RemoveRecordedLeftovers(recordFile, {tree.path("dest")}));
+  EXPECT_TRUE(QFile::exists(recordFile));
+  EXPECT_EQ("the user's", tree.read("elsewhere/" + QString(outside)));
+  ::close(dest);
+  ::close(elsewhere);
 }
 
 // A copy planned onto no file takes the name only while it is free: a file

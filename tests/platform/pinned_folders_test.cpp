@@ -349,6 +349,77 @@ TEST(PinnedFolders, AStagedFolderWhoseNameWasTakenGivesItsFilesToThatFolder) {
   }
 }
 
+// Where the filesystem refuses the no-replace rename (NFS answers EINVAL,
+// others EOPNOTSUPP), a file or a link is linked under its new name and
+// leaves its old one: it never replaces an entry of that name, also one
+// made in the moment before. A folder is moved after a look at its name.
+TEST(PinnedFolders, ARenameWithoutTheKernelsNoReplaceNeverReplacesAName) {
+  // The kernel's rename again however the test ends.
+  struct RefusalOff {
+    ~RefusalOff() { SetNoReplaceRenameRefusal(0); }
+  } off;
+  for (const int error : {EINVAL, EOPNOTSUPP}) {
+    SCOPED_TRACE(error);
+    SetNoReplaceRenameRefusal(error);
+    for (const char *kind : {"file", "link", "folder"}) {
+      SCOPED_TRACE(kind);
+      TempTree tree;
+      tree.folder("from");
+      tree.folder("to");
+      const QString what = QLatin1String(kind);
+      if (what == "file")
+        tree.file("from/a", "ours");
+      else if (what == "link")
+        ASSERT_EQ(::symlink("target", N(tree.path("from/a")).constData()), 0);
+      else
+        tree.file("from/a/inside", "ours");
+      tree.file("to/taken", "theirs");
+      const int from = ::open(N(tree.path("from")).constData(), O_RDONLY | O_DIRECTORY);
+      const int to = ::open(N(tree.path("to")).constData(), O_RDONLY | O_DIRECTORY);
+      ASSERT_GE(from, 0);
+      ASSERT_GE(to, 0);
+      struct stat before {};
+      ASSERT_EQ(::fstatat(from, "a", &before, AT_SYMLINK_NOFOLLOW), 0);
+
+      // A name that is taken stays as it is, and so does the entry.
+      errno = 0;
+      EXPECT_FALSE(RenameAtNoReplace(from, "a", to, "taken"));
+      EXPECT_EQ(errno, EEXIST);
+      EXPECT_EQ(tree.read("to/taken"), QByteArray("theirs"));
+      EXPECT_EQ(Entries(tree.path("from")), QStringList({"a"}));
+
+      // A free name takes the entry itself (a link as a link).
+      EXPECT_TRUE(RenameAtNoReplace(from, "a", to, "b"));
+      struct stat after {};
+      ASSERT_EQ(::fstatat(to, "b", &after, AT_SYMLINK_NOFOLLOW), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(Entries(tree.path("from")), QStringList());
+      EXPECT_EQ(Entries(tree.path("to")), QStringList({"b", "taken"}));
+      ::close(from);
+      ::close(to);
+    }
+
+    // A staged folder whose name was taken gives its files to that folder
+    // without replacing one of theirs.
+    TempTree tree;
+    tree.file("x.txt", "x");
+    tree.file("y.txt", "ours");
+    tree.folder("root");
+    PinnedTree pins(N(tree.path("root")));
+    pins.SetStaging(true);
+    const PinResult b = pins.Pin("b", true, true);
+    ASSERT_TRUE(b.Ok());
+    ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
+    ASSERT_TRUE(CopyInto(tree.path("y.txt"), b.Folder, "y.txt", true));
+    tree.file("root/b/y.txt", "theirs");
+    pins.SetStaging(false);
+    EXPECT_EQ(Entries(tree.path("root")), QStringList({"b"}));
+    EXPECT_EQ(tree.read("root/b/x.txt"), QByteArray("x"));
+    EXPECT_EQ(tree.read("root/b/y.txt"), QByteArray("theirs"));
+  }
+}
+
 // The root was moved away while a folder was staged in it, and a link to
 // where it went put in its place: the folder is not published there (it
 // would appear only through the link), its copies go, the failure is told

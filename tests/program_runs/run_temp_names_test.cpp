@@ -96,4 +96,49 @@ TEST_F(RunTempNamesTest, EntriesShapedLikeTheRunsTemporaryNamesAreTheUsers) {
   }
 }
 
+// A profile's record of temporary names as a killed run and a hand edit
+// leave it: a line naming a folder outside the profile's roots, with a
+// user's file of the temporary shape there; and a staged folder of the
+// destination that the user moved away and replaced by a folder of their
+// own with that name (the record names it as written before it was made,
+// and again with the identity of the folder made). The run removes neither
+// and names neither as removed; the line outside stays recorded.
+TEST_F(RunTempNamesTest, ARecordActsOnlyBelowTheRootsAndOnlyOnTheStagedFolderItMade) {
+  const QString guid = QStringLiteral("{6B2C3D4E-5F60-7182-93A4-B5C6D7E8F901}");
+  File("src/a.txt", "a");
+  File("elsewhere/" + kSourceTemp, "the user's, outside");
+  ASSERT_TRUE(QDir().mkpath(Path("dst/" + kDestStaged)));
+  const auto identity = [&](const QString &Sub) {
+    struct stat st {};
+    EXPECT_EQ(::stat(Raw(Sub).constData(), &st), 0) << Sub.toStdString();
+    return QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
+           QByteArray::number(static_cast<qulonglong>(st.st_ino));
+  };
+  const QByteArray staged = identity("dst/" + kDestStaged);
+  // The user moves the run's folder away and puts one of their own there.
+  ASSERT_TRUE(QDir().rename(Path("dst/" + kDestStaged), Path("elsewhere/moved-away")));
+  File("dst/" + kDestStaged + "/mine.txt", "the user's");
+  const auto line = [&](const QString &Folder, const QString &Name, const QByteArray &Own) {
+    return identity(Folder) + ' ' +
+           QFile::encodeName(QDir(Path(Folder)).canonicalPath()).toPercentEncoding("/") + ' ' +
+           QFile::encodeName(Name).toPercentEncoding() + (Own.isEmpty() ? "" : " " + Own) + '\n';
+  };
+  const QByteArray outside = line("elsewhere", kSourceTemp, {});
+  ASSERT_TRUE(
+      WriteBytes(Settings() + "profile-meta/" + guid + "/run-temp-names.txt",
+                 outside + line("dst", kDestStaged, {}) + line("dst", kDestStaged, staged)));
+  profiles_ += QStringLiteral("[Record]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                              "copymode=_SimpleCopy\r\n")
+                   .arg(guid, Path("src"), Path("dst"));
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Record"}), 0) << Problems(RunLog());
+
+  EXPECT_EQ(ReadText(Path("elsewhere/" + kSourceTemp)), "the user's, outside");
+  EXPECT_EQ(ReadText(Path("dst/" + kDestStaged + "/mine.txt")), "the user's");
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  EXPECT_FALSE(RunLog().contains("interrupted run")) << RunLog().toStdString();
+  EXPECT_EQ(ReadText(Settings() + "profile-meta/" + guid + "/run-temp-names.txt").toUtf8(),
+            outside);
+}
+
 } // namespace

@@ -1,9 +1,10 @@
 // Runs that meet other file systems, out of process as root: a source on
 // btrfs with shadow copies on is copied from a read-only snapshot that
 // exists only while the copy runs; a source on a file system without
-// snapshots is copied from its live files with a note; and a bind mount and
+// snapshots is copied from its live files with a note; a bind mount and
 // a tmpfs mounted inside the destination keep every file in every mode with
-// the trash off.
+// the trash off; the trash at the top of a volume is no data of a run on
+// either side; and a move from a tmpfs, which has no trash, says why once.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -306,6 +307,104 @@ TEST_F(VolumesTest, MountsInTheDestinationKeepEveryFileWithTheTrashOffInEveryMod
       EXPECT_EQ(block.count("another file system is mounted here"), 2) << Problems(block);
     }
   }
+}
+
+// The entries below Folder, hidden ones too, relative and sorted.
+QStringList EntriesBelow(const QString &Folder) {
+  QStringList names;
+  QDirIterator it(Folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext())
+    names << QDir(Folder).relativeFilePath(it.next());
+  names.sort();
+  return names;
+}
+
+// Two runs of two profiles, each meeting the trash at the top of a volume
+// (a loop ext4 mounted at its root): a move from the top of one volume,
+// whose moved files go to "<top>/.Trash-0", with a new source file before
+// the second run: the destination holds only the moved files, and the
+// trash holds each moved file once with its ".trashinfo". And an exact copy
+// into the top of another volume, whose trash is the shared ".Trash" (the
+// sticky bit set) holding a file deleted before: it is kept as it is, and
+// the run's own deletion goes into it.
+TEST_F(VolumesTest, TheTrashAtTheTopOfAVolumeIsNoDataOfARunOnEitherSide) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  testsupport::LoopFilesystem source;
+  testsupport::LoopFilesystem destination;
+  QString why;
+  if (!source.SetUp("ext4", 16 << 20, QString(), &why) ||
+      !destination.SetUp("ext4", 16 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString src = source.MountPoint();
+  const QString dst = destination.MountPoint();
+  ASSERT_TRUE(QDir(src).rmdir("lost+found"));
+  ASSERT_TRUE(QDir(dst).rmdir("lost+found"));
+
+  ASSERT_TRUE(WriteBytes(src + "/a.txt", "a"));
+  ASSERT_TRUE(WriteBytes(src + "/sub/b.txt", "b"));
+  AddRow("Move", src, Path("moved"), "_Move", 0);
+
+  ASSERT_TRUE(QDir().mkpath(dst + "/.Trash/0/files"));
+  ASSERT_TRUE(QDir().mkpath(dst + "/.Trash/0/info"));
+  ASSERT_EQ(::chmod(QFile::encodeName(dst + "/.Trash").constData(), 01777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(dst + "/.Trash/0").constData(), 0700), 0);
+  ASSERT_TRUE(WriteBytes(dst + "/.Trash/0/files/old.txt", "deleted before"));
+  const QByteArray oldInfo = "[Trash Info]\nPath=old.txt\nDeletionDate=2025-01-01T12:00:00\n";
+  ASSERT_TRUE(WriteBytes(dst + "/.Trash/0/info/old.txt.trashinfo", oldInfo));
+  ASSERT_TRUE(WriteBytes(dst + "/extra.txt", "extra"));
+  File("plain/keep.txt", "keep");
+  AddRow("Exact", Path("plain"), dst, "_ExactCopy", 0);
+
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+  ASSERT_TRUE(WriteBytes(src + "/c.txt", "c"));
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  EXPECT_EQ(EntriesBelow(Path("moved")), QStringList({"a.txt", "c.txt", "sub", "sub/b.txt"}));
+  EXPECT_EQ(ReadText(Path("moved/sub/b.txt")), "b");
+  EXPECT_EQ(
+      EntriesBelow(src),
+      QStringList({".Trash-0", ".Trash-0/files", ".Trash-0/files/a.txt", ".Trash-0/files/b.txt",
+                   ".Trash-0/files/c.txt", ".Trash-0/info", ".Trash-0/info/a.txt.trashinfo",
+                   ".Trash-0/info/b.txt.trashinfo", ".Trash-0/info/c.txt.trashinfo"}));
+
+  EXPECT_EQ(EntriesBelow(dst), QStringList({".Trash", ".Trash/0", ".Trash/0/files",
+                                            ".Trash/0/files/extra.txt", ".Trash/0/files/old.txt",
+                                            ".Trash/0/info", ".Trash/0/info/extra.txt.trashinfo",
+                                            ".Trash/0/info/old.txt.trashinfo", "keep.txt"}));
+  EXPECT_EQ(ReadText(dst + "/.Trash/0/files/old.txt"), "deleted before");
+  EXPECT_EQ(ReadText(dst + "/.Trash/0/info/old.txt.trashinfo"), QString::fromLatin1(oldInfo));
+}
+
+// A move from a tmpfs (no trash there, and a source file is never deleted
+// without one): the copies are made, every source stays and is named as
+// not moved, and the run says once why.
+TEST_F(VolumesTest, AMoveFromADriveWithoutATrashSaysOnceWhyItsSourcesStay) {
+  testsupport::TmpfsFolder tmpfs;
+  QString why;
+  if (!tmpfs.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
+  const QString src = tmpfs.Path() + "/src";
+  for (const char *name : {"a.txt", "b.txt", "sub/c.txt"})
+    ASSERT_TRUE(WriteBytes(src + "/" + name, name));
+  AddRow("NoTrash", src, Path("dst"), "_Move", 1);
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  const QString block = BlockOf(RunLog(), "NoTrash");
+  for (const char *name : {"a.txt", "b.txt", "sub/c.txt"}) {
+    EXPECT_EQ(ReadText(src + "/" + name), name);
+    EXPECT_EQ(ReadText(Path("dst/") + name), name);
+    EXPECT_TRUE(block.contains("Could not move file: " + src + "/" + name)) << Problems(block);
+  }
+  EXPECT_EQ(block.count("No trash can be used on the drive of " + src +
+                        " (a tmpfs or a "
+                        "system drive): a move sends the files it takes away or replaces there "
+                        "to the trash and never deletes them, so they stay where they are"),
+            1)
+      << Problems(block);
+  EXPECT_EQ(LastSummary(block).Errors, 3) << Problems(block);
+  EXPECT_EQ(LastSummary(block).Notes, 1) << Problems(block);
 }
 
 } // namespace

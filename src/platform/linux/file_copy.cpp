@@ -607,7 +607,7 @@ bool IsStagedFolderName(const char *Name) {
                                     kStagedSuffix);
 }
 
-bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) {
   if (!IsStagedFolderName(Name.constData())) {
     errno = EINVAL;
     return false;
@@ -626,6 +626,11 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
   struct stat folder {};
   if (::fstat(lock, &folder) != 0)
     return false;
+  if ((Device != 0 || Inode != 0) &&
+      (folder.st_dev != static_cast<dev_t>(Device) || folder.st_ino != static_cast<ino_t>(Inode))) {
+    errno = ESTALE;
+    return false;
+  }
   const int listFd = ::openat(lock, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
   if (!dir) {

@@ -9,6 +9,7 @@
 #include "platform/remove_tree.h"
 #include "platform/temp_files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -51,12 +52,42 @@ bool MakeFolders(const QByteArray &Path) {
   return ::mkdir(Path.constData(), 0777) == 0 || errno == EEXIST;
 }
 
+namespace {
+std::atomic<int> gNoReplaceRefusal{0};
+} // namespace
+
+void SetNoReplaceRenameRefusal(int Error) {
+  gNoReplaceRefusal.store(Error);
+}
+
 bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
                        const QByteArray &ToName) {
-  if (::renameat2(FromDir, FromName.constData(), ToDir, ToName.constData(), RENAME_NOREPLACE) == 0)
+  if (const int refusal = gNoReplaceRefusal.load())
+    errno = refusal;
+  else if (::renameat2(FromDir, FromName.constData(), ToDir, ToName.constData(),
+                       RENAME_NOREPLACE) == 0)
     return true;
-  if (errno != EINVAL && errno != ENOSYS)
+  // A filesystem that refuses the flag (NFS answers EINVAL to any flag,
+  // others EOPNOTSUPP) gets the rename done another way.
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
     return false;
+  struct stat from {};
+  if (::fstatat(FromDir, FromName.constData(), &from, AT_SYMLINK_NOFOLLOW) != 0)
+    return false;
+  if (!S_ISDIR(from.st_mode)) {
+    // A file or link: a new link never replaces a name (a link's own text
+    // is linked, not followed), and the old name goes only while it is
+    // still the entry linked.
+    if (::linkat(FromDir, FromName.constData(), ToDir, ToName.constData(), 0) != 0)
+      return false;
+    struct stat now {};
+    if (::fstatat(FromDir, FromName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == from.st_dev && now.st_ino == from.st_ino)
+      ::unlinkat(FromDir, FromName.constData(), 0);
+    return true;
+  }
+  // A folder cannot be linked: its name is looked at first (a rename onto
+  // a folder made meanwhile fails unless that folder is empty).
   struct stat st {};
   if (::fstatat(ToDir, ToName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
@@ -259,6 +290,9 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
     return false;
   }
   Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
+  // A later run removes a leftover of it only while it is this folder.
+  if (TempNames)
+    TempNames->Made(Parent->Fd(), temp, Made->Identity().Device, Made->Identity().Inode);
   staged_ = std::make_unique<StagedFolder>();
   staged_->Relative = Path;
   staged_->TempName = temp;

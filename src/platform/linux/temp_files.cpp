@@ -15,8 +15,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace platform {
@@ -32,19 +35,59 @@ struct Line {
   ino_t Inode = 0;
   QByteArray Folder;
   QByteArray Name;
+  // A staged folder's own identity, once it was made.
+  bool Own = false;
+  dev_t OwnDevice = 0;
+  ino_t OwnInode = 0;
 };
 
 bool Parse(const QByteArray &Text, Line &Out) {
   const QList<QByteArray> parts = Text.trimmed().split(' ');
-  if (parts.size() != 4)
+  if (parts.size() != 4 && parts.size() != 6)
     return false;
   bool deviceOk = false, inodeOk = false;
   Out.Device = static_cast<dev_t>(parts[0].toULongLong(&deviceOk));
   Out.Inode = static_cast<ino_t>(parts[1].toULongLong(&inodeOk));
   Out.Folder = QByteArray::fromPercentEncoding(parts[2]);
   Out.Name = QByteArray::fromPercentEncoding(parts[3]);
+  if (parts.size() == 6) {
+    bool ownDeviceOk = false, ownInodeOk = false;
+    Out.Own = true;
+    Out.OwnDevice = static_cast<dev_t>(parts[4].toULongLong(&ownDeviceOk));
+    Out.OwnInode = static_cast<ino_t>(parts[5].toULongLong(&ownInodeOk));
+    if (!ownDeviceOk || !ownInodeOk)
+      return false;
+  }
   return deviceOk && inodeOk && Out.Folder.startsWith('/') && !Out.Name.isEmpty() &&
          !Out.Name.contains('/');
+}
+
+// The line's folder lies at or below one of Roots (canonical paths).
+bool BelowARoot(const QByteArray &Folder, const std::vector<QByteArray> &Roots) {
+  for (const QByteArray &root : Roots)
+    if (Folder == root || root == "/" || (Folder.startsWith(root) && Folder.at(root.size()) == '/'))
+      return true;
+  return false;
+}
+
+// Roots as the system names them now (links resolved, as the record's
+// folders are), without a trailing "/"; a root that cannot be resolved as
+// written.
+std::vector<QByteArray> CanonicalRoots(const std::vector<QByteArray> &Roots) {
+  std::vector<QByteArray> result;
+  for (QByteArray root : Roots) {
+    if (!root.startsWith('/'))
+      continue;
+    // by path: the profile's roots, only compared with the record's folders
+    if (char *resolved = ::realpath(root.constData(), nullptr)) {
+      root = resolved;
+      std::free(resolved);
+    }
+    while (root.size() > 1 && root.endsWith('/'))
+      root.chop(1);
+    result.push_back(root);
+  }
+  return result;
 }
 
 QByteArray Format(const struct stat &Folder, const QByteArray &Path, const QByteArray &Name) {
@@ -86,10 +129,13 @@ Outcome RemoveRecorded(const Line &Entry, bool &Folder) {
   if (::fstatat(dir, Entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? Outcome::Forget : Outcome::Keep;
   if (IsStagedFolderName(Entry.Name.constData())) {
-    if (!S_ISDIR(st.st_mode))
+    // Only the folder the run made: a folder of that name put there since
+    // (or one whose making was never recorded) is somebody's.
+    if (!S_ISDIR(st.st_mode) || !Entry.Own || st.st_dev != Entry.OwnDevice ||
+        st.st_ino != Entry.OwnInode)
       return Outcome::Forget;
     Folder = true;
-    if (RemoveStaleStagedFolderAt(dir, Entry.Name))
+    if (RemoveStaleStagedFolderAt(dir, Entry.Name, Entry.OwnDevice, Entry.OwnInode))
       return Outcome::Removed;
     // Held by a live run, or not removable now: tried again later. One
     // that holds a folder is not what a run made.
@@ -130,7 +176,8 @@ TempNameRecord::~TempNameRecord() {
     ::close(fd_);
 }
 
-std::vector<TempNameRecord::Removed> TempNameRecord::RemoveLeftovers() {
+std::vector<TempNameRecord::Removed>
+TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
   const std::lock_guard<std::mutex> lock(mutex_);
   std::vector<Removed> removed;
   // by path: the profile's record in the settings folder
@@ -141,11 +188,26 @@ std::vector<TempNameRecord::Removed> TempNameRecord::RemoveLeftovers() {
     return removed;
   const QList<QByteArray> lines = file.readAll().split('\n');
   file.close();
+  const std::vector<QByteArray> roots = CanonicalRoots(Roots);
+  // A staged folder's line comes again with its own identity once it was
+  // made; that line stands for both.
+  std::set<std::tuple<dev_t, ino_t, QByteArray, QByteArray>> made;
+  for (const QByteArray &text : lines) {
+    Line entry;
+    if (Parse(text, entry) && entry.Own)
+      made.insert({entry.Device, entry.Inode, entry.Folder, entry.Name});
+  }
   std::vector<QByteArray> kept;
   for (const QByteArray &text : lines) {
     Line entry;
     if (!Parse(text, entry))
       continue; // cut short by the end of the machine, or not a line of ours
+    if (!entry.Own && made.count({entry.Device, entry.Inode, entry.Folder, entry.Name}))
+      continue;
+    if (!BelowARoot(entry.Folder, roots)) {
+      kept.push_back(text.trimmed() + '\n');
+      continue;
+    }
     bool folder = false;
     switch (RemoveRecorded(entry, folder)) {
     case Outcome::Removed:
@@ -204,6 +266,19 @@ void TempNameRecord::Making(int DirFd, const QByteArray &Name) {
   if (fd_ < 0 || !AppendAll(fd_, line))
     return; // unrecorded: a leftover of it stays the user's to judge
   open_[{DirFd, Name}] = line;
+}
+
+void TempNameRecord::Made(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = open_.find({DirFd, Name});
+  if (it == open_.end() || fd_ < 0)
+    return; // its making was not recorded: a leftover of it stays the user's
+  QByteArray line = it->second;
+  line.chop(1);
+  line += ' ' + QByteArray::number(static_cast<qulonglong>(Device)) + ' ' +
+          QByteArray::number(static_cast<qulonglong>(Inode)) + '\n';
+  if (AppendAll(fd_, line))
+    it->second = line;
 }
 
 void TempNameRecord::Gone(int DirFd, const QByteArray &Name) {

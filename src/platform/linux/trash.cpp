@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -364,6 +365,28 @@ bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &Original
   if (TrashAtTop(DirFd, Name, OriginalPath))
     return true;
   return fail(errno);
+}
+
+bool IsVolumeTrashAt(int DirFd, const char *Name) {
+  const QByteArray uid = QByteArray::number(::geteuid());
+  const bool own = std::strcmp(Name, (".Trash-" + uid).constData()) == 0;
+  if (!own && std::strcmp(Name, ".Trash") != 0)
+    return false;
+  struct stat entry {};
+  if (::fstatat(DirFd, Name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(entry.st_mode) ||
+      (own ? entry.st_uid != ::geteuid() : !(entry.st_mode & S_ISVTX)))
+    return false;
+  // Only at the top of a mount, where the trash of a volume lies.
+  struct statx folder {};
+  if (::statx(DirFd, "", AT_EMPTY_PATH, STATX_INO, &folder) != 0)
+    return false;
+  if (folder.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+    return (folder.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  // Older kernels: another device above, or none (the root of the system).
+  struct stat self {};
+  struct stat parent {};
+  return ::fstat(DirFd, &self) == 0 && ::fstatat(DirFd, "..", &parent, 0) == 0 &&
+         (self.st_dev != parent.st_dev || self.st_ino == parent.st_ino);
 }
 
 QByteArray HomeTrashFolder() {
