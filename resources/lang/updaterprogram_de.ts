@@ -38,5 +38,10 @@
         <comment>NothingToInstall</comment>
         <translation>Es ist kein Update bereitgestellt, es gibt also nichts zu installieren; ohne Bildschirm wird auch das Hauptprogramm nicht gestartet.</translation>
     </message>
+    <message>
+        <source>{MainProgram} could not be started: &quot;%s&quot; cannot be run (%s).</source>
+        <comment>MainProgramCannotRun</comment>
+        <translation>{MainProgram} konnte nicht gestartet werden: &quot;%s&quot; lässt sich nicht ausführen (%s).</translation>
+    </message>
 </context>
 </TS>

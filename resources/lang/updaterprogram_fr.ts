@@ -38,5 +38,10 @@
         <comment>NothingToInstall</comment>
         <translation>Aucune mise à jour n&apos;est préparée, il n&apos;y a donc rien à installer ; sans affichage, le programme principal n&apos;est pas démarré non plus.</translation>
     </message>
+    <message>
+        <source>{MainProgram} could not be started: &quot;%s&quot; cannot be run (%s).</source>
+        <comment>MainProgramCannotRun</comment>
+        <translation>{MainProgram} n&apos;a pas pu être démarré : &quot;%s&quot; ne peut pas être exécuté (%s).</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,10 @@
         <comment>NothingToInstall</comment>
         <translation>Nessun aggiornamento è pronto, quindi non c&apos;è nulla da installare; senza schermo non viene avviato nemmeno il programma principale.</translation>
     </message>
+    <message>
+        <source>{MainProgram} could not be started: &quot;%s&quot; cannot be run (%s).</source>
+        <comment>MainProgramCannotRun</comment>
+        <translation>Impossibile avviare {MainProgram}: &quot;%s&quot; non può essere eseguito (%s).</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,10 @@
         <comment>NothingToInstall</comment>
         <translation>Nicio actualizare nu este pregătită, deci nu există nimic de instalat; fără ecran nici programul principal nu este pornit.</translation>
     </message>
+    <message>
+        <source>{MainProgram} could not be started: &quot;%s&quot; cannot be run (%s).</source>
+        <comment>MainProgramCannotRun</comment>
+        <translation>{MainProgram} nu a putut fi pornit: &quot;%s&quot; nu poate fi executat (%s).</translation>
+    </message>
 </context>
 </TS>

@@ -13,11 +13,13 @@
   TEXT(PleaseCloseKovra, "Please close {MainProgram}") \
   TEXT(PleaseCloseHelp, "Please close {HelpProgram}") \
   TEXT(CancelWaiting, "Cancel") \
-  TEXT(NothingToInstall, "No update is staged, so there is nothing to install; without a display the main program is not started either.")
+  TEXT(NothingToInstall, "No update is staged, so there is nothing to install; without a display the main program is not started either.") \
+  TEXT(MainProgramCannotRun, "{MainProgram} could not be started: \"%s\" cannot be run (%s).")
 // clang-format on
 
 // InstallingUpdateNfromM takes the 1-based number of the file being
 // installed and the number of files; the trailing blanks are part of the texts.
+// MainProgramCannotRun takes the main program's file and the system's reason.
 struct TUpdaterGeneralStrings {
   KV_TEXT_RECORD(TUpdaterGeneralStrings)
 };

@@ -276,7 +276,10 @@ int RunProcessSuccessor(int ExitCode) {
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not continue as \"%1\" (%2); it is started on its own")
           .arg(program, platform::SystemErrorText(platform::LastError())));
-  if (!platform::SpawnDetached(program, arguments, QString()))
+  if (!platform::SpawnDetached(program, arguments, QString())) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not start \"%1\"").arg(program), true);
+    // The program that was to go on did not start at all: no success.
+    return ExitCode != 0 ? ExitCode : 1;
+  }
   return ExitCode;
 }

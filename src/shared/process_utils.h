@@ -73,5 +73,6 @@ void SetProcessSuccessor(const QString &Program, const QStringList &Arguments);
 QStringList ProcessSuccessor();
 // A program's main calls this last: with a successor set the process becomes
 // it; when that fails the successor is started on its own (logged), and
-// ExitCode is answered as without a successor.
+// ExitCode is answered as without a successor. When the successor cannot be
+// started either, the answer is a failure (1 for an ExitCode of 0).
 int RunProcessSuccessor(int ExitCode);

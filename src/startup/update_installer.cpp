@@ -71,6 +71,16 @@ bool MakeFolders(const QString &Folder, QStringList &Made) {
   return true;
 }
 
+// The new copy takes the permissions of the file it replaces, so the
+// program a staged copy replaces stays a program this user can run, however
+// the staged copy came by its mode. A new file keeps the staged copy's.
+bool KeepReplacedMode(const QString &Target, const QString &Fresh) {
+  struct stat st {};
+  if (::lstat(StringToRawName(Target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    return true;
+  return ::chmod(StringToRawName(Fresh).constData(), st.st_mode & 0777) == 0;
+}
+
 QString UpdateSection() {
   return IniSectionName(TIniSections::update);
 }
@@ -216,7 +226,7 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
     const QString fresh = target + kNewSuffix;
     complete = MakeFolders(QFileInfo(target).absolutePath(), madeFolders) &&
                platform::CopyFileTo(StringToRawName(staged), StringToRawName(fresh)) &&
-               SyncPath(fresh, O_RDONLY);
+               KeepReplacedMode(target, fresh) && SyncPath(fresh, O_RDONLY);
     if (complete) {
       copied.append(name);
       Step();

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // Sees modal windows close and runs what waited for the last of them.
@@ -58,7 +60,42 @@ private:
   QList<TWaiting> FWaiting;
 };
 
+// Gives the focus back to the window that had it when the window it
+// watches is activated before its first paint; gone after that paint (or
+// when the window hides unpainted).
+class TFocusKeeper : public QObject {
+public:
+  TFocusKeeper(QWidget *Window, QWidget *Active) : QObject(Window), FActive(Active) {
+    Window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched != parent())
+      return false;
+    if (Event->type() == QEvent::Paint || Event->type() == QEvent::Hide) {
+      deleteLater();
+    } else if (Event->type() == QEvent::WindowActivate && FActive && FActive->isVisible()) {
+      const QPointer<QWidget> back = std::exchange(FActive, nullptr);
+      back->activateWindow();
+    }
+    return false;
+  }
+
+private:
+  QPointer<QWidget> FActive;
+};
+
 } // namespace
+
+void ShowWithoutActivating(QWidget *Window) {
+  QWidget *active = QApplication::activeWindow();
+  Window->setAttribute(Qt::WA_ShowWithoutActivating);
+  if (active && active != Window && !Window->isVisible())
+    new TFocusKeeper(Window, active);
+  Window->show();
+  Window->raise();
+}
 
 bool ModalWindowOpen() {
   return QApplication::activeModalWidget() != nullptr;

@@ -8,9 +8,15 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 // A modal window is open.
 bool ModalWindowOpen();
 // Runs Action once no modal window is open: at once when none is, else as
 // soon as the last one has closed; never when Context has gone by then.
 void WhenNoModalWindow(QObject *Context, std::function<void()> Action);
+
+// Shows Window in front without taking the focus from the window active
+// now: the window system is asked not to activate it, and where it does so
+// all the same before Window has painted, the focus goes back.
+void ShowWithoutActivating(QWidget *Window);

@@ -108,6 +108,23 @@ QString TUpdateAboutCore::UpdateRefusalText(const QString &Refusal) {
   return FormatText(texts->UpdateNotInstalled, {why});
 }
 
+QString TUpdateAboutCore::CheckAnswerText(TUpdateCheckResponse Response, bool ListRefused) {
+  const auto texts = UpdaterStrings();
+  const QString fullStop = QStringLiteral(".");
+  if (ListRefused)
+    return texts->UpdateDiscarded + fullStop;
+  switch (Response) {
+  case updUpdateAvailable:
+    return QString();
+  case updIsUpToDate:
+    return QString(DiffVariables::ProductTitle) + QLatin1Char(' ') + texts->IsCurrent + fullStop;
+  case updUpdatesClosed:
+    return texts->UpdatesCurrentlyDisabled + fullStop;
+  default:
+    return texts->Offline + fullStop;
+  }
+}
+
 void TUpdateAboutCore::Retranslate() {
   FDisplay.Button2 =
       FButtonInstalls ? UpdaterStrings()->InstallUpdates : UpdaterStrings()->CheckForUpdates;

@@ -125,6 +125,12 @@ public:
   // What the user is told of an update the updater refused (Refusal: the
   // stored name of its reason).
   static QString UpdateRefusalText(const QString &Refusal);
+  // What a check the user asked for answers when it has no update to
+  // announce: the program is up to date, or why no update could be found:
+  // the file list was refused (ListRefused), the service is closed, or it
+  // could not be used. Empty for an available update, which the notice
+  // announces.
+  static QString CheckAnswerText(TUpdateCheckResponse Response, bool ListRefused);
 
 signals:
   void Changed();

@@ -293,11 +293,11 @@ TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List, bool *L
   return result;
 }
 
-TUpdateCheckResponse TUpdateClient::CheckForUpdatesAvailable() const {
+TUpdateCheckResponse TUpdateClient::CheckForUpdatesAvailable(bool *ListRefused) const {
   if (!CheckServerReachable(nullptr))
     return updUpdatesClosed;
   QStringList list;
-  switch (GetUpdateFileList(list)) {
+  switch (GetUpdateFileList(list, ListRefused)) {
   case updIsUpToDate:
     return updIsUpToDate;
   case updUpdateAvailable:

@@ -94,8 +94,9 @@ public:
   // list itself named an impossible file (logged; the answer is then
   // "not available").
   TUpdateCheckResponse GetUpdateFileList(QStringList &List, bool *ListRefused = nullptr) const;
-  // The open-check first (closed: updUpdatesClosed), then the file list.
-  TUpdateCheckResponse CheckForUpdatesAvailable() const;
+  // The open-check first (closed: updUpdatesClosed), then the file list;
+  // ListRefused as for GetUpdateFileList.
+  TUpdateCheckResponse CheckForUpdatesAvailable(bool *ListRefused = nullptr) const;
 
 private:
   QString Encoded(const QString &Value) const;

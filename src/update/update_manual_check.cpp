@@ -4,6 +4,8 @@
 
 #include "shared/logs.h"
 
+#include <utility>
+
 std::mutex &UpdateCheckLock() {
   static std::mutex lock;
   return lock;
@@ -25,11 +27,16 @@ bool TManualUpdateCheck::Start(const TUpdateServiceSettings &Settings) {
       this,
       [this, Settings] {
         const std::lock_guard<std::mutex> lock(UpdateCheckLock());
-        return TUpdateClient(Settings, &FStop).CheckForUpdatesAvailable();
+        bool refused = false;
+        const TUpdateCheckResponse response =
+            TUpdateClient(Settings, &FStop).CheckForUpdatesAvailable(&refused);
+        return std::make_pair(response, refused);
       },
-      [this, generation](TUpdateCheckResponse Response) { Answer(generation, Response); },
-      // A check that broke answers as one that found nothing, so the
-      // command comes back.
+      [this, generation](const std::pair<TUpdateCheckResponse, bool> &Result) {
+        Answer(generation, Result.first, Result.second);
+      },
+      // A check that broke answers with no outcome: the command comes back,
+      // and the user hears that the service could not be used.
       [this, generation](const QString &Failure) {
         TLogsExceptions::WriteExceptionLog(QStringLiteral("[Update check] ") + Failure);
         Answer(generation, updNone);
@@ -41,11 +48,12 @@ bool TManualUpdateCheck::Start(const TUpdateServiceSettings &Settings) {
   return true;
 }
 
-void TManualUpdateCheck::Answer(quint64 Generation, TUpdateCheckResponse Response) {
+void TManualUpdateCheck::Answer(quint64 Generation, TUpdateCheckResponse Response,
+                                bool ListRefused) {
   if (Generation != FGeneration || FStop.load())
     return;
   FRunning = false;
-  emit Finished(static_cast<int>(Response));
+  emit Finished(static_cast<int>(Response), ListRefused);
 }
 
 void TManualUpdateCheck::Stop() {

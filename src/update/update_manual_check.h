@@ -26,11 +26,12 @@ public:
   void Stop();
 
 signals:
-  // The check's answer (a TUpdateCheckResponse).
-  void Finished(int Response);
+  // The check's answer (a TUpdateCheckResponse); ListRefused: the service's
+  // file list named a file that cannot be trusted.
+  void Finished(int Response, bool ListRefused);
 
 private:
-  void Answer(quint64 Generation, TUpdateCheckResponse Response);
+  void Answer(quint64 Generation, TUpdateCheckResponse Response, bool ListRefused = false);
 
   TWorkerTask FTask;
   // Counts the checks started and stopped: an answer that arrives after its

@@ -9,6 +9,8 @@
 #include "language/text_format.h"
 #include "language/updater_program_strings.h"
 #include "platform/child_process.h"
+#include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
@@ -16,6 +18,9 @@
 #include "shared/worker_task.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -141,9 +146,18 @@ void TUpdaterSequence::End(bool Installed) {
   const QString mainProgram = FProgramFolder + DiffVariables::MainProgramFileName;
   const bool start = FStartMainProgram == TMainProgramStart::Always ||
                      (Installed && FStartMainProgram == TMainProgramStart::AfterInstallation);
-  if (start && QFileInfo(mainProgram).isFile())
-    SetProcessSuccessor(mainProgram,
-                        QStringList{QString(DiffVariables::UpdaterOriginMarker)} + FMainParameters);
+  if (start && QFileInfo(mainProgram).isFile()) {
+    if (::access(StringToRawName(mainProgram).constData(), X_OK) == 0) {
+      SetProcessSuccessor(mainProgram, QStringList{QString(DiffVariables::UpdaterOriginMarker)} +
+                                           FMainParameters);
+    } else {
+      // Nothing to go on as: the program says so rather than ending as if
+      // the main program had followed.
+      FMainProgramFailure = platform::SystemErrorText(errno);
+      TLogsExceptions::WriteExceptionLog(QStringLiteral("Update error: could not start \"%1\": %2")
+                                             .arg(mainProgram, FMainProgramFailure));
+    }
+  }
   if (Installed)
     emit ProgressChanged(FProgressMaximum, FProgressMaximum);
   FFinished = true;

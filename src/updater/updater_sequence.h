@@ -52,6 +52,9 @@ public:
   // It waits for the main program or the help viewer to end.
   bool Waiting() const { return FWaiting; }
   bool IsFinished() const { return FFinished; }
+  // Why the main program that was to follow cannot run (its file is no
+  // program this user may run); empty when it follows or was not to.
+  const QString &MainProgramFailure() const { return FMainProgramFailure; }
   const TUpdateInstaller &Installer() const { return *FInstaller; }
 
 signals:
@@ -74,6 +77,7 @@ private:
   std::shared_ptr<TUpdateInstaller> FInstaller;
   TMainProgramStart FStartMainProgram = TMainProgramStart::AfterInstallation;
   QStringList FMainParameters;
+  QString FMainProgramFailure;
   bool FStarted = false;
   bool FFinished = false;
   bool FStagingExists = false;

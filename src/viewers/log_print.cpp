@@ -5,6 +5,7 @@
 
 #include "viewers/log_page.h"
 
+#include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
@@ -30,7 +31,12 @@ TLogPrintResult PrintLogLines(QPagedPaintDevice &Device, const QByteArray &Lines
   const qreal height = Device.height();
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  TLogLooks looks(Font, TLogPageLook());
+  // Unshaped, a font draws no ligatures: the PDF's text holds "f" and "i"
+  // where a ligature would hold one glyph "ﬁ", which a search for "file"
+  // never finds.
+  QFont font = Font;
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+  TLogLooks looks(font, TLogPageLook());
   // How much of the current page is filled.
   qreal filled = 0;
   int pages = 1;
@@ -41,7 +47,7 @@ TLogPrintResult PrintLogLines(QPagedPaintDevice &Device, const QByteArray &Lines
       break;
     }
     for (const TLogLine &line : page->Lines(from, from + kPieceLines, looks)) {
-      QTextLayout layout(line.Text, Font, &Device);
+      QTextLayout layout(line.Text, font, &Device);
       layout.setTextOption(option);
       layout.setFormats(line.Looks);
       layout.beginLayout();

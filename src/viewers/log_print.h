@@ -2,7 +2,8 @@
 // its own, as wide as the printer's page, and wraps at its edge; its rows
 // flow onto the pages one after the other, a page break falling between two
 // rows, never through one. Each row is drawn once, on the page it lands on:
-// a PDF's text, which search and copy read, holds every row once, in order.
+// a PDF's text, which search and copy read, holds every row once, in order,
+// letter for letter (no ligatures).
 // The page is white with black text, whatever the theme. A QPainter may
 // print from a worker thread.
 #pragma once

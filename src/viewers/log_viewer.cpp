@@ -13,6 +13,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
+#include "language/language_state.h"
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
 #include "language/viewer_strings.h"
@@ -50,6 +51,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
@@ -105,6 +107,24 @@ QStringList NameFilters(const QString &Filter) {
     filters << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(QLatin1Char(' ')));
   }
   return filters;
+}
+
+// The calendar names its months and days in its locale's words: the
+// program's language, whatever the system's.
+QLocale LanguageLocale(int Language) {
+  switch (static_cast<TLanguageList>(Language)) {
+  case TLanguageList::DE:
+    return QLocale(QLocale::German, QLocale::Germany);
+  case TLanguageList::EN:
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+  case TLanguageList::FR:
+    return QLocale(QLocale::French, QLocale::France);
+  case TLanguageList::IT:
+    return QLocale(QLocale::Italian, QLocale::Italy);
+  case TLanguageList::RO:
+    return QLocale(QLocale::Romanian, QLocale::Romania);
+  }
+  return QLocale::system();
 }
 
 } // namespace
@@ -283,6 +303,7 @@ void TFormLog::ApplyTexts() {
     ComboBox1->setItemText(0, ProfileGroupStrings()->AllProfiles);
   // The log is read out by the window's name, the calendar by its parts.
   HtmlViewer1->setAccessibleName(texts->Caption);
+  MonthCalendar1->setLocale(LanguageLocale(CurrentLanguage()));
   NameCalendarParts(MonthCalendar1);
 }
 

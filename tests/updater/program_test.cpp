@@ -253,6 +253,61 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
 }
 
+// A new main program whose staged copy came without its exec bit (copied
+// through a filesystem without modes, say) is installed with the mode of
+// the program it replaces, and the updater goes on as it. Where the main
+// program cannot run at all (the installed one had no exec bit either),
+// the updater says so on the error output and ends with a failure.
+TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
+  struct Case {
+    const char *Name;
+    mode_t Installed;
+    int Status;
+  };
+  const Case cases[] = {{"an installed program", 0750, 0},
+                        {"an installed file that cannot run", 0640, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(MainRecord());
+    WriteMainRecorder();
+    ASSERT_EQ(::chmod(QFile::encodeName(ProgramFolder() + "kovra").constData(), c.Installed), 0);
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    Updated = {
+        {"kovra", QStringLiteral("#!/bin/sh\necho new \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                      .arg(MainRecord())
+                      .toUtf8()}};
+    StageAll();
+    ASSERT_EQ(::chmod(QFile::encodeName(Staging() + "kovra").constData(), 0644), 0);
+    ASSERT_TRUE(
+        WriteFile(SettingsFile(),
+                  QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
+
+    QProcess updater;
+    testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
+                                ProgramFolder() + "kovra-updater", {"-startupdater", "-start"});
+    updater.setProcessChannelMode(QProcess::SeparateChannels);
+    updater.start();
+    ASSERT_EQ(StatusAtEnd(updater), c.Status);
+    const QString errors = QString::fromLocal8Bit(updater.readAllStandardError());
+    EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), Updated["kovra"]);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(ProgramFolder() + "kovra").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.Installed);
+    if (c.Status == 0) {
+      ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+      EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "new origin-updater -start");
+      EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(MainRecord()));
+      EXPECT_TRUE(
+          errors.contains(QStringLiteral("kovra could not be started: \"%1kovra\" cannot be run")
+                              .arg(ProgramFolder())))
+          << errors.toStdString();
+      EXPECT_TRUE(ExceptionsLog().contains("could not start")) << ExceptionsLog().toStdString();
+    }
+  }
+}
+
 // The updater refuses a changed file and goes on as the main program,
 // which takes the refusal to tell it once (the window's test shows the
 // message): the key goes and stays gone after the program closed.

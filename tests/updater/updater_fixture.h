@@ -30,6 +30,9 @@ protected:
     ::chmod(QFile::encodeName(Staging()).constData(), 0700);
     for (auto it = Installed.cbegin(); it != Installed.cend(); ++it)
       ASSERT_TRUE(WriteFile(ProgramFolder() + it.key(), it.value()));
+    // The installed main program is a program: the one an update brings
+    // takes its mode, and the updater goes on as it.
+    ::chmod(QFile::encodeName(ProgramFolder() + "kovra").constData(), 0755);
     ASSERT_TRUE(WriteFile(SettingsFile(),
                           QStringLiteral("[settings]\r\nlanguage=1\r\n[update]\r\n"
                                          "LC=2026-01-02T03:04:05.000Z\r\nupdatefilespath=%1\r\n")

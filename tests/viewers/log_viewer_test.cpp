@@ -44,6 +44,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -582,6 +583,28 @@ TEST_F(LogViewerTest, PrintedLinesWrapAtThePageEdgeWhileTheExportKeepsThemWhole)
                           [&](const QString &Line) { return Line.endsWith("Copied: " + path); }));
   EXPECT_TRUE(std::any_of(exportedLines.begin(), exportedLines.end(),
                           [&](const QString &Line) { return Line.endsWith(sentence); }));
+}
+
+// The printed text holds the letters as the log has them: a search of the
+// PDF for "file" or "flow" finds them, where ligatures ("ﬁ", "ﬂ", "ﬀ")
+// would stand for two or three letters each.
+TEST_F(LogViewerTest, ThePrintedTextHasNoLigatures) {
+  const QString line = QStringLiteral("File copied: /office/profile/file.txt after the workflow");
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", {Line("error", line)}}}));
+  TFormLog form;
+  Open(form);
+  PrintToPdf(form, tree_.path("words.pdf"));
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_TRUE(WaitFor(printed));
+  ASSERT_TRUE(printed.first().first().toBool());
+  QString text;
+  if (!PdfText(tree_.path("words.pdf"), text))
+    return;
+  for (const QChar ligature :
+       {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)})
+    EXPECT_FALSE(text.contains(ligature)) << text.toStdString();
+  EXPECT_TRUE(text.contains(line)) << text.toStdString();
 }
 
 TEST_F(LogViewerTest, TheSaveDialogueOpensInTheHomeFolderThenWhereTheLastExportWent) {
@@ -1191,6 +1214,39 @@ TEST_F(LogViewerTest, CaptionsFollowTheLanguage) {
   TranslateForm(static_cast<int>(TLanguageList::EN), nullptr, false);
   EXPECT_EQ(form.windowTitle(), "Log");
   EXPECT_EQ(Child<QCheckBox>(form, "CheckBox3")->text(), "Show only notes");
+}
+
+// The calendar names its months in the program's language, whatever the
+// system's, and follows a switch of it.
+TEST_F(LogViewerTest, TheCalendarSpeaksTheProgramsLanguage) {
+  TFormLog form;
+  Open(form);
+  auto *calendar = Child<QCalendarWidget>(form, "MonthCalendar1");
+  calendar->setCurrentPage(2025, 3);
+  auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
+  ASSERT_NE(month, nullptr);
+  const struct {
+    TLanguageList Language;
+    QLocale::Language Locale;
+    QString March;
+  } cases[] = {
+      {TLanguageList::DE, QLocale::German, "März"},
+      {TLanguageList::FR, QLocale::French, "mars"},
+      {TLanguageList::IT, QLocale::Italian, "marzo"},
+      {TLanguageList::RO, QLocale::Romanian, "martie"},
+      {TLanguageList::EN, QLocale::English, "March"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.March.toStdString());
+    TranslateForm(static_cast<int>(c.Language), nullptr, false);
+    EXPECT_EQ(calendar->locale().language(), c.Locale);
+    EXPECT_EQ(month->text(), c.March);
+  }
+  // A window opened in the program's language starts in it.
+  GeneralOptions.FLanguage = TLanguageList::IT;
+  TFormLog other;
+  Open(other);
+  EXPECT_EQ(Child<QCalendarWidget>(other, "MonthCalendar1")->locale().language(), QLocale::Italian);
 }
 
 #include "log_viewer_test.moc"

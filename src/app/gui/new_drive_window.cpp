@@ -199,9 +199,10 @@ void TFormNewDriveInfo::ShowOffer() {
     if (screen)
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-  show();
-  raise();
-  activateWindow();
+  // Shown in front, but the focus stays where the user works (a run's
+  // question waiting for its answer, say): a key meant for that window
+  // must not answer this offer.
+  ShowWithoutActivating(this);
 }
 
 void TFormNewDriveInfo::TranslateOnce() {

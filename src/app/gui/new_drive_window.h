@@ -43,9 +43,10 @@ public:
   ~TFormNewDriveInfo() override;
 
   // Shows the window for a drive without waiting, the countdown running,
-  // centred on the screen in front of the main window. While the user works
-  // in a modal window (a dialogue, a wizard, a question) the offer waits
-  // until that window has closed: it never takes the focus from it.
+  // centred on the screen in front of the main window, without taking the
+  // focus from the window the user works in. While the user works in a
+  // modal window (a dialogue, a wizard, a question) the offer waits until
+  // that window has closed.
   void Offer(const QString &MountPoint, const QString &VolumeName);
   // An offer is shown or waits for a modal window to close.
   bool Offered() const;

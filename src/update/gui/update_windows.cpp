@@ -6,9 +6,7 @@
 // along.
 #include "update/gui/update_windows.h"
 
-#include "language/updater_strings.h"
 #include "shared/clock.h"
-#include "shared/diff_variables.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"
 #include "ui/message_dialogue.h"
@@ -161,18 +159,22 @@ void TUpdateWindows::CheckForUpdates() {
   FManualCheck.Start(TUpdateServiceSettings::FromOptions());
 }
 
-void TUpdateWindows::ManualCheckFinished(int Response) {
+void TUpdateWindows::ManualCheckFinished(int Response, bool ListRefused) {
   if (FHooks.CheckCommandEnabled)
     FHooks.CheckCommandEnabled(true);
-  if (IsAnsweredUpdateCheck(static_cast<TUpdateCheckResponse>(Response))) {
+  const auto response = static_cast<TUpdateCheckResponse>(Response);
+  if (IsAnsweredUpdateCheck(response)) {
     UpdateOptions.FUpdateLastCheck = FManualCheckStarted;
     FCore.ShowLastCheckAndInstallation();
   }
   if (!ProgramExiting.load()) {
-    if (Response == updIsUpToDate) {
-      ShowMessageDialogueInformation(QString(DiffVariables::ProductTitle) + QLatin1Char(' ') +
-                                     UpdaterStrings()->IsCurrent + QLatin1Char('.'));
-    } else if (Response == updUpdateAvailable && !(FHooks.SilentMode && FHooks.SilentMode()) &&
+    const QString answer = TUpdateAboutCore::CheckAnswerText(response, ListRefused);
+    if (response == updIsUpToDate) {
+      ShowMessageDialogueInformation(answer);
+    } else if (!answer.isEmpty()) {
+      // The user asked: a check that found nothing to offer says why.
+      ShowMessageDialogueOfType(answer, mtWarning);
+    } else if (!(FHooks.SilentMode && FHooks.SilentMode()) &&
                !(FHooks.NoticeHost && FHooks.NoticeHost->NoticeShown())) {
       ShowNotice(0);
     }

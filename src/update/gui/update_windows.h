@@ -53,8 +53,9 @@ public:
   // The about and update window, beside the main window (not modal);
   // brought to the front when it is open already.
   void ShowAbout();
-  // The menu's check: the answer is told (up to date) or announced (the
-  // notice); the periodic checker stops meanwhile.
+  // The menu's check: an available update is announced (the notice), any
+  // other outcome is told in a message (up to date, or why no update could
+  // be found); the periodic checker stops meanwhile.
   void CheckForUpdates();
   // A request of the periodic checker.
   void CheckerRequest(int Tag);
@@ -78,7 +79,7 @@ private:
   void ShowNotice(int State);
   void HideNotice();
   void NoticeUpdateRequested();
-  void ManualCheckFinished(int Response);
+  void ManualCheckFinished(int Response, bool ListRefused);
 
   TUpdateWindowsHooks FHooks;
   TUpdateAboutCore FCore;

@@ -6,8 +6,11 @@
 #include "updater/gui/updater_main_form.h"
 
 #include "controls/color_value.h"
+#include "language/text_format.h"
 #include "language/updater_program_strings.h"
+#include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "startup/unattended.h"
 #include "store/program_settings.h"
@@ -150,5 +153,14 @@ int RunUpdaterMainForm() {
                    Qt::QueuedConnection);
   form.show();
   QApplication::exec();
+  if (!sequence.MainProgramFailure().isEmpty()) {
+    const auto texts = UpdaterGeneralStrings();
+    ShowStartUpErrorBox(
+        FormatText(texts->MainProgramCannotRun,
+                   {StartUpState().ProgramFolder + DiffVariables::MainProgramFileName,
+                    sequence.MainProgramFailure()}),
+        texts->Caption);
+    return 1;
+  }
   return 0;
 }
