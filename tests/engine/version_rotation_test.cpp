@@ -190,7 +190,7 @@ TEST_F(EngineTest, ARotationIsTakenBackUnlessItsNewestFolderHoldsAVersion) {
     const TRetiredRizeroFolder retired = RetiredIn(base, retiredName);
     ASSERT_TRUE(retired.Identity.Known());
 
-    EXPECT_EQ(TGenFunctions::TakeBackRizeroRotation(retired, NoRunFolders()), c.Expected);
+    EXPECT_EQ(TakeBackRizeroRotation(retired, NoRunFolders()), c.Expected);
 
     for (int n = 1; n <= 3; ++n)
       EXPECT_EQ(Mark(base + QString::number(n) + ". Rizero"), c.After[n - 1]) << n;
