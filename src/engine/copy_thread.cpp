@@ -552,8 +552,6 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   FSession.Folders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin, true)) {
-      if (Entry.VersionKept)
-        FVersions.MarkUsed();
       ActionLine(FSession, texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
@@ -567,8 +565,6 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     return;
   }
   if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin)) {
-    if (Entry.VersionKept)
-      FVersions.MarkUsed();
     ActionLine(FSession, texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
@@ -634,8 +630,6 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
-  if (Entry.VersionKept)
-    FVersions.MarkUsed();
   if (ActionLinesLogged(FSession))
     TLogFunctions::LogFileCopied(FSession, Entry);
   TLogsStatistics::AddToCounter(FSession, TIniStatistic::copied, 1);

@@ -72,7 +72,8 @@ public:
   // Folders (the run's) and everything happens in it by name. With Retired
   // given, a full set's "1. Rizero" is not deleted but renamed to a hidden
   // name in Base, answered there, and BeforeRetire is told of that name
-  // before the rename (so a record names it before it exists). A failed
+  // before the rename (so a record names it before it exists); when it
+  // answers false, nothing is moved and the rotation fails. A failed
   // rotation moves back what it had moved (stopping at the first move that
   // fails, when Retired still tells of the oldest's hidden name) and tells
   // Failure (when given) where and why it failed. Defined with the rest of
@@ -80,7 +81,7 @@ public:
   static QString RotateRizeroFolders(
       const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
       TRetiredRizeroFolder *Retired = nullptr, TRotationFailure *Failure = nullptr,
-      const std::function<void(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
+      const std::function<bool(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);

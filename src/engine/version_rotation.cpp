@@ -16,7 +16,6 @@
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
-#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
@@ -48,8 +47,35 @@ using namespace CopyPaths;
 namespace {
 
 const QString kRizeroSuffix = QStringLiteral(". Rizero");
-// The hidden name prefix of a retired oldest version.
-const QString kRetiredRizeroPrefix = QStringLiteral(".retired-");
+// The hidden name of a retired oldest version:
+// ".retired-<time in ms, base 36>-<process id>. Rizero".
+constexpr QByteArrayView kRetiredPrefix(".retired-");
+constexpr QByteArrayView kRetiredSuffix(". Rizero");
+
+QByteArray NewRetiredRizeroName() {
+  return kRetiredPrefix.toByteArray() +
+         QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + '-' +
+         QByteArray::number(::getpid()) + kRetiredSuffix.toByteArray();
+}
+
+// Whether Name has the shape of NewRetiredRizeroName: only such a name is
+// ever settled, whatever a record says.
+bool IsRetiredRizeroName(QByteArrayView Name) {
+  if (!Name.startsWith(kRetiredPrefix) || !Name.endsWith(kRetiredSuffix))
+    return false;
+  const QByteArrayView middle = Name.sliced(
+      kRetiredPrefix.size(), Name.size() - kRetiredPrefix.size() - kRetiredSuffix.size());
+  const qsizetype dash = middle.indexOf('-');
+  if (dash <= 0 || dash == middle.size() - 1)
+    return false;
+  for (qsizetype i = 0; i < middle.size(); ++i) {
+    const char c = middle[i];
+    const bool digit = c >= '0' && c <= '9';
+    if (i != dash && !(digit || (i < dash && c >= 'a' && c <= 'z')))
+      return false;
+  }
+  return true;
+}
 
 QByteArray RizeroName(int N) {
   return StringToRawName(QString::number(N) + kRizeroSuffix);
@@ -88,8 +114,6 @@ bool SameBytes(int A, int B, off_t Size) {
   return true;
 }
 
-enum class TVersionCopy { Redundant, Version, Failed };
-
 // Whether the version copy Name (of the folder open as Dir, its stat St)
 // equals the entry still in place at Original: the same bytes, or the same
 // link text. A missing original makes it a version; an original that
@@ -97,9 +121,12 @@ enum class TVersionCopy { Redundant, Version, Failed };
 TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
                               const QByteArray &Original, const TRunFolders &Folders) {
   const TRunPlace place = Folders.PlaceOf(Original, false);
-  if (!place.Ok())
-    return place.Pin.Failure == platform::PinFailure::Missing ? TVersionCopy::Version
-                                                              : TVersionCopy::Failed;
+  if (!place.Ok()) {
+    if (place.Pin.Failure == platform::PinFailure::Missing)
+      return TVersionCopy::Version;
+    errno = place.Pin.Error != 0 ? place.Pin.Error : ESTALE;
+    return TVersionCopy::Failed;
+  }
   struct stat now {};
   if (::fstatat(place.Dir(), place.Name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT || errno == ENOTDIR ? TVersionCopy::Version : TVersionCopy::Failed;
@@ -110,7 +137,7 @@ TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
     const ssize_t gotA = ::readlinkat(Dir, Name, a.data(), a.size());
     const ssize_t gotB = ::readlinkat(place.Dir(), place.Name.constData(), b.data(), b.size());
     if (gotA < 0 || gotB < 0)
-      return TVersionCopy::Failed;
+      return TVersionCopy::Failed; // errno says why
     return gotA == gotB && std::memcmp(a.data(), b.data(), size_t(gotA)) == 0
                ? TVersionCopy::Redundant
                : TVersionCopy::Version;
@@ -130,17 +157,14 @@ TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
   return result;
 }
 
-// Removes from the version folder Name (of the folder open as Dir; it
-// mirrors the path Original, "" for a version folder itself, whose entries
-// mirror absolute paths) every copy that equals the entry still in place
-// and every unfinished temporary file of a copy, then the folder when that
-// empties it and its original is still a folder. Version: something in it
-// is a version of what is gone or changed (it stays as it is from there).
+} // namespace
+
 TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArray &Original,
                                 const TRunFolders &Folders) {
   const int fd = ::openat(Dir, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
-    return TVersionCopy::Failed;
+    // Nothing was kept where nothing is.
+    return errno == ENOENT ? TVersionCopy::Redundant : TVersionCopy::Failed;
   DIR *dir = ::fdopendir(fd);
   if (!dir) {
     ::close(fd);
@@ -150,41 +174,50 @@ TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArra
   while (const dirent *de = ::readdir(dir))
     if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
       names.emplace_back(de->d_name);
-  TVersionCopy result = TVersionCopy::Redundant;
+  // Every copy is judged, in whatever order the folder is read: one that is
+  // a version stays, and so does one that cannot be judged or removed.
+  bool version = false;
+  int failure = 0;
   for (const QByteArray &name : names) {
     struct stat st {};
     const QByteArray original = Original + '/' + name;
+    TVersionCopy result = TVersionCopy::Failed;
     if (::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      result = TVersionCopy::Failed;
+      result = errno == ENOENT ? TVersionCopy::Redundant : TVersionCopy::Failed;
     } else if (S_ISDIR(st.st_mode)) {
       result = PruneVersionFolder(::dirfd(dir), name, original, Folders);
-      continue;
-    } else if (S_ISREG(st.st_mode) && platform::IsCopyTempName(name.constData())) {
-      // A version copy the run did not finish: no version at all.
     } else {
       result = JudgeVersionCopy(::dirfd(dir), name.constData(), st, original, Folders);
+      if (result == TVersionCopy::Redundant && ::unlinkat(::dirfd(dir), name.constData(), 0) != 0 &&
+          errno != ENOENT)
+        result = TVersionCopy::Failed;
     }
-    if (result == TVersionCopy::Redundant && ::unlinkat(::dirfd(dir), name.constData(), 0) != 0)
-      result = TVersionCopy::Failed;
-    if (result != TVersionCopy::Redundant)
-      break;
+    if (result == TVersionCopy::Version)
+      version = true;
+    else if (result == TVersionCopy::Failed)
+      failure = errno != 0 ? errno : EIO;
   }
   ::closedir(dir);
-  if (result != TVersionCopy::Redundant)
-    return result;
+  if (version)
+    return TVersionCopy::Version;
+  if (failure != 0) {
+    errno = failure;
+    return TVersionCopy::Failed;
+  }
   // An empty copy of a folder that is gone is the version of that folder.
   const TRunPlace original =
       Folders.FolderAt(Original.isEmpty() ? QByteArray("/") : Original, false);
-  if (!original.Ok())
-    return original.Pin.Failure == platform::PinFailure::Missing ||
-                   original.Pin.Failure == platform::PinFailure::NotFolder
-               ? TVersionCopy::Version
-               : TVersionCopy::Failed;
-  return ::unlinkat(Dir, Name.constData(), AT_REMOVEDIR) == 0 ? TVersionCopy::Redundant
-                                                              : TVersionCopy::Failed;
+  if (!original.Ok()) {
+    if (original.Pin.Failure == platform::PinFailure::Missing ||
+        original.Pin.Failure == platform::PinFailure::NotFolder)
+      return TVersionCopy::Version;
+    errno = original.Pin.Error != 0 ? original.Pin.Error : ESTALE;
+    return TVersionCopy::Failed;
+  }
+  return ::unlinkat(Dir, Name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT
+             ? TVersionCopy::Redundant
+             : TVersionCopy::Failed;
 }
-
-} // namespace
 
 TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
                                          const TRunFolders &Folders) {
@@ -193,15 +226,6 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
     return TRotationTakeBack::Failed;
   }
   const int dir = Retired.Base->Fd();
-  // Only the folder the rotation retired comes back.
-  struct stat st {};
-  if (::fstatat(dir, Retired.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return TRotationTakeBack::Failed;
-  if (!S_ISDIR(st.st_mode) ||
-      platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Retired.Identity) {
-    errno = ESTALE;
-    return TRotationTakeBack::Failed;
-  }
   // A rotation and its way back each leave exactly one gap in the set while
   // under way; none means the rotation was complete and made the newest.
   int gap = 0;
@@ -221,6 +245,15 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
       break;
     }
   }
+  // Only the folder the rotation retired comes back.
+  struct stat st {};
+  if (::fstatat(dir, Retired.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return TRotationTakeBack::Failed;
+  if (!S_ISDIR(st.st_mode) ||
+      platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Retired.Identity) {
+    errno = ESTALE;
+    return TRotationTakeBack::Failed;
+  }
   return MoveRotationBack(dir, gap, Retired.Name) ? TRotationTakeBack::TakenBack
                                                   : TRotationTakeBack::Failed;
 }
@@ -228,7 +261,7 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
 QString TGenFunctions::RotateRizeroFolders(
     const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
     TRetiredRizeroFolder *Retired, TRotationFailure *Failure,
-    const std::function<void(const TRetiredRizeroFolder &)> &BeforeRetire) {
+    const std::function<bool(const TRetiredRizeroFolder &)> &BeforeRetire) {
   if (Retired)
     *Retired = TRetiredRizeroFolder();
   // Without versions to keep there is nothing to rotate, and the oldest
@@ -281,12 +314,10 @@ QString TGenFunctions::RotateRizeroFolders(
   if (Retired) {
     retired.Base = folder.Folder;
     retired.BasePath = base;
-    retired.Name = StringToRawName(kRetiredRizeroPrefix +
-                                   QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
-                                   QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
+    retired.Name = NewRetiredRizeroName();
     retired.Count = Count;
-    if (BeforeRetire)
-      BeforeRetire(retired);
+    if (BeforeRetire && !BeforeRetire(retired))
+      return fail(base, EBUSY);
     if (!platform::RenameAtNoReplace(dir, nameOf(1), dir, retired.Name))
       return fail(pathOf(nameOf(1)), errno);
   } else if (!platform::RemoveTreeAt(dir, nameOf(1), retired.Identity)) {
@@ -407,6 +438,188 @@ void ForgetProfileRotation(const TProfileData &Profile) {
 
 // ------------------------------------------------------ one run's versions
 
+namespace {
+
+// The first folder directly in the base folder open as Dir that has the
+// hidden name of a retired oldest version (empty when none): a rotation not
+// yet settled, of some run.
+QByteArray RetiredFolderIn(int Dir) {
+  const int fd = ::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!dir) {
+    if (fd >= 0)
+      ::close(fd);
+    return QByteArray();
+  }
+  QByteArray found;
+  while (const dirent *de = ::readdir(dir)) {
+    struct stat st {};
+    if (IsRetiredRizeroName(de->d_name) &&
+        ::fstatat(::dirfd(dir), de->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+      found = de->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// Whether Base (raw, with a trailing "/") is the profile's version folder or
+// a folder below it (its tokens' part), named without "." or "..": only
+// there does a run of the profile rotate.
+bool InProfileVersionFolder(const QByteArray &Base, const TProfileData &Profile) {
+  if (Profile.RizeroDirectory().trimmed().isEmpty())
+    return false;
+  const QByteArray root = Raw(WithTrailingSlash(Profile.RizeroDirectory()));
+  if (!root.startsWith('/') || !Base.startsWith(root))
+    return false;
+  for (const QByteArray &part : Base.split('/'))
+    if (part == "." || part == "..")
+      return false;
+  return true;
+}
+
+// Removes the retired oldest once Session's run's files are on disk (a
+// crash before that point must not have cost it). True when it is gone, or
+// what holds its name is no longer it (nothing of the rotation's is left to
+// settle); false when a later run may try again.
+bool RemoveRetired(TRunSession &Session, const TRetiredRizeroFolder &Retired) {
+  const TRunPlace destination =
+      Session.Folders().FolderAt(Raw(Session.Profile().DestinationDirectory()), false);
+  if (destination.Ok())
+    ::syncfs(destination.Dir());
+  ::syncfs(Retired.Base->Fd());
+  // It is removed in the base folder the rotation held, and only while the
+  // base's path still leads there: a base replaced meanwhile (by a link to
+  // a folder holding the same hidden name, say) is named and left alone.
+  const QString retiredPath = Retired.BasePath + RawNameToString(Retired.Name);
+  const TRunPlace base = Session.Folders().Recheck(Raw(Retired.BasePath), Retired.Base->Identity());
+  if (!base.Ok()) {
+    if (ReportUnenterable(Session, base))
+      return true;
+    ErrorLine(Session, GeneralStrings()->DirectoryNotDeleted, retiredPath);
+    return false;
+  }
+  if (platform::RemoveTreeAt(Retired.Base->Fd(), Retired.Name, Retired.Identity))
+    return true;
+  const int code = platform::LastError();
+  if (code == ENOENT)
+    return true;
+  // A link or another folder in its place: the retired folder was replaced.
+  const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
+  if (replaced)
+    platform::SetLastError(0);
+  ErrorLine(Session,
+            replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
+            retiredPath);
+  return replaced;
+}
+
+// Settles the rotation that retired Retired in Session's run: it is taken
+// back unless the version folder it made still holds a version once its
+// copies of what is in place are gone; then the oldest is given up. The
+// record goes once that is done. What fails keeps the record (and the
+// oldest under its hidden name) for a later run, with one error line.
+TRotationTakeBack SettleRotation(TRunSession &Session, const TRetiredRizeroFolder &Retired) {
+  switch (TakeBackRizeroRotation(Retired, Session.Folders())) {
+  case TRotationTakeBack::TakenBack:
+    ForgetProfileRotation(Session.Profile());
+    return TRotationTakeBack::TakenBack;
+  case TRotationTakeBack::Failed:
+    // Stopped where it failed: every version is kept, the oldest under its
+    // hidden name, and the user learns where.
+    platform::SetLastError(errno);
+    ErrorLine(Session, ListingStrings()->RotationNotSettled,
+              Retired.BasePath + RawNameToString(Retired.Name));
+    return TRotationTakeBack::Failed;
+  case TRotationTakeBack::Kept:
+    break;
+  }
+  if (!RemoveRetired(Session, Retired))
+    return TRotationTakeBack::Failed;
+  ForgetProfileRotation(Session.Profile());
+  return TRotationTakeBack::Kept;
+}
+
+void InformationLine(TRunSession &Session, const QString &Title, const QString &Path) {
+  TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
+                                       TLogFunctions::ItemText(Title, Path),
+                                   lkInformation, Session);
+}
+
+// The rotation Recorded (of a killed run of Session's profile) is settled
+// as that run would have at its end, with one line.
+void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recorded) {
+  const TProfileData &profile = Session.Profile();
+  const TRunPlace base = Session.Folders().FolderAt(Recorded.Base, false);
+  // A base not there now (a drive not connected) keeps the record for a run
+  // that finds it; another folder in its place is none of the rotation's.
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
+    return;
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Error) {
+    platform::SetLastError(base.Pin.Error);
+    ErrorLine(Session, ListingStrings()->RotationNotSettled,
+              RawNameToString(Recorded.Base + Recorded.Name));
+    return;
+  }
+  if (!base.Ok() || platform::IdentityOf(base.Dir()) != Recorded.BaseIdentity) {
+    ForgetProfileRotation(profile);
+    return;
+  }
+  // Only the folder the rotation retired is ever settled: gone, or another
+  // entry in its place, it leaves nothing to settle.
+  struct stat st {};
+  if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+          ? !S_ISDIR(st.st_mode) ||
+                platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Recorded.Identity
+          : errno == ENOENT) {
+    ForgetProfileRotation(profile);
+    return;
+  }
+  TRetiredRizeroFolder retired;
+  retired.Base = base.Folder;
+  retired.BasePath = RawNameToString(Recorded.Base);
+  retired.Name = Recorded.Name;
+  retired.Identity = Recorded.Identity;
+  retired.Count = static_cast<quint8>(Recorded.Count);
+  // Whether the killed run replaced or deleted anything is told by the
+  // version folder it made: versions of what is no longer in place.
+  const auto texts = ListingStrings();
+  switch (SettleRotation(Session, retired)) {
+  case TRotationTakeBack::TakenBack:
+    InformationLine(Session, texts->InterruptedRotationTakenBack, retired.BasePath);
+    break;
+  case TRotationTakeBack::Kept:
+    InformationLine(Session, texts->InterruptedRotationKept,
+                    retired.BasePath + RawNameToString(RizeroName(retired.Count)));
+    break;
+  case TRotationTakeBack::Failed:
+    break;
+  }
+}
+
+} // namespace
+
+void BeginRunVersions(TRunSession &Session, bool PreviewOnly) {
+  if (PreviewOnly || StartUpState().ReadOnlyMode)
+    return;
+  const TProfileData &profile = Session.Profile();
+  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(profile);
+  // A record that names nothing whole, or anything but a rotation of the
+  // profile's own version folder under the hidden name a rotation gives,
+  // was not written by a run of this profile as it is: nothing is done by
+  // it.
+  if (!recorded || !InProfileVersionFolder(recorded->Base, profile) ||
+      !IsRetiredRizeroName(recorded->Name)) {
+    ForgetProfileRotation(profile);
+    return;
+  }
+  TCopyProcessUtilsCore::ResetPreparedFolders(Session, profile.DestinationDirectory(),
+                                              profile.SourceDirectory(), profile.RizeroDirectory());
+  SettleRecordedRotation(Session, *recorded);
+  Session.Folders().Clear();
+}
+
 TRunVersions::TRunVersions(TRunSession &Session) : FSession(Session), FProfile(Session.Profile()) {}
 
 void TRunVersions::DebugLine(const QString &Suffix) const {
@@ -417,10 +630,67 @@ void TRunVersions::DebugLine(const QString &Suffix) const {
 void TRunVersions::Rotate() {
   FFolder.clear();
   FRotationFailed = false;
-  FUsed.store(false);
   FRetired = TRetiredRizeroFolder();
-  SettleRecordedRotation();
-  RotateSet();
+  if (!FProfile.RizeroDirectoryEnabled || FProfile.RizeroCount() <= 0)
+    return;
+  const QString base =
+      WithTrailingSlash(FProfile.RizeroDirectory() + FProfile.RizeroDirectoryTokens());
+  TRotationFailure failure;
+  QString unsettled;
+  bool recorded = false;
+  const auto beforeRetire = [&](const TRetiredRizeroFolder &Retired) {
+    // A rotation not yet settled is never rotated over: the oldest it kept
+    // hidden would be given up for this run, and a record replaced. It is
+    // this profile's while its record is there (its run start could not
+    // settle it), another run's (another profile's with the same version
+    // folder) where its hidden oldest lies in the base.
+    if (const std::optional<TRecordedRotation> mine = RecordedProfileRotation(FProfile)) {
+      unsettled = RawNameToString(mine->Base + mine->Name);
+      return false;
+    }
+    const QByteArray other = RetiredFolderIn(Retired.Base->Fd());
+    if (!other.isEmpty()) {
+      unsettled = Retired.BasePath + RawNameToString(other);
+      return false;
+    }
+    // The record names the oldest's hidden name before it has it: a run
+    // killed from here on leaves the next run what it needs to settle the
+    // rotation.
+    recorded = RecordProfileRotation(FProfile, {Raw(Retired.BasePath),
+                                                platform::IdentityOf(Retired.Base->Fd()),
+                                                Retired.Name, Retired.Identity, Retired.Count});
+    return true;
+  };
+  const QString folder = TGenFunctions::RotateRizeroFolders(
+      FSession.Folders(), base, static_cast<quint8>(qMin(FProfile.RizeroCount(), 255)), false,
+      &FRetired, &failure, beforeRetire);
+  if (!folder.isEmpty()) {
+    FFolder = WithTrailingSlash(folder);
+    return;
+  }
+  // Versions were asked for and none can be kept: the run goes on without
+  // replacing or deleting anything that needs one (see KeepVersions).
+  FRotationFailed = true;
+  if (!unsettled.isEmpty()) {
+    platform::SetLastError(0);
+    ErrorLine(FSession, ListingStrings()->RotationOverUnsettled, unsettled);
+    return;
+  }
+  platform::SetLastError(failure.Code);
+  ErrorLine(FSession, ListingStrings()->VersionRotationFailed,
+            failure.Folder.isEmpty() ? base : failure.Folder);
+  // What the rotation moved could not all be moved back: the oldest keeps
+  // its hidden name, the user learns where it is, and the record stays for
+  // a later run to settle.
+  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
+  if (!retired.IsEmpty()) {
+    platform::SetLastError(0);
+    ErrorLine(FSession, ListingStrings()->RotationNotSettled,
+              retired.BasePath + RawNameToString(retired.Name));
+    return;
+  }
+  if (recorded)
+    ForgetProfileRotation(FProfile);
 }
 
 bool TRunVersions::Keep(int Count) {
@@ -432,44 +702,6 @@ bool TRunVersions::Keep(int Count) {
   if (FProfile.RizeroCount() < 1 || Count <= 0)
     return true;
   return KeepVersions();
-}
-
-void TRunVersions::RotateSet() {
-  if (!FProfile.RizeroDirectoryEnabled || FProfile.RizeroCount() <= 0)
-    return;
-  const QString base =
-      WithTrailingSlash(FProfile.RizeroDirectory() + FProfile.RizeroDirectoryTokens());
-  TRotationFailure failure;
-  // The record names the oldest's hidden name before it has it: a run
-  // killed from here on leaves the next run what it needs to take the
-  // rotation back.
-  const auto record = [this](const TRetiredRizeroFolder &Retired) {
-    RecordProfileRotation(FProfile,
-                          {Raw(Retired.BasePath), platform::IdentityOf(Retired.Base->Fd()),
-                           Retired.Name, Retired.Identity, Retired.Count});
-  };
-  const QString folder = TGenFunctions::RotateRizeroFolders(
-      FSession.Folders(), base, static_cast<quint8>(qMin(FProfile.RizeroCount(), 255)), false,
-      &FRetired, &failure, record);
-  if (!folder.isEmpty()) {
-    FFolder = WithTrailingSlash(folder);
-    return;
-  }
-  // Versions were asked for and none can be kept: the run goes on without
-  // replacing or deleting anything that needs one (see KeepVersions).
-  FRotationFailed = true;
-  platform::SetLastError(failure.Code);
-  ErrorLine(FSession, ListingStrings()->VersionRotationFailed,
-            failure.Folder.isEmpty() ? base : failure.Folder);
-  // What the rotation moved could not all be moved back: the oldest keeps
-  // its hidden name, and the user learns where it is.
-  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
-  if (!retired.IsEmpty()) {
-    platform::SetLastError(0);
-    ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
-              retired.BasePath + RawNameToString(retired.Name));
-  }
-  ForgetProfileRotation(FProfile);
 }
 
 bool TRunVersions::KeepVersions() {
@@ -555,7 +787,6 @@ bool TRunVersions::KeepVersions() {
         }
         ActionLine(FSession, texts->FileRizeroed, d);
       }
-      entry->VersionKept = true;
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
@@ -570,90 +801,17 @@ bool TRunVersions::KeepVersions() {
 }
 
 void TRunVersions::Settle() {
-  if (FRetired.IsEmpty())
-    return;
-  SettleRotation(std::exchange(FRetired, TRetiredRizeroFolder()), FUsed.load());
-}
-
-void TRunVersions::SettleRecordedRotation() {
-  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(FProfile);
-  if (!recorded) {
-    ForgetProfileRotation(FProfile); // a record that names nothing whole
+  // A version folder keeps only versions: a copy of a file the run did not
+  // replace or delete, or replaced by the same bytes (a mirror rewrites
+  // every file), is none. A rotation counts only when a version is left.
+  if (!FRetired.IsEmpty()) {
+    SettleRotation(FSession, std::exchange(FRetired, TRetiredRizeroFolder()));
     return;
   }
-  const TRunPlace base = FSession.Folders().FolderAt(recorded->Base, false);
-  // A base not there now (a drive not connected) keeps the record for a run
-  // that finds it; another folder in its place is none of the rotation's.
-  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
+  if (FFolder.isEmpty())
     return;
-  struct stat st {};
-  if (base.Ok() && platform::IdentityOf(base.Dir()) == recorded->BaseIdentity &&
-      ::fstatat(base.Dir(), recorded->Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    TRetiredRizeroFolder retired;
-    retired.Base = base.Folder;
-    retired.BasePath = RawNameToString(recorded->Base);
-    retired.Name = recorded->Name;
-    retired.Identity = recorded->Identity;
-    retired.Count = static_cast<quint8>(recorded->Count);
-    // Whether the killed run replaced or deleted anything is told by the
-    // version folder it made: versions of what is no longer in place.
-    SettleRotation(retired, false);
-    return;
-  }
-  ForgetProfileRotation(FProfile);
-}
-
-void TRunVersions::SettleRotation(const TRetiredRizeroFolder &Retired, bool Used) {
-  if (!Used) {
-    switch (TakeBackRizeroRotation(Retired, FSession.Folders())) {
-    case TRotationTakeBack::TakenBack:
-      ForgetProfileRotation(FProfile);
-      return;
-    case TRotationTakeBack::Failed:
-      // Stopped where it failed: every version is kept, the oldest under
-      // its hidden name, and the user learns where.
-      platform::SetLastError(errno);
-      ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
-                Retired.BasePath + RawNameToString(Retired.Name));
-      ForgetProfileRotation(FProfile);
-      return;
-    case TRotationTakeBack::Kept:
-      break;
-    }
-  }
-  RemoveRetired(Retired);
-  ForgetProfileRotation(FProfile);
-}
-
-void TRunVersions::RemoveRetired(const TRetiredRizeroFolder &Retired) {
-  // The oldest version goes only once this run's files are on disk: a crash
-  // before that point must not have cost it.
-  const TRunPlace destination =
-      FSession.Folders().FolderAt(Raw(FProfile.DestinationDirectory()), false);
-  if (destination.Ok())
-    ::syncfs(destination.Dir());
-  ::syncfs(Retired.Base->Fd());
-  // It is removed in the base folder the rotation held, and only while the
-  // base's path still leads there: a base replaced meanwhile (by a link to
-  // a folder holding the same hidden name, say) is named and left alone.
-  const QString retiredPath = Retired.BasePath + RawNameToString(Retired.Name);
-  const TRunPlace base =
-      FSession.Folders().Recheck(Raw(Retired.BasePath), Retired.Base->Identity());
-  if (!base.Ok()) {
-    if (!ReportUnenterable(FSession, base))
-      ErrorLine(FSession, GeneralStrings()->DirectoryNotDeleted, retiredPath);
-    return;
-  }
-  if (platform::RemoveTreeAt(Retired.Base->Fd(), Retired.Name, Retired.Identity))
-    return;
-  const int code = platform::LastError();
-  if (code == ENOENT)
-    return;
-  // A link or another folder in its place: the retired folder was replaced.
-  const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
-  if (replaced)
-    platform::SetLastError(0);
-  ErrorLine(FSession,
-            replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
-            retiredPath);
+  const TRunPlace folder =
+      FSession.Folders().PlaceOf(Raw(WithoutTrailingSlash(RemoveLongPathPrefix(FFolder))), false);
+  if (folder.Ok())
+    PruneVersionFolder(folder.Dir(), folder.Name, QByteArray(), FSession.Folders());
 }

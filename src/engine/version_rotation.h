@@ -4,12 +4,15 @@
 //
 // A run takes the first missing number; a full set rotates: the oldest is
 // renamed to a hidden name in the base, the others move one down, and the
-// run writes into a new "N. Rizero". The oldest is given up only for a run
-// that replaced or deleted something with that new folder; otherwise the
-// rotation is taken back and the oldest returns. The profile's record
-// (`rotation-in-progress.txt` in its meta folder) names the hidden oldest
-// before the rename and goes once a run has settled the rotation, so the
-// next run of a profile whose run was killed settles it then.
+// run writes into a new "N. Rizero". A version folder keeps only versions:
+// at the end of the run every copy that equals the entry still in place
+// goes (a mirror rewrites files with the same bytes), and a folder left
+// empty goes too. So the oldest is given up only for a run that really
+// replaced or deleted something; otherwise the rotation is taken back and
+// the oldest returns. The profile's record (`rotation-in-progress.txt` in
+// its meta folder) names the hidden oldest before the rename and goes once
+// a run has settled the rotation; the next run of a profile whose run was
+// killed settles it at its start.
 //
 // Everything here happens in the base folder held open, by name: a base
 // swapped for a link meanwhile never leads a rotation, a take-back or a
@@ -21,7 +24,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <optional>
 
 class TProfileData;
@@ -60,13 +62,29 @@ struct TRotationFailure {
   int Code = 0;
 };
 
+// What a copy in a version folder is, judged against the entry still in
+// place at its original path: a copy of what is still there (the same
+// bytes, or the same link text), a version of what was replaced or deleted,
+// or not judged (the entry in place could not be read).
+enum class TVersionCopy { Redundant, Version, Failed };
+
+// Removes from the version folder Name (of the folder open as Dir; it
+// mirrors the path Original, "" for a version folder itself, whose entries
+// mirror absolute paths) every copy that equals the entry still in place,
+// whatever its name, and every folder that this empties while its original
+// is still a folder, Name itself included. Version: something in it is a
+// version and stays; Failed: nothing is, but something could not be judged
+// or removed and stays (errno says why); Redundant: nothing stays (Name is
+// gone, or was never made).
+TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArray &Original,
+                                const TRunFolders &Folders);
+
 // Takes back the rotation that retired Retired (from any point a rotation
 // or an earlier take-back stopped at): when every version folder is
-// there, the newest (the rotation's own) first loses the versions that
-// equal the file still in place (reached through Folders) and the
-// copies' unfinished temporary files; when that leaves it holding
-// nothing, it goes, the others move back up and the oldest returns to
-// "1. Rizero". Stops at the first step that fails.
+// there, the newest (the rotation's own) is pruned (PruneVersionFolder,
+// the entries in place reached through Folders); when that leaves nothing
+// in it, the others move back up and the oldest returns to "1. Rizero".
+// Stops at the first step that fails.
 TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
                                          const TRunFolders &Folders);
 
@@ -97,6 +115,16 @@ void ForgetProfileRotation(const TProfileData &Profile);
 
 // ------------------------------------------------------ one run's versions
 
+// Session's run is about to list and copy: a rotation its profile's record
+// names (a run of it was killed, or could not settle its rotation) is
+// settled first, with one line, as that run would have at its end. Only a
+// rotation of the profile's own version folder whose oldest has the hidden
+// name a rotation gives is settled; a record that names anything else
+// goes. One that cannot be settled now (its base not there, a step failed)
+// stays for a later run, and no rotation is made over it meanwhile.
+// Nothing in a dry run or in read-only mode.
+void BeginRunVersions(TRunSession &Session, bool PreviewOnly);
+
 // The version folder of one run, worked by its copy thread: the rotation at
 // the start, the versions kept before the work, the settling at the end.
 class TRunVersions {
@@ -105,30 +133,27 @@ public:
   TRunVersions(const TRunVersions &) = delete;
   TRunVersions &operator=(const TRunVersions &) = delete;
 
-  // A rotation the profile's record names (its run was killed) is settled,
-  // then the set rotates for this run when the profile keeps versions.
+  // The set rotates for this run when the profile keeps versions. A full
+  // set is not rotated over a rotation not yet settled (the profile's own,
+  // whose record is still there, or another run's whose hidden oldest lies
+  // in the base): the run then has no version folder, as after a rotation
+  // that failed.
   void Rotate();
   // Keeps a version of what each entry of the session's plan will replace
   // or delete (Count entries); an entry whose version cannot be kept is
   // left out of the work. False when a stop ended it.
   bool Keep(int Count);
-  // Something this run kept a version of was replaced or deleted.
-  void MarkUsed() { FUsed.store(true); }
-  // The end of the run: the rotation is settled (see TRetiredRizeroFolder).
+  // The end of the run: the run's version folder loses every copy that
+  // equals the entry in place (PruneVersionFolder), and goes when that
+  // empties it; the rotation, when one was made, is taken back then, and
+  // otherwise gives up its oldest.
   void Settle();
 
   // The version folder of this run (empty without versions).
   const QString &Folder() const { return FFolder; }
 
 private:
-  void RotateSet();
   bool KeepVersions();
-  void SettleRecordedRotation();
-  // Gives the oldest up when Used (something was replaced or deleted with
-  // the rotation's version folder), else takes the rotation back when its
-  // version folder holds no version of what is gone; the record goes.
-  void SettleRotation(const TRetiredRizeroFolder &Retired, bool Used);
-  void RemoveRetired(const TRetiredRizeroFolder &Retired);
   void DebugLine(const QString &Suffix) const;
 
   TRunSession &FSession;
@@ -138,7 +163,4 @@ private:
   // version folder, so nothing that needs a version is replaced or deleted.
   bool FRotationFailed = false;
   TRetiredRizeroFolder FRetired;
-  // Something this run kept a version of was replaced or deleted: the
-  // rotation made a generation, and a full set's oldest goes for it.
-  std::atomic<bool> FUsed{false};
 };
