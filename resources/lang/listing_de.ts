@@ -84,9 +84,24 @@
         <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>
     </message>
     <message>
-        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
-        <comment>RotationNotTakenBack</comment>
-        <translation>Die Sicherungsverzeichnisse konnten nicht in den Zustand vor einem Lauf zurückversetzt werden, der nichts ersetzt hat; die älteste Sicherung bleibt in</translation>
+        <source>The backup directories could not be put in order after a rotation (a later run tries again); the oldest backup is kept in</source>
+        <comment>RotationNotSettled</comment>
+        <translation>Die Sicherungsverzeichnisse konnten nach einer Rotation nicht in Ordnung gebracht werden (ein späterer Lauf versucht es erneut); die älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in</source>
+        <comment>RotationOverUnsettled</comment>
+        <translation>Die Sicherungsverzeichnisse wurden nicht rotiert, weil eine Rotation in ihnen nicht abgeschlossen ist; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht. Ihre älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
+        <source>The backup directories were put back as they were before an interrupted run of this profile</source>
+        <comment>InterruptedRotationTakenBack</comment>
+        <translation>Die Sicherungsverzeichnisse wurden in den Zustand vor einem unterbrochenen Lauf dieses Profils zurückversetzt</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them</source>
+        <comment>InterruptedRotationKept</comment>
+        <translation>Die Sicherungen, die ein unterbrochener Lauf dieses Profils angelegt hat, bleiben erhalten, und die älteste Sicherung wurde für sie aufgegeben</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>

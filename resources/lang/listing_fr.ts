@@ -84,9 +84,24 @@
         <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>
     </message>
     <message>
-        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
-        <comment>RotationNotTakenBack</comment>
-        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être remis dans l&apos;état d&apos;avant une exécution qui n&apos;a rien remplacé ; la plus ancienne sauvegarde est conservée dans</translation>
+        <source>The backup directories could not be put in order after a rotation (a later run tries again); the oldest backup is kept in</source>
+        <comment>RotationNotSettled</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être remis en ordre après un renouvellement (une exécution ultérieure réessaiera) ; la plus ancienne sauvegarde est conservée dans</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in</source>
+        <comment>RotationOverUnsettled</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas été renouvelés car un renouvellement n&apos;y est pas terminé ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé. Sa plus ancienne sauvegarde est conservée dans</translation>
+    </message>
+    <message>
+        <source>The backup directories were put back as they were before an interrupted run of this profile</source>
+        <comment>InterruptedRotationTakenBack</comment>
+        <translation>Les répertoires de sauvegarde ont été remis dans l&apos;état d&apos;avant une exécution interrompue de ce profil</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them</source>
+        <comment>InterruptedRotationKept</comment>
+        <translation>Les sauvegardes faites par une exécution interrompue de ce profil sont conservées, et la plus ancienne sauvegarde a été abandonnée à leur profit</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>

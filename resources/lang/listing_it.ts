@@ -84,9 +84,24 @@
         <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>
     </message>
     <message>
-        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
-        <comment>RotationNotTakenBack</comment>
-        <translation>Non è stato possibile riportare le cartelle di backup allo stato precedente a un&apos;esecuzione che non ha sostituito nulla; il backup più vecchio è conservato in</translation>
+        <source>The backup directories could not be put in order after a rotation (a later run tries again); the oldest backup is kept in</source>
+        <comment>RotationNotSettled</comment>
+        <translation>Non è stato possibile rimettere in ordine le cartelle di backup dopo una rotazione (un&apos;esecuzione successiva riproverà); il backup più vecchio è conservato in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in</source>
+        <comment>RotationOverUnsettled</comment>
+        <translation>Le cartelle di backup non sono state ruotate perché una rotazione in esse non è conclusa; nessun file che richiede un backup è stato sostituito o eliminato. Il suo backup più vecchio è conservato in</translation>
+    </message>
+    <message>
+        <source>The backup directories were put back as they were before an interrupted run of this profile</source>
+        <comment>InterruptedRotationTakenBack</comment>
+        <translation>Le cartelle di backup sono state riportate allo stato precedente a un&apos;esecuzione interrotta di questo profilo</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them</source>
+        <comment>InterruptedRotationKept</comment>
+        <translation>I backup fatti da un&apos;esecuzione interrotta di questo profilo restano, e il backup più vecchio è stato abbandonato per essi</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>

@@ -84,9 +84,24 @@
         <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>
     </message>
     <message>
-        <source>The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in</source>
-        <comment>RotationNotTakenBack</comment>
-        <translation>Directoarele de backup nu au putut fi readuse la starea de dinaintea unei rulări care nu a înlocuit nimic; cel mai vechi backup este păstrat în</translation>
+        <source>The backup directories could not be put in order after a rotation (a later run tries again); the oldest backup is kept in</source>
+        <comment>RotationNotSettled</comment>
+        <translation>Directoarele de backup nu au putut fi puse în ordine după o rotire (o rulare ulterioară va încerca din nou); cel mai vechi backup este păstrat în</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in</source>
+        <comment>RotationOverUnsettled</comment>
+        <translation>Directoarele de backup nu au fost rotite deoarece o rotire din ele nu este încheiată; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters. Cel mai vechi backup al ei este păstrat în</translation>
+    </message>
+    <message>
+        <source>The backup directories were put back as they were before an interrupted run of this profile</source>
+        <comment>InterruptedRotationTakenBack</comment>
+        <translation>Directoarele de backup au fost readuse la starea de dinaintea unei rulări întrerupte a acestui profil</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them</source>
+        <comment>InterruptedRotationKept</comment>
+        <translation>Backup-urile făcute de o rulare întreruptă a acestui profil rămân, iar cel mai vechi backup a fost abandonat pentru ele</translation>
     </message>
     <message>
         <source>The previous run of this profile, started at %s, did not end</source>

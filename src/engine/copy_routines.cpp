@@ -332,6 +332,11 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
   }
 }
 
+bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat &St) {
+  const TRunPlace place = Session.Folders().FolderAt(Raw(RemoveLongPathPrefix(Path)), false);
+  return place.Ok() && ::fstat(place.Dir(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
 bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place) {
   const platform::PinResult &pin = Place.Pin;
   if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {

@@ -92,6 +92,12 @@ public:
 // own line; answers false then.
 bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place);
 
+// The folder Path as it is now, read through the folders Session's run
+// holds (a link in its place is not followed) into St: false when it is
+// gone, no folder, or not the folder the listing saw. Its times and mode
+// are then nobody's to give: what the other side's folder has stays.
+bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat &St);
+
 // The copy routine of every per-entry routine; SourceEntry gives the source
 // path, DestEntry the destination. DeleteSource (moves): an existing
 // destination file goes to the trash first (a failed trash stops the move);

@@ -14,7 +14,6 @@
 #include "engine/copy_routines.h"
 #include "engine/gen_functions.h"
 #include "engine/read_ahead.h"
-#include "engine/rotation_record.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -70,22 +69,14 @@ void ApplyPriority(int ProfilePriority) {
   }
 }
 
-// The folder Path as it is now, read through the folders the run holds
-// (a link in its place is not followed): false when it is gone, no folder,
-// or not the folder the listing saw. Its times and mode are then nobody's
-// to give: what the other side's folder has stays.
-bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat &St) {
-  const TRunPlace place = Session.Folders().FolderAt(Raw(RemoveLongPathPrefix(Path)), false);
-  return place.Ok() && ::fstat(place.Dir(), &St) == 0 && S_ISDIR(St.st_mode);
-}
-
 } // namespace
 
 KV_DEFINE_HOOK_RECORD(TCopyThreadHooks, CopyThreadHooks)
 
 TCopyProcessThread::TCopyProcessThread(TRunSession &Session, QObject *Parent)
     : QObject(Parent), FSession(Session), FProfileData(Session.Profile()),
-      aFileList(Session.FileList.get()), FAllFilesCnt(aFileList ? aFileList->Count() : 0) {
+      aFileList(Session.FileList.get()), FAllFilesCnt(aFileList ? aFileList->Count() : 0),
+      FVersions(Session) {
   FSession.Progress().iProcessThreadCnt_Running.fetch_add(1);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCopyingStarted)
                                   .arg(FAllFilesCnt)
@@ -159,10 +150,6 @@ void TCopyProcessThread::Work() {
                                               FProfileData.RizeroDirectory());
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
-  FRizeroDirectoryNew.clear();
-  FRotationFailed = false;
-  FRotationUsed.store(false);
-  FRetired = TRetiredRizeroFolder();
   const int count = aFileList ? aFileList->Count() : 0;
   const bool parallel = FSession.MultiThread && count > 1;
   FCompress = IsCompressMode(mode);
@@ -182,18 +169,12 @@ void TCopyProcessThread::Work() {
     TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0, &v);
   if (!FCompress && FProfileData.CopyFileAttributes)
     FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
-  SettleRecordedRotation();
-  RotateVersions();
+  FVersions.Rotate();
   if (!FCompress && !FSession.StopRequested() && !IsMoveMode(mode) &&
       FProfileData.CopyFileAttributes)
     SaveDirectoryTimestamps();
-  if (!FSession.StopRequested() && FProfileData.RizeroDirectoryEnabled &&
-      (FRotationFailed || !FRizeroDirectoryNew.isEmpty())) {
-    if (!FRizeroDirectoryNew.isEmpty())
-      FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
-    if (FProfileData.RizeroCount() >= 1 && count > 0)
-      BackupVersions();
-  }
+  if (!FVersions.Keep(count))
+    FCancelled = true;
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
       CopyThreadHooks().EnableDetailsButton)
     CopyThreadHooks().EnableDetailsButton();
@@ -286,7 +267,7 @@ void TCopyProcessThread::Finish() {
     }
     FTransferDirectoryTimestampsList.clear();
   }
-  SyncAndRetireOldVersions();
+  FVersions.Settle();
   // The run's folders are let go with its end (a mount may be undone now).
   FSession.Folders().Clear();
   FSession.DestinationRoot.reset();
@@ -312,228 +293,6 @@ void TCopyProcessThread::CloseRun() {
     FSession.LogLines().Clear();
   }
   DebugLine(QStringLiteral(": finishing (2)"));
-}
-
-// ---------------------------------------------------------------- versions
-
-void TCopyProcessThread::RotateVersions() {
-  if (!FProfileData.RizeroDirectoryEnabled || FProfileData.RizeroCount() <= 0)
-    return;
-  const QString base =
-      WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
-  TRotationFailure failure;
-  // The record names the oldest's hidden name before it has it: a run
-  // killed from here on leaves the next run what it needs to take the
-  // rotation back.
-  const auto record = [this](const TRetiredRizeroFolder &Retired) {
-    RecordProfileRotation(FProfileData,
-                          {Raw(Retired.BasePath), platform::IdentityOf(Retired.Base->Fd()),
-                           Retired.Name, Retired.Identity, Retired.Count});
-  };
-  const QString folder = TGenFunctions::RotateRizeroFolders(
-      FSession.Folders(), base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false,
-      &FRetired, &failure, record);
-  if (!folder.isEmpty()) {
-    FRizeroDirectoryNew = WithTrailingSlash(folder);
-    return;
-  }
-  // Versions were asked for and none can be kept: the run goes on without
-  // replacing or deleting anything that needs one (see BackupVersions).
-  FRotationFailed = true;
-  platform::SetLastError(failure.Code);
-  ErrorLine(FSession, ListingStrings()->VersionRotationFailed,
-            failure.Folder.isEmpty() ? base : failure.Folder);
-  // What the rotation moved could not all be moved back: the oldest keeps
-  // its hidden name, and the user learns where it is.
-  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
-  if (!retired.IsEmpty()) {
-    platform::SetLastError(0);
-    ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
-              retired.BasePath + RawNameToString(retired.Name));
-  }
-  ForgetProfileRotation(FProfileData);
-}
-
-void TCopyProcessThread::BackupVersions() {
-  const auto texts = GeneralStrings();
-  DebugLine(QStringLiteral(": started backing up files to be deleted"));
-  const bool rotated = !FRotationFailed;
-  const QString versionRoot = WithoutTrailingSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
-  for (int i = 0; i < aFileList->Count(); ++i) {
-    if (RunHelpers::CheckStopRequest(FSession)) {
-      FCancelled = true;
-      break;
-    }
-    TFileEntry_CopyProcess *entry = aFileList->Items(i);
-    try {
-      FSession.Progress().SetCurrentItemGlobal(entry);
-      const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
-      const QString versionPath = versionRoot + d;
-      if (entry->aFileAction == pfaMove ||
-          (entry->aFileAction == pfaCopy && entry->DestinationReplaced))
-        continue;
-      const TRunPlace place = FSession.Folders().PlaceOf(Raw(d), false);
-      if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
-        // The folder is not the one the plan saw: neither kept nor touched.
-        if (ReportUnenterable(FSession, place))
-          entry->IgnoreFileInLoop = true;
-        continue;
-      }
-      struct stat st {};
-      const bool destExists = place.Ok() && ::fstatat(place.Dir(), place.Name.constData(), &st,
-                                                      AT_SYMLINK_NOFOLLOW) == 0;
-      if (entry->aFileAction == pfaCopy && (FCompress || !destExists || S_ISDIR(st.st_mode)))
-        continue;
-      if (entry->aFileAction == pfaDelete && !destExists)
-        continue;
-      const bool folder = entry->aDataType == dtDirectory || S_ISDIR(st.st_mode);
-      if (!rotated) {
-        // No version folder for this run: what should have been kept is
-        // neither replaced nor deleted, as after a failed version copy.
-        platform::SetLastError(0);
-        ErrorLine(FSession, folder ? texts->DirectoryNotRizeroed : texts->FileNotRizeroed, d);
-        entry->IgnoreFileInLoop = true;
-        continue;
-      }
-      if (folder) {
-        const TRunPlace version = FSession.Folders().FolderAt(Raw(versionPath), true);
-        if (!version.Ok()) {
-          if (!ReportUnenterable(FSession, version))
-            ErrorLine(FSession, texts->DirectoryNotCreated, versionPath);
-          entry->IgnoreFileInLoop = true;
-          continue;
-        }
-        struct stat kept {};
-        if (FProfileData.CopyFileAttributes)
-          TGenFunctions::TransferDirectoryAttributesAt(
-              HeldFolderNow(FSession, d, kept) ? &kept : nullptr, version.Dir(),
-              FProfileData.CopyMode, 0, -1, -1, -1);
-        ActionLine(FSession, texts->DirectoryRizeroed, d);
-      } else {
-        const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(versionPath)), true);
-        if (!version.Ok()) {
-          if (!ReportUnenterable(FSession, version))
-            ErrorLine(FSession, texts->DirectoryNotCreated, FolderOf(versionPath));
-          entry->IgnoreFileInLoop = true;
-          continue;
-        }
-        TFileEntry_CopyProcess work = *entry;
-        work.SetSourceDirItem(d);
-        work.SetDestDirItem(versionPath);
-        work.aDataType = dtFile;
-        work.ListedTargetSize = TFileEntry_CopyProcess::kListedTargetUnchecked;
-        const int result =
-            copyFileOrDirectory(FSession, work, work, false, FProfileData.CopyFileAttributes, false,
-                                entry->iFileSize, entry->aFileAction);
-        if (!(result & crCopied)) {
-          // The version the user asked for does not exist: the overwrite or
-          // delete it should have protected is not done either.
-          ErrorLine(FSession, texts->FileNotRizeroed, d);
-          entry->IgnoreFileInLoop = true;
-          continue;
-        }
-        ActionLine(FSession, texts->FileRizeroed, d);
-      }
-      entry->VersionKept = true;
-      TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
-      TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
-    } catch (const std::exception &E) {
-      entry->IgnoreFileInLoop = true;
-      TLogsExceptionsRun::LogProcessException(FSession,
-                                              QStringLiteral("TCopyProcessThread.Execute"), entry,
-                                              QString::fromUtf8(E.what()));
-    }
-  }
-  DebugLine(QStringLiteral(": finished backing up files to be deleted"));
-}
-
-void TCopyProcessThread::SyncAndRetireOldVersions() {
-  if (FRetired.IsEmpty())
-    return;
-  SettleRotation(std::exchange(FRetired, TRetiredRizeroFolder()), FRotationUsed.load());
-}
-
-void TCopyProcessThread::SettleRecordedRotation() {
-  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(FProfileData);
-  if (!recorded) {
-    ForgetProfileRotation(FProfileData); // a record that names nothing whole
-    return;
-  }
-  const TRunPlace base = FSession.Folders().FolderAt(recorded->Base, false);
-  // A base not there now (a drive not connected) keeps the record for a run
-  // that finds it; another folder in its place is none of the rotation's.
-  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
-    return;
-  struct stat st {};
-  if (base.Ok() && platform::IdentityOf(base.Dir()) == recorded->BaseIdentity &&
-      ::fstatat(base.Dir(), recorded->Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    TRetiredRizeroFolder retired;
-    retired.Base = base.Folder;
-    retired.BasePath = RawNameToString(recorded->Base);
-    retired.Name = recorded->Name;
-    retired.Identity = recorded->Identity;
-    retired.Count = static_cast<quint8>(recorded->Count);
-    // Whether the killed run replaced or deleted anything is told by the
-    // version folder it made: versions of what is no longer in place.
-    SettleRotation(retired, false);
-    return;
-  }
-  ForgetProfileRotation(FProfileData);
-}
-
-void TCopyProcessThread::SettleRotation(const TRetiredRizeroFolder &Retired, bool Used) {
-  if (!Used) {
-    switch (TGenFunctions::TakeBackRizeroRotation(Retired, FSession.Folders())) {
-    case TRotationTakeBack::TakenBack:
-      ForgetProfileRotation(FProfileData);
-      return;
-    case TRotationTakeBack::Failed:
-      // Stopped where it failed: every version is kept, the oldest under
-      // its hidden name, and the user learns where.
-      platform::SetLastError(errno);
-      ErrorLine(FSession, ListingStrings()->RotationNotTakenBack,
-                Retired.BasePath + RawNameToString(Retired.Name));
-      ForgetProfileRotation(FProfileData);
-      return;
-    case TRotationTakeBack::Kept:
-      break;
-    }
-  }
-  RemoveRetired(Retired);
-  ForgetProfileRotation(FProfileData);
-}
-
-void TCopyProcessThread::RemoveRetired(const TRetiredRizeroFolder &Retired) {
-  // The oldest version goes only once this run's files are on disk: a crash
-  // before that point must not have cost it.
-  const TRunPlace destination =
-      FSession.Folders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
-  if (destination.Ok())
-    ::syncfs(destination.Dir());
-  ::syncfs(Retired.Base->Fd());
-  // It is removed in the base folder the rotation held, and only while the
-  // base's path still leads there: a base replaced meanwhile (by a link to
-  // a folder holding the same hidden name, say) is named and left alone.
-  const QString retiredPath = Retired.BasePath + RawNameToString(Retired.Name);
-  const TRunPlace base =
-      FSession.Folders().Recheck(Raw(Retired.BasePath), Retired.Base->Identity());
-  if (!base.Ok()) {
-    if (!ReportUnenterable(FSession, base))
-      ErrorLine(FSession, GeneralStrings()->DirectoryNotDeleted, retiredPath);
-    return;
-  }
-  if (platform::RemoveTreeAt(Retired.Base->Fd(), Retired.Name, Retired.Identity))
-    return;
-  const int code = platform::LastError();
-  if (code == ENOENT)
-    return;
-  // A link or another folder in its place: the retired folder was replaced.
-  const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
-  if (replaced)
-    platform::SetLastError(0);
-  ErrorLine(FSession,
-            replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
-            retiredPath);
 }
 
 // ---------------------------------------------------------- folder times
@@ -793,8 +552,6 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   FSession.Folders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin, true)) {
-      if (Entry.VersionKept)
-        FRotationUsed.store(true);
       ActionLine(FSession, texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
@@ -808,8 +565,6 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     return;
   }
   if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin)) {
-    if (Entry.VersionKept)
-      FRotationUsed.store(true);
     ActionLine(FSession, texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
@@ -875,8 +630,6 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
-  if (Entry.VersionKept)
-    FRotationUsed.store(true);
   if (ActionLinesLogged(FSession))
     TLogFunctions::LogFileCopied(FSession, Entry);
   TLogsStatistics::AddToCounter(FSession, TIniStatistic::copied, 1);

@@ -8,8 +8,8 @@
 // end of the thread reach the main thread as queued signals.
 #pragma once
 
-#include "engine/gen_functions.h"
 #include "engine/run_records.h"
+#include "engine/version_rotation.h"
 #include "shared/hook_record.h"
 #include "shared/thread_string_list.h"
 
@@ -80,7 +80,7 @@ public:
   void Execute();
 
   // The version folder of this run (empty without versions).
-  const QString &RizeroDirectoryNew() const { return FRizeroDirectoryNew; }
+  const QString &RizeroDirectoryNew() const { return FVersions.Folder(); }
 
 signals:
   // The work and the archive are done (emitted before the clean-up steps):
@@ -114,8 +114,6 @@ private:
   // The clean-up after the work: moved sources' and emptied folders,
   // folder times, the source root's times and the retired versions.
   void Finish();
-  void RotateVersions();
-  void BackupVersions();
   void SaveDirectoryTimestamps();
   void ApplyDirectoryTimestamps();
   void WorkList(bool Parallel);
@@ -128,15 +126,6 @@ private:
   // Gives the destination folders whose times the plan found different
   // from their source folders' the source's times.
   void FixFolderTimes();
-  void SyncAndRetireOldVersions();
-  // A rotation the profile's record names (its run was killed) is settled
-  // before this run rotates.
-  void SettleRecordedRotation();
-  // Gives the oldest up when Used (something was replaced or deleted with
-  // the rotation's version folder), else takes the rotation back when its
-  // version folder holds no version of what is gone; the record goes.
-  void SettleRotation(const TRetiredRizeroFolder &Retired, bool Used);
-  void RemoveRetired(const TRetiredRizeroFolder &Retired);
   void CloseRun();
   void DebugLine(const QString &Suffix, const QString &Head = QString()) const;
   void InformationLine(const QString &Format, bool Multiple);
@@ -150,14 +139,8 @@ private:
   TCopyFunction FCopyFunction = nullptr;
   bool FCompress = false;
   std::atomic<bool> FCancelled{false};
-  QString FRizeroDirectoryNew;
-  // The versions were asked for and the rotation failed: this run has no
-  // version folder, so nothing that needs a version is replaced or deleted.
-  bool FRotationFailed = false;
-  TRetiredRizeroFolder FRetired;
-  // Something this run kept a version of was replaced or deleted: the
-  // rotation made a generation, and a full set's oldest goes for it.
-  std::atomic<bool> FRotationUsed{false};
+  // The run's version folder: rotated, kept and settled.
+  TRunVersions FVersions;
   // Destination folders an exact run left for later because they still held
   // entries, and the source folders of this run's moved files.
   std::mutex FFoldersLock;

@@ -6,7 +6,7 @@
 // statistics file. None keeps state of its own except where it says so.
 #pragma once
 
-#include "platform/pinned_folders.h"
+#include "engine/version_rotation.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 
@@ -21,38 +21,6 @@ class TProfileData;
 class TRunFolders;
 class TRunSession;
 struct stat;
-
-// The oldest version a rotation took out of a full set: renamed to a hidden
-// name in the base folder, which stays held open. It is given up only for a
-// run that replaced or deleted something with the version folder the
-// rotation made; otherwise the rotation is taken back and it returns.
-struct TRetiredRizeroFolder {
-  platform::PinnedFolderRef Base; // the base folder as the rotation entered it
-  QString BasePath;               // its path, with a trailing "/"
-  QByteArray Name;                // the hidden name in it
-  platform::FileIdentity Identity;
-  quint8 Count = 0; // the number of versions the set keeps
-  bool IsEmpty() const { return Name.isEmpty(); }
-};
-
-// What taking back a rotation came to.
-enum class TRotationTakeBack {
-  // The set is as it was before the rotation, the oldest in "1. Rizero".
-  TakenBack,
-  // The rotation's version folder holds versions of files no longer in
-  // place (replaced or deleted): it is a generation, and the oldest goes.
-  Kept,
-  // A step failed (the last error says why): the take-back stopped there,
-  // and the retired oldest is kept under its hidden name.
-  Failed,
-};
-
-// Why a rotation of the version folders failed: the folder it could not
-// enter, rename or make, and the system's error code.
-struct TRotationFailure {
-  QString Folder;
-  int Code = 0;
-};
 
 class TGenFunctions {
 public:
@@ -104,25 +72,16 @@ public:
   // Folders (the run's) and everything happens in it by name. With Retired
   // given, a full set's "1. Rizero" is not deleted but renamed to a hidden
   // name in Base, answered there, and BeforeRetire is told of that name
-  // before the rename (so a record names it before it exists). A failed
+  // before the rename (so a record names it before it exists); when it
+  // answers false, nothing is moved and the rotation fails. A failed
   // rotation moves back what it had moved (stopping at the first move that
   // fails, when Retired still tells of the oldest's hidden name) and tells
-  // Failure (when given) where and why it failed.
+  // Failure (when given) where and why it failed. Defined with the rest of
+  // the version folders (version_rotation.cpp).
   static QString RotateRizeroFolders(
       const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
       TRetiredRizeroFolder *Retired = nullptr, TRotationFailure *Failure = nullptr,
-      const std::function<void(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
-  // Takes back the rotation that retired Retired (from any point a rotation
-  // or an earlier take-back stopped at): when every version folder is
-  // there, the newest (the rotation's own) first loses the versions that
-  // equal the file still in place (reached through Folders) and the
-  // copies' unfinished temporary files; when that leaves it holding
-  // nothing, it goes, the others move back up and the oldest returns to
-  // "1. Rizero". Stops at the first step that fails.
-  static TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
-                                                  const TRunFolders &Folders);
-  // The hidden name prefix of a retired oldest version (see above).
-  static const QString RetiredRizeroPrefix;
+      const std::function<bool(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);

@@ -17,6 +17,7 @@
 #include "engine/run_planning.h"
 #include "engine/run_session.h"
 #include "engine/run_temp_names.h"
+#include "engine/version_rotation.h"
 #include "language/listing_strings.h"
 #include "platform/last_error.h"
 #include "shared/clock.h"
@@ -295,8 +296,11 @@ void TProfileRun::StartDataPart() {
         if (started)
           started();
         // What an interrupted run left under temporary names goes before
-        // anything is listed (else it would be listed as the user's).
+        // anything is listed (else it would be listed as the user's), and
+        // so does a rotation of its versions it did not settle, also in a
+        // run that then copies nothing.
         BeginRunTempNames(*session, preview);
+        BeginRunVersions(*session, preview);
         return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*session, preview, show));
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },

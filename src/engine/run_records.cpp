@@ -114,7 +114,6 @@ TFileEntry_CopyProcess &TFileEntry_CopyProcess::operator=(const TFileEntry_CopyP
   ScheduledForDeletion = Other.ScheduledForDeletion;
   IgnoreFileInLoop = Other.IgnoreFileInLoop;
   DestinationReplaced = Other.DestinationReplaced;
-  VersionKept = Other.VersionKept;
   ListedTargetSize = Other.ListedTargetSize;
   ListedTargetMs = Other.ListedTargetMs;
   BytesCopiedTmp = Other.BytesCopiedTmp;

@@ -211,9 +211,6 @@ public:
   // goes by a planned deletion of its own: there is no version to keep
   // here, and the folders on the way are not entered before that deletion.
   bool DestinationReplaced = false;
-  // A version of what this entry replaces or deletes was kept in the run's
-  // version folder (set by the version step, before the work).
-  bool VersionKept = false;
   // What the plan saw at the name a file copy writes, where both sides are
   // the user's live files (synchronise): nothing (kListedTargetNone), or an
   // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms), or

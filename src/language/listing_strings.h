@@ -4,13 +4,14 @@
 // another file system is mounted there, copies refused because a folder of
 // the destination path is a symbolic link, names whose two sides hold
 // entries of different kinds, a folder replaced while the run worked in it
-// or mounted into itself, versions that could not be rotated (or put back)
-// or are not kept because the backup directory is on another drive, a source that
-// is no longer a regular file, a drive without a trash that a move needs,
-// a run that never ended and a log file that
-// could not be written, a thread the system did not allow, the errors of our
-// own codes, whether a run copies from a snapshot, and the result of a run
-// whose source held nothing.
+// or mounted into itself, versions that could not be rotated (or put in
+// order after a rotation), a rotation an interrupted run left and how it was
+// settled, versions not kept because the backup directory is on another
+// drive, a source that is no longer a regular file, a drive without a trash
+// that a move needs, a run that never ended and a log file that could not be
+// written, a thread the system did not allow, the errors of our own codes,
+// whether a run copies from a snapshot, and the result of a run whose source
+// held nothing.
 #pragma once
 
 #include "language/text_record.h"
@@ -33,7 +34,10 @@
   TEXT(FolderLoop, "Not entered again: this directory is %s, which holds it (a directory mounted into itself)") \
   TEXT(VersionsOffDriveName, "No versions are kept in this run: the backup directory is not on the drive named \"%s\" (its drive is named \"%s\")") \
   TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
-  TEXT(RotationNotTakenBack, "The backup directories could not be put back as they were before a run that replaced nothing; the oldest backup is kept in") \
+  TEXT(RotationNotSettled, "The backup directories could not be put in order after a rotation (a later run tries again); the oldest backup is kept in") \
+  TEXT(RotationOverUnsettled, "The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in") \
+  TEXT(InterruptedRotationTakenBack, "The backup directories were put back as they were before an interrupted run of this profile") \
+  TEXT(InterruptedRotationKept, "The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(FileNotSaved, "The file %s could not be saved, the previous one is kept: %s") \

@@ -12,6 +12,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_temp_names.h"
+#include "engine/version_rotation.h"
 #include "listing_fixture.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
@@ -25,6 +26,7 @@
 #include "support/comparison_trees.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/test_files.h"
 #include "support/test_scopes.h"
 #include "support/thread_refusal.h"
 #include "support/trash_home.h"
@@ -115,10 +117,11 @@ protected:
   }
 
   // Plans the run as preparation does, in a session of the profile made the
-  // active run (what its killed runs left goes first, by its record).
+  // active run (what its killed runs left goes first, by its records).
   TRunPlanResult Plan() {
     TRunSession &session = ActivateRun(profile_);
     BeginRunTempNames(session, false);
+    BeginRunVersions(session, false);
     return PrepareProfileRunData(session, false, false);
   }
   TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
@@ -388,21 +391,25 @@ QStringList NamesStartingWith(const QByteArray &Folder, const char *Prefix) {
 // it held since. Between the two the base, or the retired folder in it, is
 // replaced by a link to an outside folder holding the same hidden name, or
 // the retired folder by another folder: nothing but the retired folder
-// goes, and the run names the change with one error. Hidden folders of
-// that name that no record of the profile names (another run's, a link)
-// are left alone: only a rotation the profile recorded is settled.
+// goes, and the run names the change with one error. A hidden folder of
+// that name that no record of the profile names (another run's rotation not
+// yet settled) is left alone, and the set is not rotated over it: the run
+// keeps no version and replaces nothing that needs one. A link of that name
+// is no rotation's and changes nothing.
 TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
   enum class Change { None, BaseSwapped, RetiredSwapped, RetiredReplaced };
+  enum class Leftover { None, Link, Folder };
   const struct {
     const char *Name;
     Change What;
-    bool Leftovers;
+    Leftover Left;
   } cases[] = {
-      {"a plain full set", Change::None, false},
-      {"leftovers of killed runs", Change::None, true},
-      {"the base swapped for a link", Change::BaseSwapped, false},
-      {"the retired folder swapped for a link", Change::RetiredSwapped, false},
-      {"the retired folder replaced by another folder", Change::RetiredReplaced, false},
+      {"a plain full set", Change::None, Leftover::None},
+      {"a link of a retired folder's name", Change::None, Leftover::Link},
+      {"another run's rotation not settled", Change::None, Leftover::Folder},
+      {"the base swapped for a link", Change::BaseSwapped, Leftover::None},
+      {"the retired folder swapped for a link", Change::RetiredSwapped, Leftover::None},
+      {"the retired folder replaced by another folder", Change::RetiredReplaced, Leftover::None},
   };
   int round = 0;
   for (const auto &c : cases) {
@@ -417,8 +424,9 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     backups.file("1. Rizero/oldest.txt", "oldest", kBaseTime);
     backups.file("2. Rizero/newer.txt", "newer", kBaseTime);
     outside.file("keep.txt", "outside", kBaseTime);
-    if (c.Leftovers) {
+    if (c.Left == Leftover::Folder)
       backups.file(".retired-killed-1. Rizero/deep/old.txt", "left by a killed run", kBaseTime);
+    if (c.Left == Leftover::Link) {
       ASSERT_EQ(::symlink(outside.root().constData(),
                           backups.path(".retired-link-2. Rizero").constData()),
                 0);
@@ -459,6 +467,20 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     Run(TCopyModes::_ExactCopy);
     const QStringList outsideAfter = Tree(outside.root());
 
+    if (c.Left == Leftover::Folder) {
+      EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = old @0 #644"}));
+      EXPECT_TRUE(Log().contains("The backup directories were not rotated because a rotation in "
+                                 "them is not settled; no file that needs a backup was replaced "
+                                 "or deleted. Its oldest backup is kept in: " +
+                                 QFile::decodeName(backups.path(".retired-killed-1. Rizero"))))
+          << Log().toStdString();
+      EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
+      EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"oldest.txt = oldest @0 #644"}));
+      EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero")), Text({"newer.txt = newer @0 #644"}));
+      EXPECT_EQ(Text(Tree(backups.root() + "/.retired-killed-1. Rizero")),
+                Text({"deep/", "deep/old.txt = left by a killed run @0 #644"}));
+      continue;
+    }
     EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = new @10 #644"}));
     if (c.What == Change::None) {
       EXPECT_EQ(Text(outsideAfter), Text(outsideBefore));
@@ -468,8 +490,8 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
                 Text({"doc.txt = old @0 #644"}));
       EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"),
-                c.Leftovers ? QStringList({".retired-killed-1. Rizero", ".retired-link-2. Rizero"})
-                            : QStringList());
+                c.Left == Leftover::Link ? QStringList({".retired-link-2. Rizero"})
+                                         : QStringList());
       continue;
     }
     // What the hook put outside is all that is there, untouched.
@@ -492,6 +514,82 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       ::rename((backups.root() + "-moved").constData(), backups.root().constData());
     }
   }
+}
+
+namespace {
+
+// The identity of Path, as a rotation's record writes it.
+QByteArray IdentityText(const QByteArray &Path) {
+  struct stat st {};
+  if (::stat(Path.constData(), &st) != 0)
+    return QByteArray();
+  return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+} // namespace
+
+// A killed run's rotation whose take-back cannot be judged (a copy's
+// original lies behind a link in the destination) stays as it is, with one
+// error line: the record is kept, no rotation is made over it (the run
+// keeps no version and replaces nothing that needs one), and a later run,
+// once the link is a folder again, takes it back before it rotates for
+// itself.
+TEST_F(CopyRunTest, ATakeBackThatFailsKeepsItsRecordForALaterRun) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  RawTree elsewhere{QFile::encodeName(tree_.root()) + "/elsewhere"};
+  const QByteArray retired = ".retired-1a2b-99. Rizero";
+  backups.file(retired + "/mark", "v1", kBaseTime);
+  backups.file("1. Rizero/mark", "v2", kBaseTime);
+  backups.file("2. Rizero" + dst_.root() + "/lnk/f.txt", "f", kBaseTime);
+  elsewhere.file("f.txt", "f", kBaseTime);
+  ASSERT_EQ(::symlink(elsewhere.root().constData(), dst_.path("lnk").constData()), 0);
+  src_.file("doc.txt", "new", kBaseTime + 10);
+  dst_.file("doc.txt", "old", kBaseTime);
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+  profile_.SetRizeroCount(2);
+  const QString record = profile_.ProfileMetaDirectory + "rotation-in-progress.txt";
+  ASSERT_TRUE(testsupport::WriteFile(
+      record, "base=" + (backups.root() + '/').toPercentEncoding() + "\r\nbase-folder=" +
+                  IdentityText(backups.root()) + "\r\nretired=" + retired.toPercentEncoding() +
+                  "\r\nretired-folder=" + IdentityText(backups.path(retired)) + "\r\ncount=2\r\n"));
+
+  Run(TCopyModes::_SimpleCopy);
+
+  EXPECT_EQ(Figures().iCopyErrors.load(), 3) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("The backup directories could not be put in order after a rotation "
+                             "(a later run tries again); the oldest backup is kept in: " +
+                             QFile::decodeName(backups.path(retired))))
+      << Log().toStdString();
+  EXPECT_TRUE(Log().contains("The backup directories were not rotated because a rotation in them "
+                             "is not settled"))
+      << Log().toStdString();
+  EXPECT_TRUE(Log().contains("File could not be copied to backup directory: " +
+                             QFile::decodeName(dst_.path("doc.txt"))))
+      << Log().toStdString();
+  EXPECT_EQ(testsupport::ReadFile(QFile::decodeName(dst_.path("doc.txt"))), "old");
+  EXPECT_TRUE(QFileInfo::exists(record));
+  EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"), QStringList({QString(retired)}));
+
+  // The link becomes a folder holding the same file.
+  ASSERT_EQ(::unlink(dst_.path("lnk").constData()), 0);
+  dst_.file("lnk/f.txt", "f", kBaseTime);
+  runLog_.Clear();
+  Run(TCopyModes::_SimpleCopy);
+
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Log().count("The backup directories were put back as they were before an "
+                        "interrupted run of this profile: " +
+                        QFile::decodeName(backups.root()) + "/"),
+            1)
+      << Log().toStdString();
+  EXPECT_EQ(testsupport::ReadFile(QFile::decodeName(dst_.path("doc.txt"))), "new");
+  // Taken back ({v1, v2}), then rotated for this run's own version.
+  EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"mark = v2 @0 #644"}));
+  EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst_.root())),
+            Text({"doc.txt = old @0 #644"}));
+  EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"), QStringList());
+  EXPECT_FALSE(QFileInfo::exists(record));
 }
 
 // The archive bit of a read-only source file is reset on the file itself:

@@ -10,13 +10,17 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/fanotify.h>
@@ -121,6 +125,43 @@ inline TGatedRun RunGated(const QString &Path, std::function<void()> Step,
   result.Status = Run();
   gate.Stop();
   result.Passed = gate.Passed();
+  return result;
+}
+
+// The program Program run with Args in Env and killed (SIGKILL) once it
+// opens Path (with Reads: at its Nth read of the file), within WaitMs.
+struct TKilledRun {
+  bool Set = false; // the gate could be set (else Why says why)
+  QString Why;
+  bool Ended = false;  // the program ended within WaitMs
+  bool Passed = false; // the program reached Path and was killed there
+  bool Crashed = false;
+};
+inline TKilledRun RunKilledAt(const QString &Path, const QString &Program, const QStringList &Args,
+                              const QProcessEnvironment &Env, int WaitMs, bool Reads = false,
+                              int Nth = 1) {
+  TKilledRun result;
+  QProcess program;
+  program.setProcessEnvironment(Env);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  std::promise<qint64> started;
+  std::shared_future<qint64> pid = started.get_future().share();
+  OpenGate gate;
+  result.Set = gate.Start(
+      Path,
+      [pid] {
+        if (pid.get() > 0)
+          ::kill(static_cast<pid_t>(pid.get()), SIGKILL);
+      },
+      &result.Why, Reads, Nth);
+  if (!result.Set)
+    return result;
+  program.start(Program, Args);
+  started.set_value(program.waitForStarted() ? program.processId() : 0);
+  result.Ended = program.waitForFinished(WaitMs);
+  gate.Stop();
+  result.Passed = gate.Passed();
+  result.Crashed = program.exitStatus() == QProcess::CrashExit;
   return result;
 }
 

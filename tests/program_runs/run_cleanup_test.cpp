@@ -16,9 +16,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <future>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
@@ -215,29 +213,15 @@ TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNex
   AddProfile("First", Path("src"), Path("dst"), "_SimpleCopy");
   WriteProfiles();
 
-  QProcess kovra;
-  kovra.setProcessEnvironment(Environment());
-  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
   // The program is killed while its copy waits for that read.
-  std::promise<qint64> started;
-  std::shared_future<qint64> pid = started.get_future().share();
-  OpenGate gate;
-  QString why;
-  if (!gate.Start(
-          Path("src/new/big.bin"),
-          [pid] {
-            if (pid.get() > 0)
-              ::kill(static_cast<pid_t>(pid.get()), SIGKILL);
-          },
-          &why, true, 2))
-    KV_SKIP_OR_FAIL(why);
-  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "First", "-nopreview", "-exit"});
-  started.set_value(kovra.waitForStarted() ? kovra.processId() : 0);
-  const bool ended = kovra.waitForFinished(RunWaitMs());
-  gate.Stop();
-  ASSERT_TRUE(ended);
-  ASSERT_TRUE(gate.Passed()) << "the copy of big.bin was never seen half done";
-  EXPECT_EQ(kovra.exitStatus(), QProcess::CrashExit);
+  const TKilledRun killed = RunKilledAt(Path("src/new/big.bin"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                                        {"-runprofile", "First", "-nopreview", "-exit"},
+                                        Environment(), RunWaitMs(), true, 2);
+  if (!killed.Set)
+    KV_SKIP_OR_FAIL(killed.Why);
+  ASSERT_TRUE(killed.Ended);
+  ASSERT_TRUE(killed.Passed) << "the copy of big.bin was never seen half done";
+  EXPECT_TRUE(killed.Crashed);
 
   const QStringList entries =
       QDir(Path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

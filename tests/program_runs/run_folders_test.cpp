@@ -1,7 +1,8 @@
 // Folders a run makes or retires, out of process: the folders it makes
 // have the owner and group of their source folders (as its files do), and
 // the rotation leaves alone the folders and links of a retired version's
-// name that no record of the profile names.
+// name that no record of the profile names, and rotates over no such
+// folder.
 #include "program_run.h"
 #include "support/privileged.h"
 
@@ -51,34 +52,65 @@ TEST_F(RunFoldersTest, FoldersTheRunMakesKeepTheOwnerAndGroupOfTheirSource) {
   }
 }
 
-// A folder of a retired version's name that no record of the profile names
-// (and a link of such a name, pointing outside) lie in the backup folder of
-// a full set of versions: the rotation leaves both alone, the one it
-// retires itself goes once the run has replaced the file.
+// A full set of one version whose backup folder holds what no record of
+// the profile names: a link of a retired version's name, pointing outside,
+// or a folder of that name (another run's rotation not settled). Both are
+// left alone. Beside the link the rotation goes on, and the version it
+// retires itself goes once the run has replaced the file; over the folder
+// the set is not rotated: the file that needs a version stays as it was,
+// with an error naming the folder, and the run ends with status 1.
 TEST_F(RunFoldersTest, HiddenVersionFoldersNoRecordNamesAreLeftAlone) {
-  File("src/doc.txt", "new");
-  File("dst/doc.txt", "old");
-  const struct utimbuf older { 1000000000, 1000000000 };
-  ASSERT_EQ(::utime(Raw("dst/doc.txt").constData(), &older), 0);
-  File("backups/1. Rizero/one.txt", "one");
-  File("backups/.retired-lx2k9a1-4242. Rizero/deep/old.txt", "left by a killed run");
-  File("outside/.retired-x. Rizero/keep.txt", "outside");
-  ASSERT_EQ(::symlink(Raw("outside/.retired-x. Rizero").constData(),
-                      Raw("backups/.retired-x. Rizero").constData()),
-            0);
-  AddProfile("Versions", Path("src"), Path("dst"), "_SimpleCopy",
-             {"backupdir=" + Path("backups"), "backups=1"});
-  WriteProfiles();
-  ASSERT_EQ(RunProfiles({"Versions"}), 0) << Problems(RunLog());
+  const struct {
+    const char *Name;
+    bool Folder;
+  } rows[] = {{"a link", false}, {"a folder", true}};
+  for (int i = 0; i < 2; ++i) {
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    File(root + "src/doc.txt", "new");
+    File(root + "dst/doc.txt", "old");
+    const struct utimbuf older { 1000000000, 1000000000 };
+    ASSERT_EQ(::utime(Raw(root + "dst/doc.txt").constData(), &older), 0);
+    File(root + "backups/1. Rizero/one.txt", "one");
+    if (rows[i].Folder) {
+      File(root + "backups/.retired-lx2k9a1-4242. Rizero/deep/old.txt", "left by a killed run");
+    } else {
+      File(root + "outside/.retired-x. Rizero/keep.txt", "outside");
+      ASSERT_EQ(::symlink(Raw(root + "outside/.retired-x. Rizero").constData(),
+                          Raw(root + "backups/.retired-x. Rizero").constData()),
+                0);
+    }
+    AddRow(rows[i].Name, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", i,
+           {"backupdir=" + Path(root + "backups"), "backups=1"});
+  }
 
-  EXPECT_EQ(ReadText(Path("dst/doc.txt")), "new");
-  EXPECT_EQ(ReadText(Path("backups/1. Rizero") + Path("dst/doc.txt")), "old");
-  EXPECT_EQ(ReadText(Path("outside/.retired-x. Rizero/keep.txt")), "outside");
-  EXPECT_EQ(ReadText(Path("backups/.retired-lx2k9a1-4242. Rizero/deep/old.txt")),
-            "left by a killed run");
-  EXPECT_EQ(QDir(Path("backups"))
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList({".retired-lx2k9a1-4242. Rizero", ".retired-x. Rizero", "1. Rizero"}));
+  RunTable();
+
+  const QString log = RunLog();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString hidden = rows[i].Folder ? ".retired-lx2k9a1-4242. Rizero" : ".retired-x. Rizero";
+    EXPECT_EQ(QDir(Path(root + "backups"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({hidden, "1. Rizero"}));
+    const QString block = BlockOf(log, rows[i].Name);
+    if (rows[i].Folder) {
+      EXPECT_EQ(ReadText(Path(root + "dst/doc.txt")), "old");
+      EXPECT_EQ(ReadText(Path(root + "backups/1. Rizero/one.txt")), "one");
+      EXPECT_EQ(ReadText(Path(root + "backups/" + hidden + "/deep/old.txt")),
+                "left by a killed run");
+      EXPECT_TRUE(block.contains("The backup directories were not rotated because a rotation in "
+                                 "them is not settled; no file that needs a backup was replaced "
+                                 "or deleted. Its oldest backup is kept in: " +
+                                 Path(root + "backups/" + hidden)))
+          << Problems(block);
+    } else {
+      EXPECT_EQ(ReadText(Path(root + "dst/doc.txt")), "new");
+      EXPECT_EQ(ReadText(Path(root + "backups/1. Rizero") + Path(root + "dst/doc.txt")), "old");
+      EXPECT_EQ(ReadText(Path(root + "outside/.retired-x. Rizero/keep.txt")), "outside");
+      EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
+    }
+  }
 }
 
 } // namespace

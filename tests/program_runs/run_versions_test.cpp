@@ -7,7 +7,13 @@
 // as they were and ends with status 1. A backup folder on a drive of
 // another name keeps no versions, as the profile asks, and says so. A run
 // that rotates a full set and then replaces nothing (its replacement fails,
-// it is stopped, it is killed) costs no kept version.
+// it is stopped, it is killed, it rewrites files with the same bytes) costs
+// no kept version, and a version folder keeps nothing but versions. The run
+// after a killed one settles the rotation it left, whatever order its
+// folders are read in and also when it copies nothing; a record of a
+// rotation settles nothing outside the profile's own version folder; and a
+// profile never rotates over another profile's rotation that is not
+// settled.
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
@@ -15,6 +21,7 @@
 #include "support/wait_for.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <future>
@@ -22,6 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
+#include <vector>
 
 namespace {
 
@@ -55,8 +63,64 @@ protected:
     ASSERT_EQ(::utime(Raw(Sub).constData(), &old), 0);
   }
 
+  // The entries of the test's folder Sub, hidden ones too.
+  QStringList EntriesOf(const QString &Sub) const {
+    return QDir(Path(Sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot);
+  }
+  // The files below the test's folder Sub (full paths), sorted.
+  QStringList FilesBelow(const QString &Sub) const {
+    QDirIterator it(Path(Sub), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList found;
+    while (it.hasNext())
+      found << it.next();
+    found.sort();
+    return found;
+  }
+  // A row of the table of a profile with the GUID Guid (its records are
+  // laid out by the test).
+  void AddRowWithGUID(const QString &Name, const QString &Guid, const QString &Source,
+                      const QString &Destination, int Status, const QStringList &Extra) {
+    profiles_ += QStringLiteral("[%1]\r\nguid=%2\r\nsourcedir=%3\r\ndestinationdir=%4\r\n"
+                                "copymode=_SimpleCopy\r\ngroup=%5\r\n")
+                     .arg(Name, Guid, Source, Destination, StatusGroup(Status));
+    for (const QString &line : Extra)
+      profiles_ += line + QStringLiteral("\r\n");
+    rows_[Status] << Name;
+  }
+  // The record of a rotation, as a run writes it before it retires the
+  // oldest: Retired (a folder in Base, with a trailing "/") of a set of
+  // Count versions.
+  void RecordRotation(const QString &Guid, const QString &Base, const QString &Retired, int Count) {
+    const auto identity = [](const QString &Folder) {
+      struct stat st {};
+      EXPECT_EQ(::stat(QFile::encodeName(Folder).constData(), &st), 0) << Folder.toStdString();
+      return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    };
+    ASSERT_TRUE(WriteBytes(Settings() + "profile-meta/" + Guid + "/rotation-in-progress.txt",
+                           "base=" + QFile::encodeName(Base).toPercentEncoding() +
+                               "\r\nbase-folder=" + identity(Base) +
+                               "\r\nretired=" + QFile::encodeName(Retired).toPercentEncoding() +
+                               "\r\nretired-folder=" + identity(Base + Retired) +
+                               "\r\ncount=" + QByteArray::number(Count) + "\r\n"));
+  }
+  QString RecordOf(const QString &Guid) const {
+    return Settings() + "profile-meta/" + Guid + "/rotation-in-progress.txt";
+  }
+
   QStringList immutable_;
 };
+
+// The GUID of row N of a table whose profiles' records a test lays out.
+QString GuidOfRow(int N) {
+  return QStringLiteral("{5A1B2C3D-4E5F-6071-8293-A4B5C6D7E8%1}")
+      .arg(N, 2, 16, QLatin1Char('0'))
+      .toUpper();
+}
+
+// The hidden name a rotation gives the oldest it retires.
+const QString kRetired = QStringLiteral(".retired-1a2b3c-99. Rizero");
 
 TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVersion) {
   enum class Blocker { ImmutableBase, ImmutableNewest, BaseIsAFile };
@@ -340,6 +404,252 @@ TEST_F(RunVersionsTest, ARotationCountsOnlyForARunThatReplacedSomething) {
     }
     EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
   }
+}
+
+// Two versions kept, z.txt changed once ("OLD z" in the destination),
+// same.txt the same on both sides: in the modes that rewrite files that did
+// not change (a mirror, a comparison that takes every file, a file only
+// touched) a version folder keeps no copy of an unchanged file, and runs
+// with nothing changed keep nothing. After one run and two quiet ones
+// "OLD z" is still kept, the one file of the versions.
+TEST_F(RunVersionsTest, AVersionFolderKeepsOnlyWhatARunReallyReplaced) {
+  const struct {
+    const char *Name;
+    const char *Mode;
+    const char *Comparison; // none: the default
+    bool Touched;           // same.txt of the source newer, same bytes
+  } cases[] = {
+      {"mirror", "_Mirroring", nullptr, false},
+      {"exact copy of every file", "_ExactCopy", "fcNone", false},
+      {"simple copy of every file", "_SimpleCopy", "fcNone", false},
+      {"simple copy of a touched file", "_SimpleCopy", nullptr, true},
+  };
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const auto &c = cases[i];
+    const QString root = QStringLiteral("case-%1/").arg(i);
+    File(root + "src/z.txt", "NEW z");
+    File(root + "dst/z.txt", "OLD z");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/same.txt", "same");
+    File(root + "dst/same.txt", "same");
+    SetOld(root + "dst/same.txt");
+    if (!c.Touched)
+      SetOld(root + "src/same.txt");
+    QStringList extra = {"backupdir=" + Path(root + "versions"), "backups=2"};
+    if (c.Comparison)
+      extra << QStringLiteral("filecomparisonmode=%1").arg(c.Comparison);
+    AddRow(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode, 0, extra);
+  }
+
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(RunTable());
+  }
+
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    const QString root = QStringLiteral("case-%1/").arg(i);
+    EXPECT_EQ(ReadText(Path(root + "dst/z.txt")), "NEW z");
+    EXPECT_EQ(ReadText(Path(root + "dst/same.txt")), "same");
+    const QString kept = Path(root + "versions/1. Rizero") + Path(root + "dst/z.txt");
+    EXPECT_EQ(FilesBelow(root + "versions"), QStringList({kept}));
+    EXPECT_EQ(ReadText(kept), "OLD z");
+    EXPECT_EQ(EntriesOf(root + "versions"), QStringList({"1. Rizero"}));
+  }
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// A killed run's rotation as the run left it: the oldest version ("x v1")
+// under its hidden name, "x v2" in "1. Rizero", and in "2. Rizero" the
+// copies the run made of a/x.txt and b/w.txt, two folders read in one
+// order or the other, and the profile's record of it. Where the run
+// replaced nothing both copies equal the files in place, and the next run
+// puts the set back as it was; where it replaced the file of one folder or
+// of the other, that copy is a version: the oldest is given up for it and
+// the other copy goes. The next run settles it with one line and status 0,
+// whether it then copies a file or nothing.
+TEST_F(RunVersionsTest, AKilledRunsRotationIsSettledWhicheverOrderItsFoldersAreRead) {
+  struct TRow {
+    QString Name;
+    QString Replaced; // "", "a" or "b"
+    bool Copies;
+  };
+  std::vector<TRow> rows;
+  for (const QString replaced : {"", "a", "b"})
+    for (const bool copies : {false, true})
+      rows.push_back({QStringLiteral("replaced %1, %2")
+                          .arg(replaced.isEmpty() ? QStringLiteral("nothing") : replaced,
+                               copies ? QStringLiteral("copies") : QStringLiteral("quiet")),
+                      replaced, copies});
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const TRow &r = rows[i];
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString x = Path(root + "dst/a/x.txt");
+    const QString w = Path(root + "dst/b/w.txt");
+    for (const QString side : {"src", "dst"}) {
+      File(root + side + "/a/x.txt", "x now");
+      File(root + side + "/b/w.txt", "w now");
+      SetOld(root + side + "/a/x.txt");
+      SetOld(root + side + "/b/w.txt");
+    }
+    if (r.Copies)
+      File(root + "src/new.txt", "new");
+    File(root + "versions/" + kRetired + x, "x v1");
+    File(root + "versions/1. Rizero" + x, "x v2");
+    File(root + "versions/2. Rizero" + x, r.Replaced == "a" ? "x before" : "x now");
+    File(root + "versions/2. Rizero" + w, r.Replaced == "b" ? "w before" : "w now");
+    RecordRotation(GuidOfRow(i), Path(root + "versions") + "/", kRetired, 2);
+    AddRowWithGUID(r.Name, GuidOfRow(i), Path(root + "src"), Path(root + "dst"), 0,
+                   {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  ASSERT_TRUE(RunTable());
+
+  const QString log = RunLog();
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const TRow &r = rows[i];
+    SCOPED_TRACE(r.Name.toStdString());
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString x = Path(root + "dst/a/x.txt");
+    const QString w = Path(root + "dst/b/w.txt");
+    const QString versions = Path(root + "versions");
+    EXPECT_EQ(EntriesOf(root + "versions"), QStringList({"1. Rizero", "2. Rizero"}));
+    EXPECT_FALSE(QFileInfo::exists(RecordOf(GuidOfRow(i))));
+    const QString block = BlockOf(log, r.Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    if (r.Replaced.isEmpty()) {
+      EXPECT_EQ(FilesBelow(root + "versions"),
+                QStringList({versions + "/1. Rizero" + x, versions + "/2. Rizero" + x}));
+      EXPECT_EQ(ReadText(versions + "/1. Rizero" + x), "x v1");
+      EXPECT_EQ(ReadText(versions + "/2. Rizero" + x), "x v2");
+      EXPECT_EQ(block.count("The backup directories were put back as they were before an "
+                            "interrupted run of this profile: " +
+                            versions + "/"),
+                1)
+          << block.toStdString();
+    } else {
+      const QString version = r.Replaced == "a" ? x : w;
+      EXPECT_EQ(FilesBelow(root + "versions"),
+                QStringList({versions + "/1. Rizero" + x, versions + "/2. Rizero" + version}));
+      EXPECT_EQ(ReadText(versions + "/1. Rizero" + x), "x v2");
+      EXPECT_EQ(ReadText(versions + "/2. Rizero" + version),
+                r.Replaced == "a" ? "x before" : "w before");
+      EXPECT_EQ(block.count("The backups an interrupted run of this profile kept stay, and the "
+                            "oldest backup was given up for them: " +
+                            versions + "/2. Rizero"),
+                1)
+          << block.toStdString();
+    }
+    EXPECT_EQ(ReadText(x), "x now");
+    EXPECT_EQ(ReadText(w), "w now");
+    EXPECT_EQ(ReadText(Path(root + "dst/new.txt")), r.Copies ? "new" : "");
+  }
+}
+
+// A record of a rotation that names anything but a hidden oldest of the
+// profile's own version folder settles nothing: a folder outside every
+// root named in it (by any name, or by the hidden name of a retired oldest)
+// is not renamed to "1. Rizero", and the oldest version of the profile's
+// own set named in it is not given up. The record goes, and the run copies
+// what it has to with status 0.
+TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFolder) {
+  const struct {
+    const char *Name;
+    const char *Base; // the record's base, below the row
+    const char *Retired;
+  } rows[] = {
+      {"a folder outside", "outside", "victim"},
+      {"a hidden folder outside", "outside", ".retired-1a2b3c-99. Rizero"},
+      {"the oldest version", "versions", "1. Rizero"},
+  };
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString z = Path(root + "dst/z.txt");
+    File(root + "src/z.txt", "z now");
+    File(root + "dst/z.txt", "z now");
+    SetOld(root + "src/z.txt");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/new.txt", "new");
+    File(root + "outside/" + rows[i].Retired + "/keep.txt", "outside");
+    File(root + "versions/1. Rizero" + z, "z v1");
+    File(root + "versions/2. Rizero" + z, "z v2");
+    RecordRotation(GuidOfRow(i), Path(root + rows[i].Base) + "/", rows[i].Retired,
+                   QByteArray(rows[i].Base) == "outside" ? 1 : 2);
+    AddRowWithGUID(rows[i].Name, GuidOfRow(i), Path(root + "src"), Path(root + "dst"), 0,
+                   {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  ASSERT_TRUE(RunTable());
+
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString z = Path(root + "dst/z.txt");
+    EXPECT_EQ(EntriesOf(root + "outside"), QStringList({rows[i].Retired}));
+    EXPECT_EQ(ReadText(Path(root + "outside/" + rows[i].Retired + "/keep.txt")), "outside");
+    EXPECT_EQ(EntriesOf(root + "versions"), QStringList({"1. Rizero", "2. Rizero"}));
+    EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero" + z)), "z v1");
+    EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero" + z)), "z v2");
+    EXPECT_EQ(ReadText(Path(root + "dst/new.txt")), "new");
+    EXPECT_FALSE(QFileInfo::exists(RecordOf(GuidOfRow(i))));
+  }
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// Two profiles keep their versions in one version folder, full with two
+// ("z v1" the oldest, then "z v2", both of A's z.txt). A is killed once it
+// has rotated the set and kept the version of its z.txt. B then finds A's
+// rotation not settled and does not rotate over it: its w.txt, which needs
+// a version, stays as it was, with an error and status 1. A's next run
+// takes its rotation back, then rotates for its own replacement: "z v2" is
+// still kept, beside A's old z.txt.
+TEST_F(RunVersionsTest, AProfileNeverRotatesOverAnotherProfilesUnsettledRotation) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a held open needs root");
+  const QString z = Path("dstA/z.txt");
+  const QString w = Path("dstB/w.txt");
+  File("versions/1. Rizero" + z, "z v1");
+  File("versions/2. Rizero" + z, "z v2");
+  File("dstA/z.txt", "old z");
+  SetOld("dstA/z.txt");
+  File("srcA/z.txt", "new z");
+  File("dstB/w.txt", "old w");
+  SetOld("dstB/w.txt");
+  File("srcB/w.txt", "new w");
+  const QStringList versions = {"backupdir=" + Path("versions"), "backups=2"};
+  AddProfile("A", Path("srcA"), Path("dstA"), "_SimpleCopy", versions);
+  AddProfile("B", Path("srcB"), Path("dstB"), "_SimpleCopy", versions);
+  WriteProfiles();
+
+  // The first open of A's source file is its copy's, once the version is
+  // kept: the program is killed there.
+  const TKilledRun killed =
+      RunKilledAt(Path("srcA/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                  {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
+  if (!killed.Set)
+    KV_SKIP_OR_FAIL(killed.Why);
+  ASSERT_TRUE(killed.Ended);
+  ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
+  EXPECT_TRUE(killed.Crashed);
+  EXPECT_EQ(ReadText(z), "old z");
+  ASSERT_EQ(QDir(Path("versions")).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+
+  EXPECT_EQ(RunProfiles({"B"}), 1);
+  EXPECT_EQ(ReadText(w), "old w");
+  const QString log = RunLog();
+  EXPECT_TRUE(log.contains("The backup directories were not rotated because a rotation in them is "
+                           "not settled; no file that needs a backup was replaced or deleted. Its "
+                           "oldest backup is kept in: " +
+                           Path("versions/.retired-")))
+      << Problems(log);
+
+  EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(z), "new z");
+  EXPECT_EQ(EntriesOf("versions"), QStringList({"1. Rizero", "2. Rizero"}));
+  EXPECT_EQ(FilesBelow("versions"),
+            QStringList({Path("versions/1. Rizero") + z, Path("versions/2. Rizero") + z}));
+  EXPECT_EQ(ReadText(Path("versions/1. Rizero") + z), "z v2");
+  EXPECT_EQ(ReadText(Path("versions/2. Rizero") + z), "old z");
 }
 
 } // namespace
