@@ -132,10 +132,6 @@ QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Defau
   return FIni.ReadString(FSection, KeyName(Key), Default);
 }
 
-QString TProfileSectionReader::Name(TIniProfileSettings Key) const {
-  return FIni.NameValue(Str(Key));
-}
-
 bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
   return Int(Key, Default ? 1 : 0) != 0;
 }
@@ -269,17 +265,6 @@ public:
       set(P, static_cast<T>(St.*Member));
     };
     FRow.CopyStaged = [Member](S &To, const S &From) { To.*Member = From.*Member; };
-    return *this;
-  }
-  // A folder of the file system, read with the bytes it has in the file (a
-  // missing key reads as blank, the default of every such key).
-  TRow &Folder() {
-    static_assert(std::is_same_v<T, QString>);
-    const K key = FRow.Key;
-    const Setter set = FSet;
-    FRow.Load = [key, set](const TProfileSectionReader &R, TProfileData &P) {
-      set(P, R.Name(key));
-    };
     return *this;
   }
   TRow &LoadAgainAt(int Rank) {
@@ -427,15 +412,12 @@ std::vector<TProfileKey> BuildProfileKeys() {
           .Staged(&S::SaveFileListToFilePath),
       TRow<QString>(K::sourcedir, none, 19, 19, W::Wizard,
                     KV_PROPERTY(SourceDirectory_RAW, SetSourceDirectory))
-          .Folder()
           .Staged(&S::SourceDirectory),
       TRow<QString>(K::destinationdir, none, 20, 20, W::Wizard,
                     KV_PROPERTY(DestinationDirectory_RAW, SetDestinationDirectory))
-          .Folder()
           .Staged(&S::DestinationDirectory),
       TRow<QString>(K::backupdir, none, 22, 22, W::Wizard,
                     KV_PROPERTY(RizeroDirectory_RAW, SetRizeroDirectory))
-          .Folder()
           .Staged(&S::RizeroDirectory),
       TRow<QString>(K::backupdirtokens, none, 23, 23, W::Wizard,
                     KV_PROPERTY(RizeroDirectoryTokens_RAW, SetRizeroDirectoryTokens))

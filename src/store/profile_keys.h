@@ -54,9 +54,6 @@ public:
   size_t Digest() const { return FDigest; }
   bool Exists(TIniProfileSettings Key) const;
   QString Str(TIniProfileSettings Key, const QString &Default = QString()) const;
-  // A text that names a file or folder, with the bytes it has in the file
-  // (TMemIniFile::NameValue).
-  QString Name(TIniProfileSettings Key) const;
   bool Bool(TIniProfileSettings Key, bool Default) const;
   int Int(TIniProfileSettings Key, int Default) const;
   qint64 Int64(TIniProfileSettings Key, qint64 Default) const;
