@@ -6,8 +6,10 @@
 // never from an unread file, only when this program changed a stored value
 // (a next run computed again from an unchanged schedule is none), and never
 // over what another program wrote meanwhile: the file is replaced only
-// while it is still the one the new content was made from. The sections
-// beyond the 250th are carried through unchanged.
+// while it is still the one the new content was made from, by swapping the
+// new file with it, and a save of another program's that lands in that
+// moment comes out of the swap and is merged in. The sections beyond the
+// 250th are carried through unchanged.
 //
 // The parts, by job: profile_file_load.cpp (the load), _read_ahead.cpp (the
 // read on a worker during the start), _read.cpp (the steady read),
@@ -118,7 +120,11 @@ public:
   // this program merged into it is kept beside it ("profiles.dat.other-...",
   // the last five, named in exceptions.log and told at the next start).
   // When another program's save lands while this one is made, it is made
-  // again from that file.
+  // again from that file; one that lands in the very moment of the replace
+  // is merged in and saved again, or where that cannot land, kept beside
+  // the file as such a version. A next run that differs only because it was
+  // computed again (the schedule and last run unchanged) is merged as no
+  // change: the file keeps its own.
   static bool Profiles();
   // The profile's section into an open store, keys in the writer's order.
   static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);

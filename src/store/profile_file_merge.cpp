@@ -46,6 +46,24 @@ bool BookkeepingKey(const QString &Key) {
   return false;
 }
 
+// The keys a profile's next run is computed from, with its last run: where
+// none of them changed here, a next run that differs is only computed again
+// (each start moves a manual profile's into the far future, a scheduled
+// one's past a time missed) and no change of this program's.
+bool NextRunSource(const QString &Key) {
+  static const QString keys[] = {ProfileSettingKey(TIniProfileSettings::lastrun),
+                                 ProfileSettingKey(TIniProfileSettings::executedcount),
+                                 ProfileSettingKey(TIniProfileSettings::intervalmode),
+                                 ProfileSettingKey(TIniProfileSettings::interval),
+                                 ProfileSettingKey(TIniProfileSettings::runonceadaytime),
+                                 ProfileSettingKey(TIniProfileSettings::timeforeveryfewdaysenabled),
+                                 ProfileSettingKey(TIniProfileSettings::excludedays)};
+  for (const QString &key : keys)
+    if (SameTextIgnoringCase(Key, key))
+      return true;
+  return false;
+}
+
 } // namespace
 
 size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
@@ -107,11 +125,18 @@ bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData
     TProfileSectionWriter writer(was, name);
     WriteProfileKeys(writer, *P.Stored->Profile);
     const QString guid = ProfileSettingKey(TIniProfileSettings::guid);
+    const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+    bool scheduled = false;
+    for (const QString &key : keys)
+      scheduled = scheduled || (NextRunSource(key) && Mine.ReadString(name, key, QString()) !=
+                                                          was.ReadString(name, key, QString()));
     bool conflict = false;
     bool changed = false;
     for (const QString &key : keys) {
       const QString mine = Mine.ReadString(name, key, QString());
       const QString before = was.ReadString(name, key, QString());
+      if (!scheduled && SameTextIgnoringCase(key, nextRun))
+        continue;
       if (mine == before) {
         // The GUID the load gave the profile replaces what the section
         // held then only while the file still holds that: a file changed

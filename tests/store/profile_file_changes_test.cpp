@@ -7,6 +7,7 @@
 // file (the last five of them, none for the program's own bookkeeping).
 #include "profile_test_support.h"
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "store/profile_file.h"
@@ -380,6 +381,147 @@ TEST_F(ProfileFileChangesTest, ThisProgramsOwnSaveIsNoChangeOfAnotherProgram) {
   EXPECT_FALSE(Log(QStringLiteral("system.log")).contains(QStringLiteral("changed by another")))
       << Log(QStringLiteral("system.log")).toStdString();
   EXPECT_EQ(Log(QStringLiteral("system.log")).count(QStringLiteral("Profiles saved in")), 2);
+}
+
+// Another program's save of the file that lands in the moment of this
+// program's replace, after the last look at the file and before the new file
+// takes its name (as a program saving every few milliseconds does): the new
+// file swaps places with it, and what came out is merged in and saved again,
+// so both programs' changes end in the file and no copy is left beside it.
+// A save landing at every attempt leaves each of its versions in the file
+// or kept beside it, told at the next start: none is lost.
+TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
+  struct THookReset {
+    ~THookReset() { platform::SetAtomicReplaceHook({}); }
+  } reset;
+  // The other program's version N: P2's description says which; P3's holds
+  // what it changed before (its own earlier save).
+  const auto theirs = [](int N, bool ChangedBefore) {
+    return Sections(0, 2) + Sections(2, 3, QStringLiteral("theirs %1").arg(N)) +
+           Sections(3, 4, ChangedBefore ? QStringLiteral("before") : QStringLiteral("v1"));
+  };
+  const auto land = [this](const QByteArray &Bytes) {
+    const QString staged = Settings() + QStringLiteral("staged.tmp");
+    WriteFile(staged, Bytes);
+    ASSERT_EQ(0, ::rename(QFile::encodeName(staged).constData(),
+                          QFile::encodeName(ProfilesFile()).constData()));
+  };
+  const struct {
+    const char *Name;
+    bool ChangedBefore; // another program changed the file before the close
+    bool Alone;         // the profile is saved alone (the editor's save)
+    int Landings;       // saves landing in the moment, one per replace
+  } cases[] = {
+      {"the file as read, once", false, false, 1},
+      {"a file changed since, once", true, false, 1},
+      {"a profile saved alone, once", false, true, 1},
+      {"at every attempt", false, false, 100},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    for (const QString &kept : KeptFiles())
+      QFile::remove(Settings() + kept);
+    (void)TakeKeptProfileFileVersions();
+    WriteFile(ProfilesFile(), Sections(0, 4));
+    Load();
+    if (c.ChangedBefore)
+      WriteFile(ProfilesFile(), Sections(0, 3) + Sections(3, 4, QStringLiteral("before")));
+    TProfileData *p1 = Profile(QStringLiteral("P1"));
+    p1->Favorite = true;
+    int landed = 0;
+    platform::SetAtomicReplaceHook([&](const QString &File) {
+      if (File == ProfilesFile() && landed < c.Landings)
+        land(theirs(++landed, c.ChangedBefore));
+    });
+    const bool saved = c.Alone ? TProfileUtilsSave::Profiles(p1) : TProfileUtilsSave::Profiles();
+    platform::SetAtomicReplaceHook({});
+
+    const QMap<QString, TKeys> file = SectionsOf(ProfilesFile());
+    EXPECT_EQ(file.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+    if (c.ChangedBefore) {
+      EXPECT_EQ(file.value(QStringLiteral("P3")).value(QStringLiteral("description")), "before");
+    }
+    if (c.Landings == 1) {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(landed, 1);
+      EXPECT_EQ(file.value(QStringLiteral("P2")).value(QStringLiteral("description")), "theirs 1");
+      EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(' ').toStdString();
+      continue;
+    }
+    // Every version of theirs is in the file or kept beside it, and the
+    // next start names those kept.
+    EXPECT_FALSE(saved);
+    QStringList held{file.value(QStringLiteral("P2")).value(QStringLiteral("description"))};
+    for (const QString &kept : KeptFiles())
+      held << testsupport::IniSections(Settings() + kept)
+                  .value(QStringLiteral("P2"))
+                  .value(QStringLiteral("description"));
+    for (int n = 1; n <= landed; ++n)
+      EXPECT_TRUE(held.contains(QStringLiteral("theirs %1").arg(n))) << n;
+    EXPECT_EQ(TakeKeptProfileFileVersions().size(), KeptFiles().size());
+  }
+}
+
+// Where the close merges into a file another program changed, a next run
+// this program only computed again (each start moves a manual profile's
+// into the far future, a scheduled one's past a missed time) is no change:
+// the file keeps its own; only a profile this program ran, or whose
+// schedule it changed, gets this program's next run.
+TEST_F(ProfileFileChangesTest, ANextRunOnlyComputedAgainStaysAsTheFileHoldsItInAMerge) {
+  QByteArray file;
+  for (int i = 0; i < 6; ++i)
+    file += QStringLiteral("[P%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\n"
+                           "intervalmode=%3\r\ninterval=2\r\nnextrun=2024-03-01T07:00:00.000Z\r\n"
+                           "description=v1\r\n\r\n")
+                .arg(i)
+                .arg(i, 12, 10, QLatin1Char('0'))
+                .arg(i < 3 ? QStringLiteral("imManual") : QStringLiteral("imEveryHours"))
+                .toUtf8();
+  WriteFile(ProfilesFile(), file);
+  Load();
+  // The start: every next run computed again.
+  for (int i = 0; i < 6; ++i) {
+    TProfileData *p = Profile(QStringLiteral("P%1").arg(i));
+    if (i < 3)
+      p->SetNextRunInTheFarFuture();
+    else
+      p->SetNextRun(p->NextRun() + 3.0);
+  }
+  // Another program changes a description; this program changes P1 and P4
+  // (a description, a favourite), runs P2 and P5, changes P3's schedule.
+  QByteArray other = file;
+  other.replace("description=v1\r\n\r\n[P1]", "description=theirs\r\n\r\n[P1]");
+  WriteFile(ProfilesFile(), other);
+  Profile(QStringLiteral("P1"))->Favorite = true;
+  Profile(QStringLiteral("P4"))->Description = QStringLiteral("ours");
+  for (const char *ran : {"P2", "P5"}) {
+    TProfileData *p = Profile(QString::fromLatin1(ran));
+    p->SetLastRun(45400.5);
+    p->SetExecutedCount(1);
+    p->SetNextRun(45401.25);
+  }
+  TProfileData *p3 = Profile(QStringLiteral("P3"));
+  p3->SetInterval(5);
+  p3->SetNextRun(45402.75);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.value(QStringLiteral("P0")).value(QStringLiteral("description")), "theirs");
+  for (const char *kept : {"P0", "P1", "P4"})
+    EXPECT_EQ(saved.value(QString::fromLatin1(kept)).value(QStringLiteral("nextrun")),
+              "2024-03-01T07:00:00.000Z")
+        << kept;
+  for (const char *ran : {"P2", "P5"})
+    EXPECT_EQ(saved.value(QString::fromLatin1(ran)).value(QStringLiteral("nextrun")),
+              "2024-04-19T06:00:00.000Z")
+        << ran;
+  EXPECT_EQ(saved.value(QStringLiteral("P3")).value(QStringLiteral("nextrun")),
+            "2024-04-20T18:00:00.000Z");
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("P4")).value(QStringLiteral("description")), "ours");
+  EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
 } // namespace
