@@ -13,15 +13,6 @@ namespace profilefile {
 
 namespace {
 
-// The fingerprint of the section the writer writes for a profile.
-size_t WrittenDigest(const TProfileData &P) {
-  TMemIniFile ini{QString()};
-  const QString name = P.ProfileName();
-  TProfileSectionWriter writer(ini, name);
-  WriteProfileKeys(writer, P);
-  return ProfileSectionDigest(ini, name);
-}
-
 // Whether the file (as Disk holds it now) changed the section Name since
 // this program last read or wrote it: another program edited it, removed
 // it, or made one of that name. A section a cut file lacks was not removed.
@@ -68,7 +59,7 @@ bool NextRunSource(const QString &Key) {
 
 size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
   if (!Stored.Written)
-    Stored.Written = WrittenDigest(*Stored.Profile);
+    Stored.Written = WrittenSectionDigest(*Stored.Profile);
   return *Stored.Written;
 }
 
@@ -90,6 +81,35 @@ TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Wri
       changes.Removed << it.key().Text;
   changes.Reordered = StoredOrder(List) != List.Known.Order;
   return changes;
+}
+
+bool UnchangedSinceStored(const TProfileList &List) {
+  QSet<TIniName> held;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    if (!p->Stored || p->Stored->Name != p->ProfileName() ||
+        !SameProfileKeys(*p, *p->Stored->Profile))
+      return false;
+    held.insert(TIniName{p->Stored->Name});
+  }
+  for (auto it = List.Known.Sections.cbegin(); it != List.Known.Sections.cend(); ++it)
+    if (!held.contains(it.key()))
+      return false;
+  return StoredOrder(List) == List.Known.Order;
+}
+
+bool StoredOtherwise(const TProfileList &List) {
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile || !p->Stored)
+      continue;
+    const auto known = List.Known.Sections.constFind(TIniName{p->Stored->Name});
+    if (known != List.Known.Sections.cend() && known.value() != StoredDigest(*p->Stored))
+      return true;
+  }
+  return false;
 }
 
 bool WrittenOtherwise(const TProfileList &List, const TMemIniFile &Written) {

@@ -113,6 +113,13 @@ struct TListChanges {
 };
 // Written holds the list's profiles as the writer writes them.
 TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written);
+// Whether ChangesSinceStored would find nothing, told from the profiles'
+// values and their records without writing the list (a close with nothing
+// changed need not build the file): true only where it would; false may
+// still be nothing, which ChangesSinceStored then tells.
+bool UnchangedSinceStored(const TProfileList &List);
+// WrittenOtherwise for a list UnchangedSinceStored: from the records alone.
+bool StoredOtherwise(const TProfileList &List);
 // Whether a profile this program did not change would still be written
 // otherwise than the file holds it, as the load read it (a value the load
 // corrected, a key the section lacks, a hand-written form): a file that is

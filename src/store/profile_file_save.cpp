@@ -286,19 +286,23 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
   return TListSave::Written;
 }
 
+// The profile's list files, as a save of its section saves them.
+void SaveListFiles(TProfileData &P) {
+  P.IncludeListSaveSource();
+  P.ExcludeListSaveSource();
+  P.IncludeListSaveDestination();
+  P.ExcludeListSaveDestination();
+  P.RunBeforeAfterListSave();
+}
+
 } // namespace
 
 void TProfileUtilsSave::WriteProfileSection(TProfileData *P, TMemIniFile &Ini, bool SaveLists) {
   const QString section = P->ProfileName();
   TProfileSectionWriter w(Ini, section);
   WriteProfileKeys(w, *P);
-  if (SaveLists) {
-    P->IncludeListSaveSource();
-    P->ExcludeListSaveSource();
-    P->IncludeListSaveDestination();
-    P->ExcludeListSaveDestination();
-    P->RunBeforeAfterListSave();
-  }
+  if (SaveLists)
+    SaveListFiles(*P);
 }
 
 bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileName,
@@ -435,16 +439,7 @@ bool TProfileUtilsSave::Profiles() {
     return false;
   }
   const TStopwatch timer;
-  // The whole list is built in memory (the profiles' list files are saved
-  // on the way); what reaches the file is decided next.
-  TMemIniFile ini{QString()};
-  for (int i = 0; i < list.Count(); ++i) {
-    TProfileData *P = list.Items(i);
-    if (!P->IsQuickCopyProfile)
-      WriteProfileSection(P, ini, true);
-  }
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
-  const TListChanges changes = ChangesSinceStored(list, ini);
   const std::optional<struct stat> now = StampOf(file);
   // A missing file is written whole: the list is all there is of it, and
   // its existence tells the next start that this was no first start.
@@ -469,6 +464,23 @@ bool TProfileUtilsSave::Profiles() {
     TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesUnchanged)));
     return true;
   };
+  // A close with nothing changed is told from the profiles' values and
+  // what the file held of them, without building the file.
+  if (!missing && UnchangedSinceStored(list) && !(asRead && StoredOtherwise(list))) {
+    for (int i = 0; i < list.Count(); ++i)
+      if (TProfileData *P = list.Items(i); !P->IsQuickCopyProfile)
+        SaveListFiles(*P);
+    return unchanged();
+  }
+  // The whole list is built in memory (the profiles' list files are saved
+  // on the way); what reaches the file is decided next.
+  TMemIniFile ini{QString()};
+  for (int i = 0; i < list.Count(); ++i) {
+    TProfileData *P = list.Items(i);
+    if (!P->IsQuickCopyProfile)
+      WriteProfileSection(P, ini, true);
+  }
+  const TListChanges changes = ChangesSinceStored(list, ini);
   if (!missing && !changes.Any() && !(asRead && WrittenOtherwise(list, ini)))
     return unchanged();
   THeldSave held;

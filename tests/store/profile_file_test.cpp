@@ -651,6 +651,47 @@ QString AllReads(const TProfileSectionReader &Reader) {
 
 } // namespace
 
+// A close with nothing changed tells so from the profiles' values, without
+// writing the list: the fingerprint of a profile's section made without
+// writing it is the one of the section written, and two profiles whose
+// values are alike (the next run aside) write alike. A value changed in any
+// key but the next run makes the two differ.
+TEST_F(ProfileFileTest, AProfilesSectionIsToldFromItsValuesWithoutWritingIt) {
+  const std::function<void(TProfileData &)> cases[] = {
+      [](TProfileData &) {},
+      [](TProfileData &P) {
+        P.Description = QStringLiteral("two\nlines\tand a tab");
+        P.SetIntervalMode(imEveryHours);
+        P.SetInterval(3);
+        P.SetLastRun(45400.123456);
+        P.Favorite = true;
+        P.SetSourceDirectory(QStringLiteral("/data/caf\u00e9/"));
+      },
+      [](TProfileData &P) {
+        P.DisabledForThisRun = true;
+        P.StoredStateBeforeRunDisable = psPaused;
+        P.StoredIntervalModeBeforeRunDisable = imEveryDays;
+        P.SetProfileState(psInactive);
+      },
+  };
+  for (const auto &change : cases) {
+    std::unique_ptr<TProfileData> p = NewProfile(QStringLiteral("P"));
+    change(*p);
+    TMemIniFile ini{QString()};
+    TProfileUtilsSave::WriteProfileSection(p.get(), ini, false);
+    EXPECT_EQ(WrittenSectionDigest(*p), ProfileSectionDigest(ini, QStringLiteral("P")));
+    const std::unique_ptr<TProfileData> copy = p->CopyForRun();
+    EXPECT_TRUE(SameProfileKeys(*p, *copy));
+    copy->SetNextRun(copy->NextRun() + 10.0);
+    EXPECT_TRUE(SameProfileKeys(*p, *copy)) << "the next run is computed again at each start";
+    copy->SetExecutedCount(copy->ExecutedCount() + 1);
+    EXPECT_FALSE(SameProfileKeys(*p, *copy));
+    p->SetExecutedCount(copy->ExecutedCount());
+    copy->SetProfileState(copy->ProfileState() == psInactive ? psActive : psInactive);
+    EXPECT_FALSE(SameProfileKeys(*p, *copy));
+  }
+}
+
 // A profile's load takes every key of its section in one pass instead of
 // asking the store key by key; both must read alike, whatever the file
 // holds and whether the section was parsed, copied or carried before.
