@@ -87,6 +87,9 @@ public:
     QStringList Order;
     // The load's reads never found the file holding still.
     bool ReadWhileChanging = false;
+    // The file as this program last looked at it for another program's
+    // changes (TProfileUtilsLoad::FollowProfilesFile).
+    std::optional<struct stat> Followed;
   };
   TFileKnowledge Known;
 

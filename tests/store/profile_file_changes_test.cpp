@@ -16,6 +16,8 @@
 
 #include <QMap>
 
+#include <utime.h>
+
 namespace {
 
 // Sections "P<From>" to "P<To - 1>", each with its own GUID and Description.
@@ -522,6 +524,95 @@ TEST_F(ProfileFileChangesTest, ANextRunOnlyComputedAgainStaysAsTheFileHoldsItInA
   EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
   EXPECT_EQ(saved.value(QStringLiteral("P4")).value(QStringLiteral("description")), "ours");
   EXPECT_TRUE(KeptFiles().isEmpty());
+}
+
+// The list following the file while the program runs: what another program
+// changed is taken in, this program's own unsaved changes kept. A profile
+// both changed in other keys gets both; one both changed in the same key,
+// one changed here and removed there, and one in use stay as this program
+// holds them (the save tells of them as always); one in use is taken once
+// it is no longer. A file still being written, and one only touched, change
+// nothing. A section gained past the list is carried unread.
+TEST_F(ProfileFileChangesTest, TheListTakesWhatAnotherProgramChanged) {
+  WriteFile(ProfilesFile(), Sections(0, 6));
+  Load();
+  // Unsaved changes here: P1's favourite, P2's description, P3's favourite.
+  Profile(QStringLiteral("P1"))->Favorite = true;
+  Profile(QStringLiteral("P2"))->Description = QStringLiteral("ours");
+  Profile(QStringLiteral("P3"))->Favorite = true;
+  TProfileData *p0 = Profile(QStringLiteral("P0"));
+  TProfileData *p4 = Profile(QStringLiteral("P4"));
+  const TProfileData *busy = p4;
+  QStringList removing;
+  const auto follow = [&](bool Again = false) {
+    return TProfileUtilsLoad::FollowProfilesFile(
+        [&](const TProfileData *P) { return P == busy; },
+        [&](TProfileData *P) { removing << P->ProfileName(); }, Again);
+  };
+
+  // Touched only, and cut in the middle of a write: nothing.
+  ::utime(QFile::encodeName(ProfilesFile()).constData(), nullptr);
+  EXPECT_FALSE(follow().Any());
+  const QByteArray theirs = Sections(0, 1, QStringLiteral("theirs")) +
+                            Sections(1, 2, QStringLiteral("theirs")) +
+                            Sections(2, 3, QStringLiteral("theirs")) + Sections(5, 6) +
+                            Sections(4, 5, QStringLiteral("theirs")) + Sections(6, 7);
+  WriteFile(ProfilesFile(), theirs.left(theirs.indexOf("[P5]") + 10));
+  EXPECT_FALSE(follow().Any());
+  EXPECT_EQ(ProfileList().Count(), 6);
+
+  // Their P0, P1 and P2 descriptions; P3 removed; P4 changed while in use;
+  // P6 added.
+  WriteFile(ProfilesFile(), theirs);
+  const TProfileFileChanges taken = follow();
+  EXPECT_EQ(taken.Updated, QList<TProfileData *>({p0, Profile(QStringLiteral("P1"))}));
+  ASSERT_EQ(taken.Added.size(), 1);
+  EXPECT_EQ(taken.Added[0]->ProfileName(), QStringLiteral("P6"));
+  EXPECT_TRUE(taken.Removed.isEmpty());
+  EXPECT_EQ(taken.Kept, QStringList({"P2", "P3", "P4"}));
+  EXPECT_TRUE(taken.Waiting);
+  EXPECT_EQ(p0->Description, QStringLiteral("theirs"));
+  EXPECT_EQ(Profile(QStringLiteral("P1"))->Description, QStringLiteral("theirs"));
+  EXPECT_TRUE(Profile(QStringLiteral("P1"))->Favorite);
+  EXPECT_EQ(Profile(QStringLiteral("P2"))->Description, QStringLiteral("ours"));
+  EXPECT_NE(Profile(QStringLiteral("P3")), nullptr);
+  EXPECT_EQ(p4->Description, QStringLiteral("v1"));
+  EXPECT_FALSE(follow().Any()) << "the same file is looked at once";
+
+  // No longer in use: a look again takes P4.
+  busy = nullptr;
+  const TProfileFileChanges later = follow(true);
+  EXPECT_EQ(later.Updated, QList<TProfileData *>({p4}));
+  EXPECT_FALSE(later.Waiting);
+  EXPECT_EQ(p4->Description, QStringLiteral("theirs"));
+
+  // The save writes this program's changes over the file: P2 both changed
+  // in the same key (theirs kept beside), P3 changed here and removed there.
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.keys(), QStringList({"P0", "P1", "P2", "P3", "P4", "P5", "P6"}));
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("description")), "theirs");
+  EXPECT_EQ(saved.value(QStringLiteral("P2")).value(QStringLiteral("description")), "ours");
+  EXPECT_EQ(KeptFiles().size(), 1);
+  EXPECT_TRUE(removing.isEmpty());
+
+  // A removal of a profile unchanged here takes it out of the list, its
+  // leaving told first; a section past a full list is carried unread.
+  DestroyProfileLists();
+  CreateProfileLists();
+  WriteFile(ProfilesFile(), Sections(0, 250));
+  Load();
+  WriteFile(ProfilesFile(), Sections(1, 251));
+  const TProfileFileChanges full = follow();
+  EXPECT_EQ(full.Removed, QStringList({"P0"}));
+  EXPECT_EQ(removing, QStringList({"P0"}));
+  ASSERT_EQ(full.Added.size(), 1);
+  EXPECT_EQ(full.Added[0]->ProfileName(), QStringLiteral("P250"));
+  WriteFile(ProfilesFile(), Sections(1, 252));
+  EXPECT_FALSE(follow().Any());
+  EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("P251")));
+  EXPECT_EQ(ProfileList().Count(), 250);
 }
 
 } // namespace
