@@ -9,6 +9,9 @@
 #include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace profilefile {
 
 namespace {
@@ -25,16 +28,19 @@ bool ChangedOnDisk(const TProfileList::TFileKnowledge &Known, const TDisk &Disk,
   return known == Known.Sections.cend() ? onDisk != 0 : onDisk != known.value();
 }
 
+// Whether Key is one of the keys Names names.
+template <size_t N> bool AmongKeys(const QString &Key, const QString (&Names)[N]) {
+  return std::any_of(std::begin(Names), std::end(Names),
+                     [&Key](const QString &Name) { return SameTextIgnoringCase(Key, Name); });
+}
+
 // The keys this program keeps for its own runs: both programs may have
 // counted a run, and neither version is a choice of the user's.
 bool BookkeepingKey(const QString &Key) {
   static const QString keys[] = {ProfileSettingKey(TIniProfileSettings::lastrun),
                                  ProfileSettingKey(TIniProfileSettings::executedcount),
                                  ProfileSettingKey(TIniProfileSettings::nextrun)};
-  for (const QString &key : keys)
-    if (SameTextIgnoringCase(Key, key))
-      return true;
-  return false;
+  return AmongKeys(Key, keys);
 }
 
 // The keys a profile's next run is computed from, with its last run: where
@@ -49,10 +55,7 @@ bool NextRunSource(const QString &Key) {
                                  ProfileSettingKey(TIniProfileSettings::runonceadaytime),
                                  ProfileSettingKey(TIniProfileSettings::timeforeveryfewdaysenabled),
                                  ProfileSettingKey(TIniProfileSettings::excludedays)};
-  for (const QString &key : keys)
-    if (SameTextIgnoringCase(Key, key))
-      return true;
-  return false;
+  return AmongKeys(Key, keys);
 }
 
 } // namespace
