@@ -21,6 +21,7 @@
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -118,16 +119,19 @@ struct TScanned {
 };
 
 QMutex gCacheLock;
-QHash<QString, TScanned> gCache;
+// By device and inode: the same file under another name (a link, a
+// relative name) is the same block.
+QHash<std::pair<quint64, quint64>, TScanned> gCache;
 
 QString RawValue(const QString &FileName, const QString &Key) {
   const std::optional<TFileIdentity> identity = IdentityOf(FileName);
   if (!identity)
     return QString();
   const QByteArray key = Key.toUtf8();
+  const std::pair<quint64, quint64> file{identity->Device, identity->Inode};
   {
     const QMutexLocker lock(&gCacheLock);
-    const auto known = gCache.constFind(FileName);
+    const auto known = gCache.constFind(file);
     if (known != gCache.cend() && known->Identity == *identity)
       return QString::fromUtf8(known->Block.value(key));
   }
@@ -136,10 +140,11 @@ QString RawValue(const QString &FileName, const QString &Key) {
   // The file kept while it was scanned is the one the answer is kept for.
   if (IdentityOf(FileName) == identity) {
     const QMutexLocker lock(&gCacheLock);
-    gCache.insert(FileName, std::move(scanned));
+    gCache.insert(file, std::move(scanned));
   }
   return value;
 }
+
 } // namespace
 
 QString GetFileVersionValue(const QString &FileName, const QString &Key, bool KeepLastPart) {

@@ -90,6 +90,10 @@ TEST(VersionBlock, AFileIsScannedOnceWhileItStaysTheSameFile) {
     EXPECT_EQ(QString("2020-2026"), GetFileVersionValue(program, "LegalCopyright"));
     EXPECT_EQ(QString(), GetFileVersionValue(program, "ProductName"));
   }
+  // The same file under another name.
+  const QString link = dir.filePath("link");
+  ASSERT_TRUE(QFile::link(program, link));
+  EXPECT_EQ(QString("100"), GetFileVersionValue(link, "Build"));
   EXPECT_EQ(VersionBlockScans() - before, 1);
 
   // Written anew in place, and a new file renamed over it.
