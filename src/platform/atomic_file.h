@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
@@ -27,25 +28,65 @@ enum class TFileAccess {
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
                      TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
 
+// The fingerprint of a file's bytes that a conditional replace compares:
+// the caller takes it of the bytes it read.
+QByteArray FileContentDigest(const QByteArray &Bytes);
+
+// What a conditional replace expects to find at the file's name: the file
+// as the caller read it.
+struct TExpectedFile {
+  // Its details then; none: no file was there.
+  std::optional<struct stat> Stamp;
+  // FileContentDigest of the bytes read.
+  QByteArray Digest;
+};
+
+// A file another program's save put at the name after the caller read it,
+// which the replace took out of the name: kept under Name, beside the
+// file, with its bytes as they were taken. Readable is false when it could
+// not be read (it is kept all the same).
+struct TDisplacedFile {
+  QString Name;
+  QByteArray Bytes;
+  struct stat Stamp {};
+  bool Readable = false;
+};
+
 // How a conditional replace ended.
 enum class TReplaceResult {
   Replaced,
-  // The file was no longer the one the caller named: nothing was written.
+  // The file was plainly no longer the one the caller read (another file,
+  // changed, gone, or one where none was): nothing was written.
   Changed,
+  // Data is at the name now, but what it took the place of was not the file
+  // the caller read: another program's save landed in the moment before.
+  // That file is kept (Displaced) for the caller to merge in and save again.
+  Displaced,
   // It could not be written (the last error says why); the old file stays.
   Failed,
 };
 
 // AtomicWriteFile that replaces the file only while it is still the one
-// Current describes (the same file, unchanged to the nanosecond; none: no
-// file is there). That is looked at once the new content is on disk, right
-// before it takes the file's name, so another program's save that lands
-// while this one is made is never replaced unseen. Written, when given,
-// receives the details of the file as written (none when they could not be
-// told apart from another program's file).
+// Expected describes. That is looked at once the new content is on disk,
+// right before it takes the file's name, and the new file then takes the
+// name by swapping places with what is there (where the filesystem can
+// swap two names), and what came out is looked at again: the same file
+// (device and inode), unchanged in size and time and holding the bytes the
+// caller read. What is not is no longer lost between the look and the
+// swap: it is kept beside the file under DisplacedName (or that name with
+// "-2", "-3", ... when it is taken) and handed back as Displaced. Written,
+// when given, receives the details of the file as written (none when they
+// could not be told apart from another program's file).
 TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data,
-                                 TFileAccess Access, const std::optional<struct stat> &Current,
-                                 std::optional<struct stat> *Written = nullptr);
+                                 TFileAccess Access, const TExpectedFile &Expected,
+                                 std::optional<struct stat> *Written = nullptr,
+                                 const QString &DisplacedName = QString(),
+                                 TDisplacedFile *Displaced = nullptr);
+
+// For tests: called with the file's name right after a conditional
+// replace looked at the file and right before the new file takes its name,
+// where a test lands another program's save. Empty: nothing is called.
+void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook);
 
 // Gives an existing file (a link's target) the permission bits a save with
 // Access would give it, its content untouched: a file kept as it was, for

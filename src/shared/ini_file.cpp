@@ -86,15 +86,16 @@ bool OnlyNamesDoNotDecode(QByteArrayView Body) {
   return true;
 }
 
-// The text of a whole file that is not UTF-8 throughout. Where only values
-// naming paths do not decode, the file is one this store wrote with names
-// of the file system that are not UTF-8 (a profile's folders keep their
-// bytes): each such byte is kept as the platform's raw names carry it, and
-// the file stays UTF-8. Any other is a legacy file in the ANSI code page
-// (or a UTF-8 file a legacy editor gave a letter), read as ANSI as a whole;
-// its names still get their bytes back (NameValue).
+// The text of a whole file that is not UTF-8 throughout. A file this store
+// wrote begins with the UTF-8 mark; where only its values naming paths do
+// not decode, it holds names of the file system that are not UTF-8 (a
+// profile's folders keep their bytes): each such byte is kept as the
+// platform's raw names carry it, and the file stays UTF-8. Any other is a
+// legacy file in the ANSI code page (or a UTF-8 file a legacy editor gave a
+// letter), read as ANSI as a whole, its folder names too: a legacy file's
+// "B\xFCcher" is the folder "B\u00fccher" this system names in UTF-8.
 QString DecodeStoredText(const QByteArray &Bytes, TEncoding &Encoding) {
-  if (Encoding == TEncoding::UTF8 || Encoding == TEncoding::ANSI) {
+  if (Encoding == TEncoding::UTF8 && Bytes.startsWith(kUtf8Bom)) {
     // The mark is no text, nor is a second one right after it.
     QByteArrayView body(Bytes);
     for (int i = 0; i < 2 && body.startsWith(kUtf8Bom); ++i)
@@ -660,10 +661,6 @@ void TMemIniFile::ReindexSections() {
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
     FSectionIndex.insert(TIniName{FSections[i].Name}, i);
-}
-
-QString TMemIniFile::NameValue(const QString &Value) const {
-  return FEncoding == TEncoding::ANSI ? RawNameToString(StringToAnsi(Value)) : Value;
 }
 
 QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,

@@ -45,13 +45,6 @@ public:
   qint64 ReadInt64(const QString &Section, const QString &Ident, qint64 Default) const;
   // Blank or whole-number text gives 0 ("not set"); Default is not used.
   TDateTime ReadISO8601(const QString &Section, const QString &Ident, TDateTime Default) const;
-  // A value of the loaded file that names a file or folder, as the
-  // platform's raw names carry it (platform/raw_names.h). A name is bytes on
-  // this system: in a legacy file read as ANSI the value's bytes in the file
-  // are the name's, whatever they mean in the code page, so a folder whose
-  // name is not UTF-8 is found, and saved (in UTF-8, see ToBytes) as the
-  // same bytes. In any other file the value's text is the name already.
-  QString NameValue(const QString &Value) const;
 
   // A line break or control character in the section, key or value is
   // written as a blank: it would end the line and let text become keys or
@@ -105,9 +98,11 @@ public:
   // The legacy code pages give way to UTF-8 where they cannot hold the text
   // (UTF-7 always does), and Encoding then says UTF-8. In UTF-8 a section
   // carried as read from a UTF-8 file is its very bytes, and a name of the
-  // file system that is not UTF-8 (NameValue) is written as its bytes: a
-  // load reads such a file back without loss where those bytes lie only in
-  // values naming paths ("key=/...").
+  // file system that is not UTF-8 (as the platform's raw names carry it in
+  // a value) is written as its bytes after the mark: a load reads such a
+  // file back without loss where those bytes lie only in values naming
+  // paths ("key=/..."). A file without the mark that is not UTF-8 is a
+  // legacy one, read in the ANSI code page throughout.
   QByteArray ToBytes(TEncoding &Encoding) const;
 
   // Saves when modified and not read-only: creates missing folders, writes

@@ -11,4 +11,7 @@
 // dotted part unless KeepLastPart; the pseudo-key "Build" is the last dotted
 // part of "FileVersion". Empty when the file cannot be read, has no block or
 // the block has no such key.
+// A file is scanned once while its name shows the same file.
 QString GetFileVersionValue(const QString &FileName, const QString &Key, bool KeepLastPart = false);
+// For tests: how many times a file was scanned for its block so far.
+int VersionBlockScans();

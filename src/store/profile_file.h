@@ -6,19 +6,23 @@
 // never from an unread file, only when this program changed a stored value
 // (a next run computed again from an unchanged schedule is none), and never
 // over what another program wrote meanwhile: the file is replaced only
-// while it is still the one the new content was made from. The sections
-// beyond the 250th are carried through unchanged.
+// while it is still the one the new content was made from, by swapping the
+// new file with it, and a save of another program's that lands in that
+// moment comes out of the swap and is merged in. The sections beyond the
+// 250th are carried through unchanged.
 //
 // The parts, by job: profile_file_load.cpp (the load), _read_ahead.cpp (the
 // read on a worker during the start), _read.cpp (the steady read),
 // _merge.cpp (this program's changes over the file as it is now), _kept.cpp
-// (the versions kept beside the file) and _save.cpp (the saves).
+// (the versions kept beside the file), _save.cpp (the saves) and
+// _follow.cpp (another program's changes into the list while it runs).
 #pragma once
 
 #include "store/profile_data.h"
 
 #include "shared/worker_task.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +36,23 @@ enum : int {
   ProfileKindPresets = 1,
 };
 
+// What FollowProfilesFile took into the profile list.
+struct TProfileFileChanges {
+  // Profiles read again from the file (the same objects as before).
+  QList<TProfileData *> Updated;
+  // Profiles made of sections the file gained.
+  QList<TProfileData *> Added;
+  // The section names of the profiles that left the list.
+  QStringList Removed;
+  // The names of profiles the file changed or removed that stay as this
+  // program holds them: in use, or changed here too.
+  QStringList Kept;
+  // Some stayed only because they were in use: a look once they are not
+  // takes them (FollowProfilesFile with LookAgain).
+  bool Waiting = false;
+  bool Any() const { return !Updated.isEmpty() || !Added.isEmpty() || !Removed.isEmpty(); }
+};
+
 class TProfileUtilsLoad {
 public:
   // Creates the lists, loads "profiles.dat" and the presets.
@@ -42,6 +63,20 @@ public:
   // One section; Ini may be null (FileName is then opened). Also the import's reader.
   static TProfileData *LoadProfileSection(const QString &Name, const QString &FileName,
                                           TMemIniFile *Ini, bool Reload, int Kind);
+  // Takes what another program changed in "profiles.dat" since this
+  // program last read or wrote it into the profile list, as the save's
+  // merge would take this program's changes into the file: a profile the
+  // file changed is read again (where this program changed it too, only
+  // where each changed other keys), one it removed leaves the list (Removing
+  // is told first), a section it gained becomes a profile (past the 250th:
+  // a section carried unread). What this program changed and has not saved
+  // stays; a profile Busy answers true for (its run, the queue) is not
+  // touched. A file as this program knows it, or as it last looked at it
+  // (unless LookAgain), a missing one and one still being written are left
+  // for a later look.
+  static TProfileFileChanges
+  FollowProfilesFile(const std::function<bool(const TProfileData *)> &Busy,
+                     const std::function<void(TProfileData *)> &Removing, bool LookAgain = false);
   // The data folder's "profiles.dat" and the preset file.
   static QString ProfilesFilePath();
   static QString PresetsFilePath();
@@ -118,7 +153,11 @@ public:
   // this program merged into it is kept beside it ("profiles.dat.other-...",
   // the last five, named in exceptions.log and told at the next start).
   // When another program's save lands while this one is made, it is made
-  // again from that file.
+  // again from that file; one that lands in the very moment of the replace
+  // is merged in and saved again, or where that cannot land, kept beside
+  // the file as such a version. A next run that differs only because it was
+  // computed again (the schedule and last run unchanged) is merged as no
+  // change: the file keeps its own.
   static bool Profiles();
   // The profile's section into an open store, keys in the writer's order.
   static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);

@@ -65,18 +65,10 @@ QStringList RemoveOldVersions(const QString &File, const QString &Newest) {
   return names << newest;
 }
 
-// Keeps Bytes beside File ("profiles.dat.other-<date>-<time>"), with the
-// rights the file has, and notes it for the next start's notice. The name
-// kept, empty when it could not be kept.
-QString KeepOtherVersion(const QString &File, const QByteArray &Bytes) {
-  const QString base = File + QStringLiteral(".other-") +
-                       FormatDateTime(QStringLiteral("yyyymmdd-hhnnss"), Clock::Now());
-  QString kept = base;
-  for (int n = 2; QFileInfo::exists(kept); ++n)
-    kept = base + QLatin1Char('-') + QString::number(n);
-  if (!platform::AtomicWriteFile(kept, Bytes, FileAccessFor(File)))
-    return {};
-  const QStringList present = RemoveOldVersions(File, kept);
+// Notes Kept, a version of File kept beside it, for the next start's
+// notice, and lets only the last few stay.
+void NoteKeptVersion(const QString &File, const QString &Kept) {
+  const QStringList present = RemoveOldVersions(File, Kept);
   try {
     const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile settings(SettingsFilePath());
@@ -84,18 +76,44 @@ QString KeepOtherVersion(const QString &File, const QByteArray &Bytes) {
     QStringList names = settings.ReadString(section, kKeptVersionsKey, QString())
                             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     names.removeIf([&present](const QString &Name) { return !present.contains(Name); });
-    names << QFileInfo(kept).fileName();
+    names << QFileInfo(Kept).fileName();
     settings.WriteString(section, kKeptVersionsKey, names.join(QLatin1Char(',')));
     settings.UpdateFile();
   } catch (const EFileError &e) {
     TLogsExceptions::LogException(e);
   }
+}
+
+// Keeps Bytes beside File ("profiles.dat.other-<date>-<time>"), with the
+// rights the file has, and notes it for the next start's notice. The name
+// kept, empty when it could not be kept.
+QString KeepOtherVersion(const QString &File, const QByteArray &Bytes) {
+  const QString base = profilefile::KeptVersionName(File);
+  QString kept = base;
+  for (int n = 2; QFileInfo::exists(kept); ++n)
+    kept = base + QLatin1Char('-') + QString::number(n);
+  if (!platform::AtomicWriteFile(kept, Bytes, FileAccessFor(File)))
+    return {};
+  NoteKeptVersion(File, kept);
   return kept;
 }
 
 } // namespace
 
 namespace profilefile {
+
+QString KeptVersionName(const QString &File) {
+  return File + QStringLiteral(".other-") +
+         FormatDateTime(QStringLiteral("yyyymmdd-hhnnss"), Clock::Now());
+}
+
+void KeepDisplacedVersion(const QString &File, const platform::TDisplacedFile &Displaced) {
+  NoteKeptVersion(File, Displaced.Name);
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Another program saved \"%1\" in the moment this program replaced it, and "
+                     "its save could not be merged into this program's: it is kept as \"%2\".")
+          .arg(File, Displaced.Name));
+}
 
 bool KeepOtherVersionOnConflict(const QString &File, const QByteArray &Bytes,
                                 QStringList Conflicts) {

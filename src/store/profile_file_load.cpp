@@ -132,15 +132,19 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   std::vector<QString> read;
   // The file as this read found it, when it held still meanwhile.
   std::optional<struct stat> stamp;
+  QByteArray digest;
   bool steady = true;
   if (ahead) {
     ini = std::move(ahead->Ini);
     stamp = ahead->Stamp;
+    digest = ahead->Digest;
   } else {
     try {
       TSteadyRead once = ReadSteadily(FileName);
       ini = std::move(once.Ini);
       stamp = once.Stamp;
+      if (stamp)
+        digest = platform::FileContentDigest(once.Bytes);
       steady = once.Steady;
       if (!steady)
         TLogsExceptions::WriteExceptionLog(
@@ -210,6 +214,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   }
   if (Kind == ProfileKindProfiles) {
     list.Known.Stamp = stamp;
+    list.Known.Digest = digest;
     list.Known.ReadWhileChanging = !steady;
     list.Known.Order = StoredOrder(list);
   }

@@ -9,18 +9,12 @@
 #include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace profilefile {
 
 namespace {
-
-// The fingerprint of the section the writer writes for a profile.
-size_t WrittenDigest(const TProfileData &P) {
-  TMemIniFile ini{QString()};
-  const QString name = P.ProfileName();
-  TProfileSectionWriter writer(ini, name);
-  WriteProfileKeys(writer, P);
-  return ProfileSectionDigest(ini, name);
-}
 
 // Whether the file (as Disk holds it now) changed the section Name since
 // this program last read or wrote it: another program edited it, removed
@@ -34,23 +28,41 @@ bool ChangedOnDisk(const TProfileList::TFileKnowledge &Known, const TDisk &Disk,
   return known == Known.Sections.cend() ? onDisk != 0 : onDisk != known.value();
 }
 
+// Whether Key is one of the keys Names names.
+template <size_t N> bool AmongKeys(const QString &Key, const QString (&Names)[N]) {
+  return std::any_of(std::begin(Names), std::end(Names),
+                     [&Key](const QString &Name) { return SameTextIgnoringCase(Key, Name); });
+}
+
 // The keys this program keeps for its own runs: both programs may have
 // counted a run, and neither version is a choice of the user's.
 bool BookkeepingKey(const QString &Key) {
   static const QString keys[] = {ProfileSettingKey(TIniProfileSettings::lastrun),
                                  ProfileSettingKey(TIniProfileSettings::executedcount),
                                  ProfileSettingKey(TIniProfileSettings::nextrun)};
-  for (const QString &key : keys)
-    if (SameTextIgnoringCase(Key, key))
-      return true;
-  return false;
+  return AmongKeys(Key, keys);
+}
+
+// The keys a profile's next run is computed from, with its last run: where
+// none of them changed here, a next run that differs is only computed again
+// (each start moves a manual profile's into the far future, a scheduled
+// one's past a time missed) and no change of this program's.
+bool NextRunSource(const QString &Key) {
+  static const QString keys[] = {ProfileSettingKey(TIniProfileSettings::lastrun),
+                                 ProfileSettingKey(TIniProfileSettings::executedcount),
+                                 ProfileSettingKey(TIniProfileSettings::intervalmode),
+                                 ProfileSettingKey(TIniProfileSettings::interval),
+                                 ProfileSettingKey(TIniProfileSettings::runonceadaytime),
+                                 ProfileSettingKey(TIniProfileSettings::timeforeveryfewdaysenabled),
+                                 ProfileSettingKey(TIniProfileSettings::excludedays)};
+  return AmongKeys(Key, keys);
 }
 
 } // namespace
 
 size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
   if (!Stored.Written)
-    Stored.Written = WrittenDigest(*Stored.Profile);
+    Stored.Written = WrittenSectionDigest(*Stored.Profile);
   return *Stored.Written;
 }
 
@@ -72,6 +84,35 @@ TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Wri
       changes.Removed << it.key().Text;
   changes.Reordered = StoredOrder(List) != List.Known.Order;
   return changes;
+}
+
+bool UnchangedSinceStored(const TProfileList &List) {
+  QSet<TIniName> held;
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile)
+      continue;
+    if (!p->Stored || p->Stored->Name != p->ProfileName() ||
+        !SameProfileKeys(*p, *p->Stored->Profile))
+      return false;
+    held.insert(TIniName{p->Stored->Name});
+  }
+  for (auto it = List.Known.Sections.cbegin(); it != List.Known.Sections.cend(); ++it)
+    if (!held.contains(it.key()))
+      return false;
+  return StoredOrder(List) == List.Known.Order;
+}
+
+bool StoredOtherwise(const TProfileList &List) {
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    if (p->IsQuickCopyProfile || !p->Stored)
+      continue;
+    const auto known = List.Known.Sections.constFind(TIniName{p->Stored->Name});
+    if (known != List.Known.Sections.cend() && known.value() != StoredDigest(*p->Stored))
+      return true;
+  }
+  return false;
 }
 
 bool WrittenOtherwise(const TProfileList &List, const TMemIniFile &Written) {
@@ -107,11 +148,18 @@ bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData
     TProfileSectionWriter writer(was, name);
     WriteProfileKeys(writer, *P.Stored->Profile);
     const QString guid = ProfileSettingKey(TIniProfileSettings::guid);
+    const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+    bool scheduled = false;
+    for (const QString &key : keys)
+      scheduled = scheduled || (NextRunSource(key) && Mine.ReadString(name, key, QString()) !=
+                                                          was.ReadString(name, key, QString()));
     bool conflict = false;
     bool changed = false;
     for (const QString &key : keys) {
       const QString mine = Mine.ReadString(name, key, QString());
       const QString before = was.ReadString(name, key, QString());
+      if (!scheduled && SameTextIgnoringCase(key, nextRun))
+        continue;
       if (mine == before) {
         // The GUID the load gave the profile replaces what the section
         // held then only while the file still holds that: a file changed

@@ -5,6 +5,7 @@
 // versions of the file kept beside it. Nothing outside the store uses it.
 #pragma once
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
@@ -34,6 +35,8 @@ struct TProfilesFileReadAhead::TRead {
   std::unique_ptr<TMemIniFile> Carried;
   // The file's details before and after the read, when they were the same.
   std::optional<struct stat> Stamp;
+  // The digest of the bytes read (platform::FileContentDigest).
+  QByteArray Digest;
 };
 
 namespace profilefile {
@@ -57,6 +60,8 @@ struct TSteadyRead {
   std::optional<struct stat> Stamp;
   // The last read found the file unchanged over it (or missing throughout).
   bool Steady = false;
+  // What a conditional replace of the file expects: this read's file.
+  platform::TExpectedFile Expected() const;
   int Reads = 0;
   // The file holds no section, or ends inside a line: what another program
   // writes in place (an editor, a copy over it, a sync tool, a slow network
@@ -108,6 +113,13 @@ struct TListChanges {
 };
 // Written holds the list's profiles as the writer writes them.
 TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written);
+// Whether ChangesSinceStored would find nothing, told from the profiles'
+// values and their records without writing the list (a close with nothing
+// changed need not build the file): true only where it would; false may
+// still be nothing, which ChangesSinceStored then tells.
+bool UnchangedSinceStored(const TProfileList &List);
+// WrittenOtherwise for a list UnchangedSinceStored: from the records alone.
+bool StoredOtherwise(const TProfileList &List);
 // Whether a profile this program did not change would still be written
 // otherwise than the file holds it, as the load read it (a value the load
 // corrected, a key the section lacks, a hand-written form): a file that is
@@ -135,6 +147,8 @@ struct TDisk {
 // program's own bookkeeping: the last and next run and the run count), a
 // section it removed, a section of that name it made, a renamed profile's
 // old section it changed. A cut file lacks sections without removing them.
+// A next run counts as changed only where this program changed what it is
+// computed from (the schedule, or a run: the last run and run count).
 // True when it wrote anything.
 bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData &P,
                          const TMemIniFile &Mine, const TProfileList::TFileKnowledge &Known,
@@ -165,6 +179,14 @@ int CarrySectionsCutOff(TMemIniFile &Into, const TDisk &Disk, const TProfileList
                         const std::function<bool(const QString &)> &Skip);
 
 // ------------------------------------------------ kept versions (kept.cpp)
+
+// The name a version of File kept beside it now gets (before "-2", "-3",
+// ... where that is taken): "profiles.dat.other-<date>-<time>".
+QString KeptVersionName(const QString &File);
+// Keeps another program's save that a replace took out of File's name, and
+// that this program could not merge in, as a version kept beside File: the
+// next start tells of it, and the exceptions log names it now.
+void KeepDisplacedVersion(const QString &File, const platform::TDisplacedFile &Displaced);
 
 // Keeps Bytes, the file as this program merged into it, beside File when
 // Conflicts name sections that this program and another one both changed,

@@ -64,6 +64,10 @@ bool SameStamp(const std::optional<struct stat> &A, const std::optional<struct s
   return A && B && platform::SameFileUnchanged(*A, *B);
 }
 
+platform::TExpectedFile TSteadyRead::Expected() const {
+  return {Stamp, Stamp ? platform::FileContentDigest(Bytes) : QByteArray()};
+}
+
 bool TSteadyRead::Cut() const {
   return EndsInsideALine(Bytes) || !Ini || Ini->ReadSections().isEmpty();
 }

@@ -34,6 +34,7 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
             return;
           read->Ini = std::move(steady.Ini);
           read->Stamp = steady.Stamp;
+          read->Digest = platform::FileContentDigest(steady.Bytes);
         } catch (const EFileError &) {
           return;
         }

@@ -2,7 +2,9 @@
 // writer keeps the key order users' files have. "profiles.dat" is replaced
 // atomically, and only while it is still the file the new content was made
 // from: when another program's save landed meanwhile, the content is made
-// again from that file.
+// again from that file, and one that lands in the moment of the replace
+// comes out of it (the new file swaps places with what is there) and is
+// merged in by the next attempt.
 #include "store/profile_file.h"
 #include "store/profile_file_parts.h"
 
@@ -56,25 +58,97 @@ bool HoldsSections(const TProfileList &List) {
   return !List.Known.Sections.isEmpty() || !List.UnloadedSections().ReadSections().isEmpty();
 }
 
+// Another program's save that a replace took out of the file's name, kept
+// beside it (platform::AtomicReplaceFile): the next attempt merges into its
+// bytes, expecting at the name the file this program has just written, and
+// the copy goes once such a merge lands. A copy that no merge landed over is
+// kept as a version beside the file, told to the user: an edit of the other
+// program's is never in neither file.
+struct THeldSave {
+  std::optional<platform::TDisplacedFile> File;
+  // What now stands at the name: this program's file.
+  platform::TExpectedFile Ours;
+
+  // The bytes to merge into, read as the steady read reads a file.
+  TSteadyRead Read() const {
+    TSteadyRead read;
+    read.Ini = TMemIniFile::FromBytes(File->Bytes);
+    read.Bytes = File->Bytes;
+    read.Stamp = File->Stamp;
+    read.Steady = true;
+    read.Reads = 1;
+    return read;
+  }
+  // The copy's bytes are in the file now: it goes, while it is still the
+  // file that was kept.
+  void Merged() {
+    if (File && SameFileAndSize(StampOf(File->Name), File->Stamp))
+      QFile::remove(File->Name);
+    File.reset();
+  }
+  void Keep(const QString &Target) {
+    if (File)
+      KeepDisplacedVersion(Target, *File);
+    File.reset();
+  }
+  static bool SameFileAndSize(const std::optional<struct stat> &Now, const struct stat &Was) {
+    return Now && Now->st_dev == Was.st_dev && Now->st_ino == Was.st_ino &&
+           Now->st_size == Was.st_size;
+  }
+};
+
+// How one replace of the file ended, and the file it wrote.
+struct TReplaced {
+  platform::TReplaceResult Result = platform::TReplaceResult::Failed;
+  std::optional<struct stat> Stamp;
+  QByteArray Digest;
+};
+
 // Replaces the file with Content in UTF-8 in one atomic step (an empty file
-// when it holds no section) while it is still the file Current describes;
-// Written receives the new file's details. The old file stays when that
-// fails, and the logs say so.
-platform::TReplaceResult ReplaceProfilesFile(const QString &File, const TMemIniFile &Content,
-                                             const std::optional<struct stat> &Current,
-                                             std::optional<struct stat> &Written) {
+// when it holds no section) while it is still the file Expected describes.
+// The old file stays when that fails, and the logs say so. Held is the save
+// this attempt merged into, if any; another program's save that the
+// replace takes out of the name is held for the next attempt.
+TReplaced ReplaceProfilesFile(const QString &File, const TMemIniFile &Content,
+                              const platform::TExpectedFile &Expected, THeldSave &Held) {
   TEncoding encoding = TEncoding::UTF8;
   const QByteArray bytes =
       Content.ReadSections().isEmpty() ? QByteArray() : Content.ToBytes(encoding);
-  const platform::TReplaceResult result =
-      platform::AtomicReplaceFile(File, bytes, FileAccessFor(File), Current, &Written);
-  if (result == platform::TReplaceResult::Failed) {
+  TReplaced replaced;
+  platform::TDisplacedFile displaced;
+  replaced.Result = platform::AtomicReplaceFile(File, bytes, FileAccessFor(File), Expected,
+                                                &replaced.Stamp, KeptVersionName(File), &displaced);
+  replaced.Digest = platform::FileContentDigest(bytes);
+  switch (replaced.Result) {
+  case platform::TReplaceResult::Replaced:
+    Held.Merged();
+    break;
+  case platform::TReplaceResult::Displaced:
+    // What this attempt merged into is in the file, but the save that took
+    // its place meanwhile may lack it: it stays beside the file.
+    Held.Keep(File);
+    if (!displaced.Readable) {
+      KeepDisplacedVersion(File, displaced);
+      replaced.Result = platform::TReplaceResult::Replaced;
+      break;
+    }
+    Held.File = std::move(displaced);
+    Held.Ours = {replaced.Stamp, replaced.Digest};
+    break;
+  case platform::TReplaceResult::Changed:
+    // This program's file no longer stands at the name: the next attempt
+    // reads the file as it is, and the copy stays beside it.
+    Held.Keep(File);
+    break;
+  case platform::TReplaceResult::Failed:
+    Held.Keep(File);
     TLogWriteFailures::NoteUnsaved(File, platform::LastError());
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(File),
         true);
+    break;
   }
-  return result;
+  return replaced;
 }
 
 // The file now holds Out: the sections of the profiles in Written (the whole
@@ -84,7 +158,7 @@ platform::TReplaceResult ReplaceProfilesFile(const QString &File, const TMemIniF
 // knows of (the list, its records, the sections it carries unread).
 void NoteWritten(TProfileList &List, const TMemIniFile &Rendered, const TMemIniFile &Out,
                  const QSet<const TProfileData *> *Written, const QStringList &Removed,
-                 const std::optional<struct stat> &Stamp) {
+                 const std::optional<struct stat> &Stamp, const QByteArray &Digest) {
   TProfileList::TFileKnowledge &known = List.Known;
   for (const QString &name : Removed)
     known.Sections.remove(TIniName{name});
@@ -110,6 +184,7 @@ void NoteWritten(TProfileList &List, const TMemIniFile &Rendered, const TMemIniF
   // section at the next save; one that holds only what this program knows
   // is written whole again while nobody else touches it.
   known.Stamp = Stamp;
+  known.Digest = Stamp ? Digest : QByteArray();
   known.ReadWhileChanging = false;
 }
 
@@ -128,6 +203,7 @@ TListSave FromReplace(platform::TReplaceResult Result) {
   case platform::TReplaceResult::Replaced:
     return TListSave::Written;
   case platform::TReplaceResult::Changed:
+  case platform::TReplaceResult::Displaced:
     return TListSave::Changed;
   case platform::TReplaceResult::Failed:
     break;
@@ -138,7 +214,7 @@ TListSave FromReplace(platform::TReplaceResult Result) {
 // The save of a file that is as the load read it (or missing, Current then
 // none): the list and the sections carried unread, as Written holds them.
 TListSave WriteWholeList(TProfileList &List, const TMemIniFile &Written, const QString &File,
-                         const std::optional<struct stat> &Current) {
+                         const platform::TExpectedFile &Current, THeldSave &Held) {
   TMemIniFile out{QString()};
   for (const QString &section : Written.ReadSections())
     Written.CarrySection(out, section);
@@ -153,25 +229,27 @@ TListSave WriteWholeList(TProfileList &List, const TMemIniFile &Written, const Q
     }
     unloaded.CarrySection(out, section);
   }
-  std::optional<struct stat> stamp;
-  const platform::TReplaceResult result = ReplaceProfilesFile(File, out, Current, stamp);
-  if (result == platform::TReplaceResult::Replaced)
-    NoteWritten(List, Written, out, nullptr, {}, stamp);
-  return FromReplace(result);
+  const TReplaced replaced = ReplaceProfilesFile(File, out, Current, Held);
+  if (replaced.Result == platform::TReplaceResult::Replaced)
+    NoteWritten(List, Written, out, nullptr, {}, replaced.Stamp, replaced.Digest);
+  return FromReplace(replaced.Result);
 }
 
 // The save of a file another program changed since the load: what this
 // program changed (Written holds its profiles whole) over the file as it is
-// now (MergeList). Where both changed the same thing, this program's
-// version is written and the file as this program found it is kept beside
-// it.
+// now (MergeList), or over the other program's save that the last attempt
+// took out of the file's name (Held). Where both changed the same thing,
+// this program's version is written and the file as this program found it
+// is kept beside it.
 TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
-                          const TListChanges &Changes, const QString &File) {
-  if (!Changes.Any())
+                          const TListChanges &Changes, const QString &File, THeldSave &Held) {
+  // A held save goes back into the file even where this program has
+  // nothing of its own to add.
+  if (!Changes.Any() && !Held.File)
     return TListSave::Unneeded;
   TSteadyRead current;
   try {
-    current = ReadForMerge(File, HoldsSections(List));
+    current = Held.File ? Held.Read() : ReadForMerge(File, HoldsSections(List));
   } catch (const EFileError &e) {
     TLogsExceptions::LogException(e);
   }
@@ -186,14 +264,15 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
   }
   const TDisk disk(current);
   TMergedList merged = MergeList(List, Written, Changes, disk);
-  if (!KeepOtherVersionOnConflict(File, current.Bytes, merged.Conflicts))
+  if (!KeepOtherVersionOnConflict(File, current.Bytes, merged.Conflicts)) {
+    Held.Keep(File);
     return TListSave::Failed;
-  std::optional<struct stat> stamp;
-  const platform::TReplaceResult result =
-      ReplaceProfilesFile(File, *merged.Out, current.Stamp, stamp);
-  if (result != platform::TReplaceResult::Replaced)
-    return FromReplace(result);
-  NoteWritten(List, Written, *merged.Out, &Changes.Changed, Changes.Removed, std::nullopt);
+  }
+  const platform::TExpectedFile expected = Held.File ? Held.Ours : current.Expected();
+  const TReplaced replaced = ReplaceProfilesFile(File, *merged.Out, expected, Held);
+  if (replaced.Result != platform::TReplaceResult::Replaced)
+    return FromReplace(replaced.Result);
+  NoteWritten(List, Written, *merged.Out, &Changes.Changed, Changes.Removed, std::nullopt, {});
   List.ReplaceUnloadedSections(std::move(merged.Unloaded));
   if (merged.Carried > 0)
     TLogsExceptions::WriteExceptionLog(
@@ -207,19 +286,23 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
   return TListSave::Written;
 }
 
+// The profile's list files, as a save of its section saves them.
+void SaveListFiles(TProfileData &P) {
+  P.IncludeListSaveSource();
+  P.ExcludeListSaveSource();
+  P.IncludeListSaveDestination();
+  P.ExcludeListSaveDestination();
+  P.RunBeforeAfterListSave();
+}
+
 } // namespace
 
 void TProfileUtilsSave::WriteProfileSection(TProfileData *P, TMemIniFile &Ini, bool SaveLists) {
   const QString section = P->ProfileName();
   TProfileSectionWriter w(Ini, section);
   WriteProfileKeys(w, *P);
-  if (SaveLists) {
-    P->IncludeListSaveSource();
-    P->ExcludeListSaveSource();
-    P->IncludeListSaveDestination();
-    P->ExcludeListSaveDestination();
-    P->RunBeforeAfterListSave();
-  }
+  if (SaveLists)
+    SaveListFiles(*P);
 }
 
 bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileName,
@@ -262,13 +345,15 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
              (!stored.isEmpty() && SameTextIgnoringCase(Section, stored)) ||
              (!Replaced.isEmpty() && SameTextIgnoringCase(Section, Replaced));
     };
+    THeldSave held;
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-      // The file as it is now, read whole while it holds still: every other
-      // section is written back as it stands (a cut file's lack is made
-      // good), with what this program changed in the profile over its
+      // The file as it is now, read whole while it holds still (or the
+      // other program's save the last attempt took out of its name): every
+      // other section is written back as it stands (a cut file's lack is
+      // made good), with what this program changed in the profile over its
       // section as it is now, in the place of its section (or of the
       // section it is renamed from), and without the section it replaces.
-      TSteadyRead current = ReadForMerge(FileName, HoldsSections(list));
+      TSteadyRead current = held.File ? held.Read() : ReadForMerge(FileName, HoldsSections(list));
       if (!current.Steady)
         return keptChanging();
       const TDisk disk(current);
@@ -289,17 +374,19 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
       if (!placed)
         changed = WriteProfileChanges(out, disk, *ProfileData, mine, list.Known, conflicts);
       const int carried = CarrySectionsCutOff(out, disk, list, isProfiles);
-      // A save that did not change a byte is no failure.
-      if (!changed && carried == 0)
+      // A save that did not change a byte is no failure; a held save goes
+      // back into the file all the same.
+      if (!changed && carried == 0 && !held.File)
         return true;
-      if (!KeepOtherVersionOnConflict(FileName, current.Bytes, conflicts))
+      if (!KeepOtherVersionOnConflict(FileName, current.Bytes, conflicts)) {
+        held.Keep(FileName);
         return false;
-      std::optional<struct stat> stamp;
-      const platform::TReplaceResult result =
-          ReplaceProfilesFile(FileName, out, current.Stamp, stamp);
-      if (result == platform::TReplaceResult::Failed)
+      }
+      const platform::TExpectedFile expected = held.File ? held.Ours : current.Expected();
+      const TReplaced replaced = ReplaceProfilesFile(FileName, out, expected, held);
+      if (replaced.Result == platform::TReplaceResult::Failed)
         return false;
-      if (result == platform::TReplaceResult::Changed)
+      if (replaced.Result != platform::TReplaceResult::Replaced)
         continue;
       TProfileList::TFileKnowledge &known = list.Known;
       // The file holds nothing else than this program knows when it was
@@ -311,7 +398,8 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
       known.Sections.insert(TIniName{name}, ProfileSectionDigest(out, name));
       ProfileData->Stored = StoredSectionOf(*ProfileData, name);
       known.Order = StoredOrder(list);
-      known.Stamp = asKnown ? stamp : std::nullopt;
+      known.Stamp = asKnown ? replaced.Stamp : std::nullopt;
+      known.Digest = known.Stamp ? replaced.Digest : QByteArray();
       if (carried > 0)
         TLogsExceptions::WriteExceptionLog(
             QStringLiteral("\"%1\" was cut (another program had not finished writing it): the "
@@ -320,6 +408,7 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
                 .arg(carried));
       return true;
     }
+    held.Keep(FileName);
     return keptChanging();
   } catch (const EFileError &e) {
     TLogsExceptions::LogException(e);
@@ -350,16 +439,7 @@ bool TProfileUtilsSave::Profiles() {
     return false;
   }
   const TStopwatch timer;
-  // The whole list is built in memory (the profiles' list files are saved
-  // on the way); what reaches the file is decided next.
-  TMemIniFile ini{QString()};
-  for (int i = 0; i < list.Count(); ++i) {
-    TProfileData *P = list.Items(i);
-    if (!P->IsQuickCopyProfile)
-      WriteProfileSection(P, ini, true);
-  }
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
-  const TListChanges changes = ChangesSinceStored(list, ini);
   const std::optional<struct stat> now = StampOf(file);
   // A missing file is written whole: the list is all there is of it, and
   // its existence tells the next start that this was no first start.
@@ -384,12 +464,34 @@ bool TProfileUtilsSave::Profiles() {
     TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesUnchanged)));
     return true;
   };
+  // A close with nothing changed is told from the profiles' values and
+  // what the file held of them, without building the file.
+  if (!missing && UnchangedSinceStored(list) && !(asRead && StoredOtherwise(list))) {
+    for (int i = 0; i < list.Count(); ++i)
+      if (TProfileData *P = list.Items(i); !P->IsQuickCopyProfile)
+        SaveListFiles(*P);
+    return unchanged();
+  }
+  // The whole list is built in memory (the profiles' list files are saved
+  // on the way); what reaches the file is decided next.
+  TMemIniFile ini{QString()};
+  for (int i = 0; i < list.Count(); ++i) {
+    TProfileData *P = list.Items(i);
+    if (!P->IsQuickCopyProfile)
+      WriteProfileSection(P, ini, true);
+  }
+  const TListChanges changes = ChangesSinceStored(list, ini);
   if (!missing && !changes.Any() && !(asRead && WrittenOtherwise(list, ini)))
     return unchanged();
+  THeldSave held;
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     const TListSave result =
-        asRead ? WriteWholeList(list, ini, file, missing ? std::nullopt : list.Known.Stamp)
-               : WriteMergedList(list, ini, changes, file);
+        asRead ? WriteWholeList(list, ini, file,
+                                missing ? platform::TExpectedFile{}
+                                        : platform::TExpectedFile{list.Known.Stamp,
+                                                                  list.Known.Digest},
+                                held)
+               : WriteMergedList(list, ini, changes, file, held);
     switch (result) {
     case TListSave::Written:
       TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesSaved)));
@@ -406,6 +508,7 @@ bool TProfileUtilsSave::Profiles() {
       break;
     }
   }
+  held.Keep(file);
   TLogWriteFailures::NoteUnsaved(file, EAGAIN);
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("The profiles were not saved: another program kept replacing \"%1\" while "

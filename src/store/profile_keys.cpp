@@ -9,6 +9,7 @@
 
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
+#include "shared/iso8601.h"
 #include "shared/scrambler.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -132,10 +133,6 @@ QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Defau
   return FIni.ReadString(FSection, KeyName(Key), Default);
 }
 
-QString TProfileSectionReader::Name(TIniProfileSettings Key) const {
-  return FIni.NameValue(Str(Key));
-}
-
 bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
   return Int(Key, Default ? 1 : 0) != 0;
 }
@@ -160,24 +157,43 @@ double TProfileSectionReader::Date(TIniProfileSettings Key, double Default) cons
   return Exists(Key) ? TMemIniFile::ISO8601Value(Str(Key)) : Default;
 }
 
+TProfileSectionWriter::TProfileSectionWriter(size_t &Digest)
+    : FDigest(&Digest), FWritten(static_cast<size_t>(EnumCount<TIniProfileSettings>())) {}
+
 void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {
-  FIni.WriteString(FSection, KeyName(Key), Value);
+  if (FIni) {
+    FIni->WriteString(*FSection, KeyName(Key), Value);
+    return;
+  }
+  // A key written again keeps its place (the writer writes one key twice,
+  // with the same value).
+  if (FWritten[static_cast<size_t>(Key)])
+    return;
+  FWritten[static_cast<size_t>(Key)] = true;
+  if (!IniTextHasControlChars(Value)) {
+    AddToDigest(*FDigest, KeyName(Key), Value);
+    return;
+  }
+  // The text as the store keeps it (a line break as a blank).
+  TMemIniFile one{QString()};
+  one.WriteString(QStringLiteral("s"), KeyName(Key), Value);
+  AddToDigest(*FDigest, KeyName(Key), one.ReadString(QStringLiteral("s"), KeyName(Key), Value));
 }
 
 void TProfileSectionWriter::Bool(TIniProfileSettings Key, bool Value) {
-  FIni.WriteBool(FSection, KeyName(Key), Value);
+  Str(Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TProfileSectionWriter::Int(TIniProfileSettings Key, int Value) {
-  FIni.WriteInteger(FSection, KeyName(Key), Value);
+  Str(Key, QString::number(Value));
 }
 
 void TProfileSectionWriter::Int64(TIniProfileSettings Key, qint64 Value) {
-  FIni.WriteInt64(FSection, KeyName(Key), Value);
+  Str(Key, QString::number(Value));
 }
 
 void TProfileSectionWriter::Date(TIniProfileSettings Key, double Value) {
-  FIni.WriteISO8061(FSection, KeyName(Key), Value);
+  Str(Key, DateToISO8601(Value));
 }
 
 namespace {
@@ -254,6 +270,7 @@ public:
     FRow.Write = [Key, Get](TProfileSectionWriter &Wr, const TProfileData &P) {
       WriteValue<T>(Wr, Key, Get(P));
     };
+    FRow.Same = [Get](const TProfileData &A, const TProfileData &B) { return Get(A) == Get(B); };
     FGet = Get;
     FSet = Set;
   }
@@ -271,17 +288,6 @@ public:
     FRow.CopyStaged = [Member](S &To, const S &From) { To.*Member = From.*Member; };
     return *this;
   }
-  // A folder of the file system, read with the bytes it has in the file (a
-  // missing key reads as blank, the default of every such key).
-  TRow &Folder() {
-    static_assert(std::is_same_v<T, QString>);
-    const K key = FRow.Key;
-    const Setter set = FSet;
-    FRow.Load = [key, set](const TProfileSectionReader &R, TProfileData &P) {
-      set(P, R.Name(key));
-    };
-    return *this;
-  }
   TRow &LoadAgainAt(int Rank) {
     FRow.LoadAgainRank = Rank;
     return *this;
@@ -290,8 +296,15 @@ public:
     FRow.Load = std::move(Step);
     return *this;
   }
-  TRow &WriteBy(std::function<void(TProfileSectionWriter &, const TProfileData &)> Step) {
-    FRow.Write = std::move(Step);
+  // The value written is not the property's own but Written's.
+  TRow &WrittenAs(Getter Written) {
+    const K key = FRow.Key;
+    FRow.Write = [key, Written](TProfileSectionWriter &Wr, const TProfileData &P) {
+      WriteValue<T>(Wr, key, Written(P));
+    };
+    FRow.Same = [Written](const TProfileData &A, const TProfileData &B) {
+      return Written(A) == Written(B);
+    };
     return *this;
   }
   TRow &StageBy(std::function<void(S &, const TProfileData &)> Step) {
@@ -362,9 +375,7 @@ std::vector<TProfileKey> BuildProfileKeys() {
       TRow<TProfileNodeState>(K::state, psActive, -1, 5, W::Wizard,
                               KV_PROPERTY(ProfileState, SetProfileState))
           .Staged(&S::ProfileState)
-          .WriteBy([](TProfileSectionWriter &Wr, const TProfileData &P) {
-            Wr.Enum(K::state, StoredState(P));
-          }),
+          .WrittenAs(StoredState),
       TRow<bool>(K::favorite, false, 3, 3, W::Wizard, KV_MEMBER(Favorite)).Staged(&S::Favorite),
       TRow<bool>(K::setup, false, 13, 7, W::Wizard, KV_MEMBER(AdvancedSetup))
           .Staged(&S::AdvancedSetup),
@@ -388,9 +399,7 @@ std::vector<TProfileKey> BuildProfileKeys() {
                            KV_PROPERTY(IntervalMode, SetIntervalMode))
           .Staged(&S::IntervalMode)
           .LoadAgainAt(44)
-          .WriteBy([](TProfileSectionWriter &Wr, const TProfileData &P) {
-            Wr.Enum(K::intervalmode, StoredMode(P));
-          }),
+          .WrittenAs(StoredMode),
       // Without the key the mode's own default interval.
       TRow<int>(K::interval, 0, 7, 12, W::Wizard, KV_PROPERTY(Interval, SetInterval))
           .Staged(&S::Interval)
@@ -427,15 +436,12 @@ std::vector<TProfileKey> BuildProfileKeys() {
           .Staged(&S::SaveFileListToFilePath),
       TRow<QString>(K::sourcedir, none, 19, 19, W::Wizard,
                     KV_PROPERTY(SourceDirectory_RAW, SetSourceDirectory))
-          .Folder()
           .Staged(&S::SourceDirectory),
       TRow<QString>(K::destinationdir, none, 20, 20, W::Wizard,
                     KV_PROPERTY(DestinationDirectory_RAW, SetDestinationDirectory))
-          .Folder()
           .Staged(&S::DestinationDirectory),
       TRow<QString>(K::backupdir, none, 22, 22, W::Wizard,
                     KV_PROPERTY(RizeroDirectory_RAW, SetRizeroDirectory))
-          .Folder()
           .Staged(&S::RizeroDirectory),
       TRow<QString>(K::backupdirtokens, none, 23, 23, W::Wizard,
                     KV_PROPERTY(RizeroDirectoryTokens_RAW, SetRizeroDirectoryTokens))
@@ -741,6 +747,20 @@ void SetProfileKeyDefaults(TProfileData &Profile) {
 void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile) {
   for (const TProfileKey &row : ProfileKeys())
     row.Write(Writer, Profile);
+}
+
+size_t WrittenSectionDigest(const TProfileData &Profile) {
+  size_t digest = 1;
+  TProfileSectionWriter writer(digest);
+  WriteProfileKeys(writer, Profile);
+  return digest | 1;
+}
+
+bool SameProfileKeys(const TProfileData &A, const TProfileData &B) {
+  for (const TProfileKey &row : ProfileKeys())
+    if (row.Key != K::nextrun && !row.Same(A, B))
+      return false;
+  return true;
 }
 
 void StageProfileKeys(TProfileSettingsStaging &Staging, const TProfileData &Profile,

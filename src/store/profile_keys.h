@@ -54,9 +54,6 @@ public:
   size_t Digest() const { return FDigest; }
   bool Exists(TIniProfileSettings Key) const;
   QString Str(TIniProfileSettings Key, const QString &Default = QString()) const;
-  // A text that names a file or folder, with the bytes it has in the file
-  // (TMemIniFile::NameValue).
-  QString Name(TIniProfileSettings Key) const;
   bool Bool(TIniProfileSettings Key, bool Default) const;
   int Int(TIniProfileSettings Key, int Default) const;
   qint64 Int64(TIniProfileSettings Key, qint64 Default) const;
@@ -84,7 +81,8 @@ private:
 
 class TProfileSectionWriter {
 public:
-  TProfileSectionWriter(TMemIniFile &Ini, const QString &Section) : FIni(Ini), FSection(Section) {}
+  TProfileSectionWriter(TMemIniFile &Ini, const QString &Section)
+      : FIni(&Ini), FSection(&Section) {}
   void Str(TIniProfileSettings Key, const QString &Value);
   void Bool(TIniProfileSettings Key, bool Value);
   void Int(TIniProfileSettings Key, int Value);
@@ -93,8 +91,14 @@ public:
   template <typename T> void Enum(TIniProfileSettings Key, T Value) { Str(Key, EnumToName(Value)); }
 
 private:
-  TMemIniFile &FIni;
-  const QString &FSection;
+  friend size_t WrittenSectionDigest(const TProfileData &Profile);
+  // A writer of nothing but the fingerprint of what it writes.
+  explicit TProfileSectionWriter(size_t &Digest);
+  TMemIniFile *FIni = nullptr;
+  const QString *FSection = nullptr;
+  size_t *FDigest = nullptr;
+  // The keys in the fingerprint so far.
+  std::vector<bool> FWritten;
 };
 
 // The fingerprint of a section: its keys and values in order, each trimmed,
@@ -102,6 +106,9 @@ private:
 // a section, in one file or in two, that give the same fingerprint found the
 // same keys and values; a section the store lacks gives 0.
 size_t ProfileSectionDigest(const TMemIniFile &Ini, const QString &Section);
+// The fingerprint of the section the writer writes for the profile, as
+// ProfileSectionDigest gives it of that section, made without writing it.
+size_t WrittenSectionDigest(const TProfileData &Profile);
 
 struct TProfileKey {
   TIniProfileSettings Key;
@@ -116,6 +123,11 @@ struct TProfileKey {
   TProfileKeyWindow Window = TProfileKeyWindow::None;
   std::function<void(const TProfileSectionReader &, TProfileData &)> Load;
   std::function<void(TProfileSectionWriter &, const TProfileData &)> Write;
+  // Whether two profiles hold the value the writer writes for the key
+  // alike, compared as values without writing them: true means the same
+  // text (values that differ only below what the text shows count as
+  // differing).
+  std::function<bool(const TProfileData &, const TProfileData &)> Same;
   // Profile to staging record, staging record to profile, and record to
   // record (what a quick-copy reset keeps). Empty for keys the editor
   // does not stage.
@@ -148,6 +160,9 @@ inline constexpr int End = 1000;
 void LoadProfileKeys(const TProfileSectionReader &Reader, TProfileData &Profile, int From, int To);
 // Writes every key, in the writer's order.
 void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile);
+// Whether the writer writes every key alike for the two profiles, the next
+// run aside (a start computes it again: no change), compared as values.
+bool SameProfileKeys(const TProfileData &A, const TProfileData &B);
 // Gives every key of the table its default through its setter, in the
 // reader's order, as reading a section without a single key does: the
 // profile as a user gets it before changing anything. The GUID and the

@@ -10,6 +10,7 @@
 
 #include "shared/ini_name.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
@@ -76,6 +77,9 @@ public:
     // The file's details when the load read it and found it holding still;
     // none once this program wrote it, or when the read never found it so.
     std::optional<struct stat> Stamp;
+    // The file's bytes' digest (platform::FileContentDigest) as Stamp
+    // describes it; empty when not known.
+    QByteArray Digest;
     // The fingerprint of each profile section as the file held it when this
     // program last read or wrote that section, by the section's name.
     QHash<TIniName, size_t> Sections;
@@ -83,6 +87,9 @@ public:
     QStringList Order;
     // The load's reads never found the file holding still.
     bool ReadWhileChanging = false;
+    // The file as this program last looked at it for another program's
+    // changes (TProfileUtilsLoad::FollowProfilesFile).
+    std::optional<struct stat> Followed;
   };
   TFileKnowledge Known;
 

@@ -25,12 +25,14 @@
 #include "shared/date_time_value.h"
 #include "shared/format_settings.h"
 #include "shared/hook_record.h"
+#include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/volume_utils.h"
 #include "store/gui/import_wizard.h"
 #include "store/option_records.h"
+#include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
@@ -62,8 +64,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -629,6 +633,82 @@ TEST_F(MainWindowProfilesTest, RefreshProfileListTakesWhatTheListMissed) {
   EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 2/2 profiles");
   EXPECT_EQ(View().SelectedProfiles(), QList<TProfileData *>({docs}));
   EXPECT_EQ(changed.count(), 1);
+}
+
+// profiles.dat changed by another program while the window is open (a
+// description and a destination changed, a profile removed, one added):
+// the list follows it within a look or two, this program's own unsaved
+// change kept beside the other program's. A profile that runs keeps what
+// this program holds until its run is over, then follows too. The close's
+// save writes the file as both left it.
+TEST_F(MainWindowProfilesTest, TheListFollowsTheProfileFileAnotherProgramChanges) {
+  // Holds each run until told to end it.
+  struct THoldingRunner : TRecordingRunner {
+    std::function<void()> End;
+    void RunProfile(TProfileData &P, bool, bool, const QStringList &, TQueueTotals &,
+                    std::function<void()> Done) override {
+      Runs << P.ProfileName();
+      End = std::move(Done);
+    }
+  } runner;
+  const QString file = TProfileUtilsLoad::ProfilesFilePath();
+  const auto section = [&](const QString &Name, int Guid, const QString &Destination,
+                           const QString &Description) {
+    QDir().mkpath(Dir.filePath("src-" + Name));
+    return QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\ndescription=%3\r\n"
+                          "sourcedir=%4/\r\ndestinationdir=%5/\r\naskmebeforerunning=0\r\n"
+                          "showpreview=0\r\n\r\n")
+        .arg(Name)
+        .arg(Guid, 12, 10, QLatin1Char('0'))
+        .arg(Description, Dir.filePath("src-" + Name), Dir.filePath(Destination))
+        .toUtf8();
+  };
+  // Another program's save: a new file renamed over the old one.
+  const auto save = [&](const QByteArray &Text) {
+    QFile staged(file + ".new");
+    ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+    staged.write(Text);
+    staged.close();
+    ASSERT_EQ(0, ::rename(QFile::encodeName(staged.fileName()).constData(),
+                          QFile::encodeName(file).constData()));
+  };
+  save(section("A", 1, "dst-A", "v1") + section("B", 2, "dst-B", "v1") +
+       section("C", 3, "dst-C", "v1") + section("E", 5, "dst-E", "v1"));
+  TProfileUtilsLoad::LoadProfilesFromFile(file, ProfileKindProfiles);
+  Open();
+  Window->RunQueue().SetRunner(&runner);
+  ASSERT_EQ(Shown(), QStringList({"A", "B", "C", "E"}));
+  ASSERT_TRUE(Window->RunQueue().profileStartCopy(TRunSender::Other, {"E"}, false, true));
+  ASSERT_EQ(runner.Runs, QStringList({"E"}));
+  TProfileData *a = ProfileList().FindProfile("A");
+  TProfileData *b = ProfileList().FindProfile("B");
+  a->Favorite = true;
+
+  save(section("A", 1, "dst-A", "theirs") + section("B", 2, "dst-B2", "v1") +
+       section("D", 4, "dst-D", "v1"));
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Shown().contains("D"); }));
+  EXPECT_EQ(Shown(), QStringList({"A", "B", "D", "E"}));
+  EXPECT_EQ(ProfileList().FindProfile("A"), a);
+  EXPECT_EQ(ProfileList().FindProfile("B"), b);
+  EXPECT_EQ(b->DestinationDirectory_RAW(), Dir.filePath("dst-B2") + "/");
+  EXPECT_EQ(a->Description, "theirs");
+  EXPECT_TRUE(a->Favorite) << "this program's own change stays";
+  EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 4/4 profiles");
+
+  // E's run ends: E follows the file too.
+  ASSERT_TRUE(runner.End);
+  std::exchange(runner.End, nullptr)();
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !Shown().contains("E"); }));
+  EXPECT_EQ(Shown(), QStringList({"A", "B", "D"}));
+
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const TMemIniFile saved(file, true);
+  EXPECT_EQ(saved.ReadSections(), QStringList({"A", "B", "D"}));
+  EXPECT_EQ(saved.ReadString("A", "description", ""), "theirs");
+  EXPECT_EQ(saved.ReadString("A", "favorite", ""), "1");
+  EXPECT_EQ(saved.ReadString("B", "destinationdir", ""), Dir.filePath("dst-B2") + "/");
+  EXPECT_TRUE(
+      QDir(Dir.filePath("settings")).entryList({"profiles.dat.other-*"}, QDir::Files).isEmpty());
 }
 
 // The painted list gives each row its own height (a description makes it

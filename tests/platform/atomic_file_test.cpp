@@ -10,9 +10,12 @@
 #include "support/temp_tree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -70,20 +73,24 @@ TEST(AtomicFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
   EXPECT_EQ(QStringList({"settings.dat"}), Entries(tree.path("config")));
 }
 
+// The file as a caller read it: its details and its bytes' digest.
+platform::TExpectedFile Expected(const QString &File) {
+  struct stat st {};
+  if (stat(QFile::encodeName(File).constData(), &st) != 0)
+    return {};
+  QFile file(File);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return {st, platform::FileContentDigest(file.readAll())};
+}
+
 // A conditional replace writes only over the file it was given: one that
 // another program replaced, rewrote or removed meanwhile (or one that
 // appeared where none was) stays as it is, and nothing is left behind.
 TEST(AtomicFile, AConditionalReplaceWritesOnlyOverTheFileItWasGiven) {
   TempTree tree;
   const QString target = tree.file("profiles.dat", "first");
-  const auto stamp = [&]() -> std::optional<struct stat> {
-    struct stat st {};
-    if (stat(QFile::encodeName(target).constData(), &st) != 0)
-      return std::nullopt;
-    return st;
-  };
-  const std::optional<struct stat> first = stamp();
-  ASSERT_TRUE(first);
+  const platform::TExpectedFile first = Expected(target);
+  ASSERT_TRUE(first.Stamp);
 
   std::optional<struct stat> written;
   EXPECT_EQ(platform::AtomicReplaceFile(target, "mine", platform::TFileAccess::KeepOrOwnerOnly,
@@ -91,24 +98,26 @@ TEST(AtomicFile, AConditionalReplaceWritesOnlyOverTheFileItWasGiven) {
             platform::TReplaceResult::Replaced);
   EXPECT_EQ("mine", tree.read("profiles.dat"));
   ASSERT_TRUE(written);
-  EXPECT_TRUE(platform::SameFileUnchanged(*written, *stamp()));
+  EXPECT_TRUE(platform::SameFileUnchanged(*written, *Expected(target).Stamp));
+  EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
 
   // Another program's save over it (a new file renamed over it), its write
   // in place, its removal: each is kept.
+  const platform::TExpectedFile mine = Expected(target);
   const QString theirs = tree.file("theirs.tmp", "theirs");
   ASSERT_EQ(0,
             rename(QFile::encodeName(theirs).constData(), QFile::encodeName(target).constData()));
   EXPECT_EQ(
-      platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly, written),
+      platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly, mine),
       platform::TReplaceResult::Changed);
   EXPECT_EQ("theirs", tree.read("profiles.dat"));
-  const std::optional<struct stat> renamed = stamp();
+  const platform::TExpectedFile renamed = Expected(target);
   tree.file("profiles.dat", "theirs, longer");
   EXPECT_EQ(
       platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly, renamed),
       platform::TReplaceResult::Changed);
   EXPECT_EQ("theirs, longer", tree.read("profiles.dat"));
-  const std::optional<struct stat> rewritten = stamp();
+  const platform::TExpectedFile rewritten = Expected(target);
   ASSERT_EQ(0, unlink(QFile::encodeName(target).constData()));
   EXPECT_EQ(platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly,
                                         rewritten),
@@ -116,13 +125,107 @@ TEST(AtomicFile, AConditionalReplaceWritesOnlyOverTheFileItWasGiven) {
   EXPECT_FALSE(QFileInfo::exists(target));
 
   // None given: only where no file is.
-  EXPECT_EQ(platform::AtomicReplaceFile(target, "new", platform::TFileAccess::KeepOrOwnerOnly,
-                                        std::nullopt),
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "new", platform::TFileAccess::KeepOrOwnerOnly, {}),
             platform::TReplaceResult::Replaced);
-  EXPECT_EQ(platform::AtomicReplaceFile(target, "again", platform::TFileAccess::KeepOrOwnerOnly,
-                                        std::nullopt),
-            platform::TReplaceResult::Changed);
+  EXPECT_EQ(
+      platform::AtomicReplaceFile(target, "again", platform::TFileAccess::KeepOrOwnerOnly, {}),
+      platform::TReplaceResult::Changed);
   EXPECT_EQ("new", tree.read("profiles.dat"));
+  EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+}
+
+// Another program's save that lands after the replace looked at the file and
+// before the new file takes its name is never lost: the new file swaps
+// places with what is there, and what came out is kept beside it and handed
+// back when it is not the file the caller read. A save renamed over it, and
+// one written in place with the same size and time (within one tick of the
+// clock), which only its bytes tell; where nothing landed, what came out
+// goes. A file made where none was keeps the name.
+TEST(AtomicFile, ASaveLandingBetweenTheLookAndTheRenameIsKeptBeside) {
+  struct THookReset {
+    ~THookReset() { platform::SetAtomicReplaceHook({}); }
+  } reset;
+  const struct {
+    const char *Name;
+    bool Lands;
+    std::function<void(const QString &)> Save; // another program's, in the moment
+  } cases[] = {
+      {"nothing lands", false, [](const QString &) {}},
+      {"a save renamed over it", true,
+       [](const QString &Target) {
+         const QString theirs = Target + ".theirs";
+         QFile file(theirs);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("theirs");
+         file.close();
+         ASSERT_EQ(0, rename(QFile::encodeName(theirs).constData(),
+                             QFile::encodeName(Target).constData()));
+       }},
+      {"a write in place, same size and time", true,
+       [](const QString &Target) {
+         struct stat before {};
+         ASSERT_EQ(0, stat(QFile::encodeName(Target).constData(), &before));
+         QFile file(Target);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.write("THEIRS");
+         file.close();
+         const struct timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(0, utimensat(AT_FDCWD, QFile::encodeName(Target).constData(), times, 0));
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "theirs");
+    const platform::TExpectedFile read = Expected(target);
+    platform::SetAtomicReplaceHook(c.Save);
+    platform::TDisplacedFile displaced;
+    std::optional<struct stat> written;
+    const platform::TReplaceResult result =
+        platform::AtomicReplaceFile(target, "mine", platform::TFileAccess::KeepOrOwnerOnly, read,
+                                    &written, tree.path("profiles.dat.other-1"), &displaced);
+    platform::SetAtomicReplaceHook({});
+    EXPECT_EQ("mine", tree.read("profiles.dat"));
+    ASSERT_TRUE(written);
+    if (!c.Lands) {
+      EXPECT_EQ(result, platform::TReplaceResult::Replaced);
+      EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+      continue;
+    }
+    ASSERT_EQ(result, platform::TReplaceResult::Displaced);
+    EXPECT_EQ(QStringList({"profiles.dat", "profiles.dat.other-1"}), Entries(tree.root()));
+    EXPECT_EQ(displaced.Name, tree.path("profiles.dat.other-1"));
+    EXPECT_TRUE(displaced.Readable);
+    const QByteArray theirs = tree.read("profiles.dat.other-1");
+    EXPECT_EQ(displaced.Bytes, theirs);
+    EXPECT_TRUE(theirs.compare("theirs", Qt::CaseInsensitive) == 0) << theirs.constData();
+
+    // The next save of this program, merged into theirs, expects its own
+    // file at the name; the kept name is taken, so another gets "-2".
+    const platform::TExpectedFile ours = {written, platform::FileContentDigest("mine")};
+    EXPECT_EQ(platform::AtomicReplaceFile(target, "mine+theirs",
+                                          platform::TFileAccess::KeepOrOwnerOnly, ours),
+              platform::TReplaceResult::Replaced);
+    EXPECT_EQ("mine+theirs", tree.read("profiles.dat"));
+    platform::SetAtomicReplaceHook(c.Save);
+    EXPECT_EQ(platform::AtomicReplaceFile(target, "late", platform::TFileAccess::KeepOrOwnerOnly,
+                                          Expected(target), nullptr,
+                                          tree.path("profiles.dat.other-1"), &displaced),
+              platform::TReplaceResult::Displaced);
+    EXPECT_EQ(displaced.Name, tree.path("profiles.dat.other-1-2"));
+  }
+
+  // Where no file was, one made in the moment keeps the name.
+  TempTree tree;
+  const QString target = tree.path("profiles.dat");
+  platform::SetAtomicReplaceHook([](const QString &Target) {
+    QFile file(Target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("theirs");
+  });
+  EXPECT_EQ(platform::AtomicReplaceFile(target, "mine", platform::TFileAccess::KeepOrOwnerOnly, {}),
+            platform::TReplaceResult::Changed);
+  EXPECT_EQ("theirs", tree.read("profiles.dat"));
   EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
 }
 

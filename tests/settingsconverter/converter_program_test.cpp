@@ -185,6 +185,23 @@ TEST_F(ConverterProgram, RewritesEverySectionOnceAndASecondRunChangesNothing) {
   EXPECT_EQ(1000000000, QFileInfo(ProfilesFile()).lastModified().toSecsSinceEpoch());
 }
 
+// A legacy profiles.dat (no mark, not UTF-8) is Windows-1252 throughout,
+// its folders too: the conversion leaves "B\xFCcher" the folder "B\u00fccher"
+// (written in a code page that holds it, or in UTF-8 after the mark), never
+// the byte FC in a file marked UTF-8.
+TEST_F(ConverterProgram, ALegacyFilesFolderNamesStayItsText) {
+  UseMainProgramVersion("0.2023.5.37000");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), kOneProfile + "sourcedir=/daten/B\xFC"
+                                                       "cher/\r\n"));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  const QByteArray written = ReadBytes(ProfilesFile());
+  EXPECT_FALSE(written.startsWith("\xEF\xBB\xBF") && !written.mid(3).isValidUtf8())
+      << written.toPercentEncoding("/=\r\n[]").constData();
+  TMemIniFile ini(ProfilesFile(), true);
+  EXPECT_EQ("m7Lzma", ini.ReadString("Backup", "archivecompressmethod7z", ""));
+  EXPECT_EQ(QString::fromUtf8("/daten/B\u00fccher/"), ini.ReadString("Backup", "sourcedir", ""));
+}
+
 TEST_F(ConverterProgram, WithoutAMainProgramBesideItNothingChanges) {
   ASSERT_TRUE(WriteBytes(ProfilesFile(), kOneProfile));
   // A main program in the current folder does not count.

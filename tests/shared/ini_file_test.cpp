@@ -479,55 +479,61 @@ TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
 }
 
 // A value naming a folder whose name is not UTF-8 keeps its bytes through a
-// load and a save into another store (as the profiles are saved), which
-// writes them as they are, and through the load of what was written: in a
-// file where only such values do not decode (read as UTF-8, the other text
-// too), and in a legacy file read as ANSI (its letters read as the code
-// page's, the names as their bytes).
-TEST_F(IniFileTest, ValuesNamingFoldersKeepTheirBytes) {
+// load of the program's own file (UTF-8 after its mark, only such values do
+// not decode) and a save into another store (as the profiles are saved),
+// which writes them as they are, and through the load of what was written.
+// A file without the mark that is not UTF-8 is a legacy one: every value is
+// Windows-1252, its folders too ("caf\xE9" is the folder "caf\u00e9"), and a
+// save writes that text in UTF-8.
+TEST_F(IniFileTest, ValuesNamingFoldersKeepTheirBytesOnlyInTheProgramsOwnFiles) {
   const QByteArray source = "/data/caf\xE9/";
   const QByteArray destination = "/backup/M\xFCller/x\xC3";
-  const QString text = QString::fromUtf8("Caf\u00e9 notes");
   const struct {
     const char *Name;
+    QByteArray Head;
     QByteArray Note;
     TEncoding Read;
+    QString NoteRead;
+    QByteArray SourceName; // the name's bytes as read
+    QByteArray DestinationName;
   } cases[] = {
-      {"UTF-8 beside them", "Caf\xC3\xA9 notes", TEncoding::UTF8},
-      {"a legacy letter beside them", "Caf\xE9 notes", TEncoding::ANSI},
-      {"a mark and UTF-8 beside them", kBom + "Caf\xC3\xA9 notes", TEncoding::UTF8},
+      {"the program's own file: a mark, UTF-8 beside them", kBom, "Caf\xC3\xA9 notes",
+       TEncoding::UTF8, QString::fromUtf8("Caf\u00e9 notes"), source, destination},
+      {"a legacy file: a letter of the code page beside them", "", "Caf\xE9 notes", TEncoding::ANSI,
+       QString::fromUtf8("Caf\u00e9 notes"), "/data/caf\xC3\xA9/",
+       "/backup/M\xC3\xBCller/x\xC3\x83"},
+      {"no mark: UTF-8 beside them is a legacy file too", "", "Caf\xC3\xA9 notes", TEncoding::ANSI,
+       QString::fromUtf8("Caf\u00c3\u00a9 notes"), "/data/caf\xC3\xA9/",
+       "/backup/M\xC3\xBCller/x\xC3\x83"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    const QByteArray note = c.Note.startsWith(kBom) ? c.Note.mid(3) : c.Note;
-    const QByteArray head = c.Note.startsWith(kBom) ? kBom : QByteArray();
     const QString path =
-        tree.file("names.ini", head + "[P]\r\nnote=" + note + "\r\nsource=" + source +
+        tree.file("names.ini", c.Head + "[P]\r\nnote=" + c.Note + "\r\nsource=" + source +
                                    "\r\ntarget = " + destination + "\r\n");
     TMemIniFile read(path, true);
     EXPECT_EQ(c.Read, read.Encoding());
-    EXPECT_EQ(text, read.ReadString("P", "note", ""));
-    const QString sourceName = read.NameValue(read.ReadString("P", "source", ""));
-    const QString destinationName = read.NameValue(read.ReadString("P", "target", ""));
-    EXPECT_EQ(RawNameToString(source), sourceName);
-    EXPECT_EQ(source, StringToRawName(sourceName));
-    EXPECT_EQ(destination, StringToRawName(destinationName));
+    EXPECT_EQ(c.NoteRead, read.ReadString("P", "note", ""));
+    const QString sourceName = read.ReadString("P", "source", "");
+    const QString destinationName = read.ReadString("P", "target", "");
+    EXPECT_EQ(c.SourceName, StringToRawName(sourceName));
+    EXPECT_EQ(c.DestinationName, StringToRawName(destinationName));
 
     TMemIniFile written{QString()};
-    written.WriteString("P", "note", text);
+    written.WriteString("P", "note", c.NoteRead);
     written.WriteString("P", "source", sourceName);
     written.WriteString("P", "target", destinationName);
     TEncoding encoding = TEncoding::UTF8;
     const QByteArray bytes = written.ToBytes(encoding);
     EXPECT_EQ(TEncoding::UTF8, encoding);
-    EXPECT_EQ(kBom + "[P]\r\nnote=Caf\xC3\xA9 notes\r\nsource=" + source +
-                  "\r\ntarget=" + destination + "\r\n\r\n",
+    EXPECT_EQ(kBom + "[P]\r\nnote=" + c.NoteRead.toUtf8() + "\r\nsource=" + c.SourceName +
+                  "\r\ntarget=" + c.DestinationName + "\r\n\r\n",
               bytes);
     TMemIniFile again(tree.file("again.ini", bytes), true);
     EXPECT_EQ(TEncoding::UTF8, again.Encoding());
-    EXPECT_EQ(text, again.ReadString("P", "note", ""));
-    EXPECT_EQ(sourceName, again.NameValue(again.ReadString("P", "source", "")));
-    EXPECT_EQ(destinationName, again.NameValue(again.ReadString("P", "target", "")));
+    EXPECT_EQ(c.NoteRead, again.ReadString("P", "note", ""));
+    EXPECT_EQ(sourceName, again.ReadString("P", "source", ""));
+    EXPECT_EQ(destinationName, again.ReadString("P", "target", ""));
   }
 }
 

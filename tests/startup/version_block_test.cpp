@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 const QString kProgram = QStringLiteral(KOVRA_STARTUP_FIXTURE_PROGRAM);
@@ -63,6 +65,55 @@ TEST(VersionBlock, FilesWithoutABlockGiveEmptyTexts) {
   EXPECT_EQ(QString("1.2.3"), GetFileVersionValue(broken, "FileVersion"));
   EXPECT_EQ(QString("4"), GetFileVersionValue(broken, "Build"));
   EXPECT_EQ(QString(), GetFileVersionValue(dir.filePath("empty"), "Build"));
+}
+
+// A program asks for its own version many times at each start: its file is
+// scanned once while its name shows the same file, every answer the one a
+// scan gives; a file written anew (an update) is scanned again.
+TEST(VersionBlock, AFileIsScannedOnceWhileItStaysTheSameFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString program = dir.filePath("kovra");
+  const QByteArray marker = QByteArray(1, '\0') + "KV" + "VERSIONINFO" + QByteArray(1, '\0');
+  const auto write = [&](const QByteArray &Version, const QByteArray &Padding) {
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(Padding + marker + "FileVersion=" + Version + QByteArray(1, '\0') +
+               "LegalCopyright=2020-2026" + QByteArray(2, '\0'));
+  };
+  write("0.2026.5.100", QByteArray(1 << 20, 'x'));
+  const int before = VersionBlockScans();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(QString("0.2026.5"), GetFileVersionValue(program, "FileVersion"));
+    EXPECT_EQ(QString("0.2026.5.100"), GetFileVersionValue(program, "FileVersion", true));
+    EXPECT_EQ(QString("100"), GetFileVersionValue(program, "Build"));
+    EXPECT_EQ(QString("2020-2026"), GetFileVersionValue(program, "LegalCopyright"));
+    EXPECT_EQ(QString(), GetFileVersionValue(program, "ProductName"));
+  }
+  // The same file under another name.
+  const QString link = dir.filePath("link");
+  ASSERT_TRUE(QFile::link(program, link));
+  EXPECT_EQ(QString("100"), GetFileVersionValue(link, "Build"));
+  EXPECT_EQ(VersionBlockScans() - before, 1);
+
+  // Written anew in place, and a new file renamed over it.
+  write("0.2026.6.101", QByteArray((1 << 20) + 1, 'y'));
+  EXPECT_EQ(QString("101"), GetFileVersionValue(program, "Build"));
+  const QString staged = dir.filePath("staged");
+  ASSERT_TRUE(QFile::copy(program, staged));
+  {
+    QFile file(staged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace("0.2026.6.101", "0.2026.7.102");
+    file.seek(0);
+    file.write(bytes);
+  }
+  ASSERT_EQ(
+      0, ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(program).constData()));
+  EXPECT_EQ(QString("102"), GetFileVersionValue(program, "Build"));
+  EXPECT_EQ(QString("0.2026.7"), GetFileVersionValue(program, "FileVersion"));
+  EXPECT_EQ(VersionBlockScans() - before, 3);
 }
 
 TEST(StartUpProgram, RunsWithoutQuestionsOutOfProcess) {

@@ -7,6 +7,7 @@
 // file (the last five of them, none for the program's own bookkeeping).
 #include "profile_test_support.h"
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "store/profile_file.h"
@@ -14,6 +15,8 @@
 #include "support/test_scopes.h"
 
 #include <QMap>
+
+#include <utime.h>
 
 namespace {
 
@@ -380,6 +383,236 @@ TEST_F(ProfileFileChangesTest, ThisProgramsOwnSaveIsNoChangeOfAnotherProgram) {
   EXPECT_FALSE(Log(QStringLiteral("system.log")).contains(QStringLiteral("changed by another")))
       << Log(QStringLiteral("system.log")).toStdString();
   EXPECT_EQ(Log(QStringLiteral("system.log")).count(QStringLiteral("Profiles saved in")), 2);
+}
+
+// Another program's save of the file that lands in the moment of this
+// program's replace, after the last look at the file and before the new file
+// takes its name (as a program saving every few milliseconds does): the new
+// file swaps places with it, and what came out is merged in and saved again,
+// so both programs' changes end in the file and no copy is left beside it.
+// A save landing at every attempt leaves each of its versions in the file
+// or kept beside it, told at the next start: none is lost.
+TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
+  struct THookReset {
+    ~THookReset() { platform::SetAtomicReplaceHook({}); }
+  } reset;
+  // The other program's version N: P2's description says which; P3's holds
+  // what it changed before (its own earlier save).
+  const auto theirs = [](int N, bool ChangedBefore) {
+    return Sections(0, 2) + Sections(2, 3, QStringLiteral("theirs %1").arg(N)) +
+           Sections(3, 4, ChangedBefore ? QStringLiteral("before") : QStringLiteral("v1"));
+  };
+  const auto land = [this](const QByteArray &Bytes) {
+    const QString staged = Settings() + QStringLiteral("staged.tmp");
+    WriteFile(staged, Bytes);
+    ASSERT_EQ(0, ::rename(QFile::encodeName(staged).constData(),
+                          QFile::encodeName(ProfilesFile()).constData()));
+  };
+  const struct {
+    const char *Name;
+    bool ChangedBefore; // another program changed the file before the close
+    bool Alone;         // the profile is saved alone (the editor's save)
+    int Landings;       // saves landing in the moment, one per replace
+  } cases[] = {
+      {"the file as read, once", false, false, 1},
+      {"a file changed since, once", true, false, 1},
+      {"a profile saved alone, once", false, true, 1},
+      {"at every attempt", false, false, 100},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    for (const QString &kept : KeptFiles())
+      QFile::remove(Settings() + kept);
+    (void)TakeKeptProfileFileVersions();
+    WriteFile(ProfilesFile(), Sections(0, 4));
+    Load();
+    if (c.ChangedBefore)
+      WriteFile(ProfilesFile(), Sections(0, 3) + Sections(3, 4, QStringLiteral("before")));
+    TProfileData *p1 = Profile(QStringLiteral("P1"));
+    p1->Favorite = true;
+    int landed = 0;
+    platform::SetAtomicReplaceHook([&](const QString &File) {
+      if (File == ProfilesFile() && landed < c.Landings)
+        land(theirs(++landed, c.ChangedBefore));
+    });
+    const bool saved = c.Alone ? TProfileUtilsSave::Profiles(p1) : TProfileUtilsSave::Profiles();
+    platform::SetAtomicReplaceHook({});
+
+    const QMap<QString, TKeys> file = SectionsOf(ProfilesFile());
+    EXPECT_EQ(file.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+    if (c.ChangedBefore) {
+      EXPECT_EQ(file.value(QStringLiteral("P3")).value(QStringLiteral("description")), "before");
+    }
+    if (c.Landings == 1) {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(landed, 1);
+      EXPECT_EQ(file.value(QStringLiteral("P2")).value(QStringLiteral("description")), "theirs 1");
+      EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(' ').toStdString();
+      continue;
+    }
+    // Every version of theirs is in the file or kept beside it, and the
+    // next start names those kept.
+    EXPECT_FALSE(saved);
+    QStringList held{file.value(QStringLiteral("P2")).value(QStringLiteral("description"))};
+    for (const QString &kept : KeptFiles())
+      held << testsupport::IniSections(Settings() + kept)
+                  .value(QStringLiteral("P2"))
+                  .value(QStringLiteral("description"));
+    for (int n = 1; n <= landed; ++n)
+      EXPECT_TRUE(held.contains(QStringLiteral("theirs %1").arg(n))) << n;
+    EXPECT_EQ(TakeKeptProfileFileVersions().size(), KeptFiles().size());
+  }
+}
+
+// Where the close merges into a file another program changed, a next run
+// this program only computed again (each start moves a manual profile's
+// into the far future, a scheduled one's past a missed time) is no change:
+// the file keeps its own; only a profile this program ran, or whose
+// schedule it changed, gets this program's next run.
+TEST_F(ProfileFileChangesTest, ANextRunOnlyComputedAgainStaysAsTheFileHoldsItInAMerge) {
+  QByteArray file;
+  for (int i = 0; i < 6; ++i)
+    file += QStringLiteral("[P%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\n"
+                           "intervalmode=%3\r\ninterval=2\r\nnextrun=2024-03-01T07:00:00.000Z\r\n"
+                           "description=v1\r\n\r\n")
+                .arg(i)
+                .arg(i, 12, 10, QLatin1Char('0'))
+                .arg(i < 3 ? QStringLiteral("imManual") : QStringLiteral("imEveryHours"))
+                .toUtf8();
+  WriteFile(ProfilesFile(), file);
+  Load();
+  // The start: every next run computed again.
+  for (int i = 0; i < 6; ++i) {
+    TProfileData *p = Profile(QStringLiteral("P%1").arg(i));
+    if (i < 3)
+      p->SetNextRunInTheFarFuture();
+    else
+      p->SetNextRun(p->NextRun() + 3.0);
+  }
+  // Another program changes a description; this program changes P1 and P4
+  // (a description, a favourite), runs P2 and P5, changes P3's schedule.
+  QByteArray other = file;
+  other.replace("description=v1\r\n\r\n[P1]", "description=theirs\r\n\r\n[P1]");
+  WriteFile(ProfilesFile(), other);
+  Profile(QStringLiteral("P1"))->Favorite = true;
+  Profile(QStringLiteral("P4"))->Description = QStringLiteral("ours");
+  for (const char *ran : {"P2", "P5"}) {
+    TProfileData *p = Profile(QString::fromLatin1(ran));
+    p->SetLastRun(45400.5);
+    p->SetExecutedCount(1);
+    p->SetNextRun(45401.25);
+  }
+  TProfileData *p3 = Profile(QStringLiteral("P3"));
+  p3->SetInterval(5);
+  p3->SetNextRun(45402.75);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.value(QStringLiteral("P0")).value(QStringLiteral("description")), "theirs");
+  for (const char *kept : {"P0", "P1", "P4"})
+    EXPECT_EQ(saved.value(QString::fromLatin1(kept)).value(QStringLiteral("nextrun")),
+              "2024-03-01T07:00:00.000Z")
+        << kept;
+  for (const char *ran : {"P2", "P5"})
+    EXPECT_EQ(saved.value(QString::fromLatin1(ran)).value(QStringLiteral("nextrun")),
+              "2024-04-19T06:00:00.000Z")
+        << ran;
+  EXPECT_EQ(saved.value(QStringLiteral("P3")).value(QStringLiteral("nextrun")),
+            "2024-04-20T18:00:00.000Z");
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("P4")).value(QStringLiteral("description")), "ours");
+  EXPECT_TRUE(KeptFiles().isEmpty());
+}
+
+// The list following the file while the program runs: what another program
+// changed is taken in, this program's own unsaved changes kept. A profile
+// both changed in other keys gets both; one both changed in the same key,
+// one changed here and removed there, and one in use stay as this program
+// holds them (the save tells of them as always); one in use is taken once
+// it is no longer. A file still being written, and one only touched, change
+// nothing. A section gained past the list is carried unread.
+TEST_F(ProfileFileChangesTest, TheListTakesWhatAnotherProgramChanged) {
+  WriteFile(ProfilesFile(), Sections(0, 6));
+  Load();
+  // Unsaved changes here: P1's favourite, P2's description, P3's favourite.
+  Profile(QStringLiteral("P1"))->Favorite = true;
+  Profile(QStringLiteral("P2"))->Description = QStringLiteral("ours");
+  Profile(QStringLiteral("P3"))->Favorite = true;
+  TProfileData *p0 = Profile(QStringLiteral("P0"));
+  TProfileData *p4 = Profile(QStringLiteral("P4"));
+  const TProfileData *busy = p4;
+  QStringList removing;
+  const auto follow = [&](bool Again = false) {
+    return TProfileUtilsLoad::FollowProfilesFile(
+        [&](const TProfileData *P) { return P == busy; },
+        [&](TProfileData *P) { removing << P->ProfileName(); }, Again);
+  };
+
+  // Touched only, and cut in the middle of a write: nothing.
+  ::utime(QFile::encodeName(ProfilesFile()).constData(), nullptr);
+  EXPECT_FALSE(follow().Any());
+  const QByteArray theirs = Sections(0, 1, QStringLiteral("theirs")) +
+                            Sections(1, 2, QStringLiteral("theirs")) +
+                            Sections(2, 3, QStringLiteral("theirs")) + Sections(5, 6) +
+                            Sections(4, 5, QStringLiteral("theirs")) + Sections(6, 7);
+  WriteFile(ProfilesFile(), theirs.left(theirs.indexOf("[P5]") + 10));
+  EXPECT_FALSE(follow().Any());
+  EXPECT_EQ(ProfileList().Count(), 6);
+
+  // Their P0, P1 and P2 descriptions; P3 removed; P4 changed while in use;
+  // P6 added.
+  WriteFile(ProfilesFile(), theirs);
+  const TProfileFileChanges taken = follow();
+  EXPECT_EQ(taken.Updated, QList<TProfileData *>({p0, Profile(QStringLiteral("P1"))}));
+  ASSERT_EQ(taken.Added.size(), 1);
+  EXPECT_EQ(taken.Added[0]->ProfileName(), QStringLiteral("P6"));
+  EXPECT_TRUE(taken.Removed.isEmpty());
+  EXPECT_EQ(taken.Kept, QStringList({"P2", "P3", "P4"}));
+  EXPECT_TRUE(taken.Waiting);
+  EXPECT_EQ(p0->Description, QStringLiteral("theirs"));
+  EXPECT_EQ(Profile(QStringLiteral("P1"))->Description, QStringLiteral("theirs"));
+  EXPECT_TRUE(Profile(QStringLiteral("P1"))->Favorite);
+  EXPECT_EQ(Profile(QStringLiteral("P2"))->Description, QStringLiteral("ours"));
+  EXPECT_NE(Profile(QStringLiteral("P3")), nullptr);
+  EXPECT_EQ(p4->Description, QStringLiteral("v1"));
+  EXPECT_FALSE(follow().Any()) << "the same file is looked at once";
+
+  // No longer in use: a look again takes P4.
+  busy = nullptr;
+  const TProfileFileChanges later = follow(true);
+  EXPECT_EQ(later.Updated, QList<TProfileData *>({p4}));
+  EXPECT_FALSE(later.Waiting);
+  EXPECT_EQ(p4->Description, QStringLiteral("theirs"));
+
+  // The save writes this program's changes over the file: P2 both changed
+  // in the same key (theirs kept beside), P3 changed here and removed there.
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.keys(), QStringList({"P0", "P1", "P2", "P3", "P4", "P5", "P6"}));
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("favorite")), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("P1")).value(QStringLiteral("description")), "theirs");
+  EXPECT_EQ(saved.value(QStringLiteral("P2")).value(QStringLiteral("description")), "ours");
+  EXPECT_EQ(KeptFiles().size(), 1);
+  EXPECT_TRUE(removing.isEmpty());
+
+  // A removal of a profile unchanged here takes it out of the list, its
+  // leaving told first; a section past a full list is carried unread.
+  DestroyProfileLists();
+  CreateProfileLists();
+  WriteFile(ProfilesFile(), Sections(0, 250));
+  Load();
+  WriteFile(ProfilesFile(), Sections(1, 251));
+  const TProfileFileChanges full = follow();
+  EXPECT_EQ(full.Removed, QStringList({"P0"}));
+  EXPECT_EQ(removing, QStringList({"P0"}));
+  ASSERT_EQ(full.Added.size(), 1);
+  EXPECT_EQ(full.Added[0]->ProfileName(), QStringLiteral("P250"));
+  WriteFile(ProfilesFile(), Sections(1, 252));
+  EXPECT_FALSE(follow().Any());
+  EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("P251")));
+  EXPECT_EQ(ProfileList().Count(), 250);
 }
 
 } // namespace

@@ -502,27 +502,32 @@ TEST_F(ProfileFileTest, PasswordUnderAnotherKeyIsKeptByteForByte) {
 }
 
 // A profile's folders whose names are not UTF-8 keep their bytes from the
-// file to the profile and back, through two saves: in a file the store
-// wrote (UTF-8 besides them) and in a legacy one read as ANSI (where a
-// letter of the code page beside them is still that letter).
-TEST_F(ProfileFileTest, FolderNamesThatAreNotUtf8KeepTheirBytes) {
+// program's own file (UTF-8 after its mark) to the profile and back, through
+// two saves. A legacy file (no mark, not UTF-8) is Windows-1252 throughout:
+// its folder "caf\xE9" is the folder "caf\u00e9", written back in UTF-8.
+TEST_F(ProfileFileTest, FolderNamesKeepTheirBytesOnlyFromTheProgramsOwnFile) {
   const QByteArray source = "/data/caf\xE9/";
   const QByteArray destination = "/backup/M\xFCller/";
   const QByteArray versions = "/versions/\xFF\xFE/";
   const QString description = QString::fromUtf8("Caf\u00e9 notes");
   const struct {
     const char *Name;
+    QByteArray Head;
     QByteArray Description;
+    QByteArray Source, Destination, Versions; // as read, and saved
   } cases[] = {
-      {"UTF-8 beside them", "Caf\xC3\xA9 notes"},
-      {"a legacy letter beside them", "Caf\xE9 notes"},
+      {"the program's own file", "\xEF\xBB\xBF", "Caf\xC3\xA9 notes", source, destination,
+       versions},
+      {"a legacy file", "", "Caf\xE9 notes", "/data/caf\xC3\xA9/", "/backup/M\xC3\xBCller/",
+       "/versions/\xC3\xBF\xC3\xBE/"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     DestroyProfileLists();
     CreateProfileLists();
-    WriteFile(ProfilesFile(), "[P]\r\nguid=" + kGUID.toUtf8() + "\r\ndescription=" + c.Description +
-                                  "\r\nsourcedir=" + source + "\r\ndestinationdir=" + destination +
+    WriteFile(ProfilesFile(), c.Head + "[P]\r\nguid=" + kGUID.toUtf8() +
+                                  "\r\ndescription=" + c.Description + "\r\nsourcedir=" + source +
+                                  "\r\ndestinationdir=" + destination +
                                   "\r\nbackupdir=" + versions + "\r\n");
     for (int save = 0; save < 2; ++save) {
       SCOPED_TRACE(save);
@@ -534,16 +539,17 @@ TEST_F(ProfileFileTest, FolderNamesThatAreNotUtf8KeepTheirBytes) {
       TProfileData *p = ProfileList().FindProfile(QStringLiteral("P"));
       ASSERT_NE(p, nullptr);
       EXPECT_EQ(p->Description, description);
-      EXPECT_EQ(StringToRawName(p->SourceDirectory()), source);
-      EXPECT_EQ(StringToRawName(p->DestinationDirectory_RAW()), destination);
-      EXPECT_EQ(StringToRawName(p->RizeroDirectory_RAW()), versions);
+      EXPECT_EQ(StringToRawName(p->SourceDirectory()), c.Source);
+      EXPECT_EQ(StringToRawName(p->DestinationDirectory_RAW()), c.Destination);
+      EXPECT_EQ(StringToRawName(p->RizeroDirectory_RAW()), c.Versions);
       ASSERT_TRUE(TProfileUtilsSave::Profiles());
       const QByteArray saved = ReadFile(ProfilesFile());
+      EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF")) << saved.toStdString();
       EXPECT_TRUE(saved.contains("\r\ndescription=Caf\xC3\xA9 notes\r\n")) << saved.toStdString();
-      EXPECT_TRUE(saved.contains("\r\nsourcedir=" + source + "\r\n")) << saved.toStdString();
-      EXPECT_TRUE(saved.contains("\r\ndestinationdir=" + destination + "\r\n"))
+      EXPECT_TRUE(saved.contains("\r\nsourcedir=" + c.Source + "\r\n")) << saved.toStdString();
+      EXPECT_TRUE(saved.contains("\r\ndestinationdir=" + c.Destination + "\r\n"))
           << saved.toStdString();
-      EXPECT_TRUE(saved.contains("\r\nbackupdir=" + versions + "\r\n")) << saved.toStdString();
+      EXPECT_TRUE(saved.contains("\r\nbackupdir=" + c.Versions + "\r\n")) << saved.toStdString();
     }
   }
 }
@@ -644,6 +650,47 @@ QString AllReads(const TProfileSectionReader &Reader) {
 }
 
 } // namespace
+
+// A close with nothing changed tells so from the profiles' values, without
+// writing the list: the fingerprint of a profile's section made without
+// writing it is the one of the section written, and two profiles whose
+// values are alike (the next run aside) write alike. A value changed in any
+// key but the next run makes the two differ.
+TEST_F(ProfileFileTest, AProfilesSectionIsToldFromItsValuesWithoutWritingIt) {
+  const std::function<void(TProfileData &)> cases[] = {
+      [](TProfileData &) {},
+      [](TProfileData &P) {
+        P.Description = QStringLiteral("two\nlines\tand a tab");
+        P.SetIntervalMode(imEveryHours);
+        P.SetInterval(3);
+        P.SetLastRun(45400.123456);
+        P.Favorite = true;
+        P.SetSourceDirectory(QStringLiteral("/data/caf\u00e9/"));
+      },
+      [](TProfileData &P) {
+        P.DisabledForThisRun = true;
+        P.StoredStateBeforeRunDisable = psPaused;
+        P.StoredIntervalModeBeforeRunDisable = imEveryDays;
+        P.SetProfileState(psInactive);
+      },
+  };
+  for (const auto &change : cases) {
+    std::unique_ptr<TProfileData> p = NewProfile(QStringLiteral("P"));
+    change(*p);
+    TMemIniFile ini{QString()};
+    TProfileUtilsSave::WriteProfileSection(p.get(), ini, false);
+    EXPECT_EQ(WrittenSectionDigest(*p), ProfileSectionDigest(ini, QStringLiteral("P")));
+    const std::unique_ptr<TProfileData> copy = p->CopyForRun();
+    EXPECT_TRUE(SameProfileKeys(*p, *copy));
+    copy->SetNextRun(copy->NextRun() + 10.0);
+    EXPECT_TRUE(SameProfileKeys(*p, *copy)) << "the next run is computed again at each start";
+    copy->SetExecutedCount(copy->ExecutedCount() + 1);
+    EXPECT_FALSE(SameProfileKeys(*p, *copy));
+    p->SetExecutedCount(copy->ExecutedCount());
+    copy->SetProfileState(copy->ProfileState() == psInactive ? psActive : psInactive);
+    EXPECT_FALSE(SameProfileKeys(*p, *copy));
+  }
+}
 
 // A profile's load takes every key of its section in one pass instead of
 // asking the store key by key; both must read alike, whatever the file

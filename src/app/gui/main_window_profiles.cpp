@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QTreeWidget>
 
 // ---------------------------------------------------------------- set-up
@@ -100,6 +101,13 @@ void TMainWindowProfiles::Attach(const TMainWindowControls &Controls) {
   FGroups->SetUpGroupTabs();
   FGroups->LoadGroups();
   FModel->SyncWithProfileList();
+
+  // Another program may change the profile file while the window is open:
+  // one look at its details every two seconds costs nothing.
+  FFollowTimer = new QTimer(this);
+  FFollowTimer->setInterval(2000);
+  connect(FFollowTimer, &QTimer::timeout, this, [this] { FollowProfilesFile(); });
+  FFollowTimer->start();
 }
 
 void TMainWindowProfiles::ConnectList() {

@@ -29,6 +29,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFolderSize;
@@ -80,6 +81,14 @@ public:
   void ProfileListChanged();
   // "Refresh profile list": every node made again from the profile list.
   void ReloadList();
+  // Takes what another program changed in "profiles.dat" into the list
+  // (TProfileUtilsLoad::FollowProfilesFile); a timer looks every two
+  // seconds, "Refresh profile list" at once (LookAgain). Nothing is taken
+  // while a window that may hold profiles is open above this one (the
+  // editor, a question, a confirmation): the next look after it closed
+  // takes it. A profile that runs or waits in the queue keeps what this
+  // program holds until its run is over.
+  void FollowProfilesFile(bool LookAgain = false);
   // An import's group: added when the list has none of that name.
   void EnsureGroup(const QString &Group);
   // The one selected profile has this GUID (asked from the log check's
@@ -212,6 +221,10 @@ private:
   TNextRunChoice FNextRun;
   bool FViewSet = false;
   bool FAttached = false;
+  // Looks for another program's changes of "profiles.dat".
+  QTimer *FFollowTimer = nullptr;
+  // A change of the file waits for a profile's run to end.
+  bool FFollowWaiting = false;
   // The GUID of the one selected profile (read by the log check's worker).
   mutable QMutex FSelectedMutex;
   QString FSelectedGUID;

@@ -114,7 +114,10 @@ void TMainWindowProfiles::ConnectCommands() {
   click(c.Image11, stop);
   click(c.Image12, [this] { FWindow.CancelQueue(); });
   click(c.Image10, [this] { FWindow.PauseResumeCopy(); });
-  on(c.ReloadProfiles1, [this] { ReloadList(); });
+  on(c.ReloadProfiles1, [this] {
+    FollowProfilesFile(true);
+    ReloadList();
+  });
 }
 
 void TMainWindowProfiles::profileNew() {

@@ -3,6 +3,9 @@
 // temporary name given just before the rename, fsync of the folder. The
 // temporary name starts with a dot so a file left by a killed process is not
 // taken for data, and the next successful save of the same file removes it.
+// A conditional replace swaps the new file with the old one
+// (renameat2(RENAME_EXCHANGE)) and looks at what came out, so a save that
+// another program lands in the moment before is kept, never overwritten.
 #include "platform/atomic_file.h"
 
 #include "platform/by_path.h"
@@ -11,12 +14,15 @@
 #include "platform/linux/pending_file.h"
 #include "platform/raw_names.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -191,14 +197,85 @@ bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
   return true;
 }
 
+QByteArray FileContentDigest(const QByteArray &Bytes) {
+  // Two 64-bit hashes of differing seeds: the replace tells its own reads
+  // from another program's save, which no adversary shapes (whoever can
+  // write the folder can write the file), and a digest that costs nothing
+  // beside the read lets every read of a large file carry one.
+  QByteArray digest;
+  for (const size_t seed : {size_t(0x9E3779B97F4A7C15u), size_t(0xC2B2AE3D27D4EB4Fu)}) {
+    const quint64 hash = qHashBits(Bytes.constData(), size_t(Bytes.size()), seed);
+    digest.append(reinterpret_cast<const char *>(&hash), sizeof hash);
+  }
+  return digest;
+}
+
 namespace {
 
-// The save of AtomicWriteFile and AtomicReplaceFile; Current, when given,
-// holds the file's details the replace depends on (ReplaceIf says whether
-// there are any).
+std::function<void(const QString &)> &ReplaceHook() {
+  static std::function<void(const QString &)> hook;
+  return hook;
+}
+
+// Reads the whole file open as Fd; false with errno set.
+bool ReadAllOf(int Fd, QByteArray &Bytes) {
+  Bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(Fd, buffer, sizeof buffer);
+    if (n == 0)
+      return true;
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    Bytes.append(buffer, n);
+  }
+}
+
+// Looks at what a swap took out of the file's name (under Taken, relative
+// to the working folder): true when it is the file the caller read, the
+// same file unchanged in size and time (a rename changes its change time)
+// holding the bytes read. What it is goes to Out either way.
+bool TakenIsExpected(const QByteArray &Taken, const TExpectedFile &Expected, TDisplacedFile &Out) {
+  const int fd = ::open(Taken.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool read =
+      ::fstat(fd, &Out.Stamp) == 0 && S_ISREG(Out.Stamp.st_mode) && ReadAllOf(fd, Out.Bytes);
+  ::close(fd);
+  Out.Readable = read;
+  if (!read || !Expected.Stamp)
+    return false;
+  const struct stat &was = *Expected.Stamp;
+  const struct stat &now = Out.Stamp;
+  return now.st_dev == was.st_dev && now.st_ino == was.st_ino && now.st_size == was.st_size &&
+         now.st_mtim.tv_sec == was.st_mtim.tv_sec && now.st_mtim.tv_nsec == was.st_mtim.tv_nsec &&
+         (Expected.Digest.isEmpty() || FileContentDigest(Out.Bytes) == Expected.Digest);
+}
+
+// Gives what a swap took out of the file's name the name Wanted (or Wanted
+// with "-2", "-3", ... when that is taken); the name it has afterwards (its
+// temporary one when none could be given).
+QByteArray KeepTaken(const QByteArray &Taken, const QByteArray &Wanted) {
+  if (Wanted.isEmpty())
+    return Taken;
+  for (int n = 1; n < 100; ++n) {
+    const QByteArray name = n == 1 ? Wanted : Wanted + '-' + QByteArray::number(n);
+    if (detail::RenameFileNoReplace(AT_FDCWD, Taken, name))
+      return name;
+    if (errno != EEXIST)
+      break;
+  }
+  return Taken;
+}
+
+// The save of AtomicWriteFile and AtomicReplaceFile; Expected, when given,
+// holds the file the replace depends on.
 TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, TFileAccess Access,
-                               bool ReplaceIf, const std::optional<struct stat> &Current,
-                               std::optional<struct stat> *Written) {
+                               const TExpectedFile *Expected, std::optional<struct stat> *Written,
+                               const QString &DisplacedName, TDisplacedFile *Displaced) {
   std::string target = StringToRawName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
@@ -251,17 +328,56 @@ TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, 
     SetLastErrorFromErrno();
     return TReplaceResult::Failed;
   }
-  if (ReplaceIf) {
+  if (Expected) {
+    // A file plainly not the one read is left alone, nothing written.
     struct stat now {};
     const bool there = stat(target.c_str(), &now) == 0;
-    if (there != Current.has_value() || (there && !SameFileUnchanged(*Current, now)))
+    if (there != Expected->Stamp.has_value() ||
+        (there && !SameFileUnchanged(*Expected->Stamp, now)))
       return TReplaceResult::Changed;
+    if (ReplaceHook())
+      ReplaceHook()(FileName);
   }
   struct stat made {};
   const bool madeKnown = fstat(fd, &made) == 0;
-  if (!temp.Commit(QByteArray::fromStdString(target))) {
-    SetLastErrorFromErrno();
-    return TReplaceResult::Failed;
+  const QByteArray targetName = QByteArray::fromStdString(target);
+  bool displaced = false;
+  if (!Expected) {
+    if (!temp.Commit(targetName)) {
+      SetLastErrorFromErrno();
+      return TReplaceResult::Failed;
+    }
+  } else if (!Expected->Stamp) {
+    // Where no file was, the name is taken only while it is still free.
+    if (!temp.Commit(targetName, false, true)) {
+      if (errno == kErrorTargetMade)
+        return TReplaceResult::Changed;
+      SetLastErrorFromErrno();
+      return TReplaceResult::Failed;
+    }
+  } else {
+    switch (temp.CommitExchange(targetName)) {
+    case detail::PendingFile::TExchange::Failed:
+      if (errno == ENOENT)
+        return TReplaceResult::Changed;
+      SetLastErrorFromErrno();
+      return TReplaceResult::Failed;
+    case detail::PendingFile::TExchange::Renamed:
+      break;
+    case detail::PendingFile::TExchange::Exchanged: {
+      TDisplacedFile taken;
+      if (TakenIsExpected(temp.Taken(), *Expected, taken)) {
+        ::unlink(temp.Taken().constData());
+        break;
+      }
+      // Another program's save: kept beside the file, never lost.
+      displaced = true;
+      taken.Name = RawNameToString(KeepTaken(temp.Taken(), StringToRawName(DisplacedName)));
+      if (Displaced)
+        *Displaced = std::move(taken);
+      break;
+    }
+    }
   }
   if (Written) {
     // The file by its name now is the one made here only while it is the
@@ -280,6 +396,8 @@ TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, 
     fsync(dirFd);
     close(dirFd);
   }
+  if (displaced)
+    return TReplaceResult::Displaced;
   // Temporary files of this file that a killed save left behind (where the
   // filesystem has no unnamed files) go now; only this file's own pattern.
   detail::RemoveStaleFiles(nativeFolder, [&](const char *name) {
@@ -291,14 +409,19 @@ TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, 
 } // namespace
 
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
-  return WriteAndReplace(FileName, Data, Access, false, std::nullopt, nullptr) ==
+  return WriteAndReplace(FileName, Data, Access, nullptr, nullptr, QString(), nullptr) ==
          TReplaceResult::Replaced;
 }
 
 TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data,
-                                 TFileAccess Access, const std::optional<struct stat> &Current,
-                                 std::optional<struct stat> *Written) {
-  return WriteAndReplace(FileName, Data, Access, true, Current, Written);
+                                 TFileAccess Access, const TExpectedFile &Expected,
+                                 std::optional<struct stat> *Written, const QString &DisplacedName,
+                                 TDisplacedFile *Displaced) {
+  return WriteAndReplace(FileName, Data, Access, &Expected, Written, DisplacedName, Displaced);
+}
+
+void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook) {
+  ReplaceHook() = std::move(Hook);
 }
 
 int OpenForAppend(const QString &FileName) {

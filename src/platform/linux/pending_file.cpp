@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -285,28 +286,74 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
     errno = kErrorReadOnlyTarget;
     return fail();
   }
-  // An existing target is replaced by a rename from a temporary name. The
-  // file is locked before that name exists, so a clean-up running meanwhile
-  // never removes it as a stale one.
-  if (::flock(fd_, LOCK_EX) != 0)
+  // An existing target is replaced by a rename from a temporary name.
+  if (!NameUnnamed())
     return fail();
+  return RenameOver(Target, false);
+}
+
+bool PendingFile::NameUnnamed() {
+  // The file is locked before its name exists, so a clean-up running
+  // meanwhile never removes it as a stale one.
+  if (::flock(fd_, LOCK_EX) != 0)
+    return false;
   NoteLocked(fd_);
   lockFd_ = fd_;
   fd_ = -1;
+  unnamed_ = false;
   for (int attempt = 0;; ++attempt) {
     const QByteArray name = (*nextName_)();
     Making(name);
     if (LinkUnnamed(lockFd_, dirFd_, name)) {
       name_ = name;
-      break;
+      return true;
     }
     const int error = errno;
     Gone(name);
     errno = error;
     if (error != EEXIST || attempt >= 100)
+      return false;
+  }
+}
+
+PendingFile::TExchange PendingFile::CommitExchange(const QByteArray &Target) {
+  const auto fail = [this]() {
+    const int saved = errno;
+    Discard();
+    errno = saved;
+    return TExchange::Failed;
+  };
+  taken_.clear();
+  if (fd_ < 0 || final_) {
+    errno = EBADF;
+    return fail();
+  }
+  if (unnamed_) {
+    // Write-back errors count before the file gets a name (see
+    // CommitUnnamed).
+    if (closeCheck_) {
+      const int check = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+      if (check < 0 || ::close(check) != 0)
+        return fail();
+    }
+    if (!NameUnnamed())
+      return fail();
+  } else {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
       return fail();
   }
-  return RenameOver(Target, false);
+  if (::renameat2(dirFd_, name_.constData(), dirFd_, Target.constData(), RENAME_EXCHANGE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+      return fail();
+    return RenameOver(Target, false) ? TExchange::Renamed : TExchange::Failed;
+  }
+  // The temporary name now holds what the target was: it is the caller's.
+  Gone(name_);
+  taken_ = std::exchange(name_, QByteArray());
+  CloseLockedFile(lockFd_);
+  return TExchange::Exchanged;
 }
 
 bool PendingFile::RenameOver(const QByteArray &Target, bool NoReplace) {

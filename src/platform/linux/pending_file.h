@@ -71,6 +71,24 @@ public:
   // replaced: the file takes the name only while it is free (errno
   // kErrorTargetMade otherwise).
   bool Commit(const QByteArray &Target, bool KeepReadOnlyTarget = false, bool NoReplace = false);
+  // How CommitExchange ended.
+  enum class TExchange {
+    // Target is this file now; Taken() names what Target was.
+    Exchanged,
+    // The filesystem cannot swap two names: the file was renamed over
+    // Target as Commit renames it.
+    Renamed,
+    Failed,
+  };
+  // Closes the write descriptor and swaps the file with the existing Target
+  // in one step (renameat2(RENAME_EXCHANGE)): nothing ever replaces Target
+  // unseen, since what stood there comes out under the file's temporary
+  // name (Taken), for the caller to look at and keep or remove. Failed
+  // with errno set (ENOENT: Target is gone); the file is discarded then and
+  // Target is untouched.
+  TExchange CommitExchange(const QByteArray &Target);
+  // The name that holds what Target was after CommitExchange swapped them.
+  const QByteArray &Taken() const { return taken_; }
   // Closes and removes the file (nothing when it was committed).
   void Discard();
   // Every temporary name the file takes from here on is noted there first.
@@ -81,6 +99,9 @@ private:
   bool OpenNamed();
   bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget, bool NoReplace);
   bool RenameOver(const QByteArray &Target, bool NoReplace);
+  // Gives the unnamed file a temporary name, locked (for a rename over or
+  // a swap with an existing name).
+  bool NameUnnamed();
   void Making(const QByteArray &Name) const;
   void Gone(const QByteArray &Name) const;
 
@@ -92,6 +113,7 @@ private:
   bool closeCheck_ = true;
   int access_ = O_WRONLY;
   QByteArray name_; // the temporary name while the file has one
+  QByteArray taken_; // what a swap took out of the target's name
   const TempNameFunc *nextName_ = nullptr;
   TempNameLedger *ledger_ = nullptr;
 };
