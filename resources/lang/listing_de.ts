@@ -164,6 +164,11 @@
         <translation>Auf dem Laufwerk von %s kann kein Papierkorb verwendet werden (ein tmpfs oder ein Systemlaufwerk): ein Verschieben legt die Dateien, die es dort wegnimmt oder ersetzt, in den Papierkorb und löscht sie nie, daher bleiben sie, wo sie sind</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>NoTrashForDelete</comment>
+        <translation>Auf dem Laufwerk von %s kann kein Papierkorb verwendet werden (ein tmpfs oder ein Systemlaufwerk): die Dateien, die dieser Lauf dort löscht, kommen nur in den Papierkorb und werden nie endgültig gelöscht, daher bleiben sie, wo sie sind; schalten Sie &quot;Gelöschte Dateien in den Papierkorb verschieben&quot; in den Optionen aus, um sie zu löschen</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

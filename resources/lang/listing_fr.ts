@@ -164,6 +164,11 @@
         <translation>Aucune corbeille ne peut être utilisée sur le lecteur de %s (un tmpfs ou un lecteur système) : un déplacement envoie à la corbeille les fichiers qu&apos;il y retire ou remplace et ne les supprime jamais, ils restent donc où ils sont</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>NoTrashForDelete</comment>
+        <translation>Aucune corbeille ne peut être utilisée sur le lecteur de %s (un tmpfs ou un lecteur système) : les fichiers que cette exécution y supprime ne vont qu&apos;à la corbeille et ne sont jamais supprimés définitivement, ils restent donc où ils sont ; désactivez &quot;Déplacer les fichiers supprimés dans la corbeille&quot; dans les options pour les supprimer</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

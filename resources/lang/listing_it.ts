@@ -164,6 +164,11 @@
         <translation>Sull&apos;unità di %s non si può usare alcun cestino (un tmpfs o un&apos;unità di sistema): uno spostamento manda nel cestino i file che vi toglie o sostituisce e non li elimina mai, quindi restano dove sono</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>NoTrashForDelete</comment>
+        <translation>Sull&apos;unità di %s non si può usare alcun cestino (un tmpfs o un&apos;unità di sistema): i file che questa esecuzione vi elimina vanno solo nel cestino e non vengono mai eliminati definitivamente, quindi restano dove sono; disattivare &quot;Sposta i file eliminati nel cestino&quot; nelle opzioni per eliminarli</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

@@ -164,6 +164,11 @@
         <translation>Pe unitatea lui %s nu se poate folosi niciun coș de gunoi (un tmpfs sau o unitate de sistem): o mutare trimite la coșul de gunoi fișierele pe care le ia sau le înlocuiește acolo și nu le șterge niciodată, așa că ele rămân unde sunt</translation>
     </message>
     <message>
+        <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>NoTrashForDelete</comment>
+        <translation>Pe unitatea lui %s nu se poate folosi niciun coș de gunoi (un tmpfs sau o unitate de sistem): fișierele pe care această rulare le șterge acolo merg doar la coșul de gunoi și nu sunt șterse niciodată definitiv, așa că ele rămân unde sunt; dezactivați &quot;Mută fișierele șterse în coșul de gunoi&quot; în opțiuni pentru a le șterge</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

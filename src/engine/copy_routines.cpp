@@ -129,20 +129,26 @@ bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
 }
 
-// A move's trash was refused because the drive has none (a tmpfs, a system
-// drive): beside each file's own line, the run says why once per side.
-void SayWhyNoTrash(TRunSession &Session, bool SourceSide) {
+// A trash was refused because the drive has none (a tmpfs, a system drive):
+// beside each file's own line, the run says why once per side and kind.
+void SayWhyNoTrashOnce(TRunSession &Session, bool SourceSide, bool Deleting) {
   const int code = platform::LastError();
-  if (code != EOPNOTSUPP || Session.NoTrashTold[SourceSide ? 0 : 1].exchange(true))
+  if (code != EOPNOTSUPP ||
+      Session.NoTrashTold[Deleting ? 1 : 0][SourceSide ? 0 : 1].exchange(true))
     return;
   const TProfileData &profile = Session.Profile();
   const QString root =
       RemoveLongPathPrefix(SourceSide ? profile.SourceDirectory() : profile.DestinationDirectory());
-  TLogFunctions::AddProfileLogLine(
-      TLogFunctions::AdviceTag() + QLatin1Char(' ') +
-          FormatText(ListingStrings()->NoTrashForMove, {HtmlEscape(WithoutTrailingSlash(root))}),
-      lkAdvice, Session);
+  const QString &text =
+      Deleting ? ListingStrings()->NoTrashForDelete : ListingStrings()->NoTrashForMove;
+  TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+                                       FormatText(text, {HtmlEscape(WithoutTrailingSlash(root))}),
+                                   lkAdvice, Session);
   platform::SetLastError(code);
+}
+
+void SayWhyNoTrash(TRunSession &Session, bool SourceSide) {
+  SayWhyNoTrashOnce(Session, SourceSide, false);
 }
 
 } // namespace
@@ -217,6 +223,13 @@ void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProces
     v.SetCurrentItemGlobal(List.Items(Index));
   if (PostToTimer && !v.bIsCompressMode.load() && CopyCoreHooks().CurrentItemChanged)
     CopyCoreHooks().CurrentItemChanged();
+}
+
+void TCopyProcessUtilsCore::SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path) {
+  const QString source =
+      WithoutTrailingSlash(RemoveLongPathPrefix(Session.Profile().SourceDirectory()));
+  const bool sourceSide = Path == source || Path.startsWith(source + QLatin1Char('/'));
+  SayWhyNoTrashOnce(Session, sourceSide, true);
 }
 
 bool TCopyProcessUtilsCore::DeleteCounted(TRunSession &Session, const TRunPlace &Place,

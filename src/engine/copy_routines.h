@@ -70,6 +70,10 @@ public:
   // failure the last error is set (ENOENT when it is gone already).
   static bool DeleteCounted(TRunSession &Session, const TRunPlace &Place, bool ToRecycleBin,
                             bool FolderOnly = false);
+  // After a delete to the trash failed for Path: where the drive has no
+  // trash (the last error EOPNOTSUPP), the run says once per side why its
+  // files stay and which option deletes them.
+  static void SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path);
   // Session's folders take the roots of its run: the destination and the
   // source, whose folders mirror each other (a copy-back writes into the
   // source), and the version folder, with what the run's listings saw of

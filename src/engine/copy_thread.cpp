@@ -560,6 +560,8 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
       const std::lock_guard<std::mutex> lock(FFoldersLock);
       FDeleteEmptyFolders << path;
     } else if (WriteErrors && !FSession.StopRequested()) {
+      if (toBin)
+        TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path);
       ErrorLine(FSession, texts->DirectoryNotDeleted, path);
     }
     return;
@@ -570,7 +572,9 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
   } else if (!FSession.StopRequested()) {
     // A refused trash is never turned into a permanent delete; the user
-    // learns that the file is still there.
+    // learns that the file is still there, and once why.
+    if (toBin)
+      TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path);
     ErrorLine(FSession, texts->FileNotDeleted, path);
   }
 }

@@ -180,9 +180,10 @@ public:
   // Folders (relative, raw) whose destination times differ from the
   // source's: set again at the end of the copy.
   std::vector<QByteArray> FolderTimesToFix;
-  // A move found no trash on the drive of its source ([0]) or of its
-  // destination ([1]) and said why in the log: once per side and run.
-  std::atomic<bool> NoTrashTold[2] = {false, false};
+  // A move ([0]) or a delete ([1]) found no trash on the drive of its
+  // source ([.][0]) or of its destination ([.][1]) and said why in the log:
+  // once per kind, side and run.
+  std::atomic<bool> NoTrashTold[2][2] = {{false, false}, {false, false}};
   // The record of the temporary names the run makes (see run_temp_names.h);
   // none in a dry run, in read-only mode or for a profile without a meta
   // folder.

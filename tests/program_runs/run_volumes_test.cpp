@@ -407,4 +407,35 @@ TEST_F(VolumesTest, AMoveFromADriveWithoutATrashSaysOnceWhyItsSourcesStay) {
   EXPECT_EQ(LastSummary(block).Notes, 1) << Problems(block);
 }
 
+// An exact copy into a tmpfs with files to delete there, while deleted
+// files go to the trash: nothing is deleted for good, each file is named as
+// not deleted, and the run says once why and which option deletes them.
+TEST_F(VolumesTest, ADeleteOnADriveWithoutATrashSaysOnceWhyItsFilesStay) {
+  testsupport::TmpfsFolder tmpfs;
+  QString why;
+  if (!tmpfs.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
+  const QString dst = tmpfs.Path() + "/dst";
+  File("src/keep.txt", "keep");
+  for (const char *name : {"old1.txt", "old2.txt", "sub/old3.txt"})
+    ASSERT_TRUE(WriteBytes(dst + "/" + name, name));
+  AddRow("Exact", Path("src"), dst, "_ExactCopy", 1);
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  const QString block = BlockOf(RunLog(), "Exact");
+  EXPECT_EQ(ReadText(dst + "/keep.txt"), "keep");
+  for (const char *name : {"old1.txt", "old2.txt", "sub/old3.txt"}) {
+    EXPECT_EQ(ReadText(dst + "/" + name), name);
+    EXPECT_TRUE(block.contains("Could not delete file: " + dst + "/" + name)) << Problems(block);
+  }
+  EXPECT_EQ(block.count("No trash can be used on the drive of " + dst +
+                        " (a tmpfs or a system drive): the files this run deletes there go to "
+                        "the trash only and are never deleted for good, so they stay where they "
+                        "are; turn off \"Move deleted files to the trash\" in the options to "
+                        "delete them"),
+            1)
+      << Problems(block);
+  EXPECT_EQ(LastSummary(block).Errors, 3) << Problems(block);
+}
+
 } // namespace
