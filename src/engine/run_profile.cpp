@@ -108,6 +108,10 @@ void TProfileRun::Abort(const QString &Message) {
   End();
 }
 
+void TProfileRun::SetRunOptions(const TRunOptions &Options) {
+  FSession->SetRunOptions(Options);
+}
+
 void TProfileRun::Start() {
   Guarded([this] { StartSteps(); });
 }

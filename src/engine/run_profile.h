@@ -16,6 +16,7 @@
 
 #include "engine/memory_guard.h"
 #include "engine/run_notifications.h"
+#include "engine/run_options.h"
 #include "engine/run_records.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
@@ -112,6 +113,9 @@ public:
               QObject *Parent = nullptr);
   ~TProfileRun() override;
 
+  // The options of the request that asked for the run, on its copy of the
+  // profile only; before Start.
+  void SetRunOptions(const TRunOptions &Options);
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
   // The run was stopped: the question it waits on (before the run, or the

@@ -23,6 +23,7 @@
 
 #include "engine/run_folders.h"
 #include "engine/run_notifications.h"
+#include "engine/run_options.h"
 #include "engine/run_records.h"
 #include "shared/main_flags.h"
 
@@ -31,6 +32,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class TCopyProcessVars;
 class TProfileData;
@@ -90,6 +92,10 @@ public:
   TProfileData &LiveProfile() const { return FLive; }
   // The run's own copy: every step of the run reads it.
   TProfileData &Profile() const { return *FProfile; }
+  // The options of the request that asked for this run, on the run's copy
+  // only (a run no request asked for has none).
+  void SetRunOptions(const TRunOptions &Options);
+  const std::optional<TRunOptions> &RunOptions() const { return FRunOptions; }
 
   // The error of the first failing check (any thread: a copy thread's stop
   // with an error sets it).
@@ -188,6 +194,7 @@ public:
 private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
+  std::optional<TRunOptions> FRunOptions;
   std::unique_ptr<TCopyProcessVars> FProgress;
   std::unique_ptr<TRunFolders> FFolders;
   std::unique_ptr<TRunStatistics> FStatistics;

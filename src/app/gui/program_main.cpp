@@ -309,6 +309,10 @@ int ProgramMain(const QStringList &Parameters) {
     // A signal that came during the start closes the program once its loop
     // runs.
     DeliverTerminationSignals(&window);
+    // The watches run nothing until the start's own command line is taken
+    // (below): a profile it names runs for it, with its options, and a
+    // profile the file left due from before is pushed away first.
+    window.Watches().HeldForStart = true;
     StartUpPhase = false;
     // Handed-over texts, in the order they came, taken one at a time: those
     // behind the one being carried out still wait with the server, so an
@@ -335,8 +339,11 @@ int ProgramMain(const QStringList &Parameters) {
       if (!restarting && !Parameters.isEmpty())
         window.ProcessStartUpParameters(Parameters);
       // Profiles marked to run at the start become due; those the command
-      // line made due keep their time.
-      window.RunOnStartEnd().RunAtStart();
+      // line asked for run for it.
+      window.RunOnStartEnd().RunAtStart([&window](const TProfileData &Profile) {
+        return window.RunRequests.Waits(Profile.GUID);
+      });
+      window.Watches().HeldForStart = false;
       ready = true;
       takeTexts();
     });
