@@ -15,13 +15,17 @@
 #include "support/wait_for.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +62,138 @@ bool DroppedByInstance(int Fd) {
   char byte = 0;
   return ::read(Fd, &byte, 1) <= 0;
 }
+
+// Stands between the second starts and the instance: the instance's socket
+// is moved aside and the proxy listens in its place, handing each frame on
+// and each answer back. It loses the answer to the first command text it
+// hands on (the connection is cut at that moment, as a start under load
+// sees it), and holds every later connection until the test lets it go.
+class THandOverProxy {
+public:
+  THandOverProxy() = default;
+  THandOverProxy(const THandOverProxy &) = delete;
+  THandOverProxy &operator=(const THandOverProxy &) = delete;
+  ~THandOverProxy() {
+    if (thread_.joinable()) {
+      Signal(stop_);
+      thread_.join();
+    }
+    for (const int fd : {listen_, stop_, release_})
+      if (fd >= 0)
+        ::close(fd);
+  }
+
+  bool Start(const QString &Socket) {
+    const QByteArray path = QFile::encodeName(Socket);
+    instance_ = path + ".instance";
+    if (::rename(path.constData(), instance_.constData()) != 0)
+      return false;
+    listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    stop_ = ::eventfd(0, EFD_CLOEXEC);
+    release_ = ::eventfd(0, EFD_CLOEXEC);
+    const sockaddr_un address = Address(path);
+    if (listen_ < 0 || stop_ < 0 || release_ < 0 ||
+        ::bind(listen_, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 ||
+        ::listen(listen_, 16) != 0)
+      return false;
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+  }
+  // The connections held so far go on, and every later one.
+  void Release() { Signal(release_); }
+  // The command texts handed on, and the answers lost.
+  int Commands() const { return commands_.load(); }
+  int Lost() const { return lost_.load(); }
+
+private:
+  static sockaddr_un Address(const QByteArray &Path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, Path.constData(),
+                std::min<size_t>(Path.size(), sizeof(address.sun_path) - 1));
+    return address;
+  }
+  static void Signal(int Fd) {
+    const quint64 one = 1;
+    [[maybe_unused]] const auto written = ::write(Fd, &one, sizeof one);
+  }
+  // Waits until Fd can be read, or the proxy stops (false).
+  bool WaitFor(int Fd) const {
+    for (;;) {
+      pollfd fds[2] = {{Fd, POLLIN, 0}, {stop_, POLLIN, 0}};
+      if (::poll(fds, 2, testsupport::kWaitLimitMs) <= 0)
+        return false;
+      if (fds[1].revents)
+        return false;
+      if (fds[0].revents)
+        return true;
+    }
+  }
+  void Serve() {
+    for (int connection = 1; WaitFor(listen_); ++connection) {
+      const int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0)
+        continue;
+      if (connection == 1 || WaitFor(release_))
+        Relay(client, connection == 1);
+      ::close(client);
+    }
+  }
+  // Hands each whole frame of Client on to the instance and its one-byte
+  // answer back, until Client ends.
+  void Relay(int Client, bool LoseCommandAnswer) {
+    const int instance = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = Address(instance_);
+    if (instance < 0 ||
+        ::connect(instance, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+      if (instance >= 0)
+        ::close(instance);
+      return;
+    }
+    QByteArray buffer;
+    char chunk[4096];
+    while (WaitFor(Client)) {
+      const ssize_t n = ::read(Client, chunk, sizeof chunk);
+      if (n <= 0)
+        break;
+      buffer.append(chunk, n);
+      while (buffer.size() >= 8) {
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 4);
+        if (quint32(buffer.size()) < 8 + length)
+          break;
+        const QByteArray frame = buffer.left(8 + qsizetype(length));
+        buffer.remove(0, frame.size());
+        char answer = 0;
+        if (::send(instance, frame.constData(), frame.size(), MSG_NOSIGNAL) != frame.size() ||
+            !WaitFor(instance) || ::read(instance, &answer, 1) != 1) {
+          ::close(instance);
+          return;
+        }
+        const bool command = frame.contains("runprofile");
+        if (command)
+          ++commands_;
+        if (command && LoseCommandAnswer) {
+          ++lost_;
+          ::close(instance);
+          return;
+        }
+        if (::send(Client, &answer, 1, MSG_NOSIGNAL) != 1) {
+          ::close(instance);
+          return;
+        }
+      }
+    }
+    ::close(instance);
+  }
+
+  QByteArray instance_;
+  int listen_ = -1;
+  int stop_ = -1;
+  int release_ = -1;
+  std::atomic<int> commands_{0};
+  std::atomic<int> lost_{0};
+  std::thread thread_;
+};
 
 class HandOverTest : public ProgramTest {
 protected:
@@ -170,6 +306,44 @@ TEST_F(HandOverTest, RunRequestsTakenBeforeAnExitRunBeforeTheInstanceEnds) {
       EXPECT_EQ(ReadText(Path(QStringLiteral("to%1/file.txt").arg(name))), asked ? "data" : "");
     }
   }
+}
+
+// A second start whose hand-over lost its answer (the connection was cut
+// once the instance had taken the command) tries again, and the instance
+// knows the command by the start that sent it: the profile runs once,
+// also when the repeat comes after that run has ended.
+TEST_F(HandOverTest, AHandOverRepeatedAfterALostAnswerRunsItsProfileOnce) {
+  const QString source = Path("source/");
+  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
+  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Once]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E021}"
+                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
+                                           "copymode=_SimpleCopy\r\n")
+                                .arg(source, Path("destination/"))));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  THandOverProxy proxy;
+  ASSERT_TRUE(proxy.Start(SocketPath()));
+
+  QProcess second;
+  const TEndsInOrder secondGuard{second};
+  Prepare(second, KOVRA_MAIN_PROGRAM, {"-runprofile", "Once", "-nopreview"}, Environment());
+  second.start();
+  // The first hand-over was taken and its profile ran; only then does the
+  // start's repeat reach the instance.
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Once\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(proxy.Lost(), 1);
+  proxy.Release();
+  ASSERT_TRUE(second.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(proxy.Commands(), 2) << "the start tried again";
+
+  ExitInstance(first);
+  const QString log = ReadText(SystemLog());
+  EXPECT_EQ(log.count("Profile run \"Once\" started"), 1) << log.toStdString();
+  EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
 }
 
 TEST_F(HandOverTest, SilentConnectionsGiveTheirPlacesBackToLaterHandOvers) {

@@ -129,8 +129,11 @@ int HandOverFailed(const QString &Text = QString()) {
 // when one answered, nothing when none listens or the one that did has
 // ended meanwhile (its lock then goes, and this start tries again).
 std::optional<int> HandOver(const QStringList &Parameters) {
+  // One identity for this start's command on each of its tries: an instance
+  // that took it on a try whose answer was lost does not carry it out again.
+  static const QString requestId = NewHandOverRequestId();
   qint64 instance = -1;
-  switch (HandOverToRunningInstance(Parameters, !RunsWithoutDisplay(), &instance)) {
+  switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance)) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
