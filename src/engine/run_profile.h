@@ -158,6 +158,10 @@ private:
   static QString RedTag();
   void Debug(const QString &Text) const;
   void DebugFinal(const QString &Text) const;
+  // What the run shows and asks, by its copy of the profile.
+  void TakeRunChoices();
+  // The run's paths on its copy, and their first checks.
+  void SetRunPaths();
   void CheckPathObligations();
   // Asks the question before the run when the profile wants it; the run
   // goes on in ChecksAfterConfirmation, at once or with the answer.
@@ -239,6 +243,9 @@ private:
   qint64 FQueueErrorsAtStart = 0;
   bool FSnapshotOpen = false;
   bool FStateSaved = false;
+  // The line that the versions are off for the backup folder's drive name
+  // was written (the checks run again after the question).
+  bool FVersionsOffNoted = false;
   bool FUserCancelled = false;
   bool FThreadRefused = false;
   bool FFinished = false;

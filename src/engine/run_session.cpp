@@ -35,6 +35,12 @@ void TRunSession::SetRunOptions(const TRunOptions &Options) {
   ApplyRunOptions(Options, *FProfile);
 }
 
+void TRunSession::RetakeProfile() {
+  FProfile->RetakeForRun(FLive);
+  if (FRunOptions)
+    ApplyRunOptions(*FRunOptions, *FProfile);
+}
+
 void TRunSession::SetError(TProcessPreparingError Value) {
   FError.store(Value);
   TLogsDebug::WriteDebugLog(

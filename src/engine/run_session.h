@@ -96,6 +96,11 @@ public:
   // only (a run no request asked for has none).
   void SetRunOptions(const TRunOptions &Options);
   const std::optional<TRunOptions> &RunOptions() const { return FRunOptions; }
+  // The copy takes the list's profile again, in place, with the request's
+  // options: a run that waited for the user's answer runs the profile as
+  // the user saved it meanwhile. Main thread only, while no worker reads
+  // the copy.
+  void RetakeProfile();
 
   // The error of the first failing check (any thread: a copy thread's stop
   // with an error sets it).

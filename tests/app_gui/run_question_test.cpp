@@ -5,7 +5,8 @@
 // focus from it, nothing is copied before it is answered or its countdown
 // has ended, No (Escape) leaves the destination as it was, Yes and the
 // countdown's end run the profile, the status bar says the run waits for an
-// answer, and a stop takes the question back.
+// answer, and a stop takes the question back. Yes runs the profile as the
+// user saved it while the question waited.
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_controls.h"
@@ -16,6 +17,7 @@
 #include "app/profile_list_rules.h"
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
+#include "editor/profile_settings_wizard.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/startup_state.h"
@@ -35,7 +37,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -498,4 +502,67 @@ TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {
   Click(question->Button(mbNo));
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt")));
+}
+
+namespace {
+
+// The profile's blocks of every run log, as plain text, and the system log.
+QString RunLogText() {
+  QString text;
+  const QString folder = StartUpState().SettingsFolder + "logs/";
+  for (const QString &name : QDir(folder).entryList({"log-*.log"}, QDir::Files)) {
+    QFile file(folder + name);
+    if (file.open(QIODevice::ReadOnly))
+      text += QString::fromUtf8(file.readAll());
+  }
+  text.remove(QRegularExpression("<[^>]*>"));
+  text.replace("&nbsp;", " ");
+  return text;
+}
+QString SystemLogText() {
+  QFile file(StartUpState().SettingsFolder + "logs/system/system.log");
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The user opened the profile's editor before its run came due, and saves
+// a new destination while the run's question waits over the editor: Yes
+// runs the profile as it was saved then. The files go to the new
+// destination; the old one keeps what the user had there and gets nothing.
+TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
+  WriteSource("mine.txt", "dst");
+  Start();
+  window_->Profiles().View()->SelectProfiles({ProfileList().FindProfile("Ask")});
+  bool saved = false;
+  TFormMessageDialogTemplate *question = nullptr;
+  testsupport::TModalWindows editing([&](QWidget &Window) {
+    auto *editor = qobject_cast<TFormProfileSettings *>(&Window);
+    if (!editor)
+      return false;
+    ComeDue();
+    question = ShownQuestion("Ask");
+    EXPECT_NE(question, nullptr);
+    EXPECT_FALSE(Copied("a.txt"));
+    editor->findChild<QLineEdit *>("Edit3")->setText(Path("dst-NEW/"));
+    editor->findChild<QPushButton *>("Button10")->click();
+    saved = !editor->isVisible();
+    if (!saved)
+      editor->close();
+    return true;
+  });
+  window_->findChild<QAction *>("Properties1")->trigger();
+  editing.Stop();
+  ASSERT_TRUE(saved) << "the editor saved and closed";
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(QuestionOpen()) << "the run still asks";
+  QFile stored(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(Path("dst-NEW/")));
+  EXPECT_EQ(ProfileList().FindProfile("Ask")->DestinationDirectory_RAW(), Path("dst-NEW/"));
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
+  EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.txt"});
 }
