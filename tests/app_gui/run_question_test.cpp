@@ -6,7 +6,8 @@
 // has ended, No (Escape) leaves the destination as it was, Yes and the
 // countdown's end run the profile, the status bar says the run waits for an
 // answer, and a stop takes the question back. Yes runs the profile as the
-// user saved it while the question waited.
+// user saved it while the question waited; a profile binned meanwhile leaves
+// the queue quietly; Cancel on the count question counts its one error.
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_controls.h"
@@ -565,4 +566,85 @@ TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
   EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.txt"});
+}
+
+// A profile queued behind one whose question is open is moved to the
+// recycle bin meanwhile: it leaves the queue as a deactivated one does,
+// quietly. No block of the run log names it, nothing counts an error for
+// it, and the system log has no end of a run it never started.
+TEST_F(RunQuestionTest, AQueuedProfileBinnedUnderAnotherOnesQuestionLeavesTheQueueQuietly) {
+  ProfileListOptions.FRecycleBinEnabled = true;
+  WriteSource("d.txt", "docs");
+  AddProfile(QStringLiteral("[Docs2]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E815}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=0\r\n")
+                 .arg(Path("docs"), Path("docs-dst")));
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  TProfileData *docs = ProfileList().FindProfile("Docs2");
+  ASSERT_NE(docs, nullptr);
+  ASSERT_TRUE(window_->RunQueue().profileIsQueued(docs)) << "Docs2 waits behind Ask";
+  const QString guid = docs->GUID;
+
+  window_->Profiles().View()->SelectProfiles({docs});
+  testsupport::TWhenModal<TFormMessageDialogTemplate> binning(
+      [](TFormMessageDialogTemplate &Remove) { Remove.Button(mbYes)->click(); });
+  window_->Profiles().DeleteSelected();
+  EXPECT_EQ(binning.Seen(), 1);
+  EXPECT_TRUE(docs->RecycleBin());
+  EXPECT_FALSE(window_->RunQueue().profileIsQueued(docs));
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_FALSE(QFile::exists(Path("docs-dst/d.txt")));
+  const QString log = RunLogText();
+  EXPECT_FALSE(log.contains(guid)) << log.toStdString();
+  EXPECT_FALSE(log.contains("Docs2")) << log.toStdString();
+  EXPECT_FALSE(log.contains("can not be executed")) << log.toStdString();
+  const QString system = SystemLogText();
+  EXPECT_EQ(system.count(QRegularExpression("Profile run \"[^\"]*\" finished")),
+            system.count(QRegularExpression("Profile run \"[^\"]*\" started")))
+      << system.toStdString();
+  EXPECT_FALSE(system.contains(guid)) << system.toStdString();
+}
+
+// Cancel on the question before the preview of more than 10,000 entries
+// ends the run with one error: its one line, and the block's summary and
+// the run's end in the system log agree with it.
+TEST_F(RunQuestionTest, CancelOnTheFileCountQuestionCountsOneErrorAndEndsTheRunInTheSystemLog) {
+  ASSERT_TRUE(QFile::remove(StartUpState().SettingsFolder + "profiles.dat"));
+  ASSERT_TRUE(QDir().mkpath(Path("many")));
+  for (int i = 0; i <= 10000; ++i) {
+    QFile file(Path(QStringLiteral("many/f%1").arg(i)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  AddProfile(QStringLiteral("[Many]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E814}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=1\r\n")
+                 .arg(Path("many"), Path("many-dst")));
+  GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *count = Shown(QStringLiteral("Warning!"));
+  ASSERT_NE(count, nullptr);
+  Click(count->Button(mbCancel));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QFile::exists(Path("many-dst/f0")));
+
+  const QString log = RunLogText();
+  EXPECT_EQ(log.count("[Error]"), 1) << log.toStdString();
+  static const QRegularExpression summary(": ([0-9.,]+), [^:\r\n]*: (\\d+), [^:\r\n]*: (\\d+)");
+  QRegularExpressionMatch last;
+  for (auto it = summary.globalMatch(log); it.hasNext();)
+    last = it.next();
+  ASSERT_TRUE(last.hasMatch()) << log.toStdString();
+  EXPECT_EQ(last.captured(2), "1") << log.toStdString();
+  const QString system = SystemLogText();
+  EXPECT_EQ(system.count("Profile run \"Many\" started"), 1) << system.toStdString();
+  EXPECT_EQ(system.count("Profile run \"Many\" cancelled"), 1) << system.toStdString();
 }
