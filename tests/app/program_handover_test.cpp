@@ -209,6 +209,18 @@ protected:
     return testsupport::WaitForFileWhileRunning(Socket, pid) &&
            testsupport::WaitForFileWhileRunning(SystemLog(), pid);
   }
+  // A profile Name copying source/file.txt into destination/ (Number makes
+  // its GUID).
+  bool WriteCopyProfile(const QString &Name, int Number) {
+    const QString source = Path("source/");
+    return WriteBytes(source + "file.txt", "data") &&
+           WriteProfiles(QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
+                                        "sourcedir=%3\r\ndestinationdir=%4\r\n"
+                                        "copymode=_SimpleCopy\r\n")
+                             .arg(Name)
+                             .arg(Number, 3, 10, QLatin1Char('0'))
+                             .arg(source, Path("destination/")));
+  }
   // Waits for the instance's end; true when it ended by itself.
   bool WaitForEnd(QProcess &Instance) {
     if (Instance.waitForFinished(180000))
@@ -243,12 +255,7 @@ TEST_F(HandOverTest, AHandedOverExitClosesAnInstanceWithScheduledProfilesTryAfte
 }
 
 TEST_F(HandOverTest, ARunHandedOverWhileTheInstanceStartsIsTakenAndRun) {
-  const QString source = Path("source/");
-  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
-  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Early]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E011}"
-                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
-                                           "copymode=_SimpleCopy\r\n")
-                                .arg(source, Path("destination/"))));
+  ASSERT_TRUE(WriteCopyProfile("Early", 11));
   for (int attempt = 1; attempt <= 3; ++attempt) {
     SCOPED_TRACE(attempt);
     QFile::remove(Path("destination/file.txt"));
@@ -313,12 +320,7 @@ TEST_F(HandOverTest, RunRequestsTakenBeforeAnExitRunBeforeTheInstanceEnds) {
 // knows the command by the start that sent it: the profile runs once,
 // also when the repeat comes after that run has ended.
 TEST_F(HandOverTest, AHandOverRepeatedAfterALostAnswerRunsItsProfileOnce) {
-  const QString source = Path("source/");
-  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
-  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Once]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E021}"
-                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
-                                           "copymode=_SimpleCopy\r\n")
-                                .arg(source, Path("destination/"))));
+  ASSERT_TRUE(WriteCopyProfile("Once", 21));
   QProcess first;
   const TEndsInOrder guard{first};
   ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));

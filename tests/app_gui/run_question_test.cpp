@@ -8,10 +8,7 @@
 // answer, and a stop takes the question back. Yes runs the profile as the
 // user saved it while the question waited; a profile binned meanwhile leaves
 // the queue quietly; Cancel on the count question counts its one error.
-#include "app/gui/main_services.h"
-#include "app/gui/main_window.h"
 #include "app/gui/main_window_controls.h"
-#include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/profile_delete.h"
 #include "app/profile_groups.h"
@@ -19,6 +16,7 @@
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "editor/profile_settings_wizard.h"
+#include "main_program_fixture.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/startup_state.h"
@@ -54,33 +52,16 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Do you really want to run the following profile?");
 
-class RunQuestionTest : public ::testing::Test {
+class RunQuestionTest : public TMainProgramFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    testsupport::IsolatedTrashHome();
-    state_.emplace(Path("settings/"), dir_.path() + "/");
-    ProgramOptions.FMsgBoxShowCountdown = false;
-    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
+    TMainProgramFixture::SetUp();
     WriteSource("a.txt");
     AddProfile(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n") +
                AsksEveryMinute("src", "dst"));
     AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
   }
-  void TearDown() override {
-    services_.reset();
-    window_.reset();
-    DestroyProfileLists();
-    state_.reset();
-  }
 
-  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
-  void WriteSource(const QString &Name, const QString &Folder = "src") {
-    ASSERT_TRUE(QDir().mkpath(Path(Folder)));
-    QFile file(Path(Folder + "/" + Name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("data");
-  }
   // Every minute, asking first, without a preview: after Yes it copies.
   QString AsksEveryMinute(const QString &Source, const QString &Destination) const {
     return QStringLiteral("sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
@@ -88,19 +69,11 @@ protected:
                           "askmebeforerunning=1\r\nshowpreview=0\r\n")
         .arg(Path(Source), Path(Destination));
   }
-  static void AddProfile(const QString &Section) {
-    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
-    ASSERT_TRUE(profiles.open(QIODevice::Append));
-    profiles.write(Section.toUtf8());
-  }
   bool Copied(const QString &Name) const { return QFile::exists(Path("dst/" + Name)); }
 
   // The window, its services and the profiles as the program starts them.
   void Start() {
-    window_.emplace();
-    services_.emplace(*window_);
-    TProfileUtilsLoad::LoadAllProfiles();
-    window_->Profiles().ProfileListChanged();
+    StartProgram();
     ASSERT_EQ(window_->Watches().Count(), ProfileList().Count());
     window_->show();
     ASSERT_TRUE(testsupport::WaitForExposed(*window_));
@@ -159,13 +132,6 @@ protected:
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, Key);
   }
-
-  QTemporaryDir dir_;
-  QDateTime now_{QDate(2024, 3, 5), QTime(23, 30)};
-  const testsupport::TSwitchScope<Clock::SetNowSource> clock_{[this] { return now_; }};
-  std::optional<testsupport::TProgramStateScope> state_;
-  std::optional<TKovraMainForm> window_;
-  std::optional<TMainProgramServices> services_;
 };
 
 } // namespace
@@ -520,10 +486,6 @@ QString RunLogText() {
   text.replace("&nbsp;", " ");
   return text;
 }
-QString SystemLogText() {
-  QFile file(StartUpState().SettingsFolder + "logs/system/system.log");
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -605,7 +567,7 @@ TEST_F(RunQuestionTest, AQueuedProfileBinnedUnderAnotherOnesQuestionLeavesTheQue
   EXPECT_FALSE(log.contains(guid)) << log.toStdString();
   EXPECT_FALSE(log.contains("Docs2")) << log.toStdString();
   EXPECT_FALSE(log.contains("can not be executed")) << log.toStdString();
-  const QString system = SystemLogText();
+  const QString system = SystemLog();
   EXPECT_EQ(system.count(QRegularExpression("Profile run \"[^\"]*\" finished")),
             system.count(QRegularExpression("Profile run \"[^\"]*\" started")))
       << system.toStdString();
@@ -644,7 +606,7 @@ TEST_F(RunQuestionTest, CancelOnTheFileCountQuestionCountsOneErrorAndEndsTheRunI
     last = it.next();
   ASSERT_TRUE(last.hasMatch()) << log.toStdString();
   EXPECT_EQ(last.captured(2), "1") << log.toStdString();
-  const QString system = SystemLogText();
+  const QString system = SystemLog();
   EXPECT_EQ(system.count("Profile run \"Many\" started"), 1) << system.toStdString();
   EXPECT_EQ(system.count("Profile run \"Many\" cancelled"), 1) << system.toStdString();
 }

@@ -4,87 +4,29 @@
 // check comes first after a busy moment; and each run gets the options of
 // the request that asked for it: a run the schedule started meanwhile
 // neither takes them nor clears them.
-#include "app/gui/main_services.h"
-#include "app/gui/main_window.h"
-#include "app/gui/main_window_profiles.h"
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "editor/preview_window.h"
-#include "shared/clock.h"
-#include "shared/startup_state.h"
-#include "store/option_records.h"
-#include "store/profile_file.h"
-#include "store/profile_list.h"
+#include "main_program_fixture.h"
 #include "support/modal_windows.h"
-#include "support/program_state.h"
-#include "support/test_scopes.h"
-#include "support/trash_home.h"
 #include "support/wait_for.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
-class RunRequestsWindowTest : public ::testing::Test {
+class RunRequestsWindowTest : public TMainProgramFixture {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    testsupport::IsolatedTrashHome();
-    state_.emplace(Path("settings/"), dir_.path() + "/");
-    ProgramOptions.FMsgBoxShowCountdown = false;
-    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
-  }
-  void TearDown() override {
-    services_.reset();
-    window_.reset();
-    DestroyProfileLists();
-    state_.reset();
-  }
-
-  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
-  void WriteSource(const QString &Name) {
-    ASSERT_TRUE(QDir().mkpath(Path("src")));
-    QFile file(Path("src/" + Name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("data");
-  }
   // "Docs" copies src to dst and shows its preview; Interval: the mode's
   // lines ("" for a manual profile).
   void WriteProfile(const QString &Interval = QString()) {
-    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
-    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
-    profiles.write(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E821}\r\n"
-                                  "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
-                                  "askmebeforerunning=0\r\nshowpreview=1\r\n%3")
-                       .arg(Path("src"), Path("dst"), Interval)
-                       .toUtf8());
-  }
-  void Start() {
-    window_.emplace();
-    services_.emplace(*window_);
-    TProfileUtilsLoad::LoadAllProfiles();
-    window_->Profiles().ProfileListChanged();
+    AddProfile(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E821}\r\n"
+                              "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                              "askmebeforerunning=0\r\nshowpreview=1\r\n%3")
+                   .arg(Path("src"), Path("dst"), Interval));
   }
   bool WaitForRequestsDone() {
     return testsupport::WaitUntil(
         [this] { return !window_->RunRequests.Waiting() && window_->RunQueue().QueueIdle(); });
   }
-  QString SystemLog() const {
-    QFile file(StartUpState().SettingsFolder + "logs/system/system.log");
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }
-
-  QTemporaryDir dir_;
-  QDateTime now_{QDate(2024, 3, 5), QTime(23, 30)};
-  const testsupport::TSwitchScope<Clock::SetNowSource> clock_{[this] { return now_; }};
-  std::optional<testsupport::TProgramStateScope> state_;
-  std::optional<TKovraMainForm> window_;
-  std::optional<TMainProgramServices> services_;
 };
 
 } // namespace
@@ -95,7 +37,7 @@ protected:
 TEST_F(RunRequestsWindowTest, ARequestDueWhileTheProgramWasBusyRunsOnce) {
   WriteSource("a.txt");
   WriteProfile();
-  Start();
+  StartProgram();
   int previews = 0;
   testsupport::TModalWindows previewing([&previews](QWidget &Window) {
     if (!qobject_cast<TFormProfilePreview *>(&Window))
@@ -122,7 +64,7 @@ TEST_F(RunRequestsWindowTest, ARequestDueWhileTheProgramWasBusyRunsOnce) {
 TEST_F(RunRequestsWindowTest, EachRunGetsTheOptionsOfTheRequestThatAskedForIt) {
   WriteSource("a.txt");
   WriteProfile("intervalmode=imEveryMinutes\r\ninterval=1\r\n");
-  Start();
+  StartProgram();
   int previews = 0;
   testsupport::TModalWindows previewing([&](QWidget &Window) {
     if (!qobject_cast<TFormProfilePreview *>(&Window))
