@@ -102,9 +102,9 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
     // with that one, once (with its own options), and says so.
     if (FWaiting.contains(Profile->GUID))
       Refuse(GlobalVars::SysLogCommandLineProfileAlreadyWaiting, Profile->ProfileName());
-    // Due a few seconds on, as the schedule's short-term due time is; kept
-    // here and never as the profile's next run, which the profile file
-    // stores for the next start.
+    // Due in 4 s, and a second later for each name before it; kept here,
+    // never as the profile's next run, which the profile file stores for
+    // the next start.
     const quint8 extra = static_cast<quint8>(Index);
     FWaiting.insert(Profile->GUID,
                     {now + (4000.0 + extra * 1000.0) / DateTimeValue::kMSecsPerDay, options});

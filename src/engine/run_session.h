@@ -95,7 +95,6 @@ public:
   // The options of the request that asked for this run, on the run's copy
   // only (a run no request asked for has none).
   void SetRunOptions(const TRunOptions &Options);
-  const std::optional<TRunOptions> &RunOptions() const { return FRunOptions; }
   // The copy takes the list's profile again, in place, with the request's
   // options: a run that waited for the user's answer runs the profile as
   // the user saved it meanwhile. Main thread only, while no worker reads
