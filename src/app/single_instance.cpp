@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/atomic_file.h"
 #include "platform/private_folder.h"
+#include "platform/process_list.h"
 #include "platform/raw_names.h"
 #include "platform/user_account.h"
 #include "shared/diff_variables.h"
@@ -101,16 +102,21 @@ bool UsablePrivateFolder(const QString &Folder, TInstanceFolderRefusal *Refusal)
   return false;
 }
 
-// Waits for one answer byte of the instance: the byte, or -1 when the
-// instance closed the connection, -2 when it did not answer in time.
-int ReadAnswer(QLocalSocket &Socket, int TimeoutMs) {
+// Waits for one answer byte of the instance (Instance: its process id): the
+// byte, or -1 when the instance closed the connection, -2 when it stopped
+// without answering. An instance that only answers late (a busy machine, a
+// long step of its own) is waited for, StepMs at a time, as long as its
+// process runs: a late answer is no refusal, and the start that took it for
+// one would report a command the instance then carries out as not taken.
+int ReadAnswer(QLocalSocket &Socket, qint64 Instance, int StepMs) {
   char byte = 0;
   // An answer may come together with the end of the connection: what was
   // read stays readable after it.
   while (Socket.read(&byte, 1) != 1) {
     if (Socket.state() != QLocalSocket::ConnectedState)
       return -1;
-    if (!Socket.waitForReadyRead(TimeoutMs) && Socket.state() == QLocalSocket::ConnectedState)
+    if (!Socket.waitForReadyRead(StepMs) && Socket.state() == QLocalSocket::ConnectedState &&
+        !platform::ProcessRuns(Instance))
       return -2;
   }
   return static_cast<unsigned char>(byte);
@@ -275,16 +281,17 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const Q
   socket.connectToServer(path);
   if (!socket.waitForConnected(TimeoutMs))
     return THandOverResult::NoInstance;
+  const std::optional<ucred> instance = PeerCredentials(socket.socketDescriptor());
+  const qint64 pid = instance ? instance->pid : -1;
   // "setforeground" first, alone: its answer says whether the instance has
   // a display, before this start decides to hand its command line over.
   socket.write(
       EncodeHandOverFrame(QStringLiteral("setforeground"), DiffVariables::CopyDataIdentifier));
-  int answer = ReadAnswer(socket, TimeoutMs);
+  int answer = ReadAnswer(socket, pid, TimeoutMs);
   if (answer == kHandOverWithoutDisplay) {
     if (WithDisplay && !OnlyAsksToEnd(Parameters)) {
-      const std::optional<ucred> instance = PeerCredentials(socket.socketDescriptor());
       if (InstancePid)
-        *InstancePid = instance ? instance->pid : -1;
+        *InstancePid = pid;
       socket.abort();
       return THandOverResult::NoDisplay;
     }
@@ -296,7 +303,7 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const Q
   if (!result && !Parameters.isEmpty() && !RequestId.isEmpty()) {
     socket.write(
         EncodeHandOverFrame(HandOverRequestIdText(RequestId), DiffVariables::CopyDataIdentifier));
-    result = Judge(ReadAnswer(socket, TimeoutMs));
+    result = Judge(ReadAnswer(socket, pid, TimeoutMs));
   }
   if (!result && !Parameters.isEmpty()) {
     QByteArray frame =
@@ -307,7 +314,7 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const Q
     if (frame.size() > 8 + qsizetype(kMaxHandOverFrameBytes))
       frame.truncate(8);
     socket.write(frame);
-    result = Judge(ReadAnswer(socket, TimeoutMs));
+    result = Judge(ReadAnswer(socket, pid, TimeoutMs));
   }
   socket.abort();
   return result.value_or(THandOverResult::Delivered);

@@ -95,7 +95,7 @@ long PeerUserId(qintptr SocketDescriptor);
 enum class THandOverResult {
   NoInstance, // nothing listens on the socket
   Delivered,  // the instance acknowledged every text
-  Refused,    // the instance refused a text, or did not answer in time
+  Refused,    // the instance refused a text, or stopped without answering
   Vanished,   // the instance closed the connection without an answer: it ended
   NoDisplay,  // the instance runs without a display; this start has one
 };
@@ -103,8 +103,9 @@ enum class THandOverResult {
 // under RequestId (the start's one identity, on every try) to the running
 // instance, and waits for its acknowledgements. An instance that
 // is ending takes nothing: it closes the connection (Vanished), and the
-// caller tries the next instance. An instance busy
-// for longer than TimeoutMs counts as refusing. A start on a display
+// caller tries the next instance. An instance that answers late is waited
+// for (TimeoutMs at a time) while its process runs; one that is stopped
+// counts as refusing. A start on a display
 // (WithDisplay) hands nothing to an instance without one, whose window it
 // could never show, unless it only asks that instance to end ("-exit"
 // without a run); InstancePid then receives the instance's process id.

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -65,12 +66,14 @@ bool DroppedByInstance(int Fd) {
 
 // Stands between the second starts and the instance: the instance's socket
 // is moved aside and the proxy listens in its place, handing each frame on
-// and each answer back. It loses the answer to the first command text it
-// hands on (the connection is cut at that moment, as a start under load
-// sees it), and holds every later connection until the test lets it go.
+// and each answer back. The answer to the first command text it hands on is
+// lost (the connection is cut at that moment, as a start under load sees
+// it) or, Late, held back until the test lets it go (as a busy instance
+// answers); every later connection is held until then.
 class THandOverProxy {
 public:
-  THandOverProxy() = default;
+  enum class TFirstAnswer { Lost, Late };
+  explicit THandOverProxy(TFirstAnswer First = TFirstAnswer::Lost) : first_(First) {}
   THandOverProxy(const THandOverProxy &) = delete;
   THandOverProxy &operator=(const THandOverProxy &) = delete;
   ~THandOverProxy() {
@@ -135,13 +138,14 @@ private:
       if (client < 0)
         continue;
       if (connection == 1 || WaitFor(release_))
-        Relay(client, connection == 1);
+        Relay(client, connection == 1 ? first_ : std::optional<TFirstAnswer>());
       ::close(client);
     }
   }
   // Hands each whole frame of Client on to the instance and its one-byte
-  // answer back, until Client ends.
-  void Relay(int Client, bool LoseCommandAnswer) {
+  // answer back, until Client ends; First: what becomes of the answer to
+  // the command text.
+  void Relay(int Client, std::optional<TFirstAnswer> First) {
     const int instance = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_un address = Address(instance_);
     if (instance < 0 ||
@@ -172,8 +176,12 @@ private:
         const bool command = frame.contains("runprofile");
         if (command)
           ++commands_;
-        if (command && LoseCommandAnswer) {
+        if (command && First == TFirstAnswer::Lost) {
           ++lost_;
+          ::close(instance);
+          return;
+        }
+        if (command && First == TFirstAnswer::Late && !WaitFor(release_)) {
           ::close(instance);
           return;
         }
@@ -186,6 +194,7 @@ private:
     ::close(instance);
   }
 
+  const TFirstAnswer first_;
   QByteArray instance_;
   int listen_ = -1;
   int stop_ = -1;
@@ -345,6 +354,42 @@ TEST_F(HandOverTest, AHandOverRepeatedAfterALostAnswerRunsItsProfileOnce) {
   ExitInstance(first);
   const QString log = ReadText(SystemLog());
   EXPECT_EQ(log.count("Profile run \"Once\" started"), 1) << log.toStdString();
+  EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+}
+
+// The instance takes the command at once but its answer comes late, long
+// after the second start's step of waiting for it (shortened here): the
+// instance runs, so the start waits on and ends as its command was taken,
+// never saying it was not.
+TEST_F(HandOverTest, AnAnswerThatComesLateIsWaitedForAndNotTakenForARefusal) {
+  ASSERT_TRUE(WriteCopyProfile("Late", 31));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  THandOverProxy proxy(THandOverProxy::TFirstAnswer::Late);
+  ASSERT_TRUE(proxy.Start(SocketPath()));
+
+  QProcessEnvironment env = Environment();
+  env.insert("KOVRA_HANDOVER_STEP_MS", "1");
+  QProcess second;
+  const TEndsInOrder secondGuard{second};
+  Prepare(second, KOVRA_MAIN_PROGRAM, {"-runprofile", "Late", "-nopreview"}, env);
+  second.setProcessChannelMode(QProcess::SeparateChannels);
+  second.setStandardOutputFile(QProcess::nullDevice());
+  second.start();
+  // The command was taken and its profile has run; the answer still waits.
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Late\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  proxy.Release();
+  ASSERT_TRUE(second.waitForFinished(RunWaitMs()));
+  const QString errors = QString::fromUtf8(second.readAllStandardError());
+  EXPECT_EQ(second.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("did not take this command line")) << errors.toStdString();
+  EXPECT_EQ(proxy.Commands(), 1);
+
+  ExitInstance(first);
+  EXPECT_EQ(ReadText(SystemLog()).count("Profile run \"Late\" started"), 1);
   EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
 }
 

@@ -116,6 +116,15 @@ void DeliverTerminationSignals(TKovraMainForm *Window) {
 constexpr int kHandOverWaitMs = 60000;
 constexpr int kLockPollMs = 100;
 
+// The step of a second start's wait for the instance's answer (and for its
+// connection): KOVRA_HANDOVER_STEP_MS shortens it (the tests' way to show
+// that a late answer is waited for, without waiting the whole step).
+int HandOverStepMs() {
+  bool ok = false;
+  const int step = qEnvironmentVariableIntValue("KOVRA_HANDOVER_STEP_MS", &ok);
+  return ok && step > 0 ? step : 30000;
+}
+
 // The second start could not hand its command line over: it says so on its
 // error output and ends with its own status.
 int HandOverFailed(const QString &Text = QString()) {
@@ -133,7 +142,8 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   // that took it on a try whose answer was lost does not carry it out again.
   static const QString requestId = NewHandOverRequestId();
   qint64 instance = -1;
-  switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance)) {
+  switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance,
+                                    HandOverStepMs())) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
