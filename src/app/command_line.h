@@ -5,6 +5,8 @@
 // through TCommandTarget, which the main window implements.
 #pragma once
 
+#include "engine/run_options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,22 +26,11 @@ enum class TSwitchRequest { None, Enable, Disable };
 enum class TJumpListRequest { None, Web, CheckForUpdates };
 
 // One run request: the profiles (by name or by group) and the options that
-// apply to their next run only.
-struct TRunRequest {
+// apply to the runs it asks for only.
+struct TRunRequest : TRunOptions {
   int RunMode = -1; // 0 names, 1 group
   QStringList RunNames;
   QString RunGroupName;
-  QString ParamDestinationDir;
-  bool ParamNoShowPreview = false;
-  bool ParamUseLowMemoryWarning = true;
-  bool ParamUseLowMemoryWarningFromCommand = false;
-  bool ParamUseUnbufferedFileCopy = false;
-  bool ParamUseMultiThreading = false;
-  bool ParamUseMultiThreadingFromCommand = false;
-  int ParamMultiThreadingThreadCount = -1;
-  bool ParamProfilePreviewOnly = false;
-  bool ParamShowResultsOnProfileFinish = false;
-  bool ParamExitProgram = false;
 };
 
 // Everything one command text asks for.

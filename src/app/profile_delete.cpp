@@ -170,6 +170,10 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
     }
     if (ToRecycleBin) {
       if (!p->RecycleBin()) {
+        // A profile that waits in the run queue leaves it quietly, as a
+        // deactivated one does: a binned profile is never run.
+        if (ProfileDeleteHooks().Dequeue)
+          ProfileDeleteHooks().Dequeue(p);
         p->SetRecycleBin(true);
         changed = true;
       }

@@ -16,7 +16,7 @@
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
 #include "startup/unattended.h"
-#include "store/profile_list.h"
+#include "store/profile_data.h"
 
 namespace {
 
@@ -138,11 +138,10 @@ TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent
 
 TEngineProfileRunner::~TEngineProfileRunner() = default;
 
-IRunWindows *TEngineProfileRunner::WindowsFor(const TProfileData &Profile) const {
+IRunWindows *TEngineProfileRunner::WindowsFor(const TRunOptions *Options) const {
   // A run that closes the program afterwards is unattended: a question
   // would keep the program open with nobody to answer it.
-  if (Profile.UseTemporaryPassedParameters &&
-      (Profile.ParamNoShowPreview || Profile.ParamExitProgram))
+  if (Options && (Options->ParamNoShowPreview || Options->ParamExitProgram))
     return nullptr;
   return FWindows;
 }
@@ -158,22 +157,26 @@ void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                                      const QStringList &Queued, TQueueTotals &Totals,
-                                      std::function<void()> Done) {
-  if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
+                                      const TRunOptions *Options, const QStringList &Queued,
+                                      TQueueTotals &Totals, std::function<void()> Done) {
+  const bool exitAfter = Options && Options->ParamExitProgram;
+  if (exitAfter)
     FPassUnattended = true;
-  if (Profile.UseTemporaryPassedParameters)
+  if (Options)
     FPassFromCommandLine = true;
-  IRunWindows *windows = WindowsFor(Profile);
+  IRunWindows *windows = WindowsFor(Options);
   // A dry run that nobody could look at, because the program ends after it
   // or has no display, writes its plan to the run log and ends.
-  if (PreviewOnly &&
-      (RunsWithoutDisplay() || (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)))
+  if (PreviewOnly && (RunsWithoutDisplay() || exitAfter))
     windows = FDryRunToLog.get();
   else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
   FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, FLogLines,
                                        &Totals);
+  // The request's options go on the run's copy only: the profile in the
+  // list never holds them, so no other run takes or clears them.
+  if (Options)
+    FRun->SetRunOptions(*Options);
   FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
@@ -194,11 +197,6 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
   FRun.reset();
   if (OnRunEnded)
     OnRunEnded(GUID, outcome);
-  // A command line's options belong to its one run.
-  if (ProfileListExists())
-    if (TProfileData *profile = ProfileList().ProfileDataByGUID(GUID))
-      if (profile->UseTemporaryPassedParameters)
-        profile->ResetTemporaryParameters();
   Done();
 }
 

@@ -41,12 +41,13 @@ public:
   ~TEngineProfileRunner() override;
 
   void SetWindows(IRunWindows *Windows) { FWindows = Windows; }
-  // The windows a run of this profile may show (nullptr: none).
-  IRunWindows *WindowsFor(const TProfileData &Profile) const;
+  // The windows a run with a request's Options (nullptr: none) may show
+  // (nullptr: none).
+  IRunWindows *WindowsFor(const TRunOptions *Options) const;
 
   void BeginProfileLog(TProfileData &Profile) override;
   void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                  const QStringList &Queued, TQueueTotals &Totals,
+                  const TRunOptions *Options, const QStringList &Queued, TQueueTotals &Totals,
                   std::function<void()> Done) override;
   void EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) override;
   void SaveRunLogLines() override;

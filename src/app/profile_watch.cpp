@@ -455,7 +455,7 @@ void TProfileWatchList::ProfileRunEnded(TProfileData *Profile) {
 // ---------------------------------------------------------------- the scheduler
 
 void TProfileWatchList::Step() {
-  if (StartUpPhase || StoppingWatches)
+  if (StartUpPhase || HeldForStart || StoppingWatches)
     return;
   const TDateTime now = Clock::Now();
   // A step may start a run, which may change the list (a run that deletes
@@ -489,7 +489,7 @@ bool TProfileWatchList::Admitted(TProfileThread &W, TDateTime Now) {
   // question at once (nothing of the run happens before the answer), as it
   // comes beside every other window.
   const TProfileData &p = *W.ProfileData;
-  const bool asksFirst = p.AskMeBeforeRunning && !p.ParamNoShowPreview && !StartUpState().Silent;
+  const bool asksFirst = p.AskMeBeforeRunning && !StartUpState().Silent;
   if (CloseConfirmationShown && !asksFirst) {
     W.RestUntil = Now + QRandomGenerator::global()->bounded(5000) / DateTimeValue::kMSecsPerDay;
     return false;
@@ -638,8 +638,10 @@ void TProfileWatchList::OnNotify(TProfileThread *W, TWatchAction Action) {
     return;
   // A change seen while a run or the quiet time goes on is not dropped: it
   // makes one more run once they are over, or the files it brought would
-  // wait for some later change.
-  if (ChangeRunActive || !FQueue.NoProfileRunning() || InQuietTime(*W, Clock::Now())) {
+  // wait for some later change. So is one seen before the start's command
+  // line was taken.
+  if (HeldForStart || ChangeRunActive || !FQueue.NoProfileRunning() ||
+      InQuietTime(*W, Clock::Now())) {
     W->ChangesWaiting = true;
     return;
   }

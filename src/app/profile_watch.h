@@ -199,6 +199,10 @@ public:
 
   // Shell state the watches read (the main window keeps them current).
   bool StoppingWatches = false;
+  // The start has not yet taken its own command line (and made the profiles
+  // to run at the start due): nothing is run, so no profile runs before the
+  // request that names it, or by a due time the file kept from before.
+  bool HeldForStart = false;
   bool CloseConfirmationShown = false;
   bool ChangeRunActive = false;
   // "waitafterstart" in minutes and the program's start.

@@ -9,12 +9,13 @@
 TProfileUtilsRunOnStartEnd::TProfileUtilsRunOnStartEnd(TRunQueue &Queue, QObject *Parent)
     : QObject(Parent), FQueue(Queue) {}
 
-void TProfileUtilsRunOnStartEnd::RunAtStart() {
+void TProfileUtilsRunOnStartEnd::RunAtStart(
+    const std::function<bool(const TProfileData &)> &Requested) {
   if (!RunAtEndNames.isEmpty() || !ProfileListExists())
     return;
-  ProfileList().ForEachProfile([](TProfileData *p) {
-    // The command line's own due time must not be pushed away.
-    if (p->UseTemporaryPassedParameters)
+  ProfileList().ForEachProfile([&Requested](TProfileData *p) {
+    // A profile the command line asked for runs for it, with its options.
+    if (Requested && Requested(*p))
       return true;
     if ((p->RunProfileOnStartStopSet & SetBit(rpStart)) && p->IsActive())
       p->SetNextRunInTheNextFewSeconds(0);

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
+class TProfileData;
 class TRunQueue;
 class TProfileWatchList;
 
@@ -17,9 +20,10 @@ public:
   TProfileUtilsRunOnStartEnd(TRunQueue &Queue, QObject *Parent = nullptr);
 
   // Program start: active profiles marked for the start become due in 4 s;
-  // every other profile that is not automated sleeps far ahead, except one
-  // a run request of the command line made due.
-  void RunAtStart();
+  // every other profile that is not automated sleeps far ahead. A profile
+  // Requested answers true for (a run request of the command line waits for
+  // it) is left to that request.
+  void RunAtStart(const std::function<bool(const TProfileData &)> &Requested = {});
   // Program end: queues the profiles marked for the end. True when the close
   // must wait for Finished; false when there is nothing to run (no marked
   // profile, or the end action already ran once). A run still active is

@@ -75,7 +75,7 @@ bool TRunQueue::StopPending() const {
 }
 
 bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
-                                 bool StartedManually) {
+                                 bool StartedManually, std::shared_ptr<const TRunOptions> Options) {
   if (StopPending()) {
     // The watcher of a refused due profile reschedules it; say so here.
     Debug(QStringLiteral("[QUEUE] Request refused: a stop is pending"));
@@ -88,14 +88,14 @@ bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bo
   const int before = FEntries.size();
   if (!FRunnerIdle) {
     Debug(QStringLiteral("[QUEUE] Adding profile to the queue [>0]"));
-    AddRequested(Sender, Names, PreviewOnly, StartedManually);
+    AddRequested(Sender, Names, PreviewOnly, StartedManually, Options);
     return FEntries.size() > before;
   }
   FRunnerIdle = false;
   FCancelledPass = false;
   if (FEntries.isEmpty()) {
     Debug(QStringLiteral("[QUEUE] Adding profile to the queue [0]"));
-    AddRequested(Sender, Names, PreviewOnly, StartedManually);
+    AddRequested(Sender, Names, PreviewOnly, StartedManually, Options);
   }
   const bool added = FEntries.size() > before;
   QueueRunning = true;
@@ -106,7 +106,8 @@ bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bo
 }
 
 void TRunQueue::AddRequested(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
-                             bool StartedManually) {
+                             bool StartedManually,
+                             const std::shared_ptr<const TRunOptions> &Options) {
   if (ProgramExiting || CancelAllRequested || !ProfileListExists())
     return;
   const TProfileExecutationType type = TypeOfSender(Sender);
@@ -115,11 +116,11 @@ void TRunQueue::AddRequested(TRunSender Sender, const QStringList &Names, bool P
     // runs whichever tab the user looks at.
     for (const QString &name : Names)
       if (TProfileData *p = ProfileList().FindProfile(name))
-        profileAddToQueue(p, Type, PreviewOnly, StartedManually);
+        profileAddToQueue(p, Type, PreviewOnly, StartedManually, Options);
   };
   auto offerRows = [&](const QVector<TProfileData *> &Rows, TProfileExecutationType Type) {
     for (int i = 0; i < Rows.size() && i < MaxProfileCount; ++i)
-      profileAddToQueue(Rows[i], Type, PreviewOnly, StartedManually);
+      profileAddToQueue(Rows[i], Type, PreviewOnly, StartedManually, Options);
   };
   switch (type) {
   case tptAll:
@@ -144,7 +145,8 @@ void TRunQueue::AddRequested(TRunSender Sender, const QStringList &Names, bool P
 }
 
 bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType Type,
-                                  bool PreviewOnly, bool StartedManually) {
+                                  bool PreviewOnly, bool StartedManually,
+                                  std::shared_ptr<const TRunOptions> Options) {
   bool added = false;
   const QString &chain = Profile ? Profile->ProfileToRunAfterProfileFinalisationGUID() : QString();
   const bool chainsToItself =
@@ -156,7 +158,8 @@ bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType
       FEntries.size() < MaxProfileCount) {
     if (!FEntries.isEmpty())
       Profile->ConfirmationDialogueTemporaryDisabled = true;
-    FEntries.append({Profile->GUID, Profile->ProfileName(), PreviewOnly, StartedManually});
+    FEntries.append(
+        {Profile->GUID, Profile->ProfileName(), PreviewOnly, StartedManually, std::move(Options)});
     Profile->ProfileStateTemp = Profile->ProfileState();
     Profile->SetProfileState(psWaiting);
     Debug(QStringLiteral("[QUEUE] Profile \"%1\" added to the queue [%2]")
@@ -165,6 +168,17 @@ bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType
   }
   RefreshCancelQueue();
   return added;
+}
+
+bool TRunQueue::JoinWaitingRun(const TProfileData *Profile,
+                               std::shared_ptr<const TRunOptions> Options) {
+  for (int i = 0; i < FEntries.size(); ++i) {
+    if ((i == 0 && (FRunActive || FHeadDone)) || Lookup(FEntries[i]) != Profile)
+      continue;
+    FEntries[i].Options = std::move(Options);
+    return true;
+  }
+  return false;
 }
 
 void TRunQueue::profileRemoveFromQueue(TProfileData *Profile) {
@@ -245,8 +259,10 @@ void TRunQueue::Work() {
             if (const TProfileData *waiting = Lookup(e))
               queued << waiting->ProfileName();
         FRunner->BeginProfileLog(*profile);
-        FRunner->RunProfile(*profile, head.PreviewOnly || profile->ParamProfilePreviewOnly,
-                            head.StartedManually, queued, FTotals, [this, done = false]() mutable {
+        const bool previewOnly =
+            head.PreviewOnly || (head.Options && head.Options->ParamProfilePreviewOnly);
+        FRunner->RunProfile(*profile, previewOnly, head.StartedManually, head.Options.get(), queued,
+                            FTotals, [this, done = false]() mutable {
                               if (done)
                                 return;
                               done = true;

@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class TProfileData;
 class TProfileWatchList;
@@ -43,14 +44,15 @@ public:
   virtual ~IProfileRunner() = default;
   // Opens the profile's block in the collected run-log lines.
   virtual void BeginProfileLog(TProfileData &Profile) = 0;
-  // Starts the run. Queued names the profiles of the queue from this one on
-  // (the run's confirmation names them all); the run adds its counts to
-  // Totals, the totals of the queue's pass. Done is called exactly once on
-  // the main thread when the run has ended (it may be called before
+  // Starts the run. Options: those of the request that asked for this run
+  // (none: it has none). Queued names the profiles of the queue from this
+  // one on (the run's confirmation names them all); the run adds its counts
+  // to Totals, the totals of the queue's pass. Done is called exactly once
+  // on the main thread when the run has ended (it may be called before
   // RunProfile returns).
   virtual void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                          const QStringList &Queued, TQueueTotals &Totals,
-                          std::function<void()> Done) = 0;
+                          const TRunOptions *Options, const QStringList &Queued,
+                          TQueueTotals &Totals, std::function<void()> Done) = 0;
   // Closes the profile's block; after the queue's last profile the report
   // mail goes with Totals.
   virtual void EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) = 0;
@@ -119,13 +121,21 @@ public:
 
   // Queues the named profiles (or, without names, what the sender selects)
   // and starts the queue when it is idle. False when nothing was added.
+  // Options: the request's, for each run it adds.
   bool profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
-                        bool StartedManually);
-  bool profileStartCopy(const QStringList &Names, bool PreviewOnly, bool StartedManually) override {
-    return profileStartCopy(TRunSender::Other, Names, PreviewOnly, StartedManually);
+                        bool StartedManually, std::shared_ptr<const TRunOptions> Options = nullptr);
+  bool profileStartCopy(const QStringList &Names, bool PreviewOnly, bool StartedManually,
+                        std::shared_ptr<const TRunOptions> Options = nullptr) override {
+    return profileStartCopy(TRunSender::Other, Names, PreviewOnly, StartedManually,
+                            std::move(Options));
   }
   bool profileAddToQueue(TProfileData *Profile, TProfileExecutationType Type,
-                         bool PreviewOnly = false, bool StartedManually = false);
+                         bool PreviewOnly = false, bool StartedManually = false,
+                         std::shared_ptr<const TRunOptions> Options = nullptr);
+  // A request for a profile that waits in the queue (not yet running) joins
+  // that run: the run gets the request's options. False when the profile
+  // does not wait there.
+  bool JoinWaitingRun(const TProfileData *Profile, std::shared_ptr<const TRunOptions> Options);
   void profileRemoveFromQueue(TProfileData *Profile);
   int profileQueueCount() const { return FEntries.size(); }
   bool profileIsQueued(const TProfileData *Profile) const;
@@ -160,10 +170,13 @@ private:
     QString Name;
     bool PreviewOnly = false;
     bool StartedManually = false;
+    // The options of the request that asked for the run (none: no request
+    // with options did).
+    std::shared_ptr<const TRunOptions> Options;
   };
   TProfileData *Lookup(const Entry &E) const;
   void AddRequested(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
-                    bool StartedManually);
+                    bool StartedManually, const std::shared_ptr<const TRunOptions> &Options);
   void Work();
   void OnRunDone();
   void Finalise();

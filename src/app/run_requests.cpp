@@ -3,27 +3,13 @@
 #include "app/run_requests.h"
 
 #include "shared/clock.h"
+#include "shared/date_time_value.h"
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "store/profile_list.h"
 
 #include <algorithm>
-
-void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile) {
-  Profile.UseTemporaryPassedParameters = true;
-  Profile.ParamDestinationDir = Request.ParamDestinationDir;
-  Profile.ParamNoShowPreview = Request.ParamNoShowPreview;
-  Profile.ParamUseLowMemoryWarning = Request.ParamUseLowMemoryWarning;
-  Profile.ParamUseLowMemoryWarningFromCommand = Request.ParamUseLowMemoryWarningFromCommand;
-  Profile.ParamUseUnbufferedFileCopy = Request.ParamUseUnbufferedFileCopy;
-  Profile.ParamUseMultiThreading = Request.ParamUseMultiThreading;
-  Profile.ParamUseMultiThreadingFromCommand = Request.ParamUseMultiThreadingFromCommand;
-  Profile.ParamMultiThreadingThreadCount = Request.ParamMultiThreadingThreadCount;
-  Profile.ParamProfilePreviewOnly = Request.ParamProfilePreviewOnly;
-  Profile.ParamShowResultsOnProfileFinish = Request.ParamShowResultsOnProfileFinish;
-  Profile.ParamExitProgram = Request.ParamExitProgram;
-}
 
 namespace {
 
@@ -107,19 +93,21 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
                                          bool Track) {
   QList<TProfileData *> marked;
   bool refused = false;
+  const auto options = std::make_shared<const TRunOptions>(Request);
+  const TDateTime now = Clock::Now();
   const auto mark = [&](TProfileData *Profile, int Index) {
     if (!Profile || !Profile->IsActive())
       return;
     // A request that finds the profile waiting for an earlier one runs it
-    // with that one, once, and says so.
+    // with that one, once (with its own options), and says so.
     if (FWaiting.contains(Profile->GUID))
       Refuse(GlobalVars::SysLogCommandLineProfileAlreadyWaiting, Profile->ProfileName());
-    CopyRunOptions(Request, *Profile);
-    Profile->SetNextRunInTheNextFewSeconds(static_cast<quint8>(Index));
-    // The due time is kept here too: the profile's next run is its watch's
-    // as well, which sets it anew when the profile's last run is over, and
-    // a request taken just after that run must not wait for it.
-    FWaiting.insert(Profile->GUID, Profile->NextRun());
+    // Due in 4 s, and a second later for each name before it; kept here,
+    // never as the profile's next run, which the profile file stores for
+    // the next start.
+    const quint8 extra = static_cast<quint8>(Index);
+    FWaiting.insert(Profile->GUID,
+                    {now + (4000.0 + extra * 1000.0) / DateTimeValue::kMSecsPerDay, options});
     if (Track)
       FTracked.insert(Profile->GUID, std::nullopt);
     marked << Profile;
@@ -152,28 +140,33 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
   return marked;
 }
 
-QList<TProfileData *> TRunRequests::TakeDue(const TProfileList &Profiles) {
-  QList<TProfileData *> due;
+QList<TRequestedRun> TRunRequests::TakeDue(const TProfileList &Profiles) {
+  QList<TRequestedRun> due;
   const TDateTime now = Clock::Now();
   QSet<QString> present;
   Profiles.ForEachProfile([&](TProfileData *Profile) {
     present.insert(Profile->GUID);
     const auto waiting = FWaiting.constFind(Profile->GUID);
-    if (waiting != FWaiting.constEnd() && waiting.value() <= now)
-      due << Profile;
+    if (waiting != FWaiting.constEnd() && waiting->Due <= now)
+      due.append({Profile, waiting->Options});
     return true;
   });
-  std::stable_sort(due.begin(), due.end(), [this](const TProfileData *A, const TProfileData *B) {
-    return FWaiting.value(A->GUID) < FWaiting.value(B->GUID);
+  std::stable_sort(due.begin(), due.end(), [this](const TRequestedRun &A, const TRequestedRun &B) {
+    return FWaiting.value(A.Profile->GUID).Due < FWaiting.value(B.Profile->GUID).Due;
   });
-  for (const TProfileData *profile : due) {
-    FWaiting.remove(profile->GUID);
-    FRunning.insert(profile->GUID);
+  for (const TRequestedRun &run : due) {
+    FWaiting.remove(run.Profile->GUID);
+    FRunning.insert(run.Profile->GUID);
   }
   // A profile deleted meanwhile no longer holds the exit back.
   for (auto it = FWaiting.begin(); it != FWaiting.end();)
     it = present.contains(it.key()) ? std::next(it) : FWaiting.erase(it);
   return due;
+}
+
+TDateTime TRunRequests::DueTime(const QString &GUID) const {
+  const auto waiting = FWaiting.constFind(GUID);
+  return waiting == FWaiting.constEnd() ? 0 : waiting->Due;
 }
 
 bool TRunRequests::ReadyToExit(bool QueueIdle) const {

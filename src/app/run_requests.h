@@ -4,6 +4,11 @@
 // the profiles a request with "-exit" waits for are remembered here, so the
 // program closes only after every one of them ran or was skipped.
 //
+// A request's due time and options stay with the request, here, and go with
+// it to the queue's entry of its run: the profile's own next run is its
+// schedule's alone (the file stores it, and the next start reads it), and
+// no run a request did not ask for sees the request's options.
+//
 // The main window hands due profiles to its run queue through
 // TProfileRunQueue (profileStartCopy and the runner); a profile the queue
 // refuses is reported as not run and counts as skipped.
@@ -17,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class TProfileData;
@@ -51,9 +57,10 @@ class TProfileRunQueue {
 public:
   virtual ~TProfileRunQueue() = default;
   // Adds the named profiles to the queue and starts it; false when it took
-  // none of them.
-  virtual bool profileStartCopy(const QStringList &Names, bool PreviewOnly,
-                                bool StartedManually) = 0;
+  // none of them. Options: the request's, for each of these runs (none: the
+  // runs have none).
+  virtual bool profileStartCopy(const QStringList &Names, bool PreviewOnly, bool StartedManually,
+                                std::shared_ptr<const TRunOptions> Options = nullptr) = 0;
   // The queue is empty and its runner idle.
   virtual bool QueueIdle() const = 0;
   virtual bool NoProfileRunning() const = 0;
@@ -63,13 +70,20 @@ public:
   virtual bool CopyPaused() const = 0;
 };
 
+// A profile whose request has come due, and the request's options.
+struct TRequestedRun {
+  TProfileData *Profile = nullptr;
+  std::shared_ptr<const TRunOptions> Options;
+};
+
 class TRunRequests {
 public:
   // Marks the request's profiles due (name i at now + 4 s + i s, a group's
-  // at now + 4 s) with the request's options. Missing, not loaded or
-  // inactive profiles are skipped, each with a system-log line. Returns the
-  // profiles marked. Track (the program's own command line with "-exit"):
-  // the exit status reports how these profiles' runs end.
+  // at now + 4 s) with the request's options; the profiles themselves are
+  // left as they are. Missing, not loaded or inactive profiles are skipped,
+  // each with a system-log line. Returns the profiles marked. Track (the
+  // program's own command line with "-exit"): the exit status reports how
+  // these profiles' runs end.
   QList<TProfileData *> Mark(const TRunRequest &Request, const TProfileList &Profiles,
                              bool Track = false);
   // The names that name profiles: a name as it stands, else (it names no
@@ -80,11 +94,14 @@ public:
                                   bool *Refused = nullptr);
   // The profiles could not be loaded at all: one system-log line per name.
   void RefuseAll(const TRunRequest &Request, bool Track = false);
-  // The marked profiles whose time has come, in due order; each is taken
-  // off the list of waiting profiles.
-  QList<TProfileData *> TakeDue(const TProfileList &Profiles);
+  // The marked profiles whose time has come, in due order, with their
+  // requests' options; each is taken off the list of waiting profiles.
+  QList<TRequestedRun> TakeDue(const TProfileList &Profiles);
   // Profiles marked by a request but not yet handed to the queue.
   bool Waiting() const { return !FWaiting.isEmpty(); }
+  // A request waits for the profile (GUID); its due time (0: none).
+  bool Waits(const QString &GUID) const { return FWaiting.contains(GUID); }
+  TDateTime DueTime(const QString &GUID) const;
   // The GUIDs of the profiles a request handed to the queue whose runs have
   // not ended yet.
   const QSet<QString> &HandedOver() const { return FRunning; }
@@ -119,8 +136,12 @@ public:
   int ExitCode() const;
 
 private:
-  // GUIDs and the time each is due.
-  QHash<QString, TDateTime> FWaiting;
+  struct TWaiting {
+    TDateTime Due = 0;
+    std::shared_ptr<const TRunOptions> Options;
+  };
+  // GUIDs, the time each is due and its request's options.
+  QHash<QString, TWaiting> FWaiting;
   // GUIDs handed to the queue whose runs have not reported their end.
   QSet<QString> FRunning;
   bool FExitRequested = false;
@@ -129,5 +150,3 @@ private:
   bool FTrackedRefusal = false;
   bool FUnsaved = false;
 };
-
-void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile);

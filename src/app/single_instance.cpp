@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/atomic_file.h"
 #include "platform/private_folder.h"
+#include "platform/process_list.h"
 #include "platform/raw_names.h"
 #include "platform/user_account.h"
 #include "shared/diff_variables.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
+#include <QUuid>
 #include <QtEndian>
 
 #include <algorithm>
@@ -100,16 +102,21 @@ bool UsablePrivateFolder(const QString &Folder, TInstanceFolderRefusal *Refusal)
   return false;
 }
 
-// Waits for one answer byte of the instance: the byte, or -1 when the
-// instance closed the connection, -2 when it did not answer in time.
-int ReadAnswer(QLocalSocket &Socket, int TimeoutMs) {
+// Waits for one answer byte of the instance (Instance: its process id): the
+// byte, or -1 when the instance closed the connection, -2 when it stopped
+// without answering. An instance that only answers late (a busy machine, a
+// long step of its own) is waited for, StepMs at a time, as long as its
+// process runs: a late answer is no refusal, and the start that took it for
+// one would report a command the instance then carries out as not taken.
+int ReadAnswer(QLocalSocket &Socket, qint64 Instance, int StepMs) {
   char byte = 0;
   // An answer may come together with the end of the connection: what was
   // read stays readable after it.
   while (Socket.read(&byte, 1) != 1) {
     if (Socket.state() != QLocalSocket::ConnectedState)
       return -1;
-    if (!Socket.waitForReadyRead(TimeoutMs) && Socket.state() == QLocalSocket::ConnectedState)
+    if (!Socket.waitForReadyRead(StepMs) && Socket.state() == QLocalSocket::ConnectedState &&
+        !platform::ProcessRuns(Instance))
       return -2;
   }
   return static_cast<unsigned char>(byte);
@@ -219,6 +226,26 @@ TFrameCheck DecodeHandOverFrames(QByteArray &Buffer, QStringList &Texts, quint32
   return TFrameCheck::Complete;
 }
 
+namespace {
+
+// The head of an identity frame's text: never the start of a command text,
+// whose words are quoted, nor "setforeground".
+const QString kRequestIdHead = QStringLiteral("requestid ");
+
+} // namespace
+
+QString NewHandOverRequestId() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString HandOverRequestIdText(const QString &RequestId) {
+  return kRequestIdHead + RequestId;
+}
+
+QString HandOverRequestIdOf(const QString &Text) {
+  return Text.startsWith(kRequestIdHead) ? Text.mid(kRequestIdHead.size()).trimmed() : QString();
+}
+
 QString BuildHandOverText(const QStringList &Parameters) {
   QStringList quoted;
   for (const QString &param : Parameters)
@@ -245,8 +272,8 @@ long PeerUserId(qintptr SocketDescriptor) {
   return cred ? static_cast<long>(cred->uid) : -1;
 }
 
-THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool WithDisplay,
-                                          qint64 *InstancePid, int TimeoutMs) {
+THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const QString &RequestId,
+                                          bool WithDisplay, qint64 *InstancePid, int TimeoutMs) {
   const QString path = SingleInstanceSocketPath();
   if (path.isEmpty())
     return THandOverResult::NoInstance;
@@ -254,22 +281,30 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool Wi
   socket.connectToServer(path);
   if (!socket.waitForConnected(TimeoutMs))
     return THandOverResult::NoInstance;
+  const std::optional<ucred> instance = PeerCredentials(socket.socketDescriptor());
+  const qint64 pid = instance ? instance->pid : -1;
   // "setforeground" first, alone: its answer says whether the instance has
   // a display, before this start decides to hand its command line over.
   socket.write(
       EncodeHandOverFrame(QStringLiteral("setforeground"), DiffVariables::CopyDataIdentifier));
-  int answer = ReadAnswer(socket, TimeoutMs);
+  int answer = ReadAnswer(socket, pid, TimeoutMs);
   if (answer == kHandOverWithoutDisplay) {
     if (WithDisplay && !OnlyAsksToEnd(Parameters)) {
-      const std::optional<ucred> instance = PeerCredentials(socket.socketDescriptor());
       if (InstancePid)
-        *InstancePid = instance ? instance->pid : -1;
+        *InstancePid = pid;
       socket.abort();
       return THandOverResult::NoDisplay;
     }
     answer = kHandOverAcknowledgement;
   }
   std::optional<THandOverResult> result = Judge(answer);
+  // The command's identity first: a try after one whose answer was lost is
+  // known to the instance that took it.
+  if (!result && !Parameters.isEmpty() && !RequestId.isEmpty()) {
+    socket.write(
+        EncodeHandOverFrame(HandOverRequestIdText(RequestId), DiffVariables::CopyDataIdentifier));
+    result = Judge(ReadAnswer(socket, pid, TimeoutMs));
+  }
   if (!result && !Parameters.isEmpty()) {
     QByteArray frame =
         EncodeHandOverFrame(BuildHandOverText(Parameters), DiffVariables::CopyDataIdentifier);
@@ -279,7 +314,7 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool Wi
     if (frame.size() > 8 + qsizetype(kMaxHandOverFrameBytes))
       frame.truncate(8);
     socket.write(frame);
-    result = Judge(ReadAnswer(socket, TimeoutMs));
+    result = Judge(ReadAnswer(socket, pid, TimeoutMs));
   }
   socket.abort();
   return result.value_or(THandOverResult::Delivered);
@@ -289,6 +324,8 @@ struct TSingleInstanceServer::TConnection {
   QLocalSocket *Socket = nullptr;
   QTimer *Idle = nullptr;
   QByteArray Buffer;
+  // The identity of the command this connection sends (empty: none came).
+  QString RequestId;
   // Since when it waits for its next whole frame.
   QElapsedTimer Waiting;
   bool Released = false;
@@ -329,23 +366,46 @@ bool TSingleInstanceServer::Start(int WaitMs) {
     QFile::remove(pending);
     QStringList texts;
     DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier);
+    QString requestId;
     for (const QString &text : texts) {
-      FWaiting << text;
-      FWaitingBytes += text.size();
+      const QString id = HandOverRequestIdOf(text);
+      if (!id.isEmpty()) {
+        requestId = id;
+        continue;
+      }
+      Hold(text, std::exchange(requestId, QString()));
     }
   }
   return true;
 }
 
+bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId) {
+  if (!RequestId.isEmpty()) {
+    if (FTakenRequests.contains(RequestId))
+      return false;
+    FTakenRequests << RequestId;
+    if (FTakenRequests.size() > MaxRememberedRequests)
+      FTakenRequests.removeFirst();
+  }
+  FWaiting.append({Text, RequestId});
+  FWaitingBytes += Text.size();
+  return true;
+}
+
 void TSingleInstanceServer::SaveWaitingTexts() {
   QByteArray frames;
-  for (const QString &text : std::as_const(FWaiting)) {
+  for (const TWaitingText &waiting : std::as_const(FWaiting)) {
     // A later start brings itself to the front anyway.
-    if (text == QLatin1String("setforeground"))
+    if (waiting.Text == QLatin1String("setforeground"))
       continue;
-    frames += EncodeHandOverFrame(text, DiffVariables::CopyDataIdentifier);
+    // The identity goes with its command: the next instance knows a try of
+    // it that comes after.
+    if (!waiting.RequestId.isEmpty())
+      frames += EncodeHandOverFrame(HandOverRequestIdText(waiting.RequestId),
+                                    DiffVariables::CopyDataIdentifier);
+    frames += EncodeHandOverFrame(waiting.Text, DiffVariables::CopyDataIdentifier);
     if (Log)
-      Log(QString(GlobalVars::SysLogHandOverLeftForNextStart).arg(text));
+      Log(QString(GlobalVars::SysLogHandOverLeftForNextStart).arg(waiting.Text));
   }
   if (frames.isEmpty())
     return;
@@ -374,14 +434,13 @@ QString TSingleInstanceServer::ListenError() const {
 
 QStringList TSingleInstanceServer::TakeTexts(qsizetype Max) {
   FAnnounced = false;
-  if (Max < 0 || Max >= FWaiting.size()) {
-    FWaitingBytes = 0;
-    return std::exchange(FWaiting, {});
+  const qsizetype count = Max < 0 ? FWaiting.size() : std::min(Max, FWaiting.size());
+  QStringList taken;
+  for (qsizetype i = 0; i < count; ++i) {
+    taken << FWaiting[i].Text;
+    FWaitingBytes -= FWaiting[i].Text.size();
   }
-  QStringList taken = FWaiting.mid(0, Max);
-  FWaiting.remove(0, Max);
-  for (const QString &text : taken)
-    FWaitingBytes -= text.size();
+  FWaiting.remove(0, count);
   return taken;
 }
 
@@ -473,15 +532,29 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
                                            DiffVariables::CopyDataIdentifier, &announced);
   FBuffered -= before - Connection->Buffer.size();
   QByteArray answers;
+  bool held = false;
   for (const QString &text : texts) {
+    const QString id = HandOverRequestIdOf(text);
+    if (!id.isEmpty()) {
+      // The identity of the command that follows on this connection.
+      Connection->RequestId = id;
+      answers += kHandOverAcknowledgement;
+      continue;
+    }
     if (FWaitingBytes + text.size() > kMaxWaitingBytes) {
       check = TFrameCheck::TooLong;
       break;
     }
-    FWaiting << text;
-    FWaitingBytes += text.size();
-    answers += WithoutDisplay && text == QLatin1String("setforeground") ? kHandOverWithoutDisplay
-                                                                        : kHandOverAcknowledgement;
+    const bool foreground = text == QLatin1String("setforeground");
+    // A command taken before (its start tried again after losing the
+    // answer) is answered as taken and not carried out again.
+    if (Hold(text, foreground ? QString() : std::exchange(Connection->RequestId, QString())))
+      held = true;
+    else if (Log)
+      Log(QStringLiteral("The handed-over command \"%1\" came once more from the start that sent "
+                         "it; it was taken before and is not carried out again")
+              .arg(text));
+    answers += WithoutDisplay && foreground ? kHandOverWithoutDisplay : kHandOverAcknowledgement;
   }
   if (!answers.isEmpty()) {
     // Held by the instance before it is acknowledged: from here on the
@@ -492,7 +565,7 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
     Connection->Idle->start();
     // The receivers run from the event loop, after this handler: one of
     // them may close the program, and with it this socket.
-    if (!FAnnounced) {
+    if (held && !FAnnounced) {
       FAnnounced = true;
       QMetaObject::invokeMethod(this, &TSingleInstanceServer::TextsWaiting, Qt::QueuedConnection);
     }

@@ -11,6 +11,11 @@
 // it, it waits with the instance, and an instance whose start stops (it
 // hands over to the updater, a question is cancelled) leaves its waiting
 // texts in a file beside the lock, which the next instance takes first.
+//
+// A command is taken once: a second start sends its command under an
+// identity of its own (a frame before it), the same on each of its tries,
+// and an instance that took a command of that identity before (a try whose
+// answer was lost) answers the repeat without carrying it out again.
 #pragma once
 
 #include <QByteArray>
@@ -70,6 +75,15 @@ enum class TFrameCheck { Complete, Foreign, TooLong };
 TFrameCheck DecodeHandOverFrames(QByteArray &Buffer, QStringList &Texts, quint32 Identifier,
                                  quint32 *TooLongBytes = nullptr);
 
+// The identity of one second start's command, the same on each of its
+// tries, and the text of the frame that carries it before the command.
+// Such a frame is never a command text (those are quoted), and an instance
+// that does not know it carries out nothing for it.
+QString NewHandOverRequestId();
+QString HandOverRequestIdText(const QString &RequestId);
+// The identity a frame's text carries (empty: it is no identity frame).
+QString HandOverRequestIdOf(const QString &Text);
+
 // The hand-over text of a second start: each parameter trimmed and in
 // double quotes (its own quotes doubled), joined by single blanks. Its case is kept: paths on Linux
 // are case-sensitive, and switch words and names are matched without case.
@@ -81,20 +95,23 @@ long PeerUserId(qintptr SocketDescriptor);
 enum class THandOverResult {
   NoInstance, // nothing listens on the socket
   Delivered,  // the instance acknowledged every text
-  Refused,    // the instance refused a text, or did not answer in time
+  Refused,    // the instance refused a text, or stopped without answering
   Vanished,   // the instance closed the connection without an answer: it ended
   NoDisplay,  // the instance runs without a display; this start has one
 };
-// Sends "setforeground" and, when there are parameters, the hand-over text to
-// the running instance, and waits for its acknowledgements. An instance that
+// Sends "setforeground" and, when there are parameters, the hand-over text
+// under RequestId (the start's one identity, on every try) to the running
+// instance, and waits for its acknowledgements. An instance that
 // is ending takes nothing: it closes the connection (Vanished), and the
-// caller tries the next instance. An instance busy
-// for longer than TimeoutMs counts as refusing. A start on a display
+// caller tries the next instance. An instance that answers late is waited
+// for (TimeoutMs at a time) while its process runs; one that is stopped
+// counts as refusing. A start on a display
 // (WithDisplay) hands nothing to an instance without one, whose window it
 // could never show, unless it only asks that instance to end ("-exit"
 // without a run); InstancePid then receives the instance's process id.
-THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool WithDisplay = false,
-                                          qint64 *InstancePid = nullptr, int TimeoutMs = 30000);
+THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const QString &RequestId,
+                                          bool WithDisplay = false, qint64 *InstancePid = nullptr,
+                                          int TimeoutMs = 30000);
 
 // The receiving side, owned by the running instance.
 class TSingleInstanceServer : public QObject {
@@ -121,6 +138,8 @@ public:
   QStringList TakeTexts(qsizetype Max = -1);
   // How many acknowledged texts wait to be taken.
   qsizetype TextsWaitingCount() const { return FWaiting.size(); }
+  // How many identities of commands taken an instance remembers.
+  static constexpr qsizetype MaxRememberedRequests = 1024;
 
 signals:
   // Texts wait to be taken (main thread). Emitted from the event loop,
@@ -134,12 +153,21 @@ private:
   void Release(const std::shared_ptr<TConnection> &Connection);
   void Drop(const std::shared_ptr<TConnection> &Connection, bool Refuse = false);
   void SaveWaitingTexts();
+  // Holds Text (with the identity of the command, or empty) for the
+  // program; false when a command of that identity was taken before.
+  bool Hold(const QString &Text, const QString &RequestId);
 
+  struct TWaitingText {
+    QString Text;
+    QString RequestId;
+  };
   std::unique_ptr<QLockFile> FLock;
   QLocalServer FServer;
   std::list<std::shared_ptr<TConnection>> FConnections;
   qint64 FBuffered = 0;
-  QStringList FWaiting;
+  QList<TWaitingText> FWaiting;
   qint64 FWaitingBytes = 0;
+  // The identities of the commands taken, the latest last.
+  QStringList FTakenRequests;
   bool FAnnounced = false;
 };

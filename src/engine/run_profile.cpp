@@ -109,6 +109,10 @@ void TProfileRun::Abort(const QString &Message) {
   End();
 }
 
+void TProfileRun::SetRunOptions(const TRunOptions &Options) {
+  FSession->SetRunOptions(Options);
+}
+
 void TProfileRun::Start() {
   Guarded([this] { StartSteps(); });
 }
@@ -121,17 +125,12 @@ void TProfileRun::StartSteps() {
   FQueueErrorsAtStart = FSession->QueueTotals().Errors.load();
   TMemoryGuard::DialogShownThisRun = false;
 
-  const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
-  FShowPreview = FProfile.ShowPreview && uiAllowed;
-  FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
+  TakeRunChoices();
   // "No preview" keeps the run from stopping for the preview or a question;
   // its progress shows as any run's does. Only silent mode hides it.
   v.bShowProgress = FileProcessingOptions.GetShowProgress() &&
                     FileProcessingOptions.GetProgressType() != ptNoProgress &&
                     !StartUpState().Silent;
-  FSession->ShowNotifications =
-      (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
-      FPreviewOnly;
   NoProfileRunning = false;
 
   if (!TProfileUtilsExists::ByName(FProfile.ProfileName(), false, false)) {
@@ -164,7 +163,42 @@ void TProfileRun::StartSteps() {
   BeginProfileRunRecord(FProfile, *FSession, FRunStartTime);
   FSession->PreviewOnly = FPreviewOnly;
   FSession->StartedManually = FStartedManually;
+  SetRunPaths();
 
+  if (!HasError()) {
+    Debug(QStringLiteral("basic tests passed"));
+    CheckPathObligations();
+    if (FPreviewOnly) {
+      FShowPreview = true;
+    } else {
+      const TProcessTypes type = FileProcessingOptions.GetProgressType();
+      if (!v.bShowProgress || StartUpState().Silent)
+        v.iProgressType = ptNoProgress;
+      else if (type == ptProgressInProfileList || type == ptProgressWithDetails ||
+               type == ptProgressInSystemTray)
+        v.iProgressType = type;
+      else
+        v.iProgressType = ptProgressOnlyOnMainForm;
+      ProgressHandler().SetProgressType(v.iProgressType.load());
+      ProgressHandler().HideProgress(v);
+      // The run goes on with the answer, or at once without a question.
+      AskRunConfirmation();
+      return;
+    }
+  }
+  ChecksAfterConfirmation();
+}
+
+void TProfileRun::TakeRunChoices() {
+  const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
+  FShowPreview = FProfile.ShowPreview && uiAllowed;
+  FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
+  FSession->ShowNotifications =
+      (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
+      FPreviewOnly;
+}
+
+void TProfileRun::SetRunPaths() {
   // The paths of this run are set on the run's copy: the list's profile
   // keeps them as the user wrote them.
   if (!FProfile.ParamDestinationDir.isEmpty())
@@ -190,29 +224,6 @@ void TProfileRun::StartSteps() {
     FSession->SetError(ppeRizeroDirNotValid);
   else if (!FProfile.SetSaveFileListToFileDirectoryResponseIsValid())
     FSession->SetError(ppeSetSaveFileListToFileDirNotValid);
-
-  if (!HasError()) {
-    Debug(QStringLiteral("basic tests passed"));
-    CheckPathObligations();
-    if (FPreviewOnly) {
-      FShowPreview = true;
-    } else {
-      const TProcessTypes type = FileProcessingOptions.GetProgressType();
-      if (!v.bShowProgress || StartUpState().Silent)
-        v.iProgressType = ptNoProgress;
-      else if (type == ptProgressInProfileList || type == ptProgressWithDetails ||
-               type == ptProgressInSystemTray)
-        v.iProgressType = type;
-      else
-        v.iProgressType = ptProgressOnlyOnMainForm;
-      ProgressHandler().SetProgressType(v.iProgressType.load());
-      ProgressHandler().HideProgress(v);
-      // The run goes on with the answer, or at once without a question.
-      AskRunConfirmation();
-      return;
-    }
-  }
-  ChecksAfterConfirmation();
 }
 
 void TProfileRun::ChecksAfterConfirmation() {

@@ -16,6 +16,7 @@
 
 #include "engine/memory_guard.h"
 #include "engine/run_notifications.h"
+#include "engine/run_options.h"
 #include "engine/run_records.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
@@ -112,6 +113,9 @@ public:
               QObject *Parent = nullptr);
   ~TProfileRun() override;
 
+  // The options of the request that asked for the run, on its copy of the
+  // profile only; before Start.
+  void SetRunOptions(const TRunOptions &Options);
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
   // The run was stopped: the question it waits on (before the run, or the
@@ -154,6 +158,10 @@ private:
   static QString RedTag();
   void Debug(const QString &Text) const;
   void DebugFinal(const QString &Text) const;
+  // What the run shows and asks, by its copy of the profile.
+  void TakeRunChoices();
+  // The run's paths on its copy, and their first checks.
+  void SetRunPaths();
   void CheckPathObligations();
   // Asks the question before the run when the profile wants it; the run
   // goes on in ChecksAfterConfirmation, at once or with the answer.
@@ -235,6 +243,9 @@ private:
   qint64 FQueueErrorsAtStart = 0;
   bool FSnapshotOpen = false;
   bool FStateSaved = false;
+  // The line that the versions are off for the backup folder's drive name
+  // was written (the checks run again after the question).
+  bool FVersionsOffNoted = false;
   bool FUserCancelled = false;
   bool FThreadRefused = false;
   bool FFinished = false;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 #include <sys/stat.h>
 
 void TProfileRun::CheckPathObligations() {
@@ -45,7 +47,7 @@ void TProfileRun::CheckPathObligations() {
           p.RizeroDirObligationCase(), p.RizeroDirObligationName(), p.RizeroDirectory());
     if (!p.RizeroDirectoryEnabled && p.RizeroDirObligation &&
         !p.RizeroDirObligationName().isEmpty() && !p.RizeroDirectory().isEmpty() &&
-        p.RizeroCount() > 0)
+        p.RizeroCount() > 0 && !std::exchange(FVersionsOffNoted, true))
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(

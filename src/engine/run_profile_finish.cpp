@@ -123,9 +123,17 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   DebugFinal(QStringLiteral("finishing stuff"));
   if (!PreviewOnly && FProfile.ParamShowResultsOnProfileFinish)
     AddToFinalMessage(hasErrors, name);
-  if (!FSession->StopRequested())
-    TLogsSystem::WriteSystemLog(
-        QString(GlobalVars::SysLogProfileRunFinished).arg(ProfileLogName(FProfile)));
+  // The system log ends each run it told of the start of: with its end, or
+  // where the run's own question or preview cancelled it, with that (a stop
+  // of the run or the queue says so itself).
+  if (FRunStartTime != 0) {
+    if (!FSession->StopRequested())
+      TLogsSystem::WriteSystemLog(
+          QString(GlobalVars::SysLogProfileRunFinished).arg(ProfileLogName(FProfile)));
+    else if (FSession->CancelledWhenAsking || FSession->PreviewCancelled)
+      TLogsSystem::WriteSystemLog(
+          QString(GlobalVars::SysLogProfileRunCancelled).arg(ProfileLogName(FProfile)));
+  }
 
   ReleaseActiveRun();
 
@@ -203,6 +211,13 @@ void TProfileRun::LogOutcome(TProcessPreparingError RunError, bool PreviewOnly,
 
 void TProfileRun::CountRunErrors(const QString &Name) {
   TCopyProcessVars &v = FSession->Progress();
+  // Only a user's cancel is reported as one; a failed check has its own
+  // line. The line counts as the run's error, as every error line does.
+  if (!FCopyJobStarted && FUserCancelled)
+    TLogFunctions::AddProfileLogLine(
+        RedTag() + QLatin1Char(' ') +
+            FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(Name)}),
+        lkError, *FSession, -1, false, false);
   if (v.iCopyErrors.load() == 0) {
     v.iCopyErrors = 1;
     TLogsStatistics::AddToCounter(*FSession, TIniStatistic::errors, 1);
@@ -211,12 +226,6 @@ void TProfileRun::CountRunErrors(const QString &Name) {
   // includes a run that a check refused.
   if (!FCopyJobStarted)
     FSession->QueueTotals().Errors += v.iCopyErrors.load();
-  // Only a user's cancel is reported as one; a failed check has its own line.
-  if (!FCopyJobStarted && FUserCancelled)
-    TLogFunctions::AddProfileLogLine(
-        RedTag() + QLatin1Char(' ') +
-            FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(Name)}),
-        lkError, *FSession, -1, false, false);
 }
 
 void TProfileRun::CountExecution(bool HasErrors) {

@@ -87,11 +87,21 @@ void TProfileRun::AskRunConfirmation() {
 }
 
 void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
-  FAsking = false;
+  const bool waited = std::exchange(FAsking, false);
   // A run stopped while its question was open ends with that stop; the
   // answer that may still come counts for nothing.
   if (!HasError()) {
     if (Yes) {
+      if (waited) {
+        // The user may have saved the profile while the question waited
+        // (its editor was open beneath it): the run takes the profile as
+        // it is now, and checks its paths again.
+        FSession->RetakeProfile();
+        TakeRunChoices();
+        SetRunPaths();
+        if (!HasError())
+          CheckPathObligations();
+      }
       FShowPreview = FShowPreview && !StartUpState().Silent;
       FLive.AskMeBeforeRunning = AskAgain;
       for (const QString &name : std::as_const(FAskedNames))
@@ -105,7 +115,7 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
       FUserCancelled = true;
     }
     FSession->CancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
-    if (HasError())
+    if (FSession->CancelledWhenAsking)
       Debug(QStringLiteral("[error] no confirmation given for running the profile"));
   }
   ChecksAfterConfirmation();

@@ -23,6 +23,7 @@
 
 #include "engine/run_folders.h"
 #include "engine/run_notifications.h"
+#include "engine/run_options.h"
 #include "engine/run_records.h"
 #include "shared/main_flags.h"
 
@@ -31,6 +32,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class TCopyProcessVars;
 class TProfileData;
@@ -90,6 +92,14 @@ public:
   TProfileData &LiveProfile() const { return FLive; }
   // The run's own copy: every step of the run reads it.
   TProfileData &Profile() const { return *FProfile; }
+  // The options of the request that asked for this run, on the run's copy
+  // only (a run no request asked for has none).
+  void SetRunOptions(const TRunOptions &Options);
+  // The copy takes the list's profile again, in place, with the request's
+  // options: a run that waited for the user's answer runs the profile as
+  // the user saved it meanwhile. Main thread only, while no worker reads
+  // the copy.
+  void RetakeProfile();
 
   // The error of the first failing check (any thread: a copy thread's stop
   // with an error sets it).
@@ -192,6 +202,7 @@ public:
 private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
+  std::optional<TRunOptions> FRunOptions;
   std::unique_ptr<TCopyProcessVars> FProgress;
   std::unique_ptr<TRunFolders> FFolders;
   std::unique_ptr<TRunStatistics> FStatistics;

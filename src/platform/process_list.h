@@ -27,4 +27,8 @@ QList<TProcessEntry> ListUserProcesses();
 // since the process started).
 bool RunsFile(const QString &Path);
 
+// The process Pid exists and runs: it is neither stopped (a signal or a
+// debugger holds it) nor ended (a zombie whose parent has not collected it).
+bool ProcessRuns(qint64 Pid);
+
 } // namespace platform

@@ -102,11 +102,27 @@ TRunAppBeforeAfterList::TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Oth
     push_back(std::make_unique<TRunAppBeforeAfter>(*entry));
 }
 
+TRunAppBeforeAfterList &TRunAppBeforeAfterList::operator=(const TRunAppBeforeAfterList &Other) {
+  if (this != &Other) {
+    TRunAppBeforeAfterList copy(Other);
+    swap(copy);
+  }
+  return *this;
+}
+
 std::unique_ptr<TProfileData> TProfileData::CopyForRun() const {
   std::unique_ptr<TProfileData> copy(new TProfileData(*this));
   for (const auto &entry : copy->RunAppBeforeAfterList)
     entry->ProfileData = copy.get();
   return copy;
+}
+
+void TProfileData::RetakeForRun(const TProfileData &Live) {
+  if (&Live == this)
+    return;
+  *this = Live;
+  for (const auto &entry : RunAppBeforeAfterList)
+    entry->ProfileData = this;
 }
 
 void TProfileData::ResetTemporaryParameters() {

@@ -112,7 +112,7 @@ class TRunAppBeforeAfterList : public std::vector<std::unique_ptr<TRunAppBeforeA
 public:
   TRunAppBeforeAfterList() = default;
   TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Other);
-  TRunAppBeforeAfterList &operator=(const TRunAppBeforeAfterList &) = delete;
+  TRunAppBeforeAfterList &operator=(const TRunAppBeforeAfterList &Other);
   TRunAppBeforeAfterList(TRunAppBeforeAfterList &&) = default;
   TRunAppBeforeAfterList &operator=(TRunAppBeforeAfterList &&) = default;
 };
@@ -121,12 +121,14 @@ class TProfileData {
 public:
   TProfileData();
   ~TProfileData();
-  TProfileData &operator=(const TProfileData &) = delete;
 
   // A profile of its own with every value of this one, for a run: the run
   // reads its copy while the list's profile may be edited. The copy is in
   // no list.
   std::unique_ptr<TProfileData> CopyForRun() const;
+  // A run's copy takes every value of Live again, in place: a run that
+  // waited for the user's answer runs the profile as it was saved meanwhile.
+  void RetakeForRun(const TProfileData &Live);
 
   // --- Identity
   int Index = 0;
@@ -445,9 +447,10 @@ public:
   static int DefaultInterval(TIntervalModes Mode);
 
 private:
-  // Only CopyForRun copies a profile: a copy in a list would be a second
-  // profile with the same GUID.
+  // Only CopyForRun copies a profile (and RetakeForRun a run's copy): a
+  // copy in a list would be a second profile with the same GUID.
   TProfileData(const TProfileData &) = default;
+  TProfileData &operator=(const TProfileData &) = default;
   void ApplyExcludedDays();
   void ReexpandPaths();
   void SaveOnePathList(const QStringList &List, const QString &FileName, bool Changed);

@@ -253,6 +253,48 @@ TEST_F(CommandsTest, ARequestTakenRightAfterTheProfileRanIsRun) {
   EXPECT_FALSE(log.contains(QString::fromUtf8(refused))) << log.toStdString();
 }
 
+// Two lines of a script, back to back, each asking for the same profile
+// with "-nopreview -exit": each start runs it once, for its own command
+// line and without a preview, another profile not at all, and neither
+// leaves its request's due time behind as the profile's stored next run,
+// which the next start would take for the schedule's and run the profile
+// by, before its own command line and without its options.
+TEST_F(CommandsTest, BackToBackRunRequestStartsEachRunTheProfileOnceWithTheirOptions) {
+  const QString preview = QStringLiteral("showpreview=1\r\naskmebeforerunning=0\r\n");
+  ASSERT_TRUE(
+      WriteProfiles(ProfileSection("Daily", 1, Source("daily"), Destination("daily"), preview) +
+                    ProfileSection("Other", 2, Source("other"), Destination("other"), preview)));
+  static const QRegularExpression nextRun(
+      QStringLiteral("\\[Daily\\][^\\[]*\\r\\nnextrun=([^\\r\\n]*)"));
+  constexpr int kStarts = 3;
+  for (int i = 1; i <= kStarts; ++i) {
+    SCOPED_TRACE(i);
+    // Something new each time: a run without "-nopreview" would show it.
+    const QString fresh = QStringLiteral("new-%1.txt").arg(i);
+    ASSERT_TRUE(WriteBytes(Path("src-daily/") + fresh, "new"));
+    const TProgramRun run =
+        RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Daily", "-nopreview", "-exit"}, Environment());
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_FALSE(run.Errors.contains("Preview of")) << run.Errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Destination("daily") + fresh));
+    const QString log = ReadText(SystemLog());
+    EXPECT_EQ(log.count("Profile run \"Daily\" started"), i) << log.toStdString();
+    EXPECT_FALSE(log.contains("Profile run \"Other\"")) << log.toStdString();
+    EXPECT_FALSE(Copied("other"));
+    // The stored next run is the schedule's: a manual profile has none (the
+    // zero date) or one far off.
+    const QRegularExpressionMatch stored = nextRun.match(ReadText(UserSettings() + "profiles.dat"));
+    if (stored.hasMatch()) {
+      QString value = stored.captured(1).trimmed();
+      value.chop(value.endsWith('Z') ? 1 : 0);
+      const QDateTime due = QDateTime::fromString(value, Qt::ISODateWithMs);
+      EXPECT_TRUE(!due.isValid() || due.date() == QDate(1899, 12, 30) ||
+                  due > QDateTime::currentDateTime().addDays(1))
+          << stored.captured(1).toStdString();
+    }
+  }
+}
+
 } // namespace
 
 namespace {

@@ -15,13 +15,18 @@
 #include "support/wait_for.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
+#include <optional>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +64,146 @@ bool DroppedByInstance(int Fd) {
   return ::read(Fd, &byte, 1) <= 0;
 }
 
+// Stands between the second starts and the instance: the instance's socket
+// is moved aside and the proxy listens in its place, handing each frame on
+// and each answer back. The answer to the first command text it hands on is
+// lost (the connection is cut at that moment, as a start under load sees
+// it) or, Late, held back until the test lets it go (as a busy instance
+// answers); every later connection is held until then.
+class THandOverProxy {
+public:
+  enum class TFirstAnswer { Lost, Late };
+  explicit THandOverProxy(TFirstAnswer First = TFirstAnswer::Lost) : first_(First) {}
+  THandOverProxy(const THandOverProxy &) = delete;
+  THandOverProxy &operator=(const THandOverProxy &) = delete;
+  ~THandOverProxy() {
+    if (thread_.joinable()) {
+      Signal(stop_);
+      thread_.join();
+    }
+    for (const int fd : {listen_, stop_, release_})
+      if (fd >= 0)
+        ::close(fd);
+  }
+
+  bool Start(const QString &Socket) {
+    const QByteArray path = QFile::encodeName(Socket);
+    instance_ = path + ".instance";
+    if (::rename(path.constData(), instance_.constData()) != 0)
+      return false;
+    listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    stop_ = ::eventfd(0, EFD_CLOEXEC);
+    release_ = ::eventfd(0, EFD_CLOEXEC);
+    const sockaddr_un address = Address(path);
+    if (listen_ < 0 || stop_ < 0 || release_ < 0 ||
+        ::bind(listen_, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 ||
+        ::listen(listen_, 16) != 0)
+      return false;
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+  }
+  // The connections held so far go on, and every later one.
+  void Release() { Signal(release_); }
+  // The command texts handed on, and the answers lost.
+  int Commands() const { return commands_.load(); }
+  int Lost() const { return lost_.load(); }
+
+private:
+  static sockaddr_un Address(const QByteArray &Path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, Path.constData(),
+                std::min<size_t>(Path.size(), sizeof(address.sun_path) - 1));
+    return address;
+  }
+  static void Signal(int Fd) {
+    const quint64 one = 1;
+    [[maybe_unused]] const auto written = ::write(Fd, &one, sizeof one);
+  }
+  // Waits until Fd can be read, or the proxy stops (false).
+  bool WaitFor(int Fd) const {
+    for (;;) {
+      pollfd fds[2] = {{Fd, POLLIN, 0}, {stop_, POLLIN, 0}};
+      if (::poll(fds, 2, testsupport::kWaitLimitMs) <= 0)
+        return false;
+      if (fds[1].revents)
+        return false;
+      if (fds[0].revents)
+        return true;
+    }
+  }
+  void Serve() {
+    for (int connection = 1; WaitFor(listen_); ++connection) {
+      const int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0)
+        continue;
+      if (connection == 1 || WaitFor(release_))
+        Relay(client, connection == 1 ? first_ : std::optional<TFirstAnswer>());
+      ::close(client);
+    }
+  }
+  // Hands each whole frame of Client on to the instance and its one-byte
+  // answer back, until Client ends; First: what becomes of the answer to
+  // the command text.
+  void Relay(int Client, std::optional<TFirstAnswer> First) {
+    const int instance = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = Address(instance_);
+    if (instance < 0 ||
+        ::connect(instance, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+      if (instance >= 0)
+        ::close(instance);
+      return;
+    }
+    QByteArray buffer;
+    char chunk[4096];
+    while (WaitFor(Client)) {
+      const ssize_t n = ::read(Client, chunk, sizeof chunk);
+      if (n <= 0)
+        break;
+      buffer.append(chunk, n);
+      while (buffer.size() >= 8) {
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 4);
+        if (quint32(buffer.size()) < 8 + length)
+          break;
+        const QByteArray frame = buffer.left(8 + qsizetype(length));
+        buffer.remove(0, frame.size());
+        char answer = 0;
+        if (::send(instance, frame.constData(), frame.size(), MSG_NOSIGNAL) != frame.size() ||
+            !WaitFor(instance) || ::read(instance, &answer, 1) != 1) {
+          ::close(instance);
+          return;
+        }
+        const bool command = frame.contains("runprofile");
+        if (command)
+          ++commands_;
+        if (command && First == TFirstAnswer::Lost) {
+          ++lost_;
+          ::close(instance);
+          return;
+        }
+        if (command && First == TFirstAnswer::Late && !WaitFor(release_)) {
+          ::close(instance);
+          return;
+        }
+        if (::send(Client, &answer, 1, MSG_NOSIGNAL) != 1) {
+          ::close(instance);
+          return;
+        }
+      }
+    }
+    ::close(instance);
+  }
+
+  const TFirstAnswer first_;
+  QByteArray instance_;
+  int listen_ = -1;
+  int stop_ = -1;
+  int release_ = -1;
+  std::atomic<int> commands_{0};
+  std::atomic<int> lost_{0};
+  std::thread thread_;
+};
+
 class HandOverTest : public ProgramTest {
 protected:
   // Starts the instance in Env and waits until it answers at Socket and
@@ -72,6 +217,18 @@ protected:
     const pid_t pid = pid_t(Instance.processId());
     return testsupport::WaitForFileWhileRunning(Socket, pid) &&
            testsupport::WaitForFileWhileRunning(SystemLog(), pid);
+  }
+  // A profile Name copying source/file.txt into destination/ (Number makes
+  // its GUID).
+  bool WriteCopyProfile(const QString &Name, int Number) {
+    const QString source = Path("source/");
+    return WriteBytes(source + "file.txt", "data") &&
+           WriteProfiles(QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
+                                        "sourcedir=%3\r\ndestinationdir=%4\r\n"
+                                        "copymode=_SimpleCopy\r\n")
+                             .arg(Name)
+                             .arg(Number, 3, 10, QLatin1Char('0'))
+                             .arg(source, Path("destination/")));
   }
   // Waits for the instance's end; true when it ended by itself.
   bool WaitForEnd(QProcess &Instance) {
@@ -107,12 +264,7 @@ TEST_F(HandOverTest, AHandedOverExitClosesAnInstanceWithScheduledProfilesTryAfte
 }
 
 TEST_F(HandOverTest, ARunHandedOverWhileTheInstanceStartsIsTakenAndRun) {
-  const QString source = Path("source/");
-  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
-  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Early]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E011}"
-                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
-                                           "copymode=_SimpleCopy\r\n")
-                                .arg(source, Path("destination/"))));
+  ASSERT_TRUE(WriteCopyProfile("Early", 11));
   for (int attempt = 1; attempt <= 3; ++attempt) {
     SCOPED_TRACE(attempt);
     QFile::remove(Path("destination/file.txt"));
@@ -170,6 +322,75 @@ TEST_F(HandOverTest, RunRequestsTakenBeforeAnExitRunBeforeTheInstanceEnds) {
       EXPECT_EQ(ReadText(Path(QStringLiteral("to%1/file.txt").arg(name))), asked ? "data" : "");
     }
   }
+}
+
+// A second start whose hand-over lost its answer (the connection was cut
+// once the instance had taken the command) tries again, and the instance
+// knows the command by the start that sent it: the profile runs once,
+// also when the repeat comes after that run has ended.
+TEST_F(HandOverTest, AHandOverRepeatedAfterALostAnswerRunsItsProfileOnce) {
+  ASSERT_TRUE(WriteCopyProfile("Once", 21));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  THandOverProxy proxy;
+  ASSERT_TRUE(proxy.Start(SocketPath()));
+
+  QProcess second;
+  const TEndsInOrder secondGuard{second};
+  Prepare(second, KOVRA_MAIN_PROGRAM, {"-runprofile", "Once", "-nopreview"}, Environment());
+  second.start();
+  // The first hand-over was taken and its profile ran; only then does the
+  // start's repeat reach the instance.
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Once\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(proxy.Lost(), 1);
+  proxy.Release();
+  ASSERT_TRUE(second.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(proxy.Commands(), 2) << "the start tried again";
+
+  ExitInstance(first);
+  const QString log = ReadText(SystemLog());
+  EXPECT_EQ(log.count("Profile run \"Once\" started"), 1) << log.toStdString();
+  EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+}
+
+// The instance takes the command at once but its answer comes late, long
+// after the second start's step of waiting for it (shortened here): the
+// instance runs, so the start waits on and ends as its command was taken,
+// never saying it was not.
+TEST_F(HandOverTest, AnAnswerThatComesLateIsWaitedForAndNotTakenForARefusal) {
+  ASSERT_TRUE(WriteCopyProfile("Late", 31));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  THandOverProxy proxy(THandOverProxy::TFirstAnswer::Late);
+  ASSERT_TRUE(proxy.Start(SocketPath()));
+
+  QProcessEnvironment env = Environment();
+  env.insert("KOVRA_HANDOVER_STEP_MS", "1");
+  QProcess second;
+  const TEndsInOrder secondGuard{second};
+  Prepare(second, KOVRA_MAIN_PROGRAM, {"-runprofile", "Late", "-nopreview"}, env);
+  second.setProcessChannelMode(QProcess::SeparateChannels);
+  second.setStandardOutputFile(QProcess::nullDevice());
+  second.start();
+  // The command was taken and its profile has run; the answer still waits.
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Late\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  proxy.Release();
+  ASSERT_TRUE(second.waitForFinished(RunWaitMs()));
+  const QString errors = QString::fromUtf8(second.readAllStandardError());
+  EXPECT_EQ(second.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("did not take this command line")) << errors.toStdString();
+  EXPECT_EQ(proxy.Commands(), 1);
+
+  ExitInstance(first);
+  EXPECT_EQ(ReadText(SystemLog()).count("Profile run \"Late\" started"), 1);
+  EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
 }
 
 TEST_F(HandOverTest, SilentConnectionsGiveTheirPlacesBackToLaterHandOvers) {

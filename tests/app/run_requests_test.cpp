@@ -1,7 +1,8 @@
 // Run requests against a real profile list at fixed instants: names become
-// due in order, groups match without case, missing and inactive profiles are
-// skipped, and "-exit" (on the request's command line or on its own) waits
-// for every requested profile.
+// due in order with their request's options (which stay with the request:
+// the profiles' next runs and options are left alone), groups match without
+// case, missing and inactive profiles are skipped, and "-exit" (on the
+// request's command line or on its own) waits for every requested profile.
 #include "app/command_line.h"
 #include "app/run_requests.h"
 #include "shared/clock.h"
@@ -33,6 +34,13 @@ protected:
   static double Seconds(TDateTime From, TDateTime To) {
     return (To - From) * DateTimeValue::kMSecsPerDay / 1000.0;
   }
+  // The profiles of runs that came due.
+  static QList<TProfileData *> ProfilesOf(const QList<TRequestedRun> &Runs) {
+    QList<TProfileData *> profiles;
+    for (const TRequestedRun &run : Runs)
+      profiles << run.Profile;
+    return profiles;
+  }
 
   TProfileList list_;
   const QDateTime start_ = QDateTime(QDate(2026, 12, 13), QTime(23, 0, 0));
@@ -48,30 +56,41 @@ TEST_F(RunRequestsTest, NamesBecomeDueInOrderWithTheirOptions) {
   ASSERT_EQ(marked.size(), 2);
   TProfileData *first = list_.FindProfile("My Rizero");
   TProfileData *second = list_.FindProfile("Daily");
-  EXPECT_DOUBLE_EQ(std::round(Seconds(now, first->NextRun())), 4.0);
-  EXPECT_DOUBLE_EQ(std::round(Seconds(now, second->NextRun())), 5.0);
-  EXPECT_TRUE(first->UseTemporaryPassedParameters);
-  EXPECT_TRUE(first->ParamNoShowPreview);
-  EXPECT_EQ(first->ParamDestinationDir, "/Mnt/B");
-  EXPECT_FALSE(list_.FindProfile("Off")->UseTemporaryPassedParameters);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, requests.DueTime(first->GUID))), 4.0);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, requests.DueTime(second->GUID))), 5.0);
+  EXPECT_TRUE(requests.Waits(first->GUID));
+  EXPECT_FALSE(requests.Waits(list_.FindProfile("Off")->GUID));
+  // The profiles keep their own next run (the one the file stores) and get
+  // no options: only the request's runs have them.
+  for (const TProfileData *profile : {first, second}) {
+    EXPECT_EQ(profile->NextRun(), 0);
+    EXPECT_FALSE(profile->UseTemporaryPassedParameters);
+    EXPECT_FALSE(profile->ParamNoShowPreview);
+  }
 
   // Nothing is due yet, and the exit waits for both.
   EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
   EXPECT_FALSE(requests.ReadyToExit(true));
   {
     Clock::ScopedFixedTime later(start_.addMSecs(4001));
-    EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{first});
+    const QList<TRequestedRun> due = requests.TakeDue(list_);
+    EXPECT_EQ(ProfilesOf(due), QList<TProfileData *>{first});
+    ASSERT_EQ(due.size(), 1);
+    ASSERT_NE(due[0].Options, nullptr);
+    EXPECT_TRUE(due[0].Options->ParamNoShowPreview);
+    EXPECT_TRUE(due[0].Options->ParamExitProgram);
+    EXPECT_EQ(due[0].Options->ParamDestinationDir, "/Mnt/B");
     EXPECT_FALSE(requests.ReadyToExit(true));
   }
   Clock::ScopedFixedTime later(start_.addMSecs(5001));
-  EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{second});
+  EXPECT_EQ(ProfilesOf(requests.TakeDue(list_)), QList<TProfileData *>{second});
   EXPECT_FALSE(requests.ReadyToExit(false)) << "the queue still runs";
   EXPECT_TRUE(requests.ReadyToExit(true));
 }
 
-// The profile's next run is its watch's too, which sets it anew when the
-// profile's last run is over: a request marked just before that is due at
-// its own time all the same, neither sooner nor never.
+// The profile's next run is its schedule's, which the watch sets anew when
+// the profile's last run is over: a request marked just before that is due
+// at its own time all the same, neither sooner nor never.
 TEST_F(RunRequestsTest, ARequestIsDueAtItsOwnTimeWhateverTheNextRunBecomes) {
   Clock::ScopedFixedTime at(start_);
   TRunRequests requests;
@@ -81,7 +100,27 @@ TEST_F(RunRequestsTest, ARequestIsDueAtItsOwnTimeWhateverTheNextRunBecomes) {
   EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
   daily->SetNextRunInTheFarFuture();
   Clock::ScopedFixedTime later(start_.addMSecs(4001));
-  EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{daily});
+  EXPECT_EQ(ProfilesOf(requests.TakeDue(list_)), QList<TProfileData *>{daily});
+  EXPECT_FALSE(requests.Waiting());
+}
+
+// A second request for a profile that waits for a first: one run, with the
+// later request's options, at the later request's time.
+TEST_F(RunRequestsTest, ASecondRequestForAWaitingProfileGivesItsOptionsToTheOneRun) {
+  Clock::ScopedFixedTime at(start_);
+  TRunRequests requests;
+  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily"), list_).size(), 1);
+  Clock::ScopedFixedTime second(start_.addMSecs(2000));
+  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily -nopreview"), list_).size(), 1);
+  {
+    Clock::ScopedFixedTime first(start_.addMSecs(4001));
+    EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
+  }
+  Clock::ScopedFixedTime later(start_.addMSecs(6001));
+  const QList<TRequestedRun> due = requests.TakeDue(list_);
+  ASSERT_EQ(due.size(), 1);
+  ASSERT_NE(due[0].Options, nullptr);
+  EXPECT_TRUE(due[0].Options->ParamNoShowPreview);
   EXPECT_FALSE(requests.Waiting());
 }
 
@@ -90,7 +129,7 @@ TEST_F(RunRequestsTest, AGroupMatchesWithoutCaseAndAllAreDueTogether) {
   TRunRequests requests;
   const auto marked = requests.Mark(Parse("-rungroup NIGHTLY"), list_);
   ASSERT_EQ(marked.size(), 2);
-  EXPECT_EQ(marked[0]->NextRun(), marked[1]->NextRun());
+  EXPECT_EQ(requests.DueTime(marked[0]->GUID), requests.DueTime(marked[1]->GUID));
   EXPECT_FALSE(requests.ExitRequested());
   Clock::ScopedFixedTime later(start_.addMSecs(4001));
   EXPECT_EQ(requests.TakeDue(list_).size(), 2);
@@ -110,8 +149,8 @@ TEST_F(RunRequestsTest, AValueThatNamesNoProfileIsAListOfNames) {
   TRunRequests requests;
   const auto marked = requests.Mark(Parse("-runprofile \"Daily, My Rizero\" -exit"), list_);
   ASSERT_EQ(marked.size(), 2);
-  EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[0]->NextRun())), 4.0);
-  EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[1]->NextRun())), 5.0);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, requests.DueTime(marked[0]->GUID))), 4.0);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, requests.DueTime(marked[1]->GUID))), 5.0);
 
   // A profile whose name holds the comma is that profile.
   auto both = testsupport::NewUserProfile();

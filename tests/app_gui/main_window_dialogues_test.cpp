@@ -323,17 +323,16 @@ TEST_F(MainWindowDialoguesTest, TheMainWindowRunsGetTheRunWindows) {
   TKovraMainForm window;
   TRunWindows *windows = InstallMainWindowDialogues(window);
   ASSERT_NE(windows, nullptr);
-  testsupport::TUserProfile plain;
-  EXPECT_EQ(window.Runner().WindowsFor(plain), windows);
+  const TRunOptions attended;
+  EXPECT_EQ(window.Runner().WindowsFor(nullptr), windows);
+  EXPECT_EQ(window.Runner().WindowsFor(&attended), windows);
   // Unattended command-line runs stay headless.
-  testsupport::TUserProfile noPreview;
-  noPreview.UseTemporaryPassedParameters = true;
+  TRunOptions noPreview;
   noPreview.ParamNoShowPreview = true;
-  testsupport::TUserProfile exitAfter;
-  exitAfter.UseTemporaryPassedParameters = true;
+  TRunOptions exitAfter;
   exitAfter.ParamExitProgram = true;
-  EXPECT_EQ(window.Runner().WindowsFor(noPreview), nullptr);
-  EXPECT_EQ(window.Runner().WindowsFor(exitAfter), nullptr);
+  EXPECT_EQ(window.Runner().WindowsFor(&noPreview), nullptr);
+  EXPECT_EQ(window.Runner().WindowsFor(&exitAfter), nullptr);
 }
 
 } // namespace

@@ -76,8 +76,8 @@ class TRecordingRunner : public IProfileRunner {
 public:
   QStringList Runs;
   void BeginProfileLog(TProfileData &) override {}
-  void RunProfile(TProfileData &P, bool, bool, const QStringList &, TQueueTotals &,
-                  std::function<void()> Done) override {
+  void RunProfile(TProfileData &P, bool, bool, const TRunOptions *, const QStringList &,
+                  TQueueTotals &, std::function<void()> Done) override {
     Runs << P.ProfileName();
     Done();
   }

@@ -159,7 +159,7 @@ TEST_F(MainWindowProgressTest, ARunWithoutPreviewShowsItsProgressAndSilentModeHi
       {"-runprofile Docs -nopreview -exit", false, true},
       {"-runprofile Docs -nopreview", true, false},
   };
-  TProfileData *docs = AddProfile("Docs");
+  ASSERT_NE(AddProfile("Docs"), nullptr);
   TKovraMainForm window;
   window.show();
   auto *bar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
@@ -171,8 +171,8 @@ TEST_F(MainWindowProgressTest, ARunWithoutPreviewShowsItsProgressAndSilentModeHi
     const TParsedCommand parsed =
         TParameterProcessingUtils::Parse(QString::fromUtf8(c.CommandLine), ParameterModeFull);
     ASSERT_TRUE(parsed.HasRunRequest);
-    CopyRunOptions(parsed.Run, *docs);
-    docs->ParamExitProgram = false; // the test's program stays open
+    auto options = std::make_shared<TRunOptions>(parsed.Run);
+    options->ParamExitProgram = false; // the test's program stays open
     int highestShown = 0;
     const QMetaObject::Connection reading =
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int Value) {
@@ -183,7 +183,7 @@ TEST_F(MainWindowProgressTest, ARunWithoutPreviewShowsItsProgressAndSilentModeHi
     QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
     // The timer only guards a hang.
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, false));
+    ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, false, options));
     loop.exec();
     QObject::disconnect(reading);
     EXPECT_TRUE(tree_.exists("dst/file3.bin"));

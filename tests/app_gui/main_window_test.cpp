@@ -238,7 +238,10 @@ class FakeRunQueue : public TProfileRunQueue {
 public:
   bool Running = true;
   int Stops = 0;
-  bool profileStartCopy(const QStringList &, bool, bool) override { return true; }
+  bool profileStartCopy(const QStringList &, bool, bool,
+                        std::shared_ptr<const TRunOptions>) override {
+    return true;
+  }
   bool QueueIdle() const override { return !Running; }
   bool NoProfileRunning() const override { return !Running; }
   void profileStopCopy(bool WholeQueue) override { Stops += WholeQueue ? 1 : 0; }

@@ -5,17 +5,18 @@
 // focus from it, nothing is copied before it is answered or its countdown
 // has ended, No (Escape) leaves the destination as it was, Yes and the
 // countdown's end run the profile, the status bar says the run waits for an
-// answer, and a stop takes the question back.
-#include "app/gui/main_services.h"
-#include "app/gui/main_window.h"
+// answer, and a stop takes the question back. Yes runs the profile as the
+// user saved it while the question waited; a profile binned meanwhile leaves
+// the queue quietly; Cancel on the count question counts its one error.
 #include "app/gui/main_window_controls.h"
-#include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/profile_delete.h"
 #include "app/profile_groups.h"
 #include "app/profile_list_rules.h"
 #include "app/profile_watch.h"
 #include "app/run_queue.h"
+#include "editor/profile_settings_wizard.h"
+#include "main_program_fixture.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/startup_state.h"
@@ -35,7 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -49,33 +52,16 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Do you really want to run the following profile?");
 
-class RunQuestionTest : public ::testing::Test {
+class RunQuestionTest : public TMainProgramFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    testsupport::IsolatedTrashHome();
-    state_.emplace(Path("settings/"), dir_.path() + "/");
-    ProgramOptions.FMsgBoxShowCountdown = false;
-    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
+    TMainProgramFixture::SetUp();
     WriteSource("a.txt");
     AddProfile(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n") +
                AsksEveryMinute("src", "dst"));
     AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
   }
-  void TearDown() override {
-    services_.reset();
-    window_.reset();
-    DestroyProfileLists();
-    state_.reset();
-  }
 
-  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
-  void WriteSource(const QString &Name, const QString &Folder = "src") {
-    ASSERT_TRUE(QDir().mkpath(Path(Folder)));
-    QFile file(Path(Folder + "/" + Name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("data");
-  }
   // Every minute, asking first, without a preview: after Yes it copies.
   QString AsksEveryMinute(const QString &Source, const QString &Destination) const {
     return QStringLiteral("sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
@@ -83,19 +69,11 @@ protected:
                           "askmebeforerunning=1\r\nshowpreview=0\r\n")
         .arg(Path(Source), Path(Destination));
   }
-  static void AddProfile(const QString &Section) {
-    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
-    ASSERT_TRUE(profiles.open(QIODevice::Append));
-    profiles.write(Section.toUtf8());
-  }
   bool Copied(const QString &Name) const { return QFile::exists(Path("dst/" + Name)); }
 
   // The window, its services and the profiles as the program starts them.
   void Start() {
-    window_.emplace();
-    services_.emplace(*window_);
-    TProfileUtilsLoad::LoadAllProfiles();
-    window_->Profiles().ProfileListChanged();
+    StartProgram();
     ASSERT_EQ(window_->Watches().Count(), ProfileList().Count());
     window_->show();
     ASSERT_TRUE(testsupport::WaitForExposed(*window_));
@@ -154,13 +132,6 @@ protected:
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, Key);
   }
-
-  QTemporaryDir dir_;
-  QDateTime now_{QDate(2024, 3, 5), QTime(23, 30)};
-  const testsupport::TSwitchScope<Clock::SetNowSource> clock_{[this] { return now_; }};
-  std::optional<testsupport::TProgramStateScope> state_;
-  std::optional<TKovraMainForm> window_;
-  std::optional<TMainProgramServices> services_;
 };
 
 } // namespace
@@ -498,4 +469,144 @@ TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {
   Click(question->Button(mbNo));
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt")));
+}
+
+namespace {
+
+// The profile's blocks of every run log, as plain text, and the system log.
+QString RunLogText() {
+  QString text;
+  const QString folder = StartUpState().SettingsFolder + "logs/";
+  for (const QString &name : QDir(folder).entryList({"log-*.log"}, QDir::Files)) {
+    QFile file(folder + name);
+    if (file.open(QIODevice::ReadOnly))
+      text += QString::fromUtf8(file.readAll());
+  }
+  text.remove(QRegularExpression("<[^>]*>"));
+  text.replace("&nbsp;", " ");
+  return text;
+}
+
+} // namespace
+
+// The user opened the profile's editor before its run came due, and saves
+// a new destination while the run's question waits over the editor: Yes
+// runs the profile as it was saved then. The files go to the new
+// destination; the old one keeps what the user had there and gets nothing.
+TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
+  WriteSource("mine.txt", "dst");
+  Start();
+  window_->Profiles().View()->SelectProfiles({ProfileList().FindProfile("Ask")});
+  bool saved = false;
+  TFormMessageDialogTemplate *question = nullptr;
+  testsupport::TModalWindows editing([&](QWidget &Window) {
+    auto *editor = qobject_cast<TFormProfileSettings *>(&Window);
+    if (!editor)
+      return false;
+    ComeDue();
+    question = ShownQuestion("Ask");
+    EXPECT_NE(question, nullptr);
+    EXPECT_FALSE(Copied("a.txt"));
+    editor->findChild<QLineEdit *>("Edit3")->setText(Path("dst-NEW/"));
+    editor->findChild<QPushButton *>("Button10")->click();
+    saved = !editor->isVisible();
+    if (!saved)
+      editor->close();
+    return true;
+  });
+  window_->findChild<QAction *>("Properties1")->trigger();
+  editing.Stop();
+  ASSERT_TRUE(saved) << "the editor saved and closed";
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(QuestionOpen()) << "the run still asks";
+  QFile stored(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(Path("dst-NEW/")));
+  EXPECT_EQ(ProfileList().FindProfile("Ask")->DestinationDirectory_RAW(), Path("dst-NEW/"));
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
+  EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.txt"});
+}
+
+// A profile queued behind one whose question is open is moved to the
+// recycle bin meanwhile: it leaves the queue as a deactivated one does,
+// quietly. No block of the run log names it, nothing counts an error for
+// it, and the system log has no end of a run it never started.
+TEST_F(RunQuestionTest, AQueuedProfileBinnedUnderAnotherOnesQuestionLeavesTheQueueQuietly) {
+  ProfileListOptions.FRecycleBinEnabled = true;
+  WriteSource("d.txt", "docs");
+  AddProfile(QStringLiteral("[Docs2]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E815}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=0\r\n")
+                 .arg(Path("docs"), Path("docs-dst")));
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  TProfileData *docs = ProfileList().FindProfile("Docs2");
+  ASSERT_NE(docs, nullptr);
+  ASSERT_TRUE(window_->RunQueue().profileIsQueued(docs)) << "Docs2 waits behind Ask";
+  const QString guid = docs->GUID;
+
+  window_->Profiles().View()->SelectProfiles({docs});
+  testsupport::TWhenModal<TFormMessageDialogTemplate> binning(
+      [](TFormMessageDialogTemplate &Remove) { Remove.Button(mbYes)->click(); });
+  window_->Profiles().DeleteSelected();
+  EXPECT_EQ(binning.Seen(), 1);
+  EXPECT_TRUE(docs->RecycleBin());
+  EXPECT_FALSE(window_->RunQueue().profileIsQueued(docs));
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_FALSE(QFile::exists(Path("docs-dst/d.txt")));
+  const QString log = RunLogText();
+  EXPECT_FALSE(log.contains(guid)) << log.toStdString();
+  EXPECT_FALSE(log.contains("Docs2")) << log.toStdString();
+  EXPECT_FALSE(log.contains("can not be executed")) << log.toStdString();
+  const QString system = SystemLog();
+  EXPECT_EQ(system.count(QRegularExpression("Profile run \"[^\"]*\" finished")),
+            system.count(QRegularExpression("Profile run \"[^\"]*\" started")))
+      << system.toStdString();
+  EXPECT_FALSE(system.contains(guid)) << system.toStdString();
+}
+
+// Cancel on the question before the preview of more than 10,000 entries
+// ends the run with one error: its one line, and the block's summary and
+// the run's end in the system log agree with it.
+TEST_F(RunQuestionTest, CancelOnTheFileCountQuestionCountsOneErrorAndEndsTheRunInTheSystemLog) {
+  ASSERT_TRUE(QFile::remove(StartUpState().SettingsFolder + "profiles.dat"));
+  ASSERT_TRUE(QDir().mkpath(Path("many")));
+  for (int i = 0; i <= 10000; ++i) {
+    QFile file(Path(QStringLiteral("many/f%1").arg(i)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  AddProfile(QStringLiteral("[Many]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E814}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=1\r\n")
+                 .arg(Path("many"), Path("many-dst")));
+  GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *count = Shown(QStringLiteral("Warning!"));
+  ASSERT_NE(count, nullptr);
+  Click(count->Button(mbCancel));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QFile::exists(Path("many-dst/f0")));
+
+  const QString log = RunLogText();
+  EXPECT_EQ(log.count("[Error]"), 1) << log.toStdString();
+  static const QRegularExpression summary(": ([0-9.,]+), [^:\r\n]*: (\\d+), [^:\r\n]*: (\\d+)");
+  QRegularExpressionMatch last;
+  for (auto it = summary.globalMatch(log); it.hasNext();)
+    last = it.next();
+  ASSERT_TRUE(last.hasMatch()) << log.toStdString();
+  EXPECT_EQ(last.captured(2), "1") << log.toStdString();
+  const QString system = SystemLog();
+  EXPECT_EQ(system.count("Profile run \"Many\" started"), 1) << system.toStdString();
+  EXPECT_EQ(system.count("Profile run \"Many\" cancelled"), 1) << system.toStdString();
 }

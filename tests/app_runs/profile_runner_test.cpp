@@ -28,11 +28,13 @@ public:
 
 class ProfileRunnerTest : public RunsTestBase {
 protected:
-  // One run through the engine, waited for by its end call.
-  void RunOnce(TEngineProfileRunner &R, TProfileData &Profile) {
+  // One run through the engine (with a request's Options, when given),
+  // waited for by its end call.
+  void RunOnce(TEngineProfileRunner &R, TProfileData &Profile,
+               const TRunOptions *Options = nullptr) {
     QEventLoop loop;
     bool done = false;
-    R.RunProfile(Profile, false, true, {Profile.ProfileName()}, Totals, [&] {
+    R.RunProfile(Profile, false, true, Options, {Profile.ProfileName()}, Totals, [&] {
       done = true;
       loop.quit();
     });
@@ -53,12 +55,12 @@ TEST_F(ProfileRunnerTest, AnExitPassEndsWithoutTheFinalMessage) {
   TEngineProfileRunner runner(&windows);
   TProfileData *plain = AddProfile("Plain");
   TProfileData *unattended = AddProfile("Unattended");
-  unattended->UseTemporaryPassedParameters = true;
-  unattended->ParamExitProgram = true;
-  EXPECT_EQ(runner.WindowsFor(*plain), &windows);
-  EXPECT_EQ(runner.WindowsFor(*unattended), nullptr);
+  TRunOptions exitAfter;
+  exitAfter.ParamExitProgram = true;
+  EXPECT_EQ(runner.WindowsFor(nullptr), &windows);
+  EXPECT_EQ(runner.WindowsFor(&exitAfter), nullptr);
 
-  RunOnce(runner, *unattended);
+  RunOnce(runner, *unattended, &exitAfter);
   CountAnError();
   runner.ShowFinalMessage(Totals);
   EXPECT_EQ(windows.FinalMessages, 0);

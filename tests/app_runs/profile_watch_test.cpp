@@ -190,6 +190,9 @@ TEST_F(ProfileWatchTest, ATimeMissedWhilePausedIsNotMadeUp) {
   EXPECT_EQ(Text(p->NextRun()), "2024-03-05 10:00:21");
 }
 
+// Nothing runs while the program starts, nor after until the start has
+// taken its own command line (a profile it names runs for it, with its
+// options), nor while a stop is pending.
 TEST_F(ProfileWatchTest, NothingRunsDuringTheStartUpPhaseOrWhileAStopIsPending) {
   TProfileData *p = AddProfile("Hourly", imEveryHours, 1);
   p->SetNextRun(Now() + 1.0 / 86400);
@@ -198,6 +201,10 @@ TEST_F(ProfileWatchTest, NothingRunsDuringTheStartUpPhaseOrWhileAStopIsPending) 
   AddSeconds(10);
   Watches.Step();
   StartUpPhase = false;
+  EXPECT_TRUE(Runner.Runs().isEmpty());
+  Watches.HeldForStart = true;
+  Watches.Step();
+  Watches.HeldForStart = false;
   EXPECT_TRUE(Runner.Runs().isEmpty());
   // Another profile runs and is being stopped.
   AddProfile("Busy");

@@ -18,19 +18,20 @@ TEST_F(RunOnStartEndTest, AtTheStartMarkedProfilesBecomeDue) {
   inactive->RunProfileOnStartStopSet = SetBit(rpStart);
   inactive->SetProfileState(psInactive);
   TProfileData *manual = AddProfile("Manual");
+  // Marked for the start, and asked for by the command line: the request
+  // runs it, so the start does not make it due as well.
   TProfileData *commandLine = AddProfile("CommandLine");
-  commandLine->UseTemporaryPassedParameters = true;
-  commandLine->SetNextRunInTheNextFewSeconds(1);
-  const TDateTime marked = commandLine->NextRun();
+  commandLine->RunProfileOnStartStopSet = SetBit(rpStart);
+  const TDateTime stored = commandLine->NextRun();
   TProfileData *hourly = AddProfile("Hourly", imEveryHours, 1);
   hourly->SetNextRun(Now() + 0.5);
   const TDateTime hourlyNext = hourly->NextRun();
 
-  Actions.RunAtStart();
+  Actions.RunAtStart([commandLine](const TProfileData &P) { return &P == commandLine; });
   EXPECT_EQ(qRound64((start->NextRun() - Now()) * 86400), 4);
   EXPECT_EQ(DateTimeValue::DatePart(inactive->NextRun()), QDate(2029, 3, 5));
   EXPECT_EQ(DateTimeValue::DatePart(manual->NextRun()), QDate(2029, 3, 5));
-  EXPECT_EQ(commandLine->NextRun(), marked);
+  EXPECT_EQ(commandLine->NextRun(), stored);
   EXPECT_EQ(hourly->NextRun(), hourlyNext);
 }
 

@@ -33,8 +33,8 @@ public:
   std::deque<std::function<void()>> Pending;
 
   void BeginProfileLog(TProfileData &P) override { Calls << "begin " + P.ProfileName(); }
-  void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually, const QStringList &,
-                  TQueueTotals &, std::function<void()> Done) override {
+  void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually, const TRunOptions *,
+                  const QStringList &, TQueueTotals &, std::function<void()> Done) override {
     Calls << QStringLiteral("run %1%2%3")
                  .arg(P.ProfileName(), PreviewOnly ? " preview" : "",
                       StartedManually ? " manually" : "");

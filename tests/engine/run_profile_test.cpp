@@ -723,9 +723,9 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
 }
 
 // "-runprofile Daily -nopreview" as the main program runs it: the stored
-// profile is loaded, the command line's options go on it for this one run,
-// the one queue runs it without a question or preview, and the view hears
-// the queue's pass.
+// profile is loaded, the command line's options go with its queue entry to
+// the run's copy, the one queue runs it without a question or preview, and
+// the view hears the queue's pass.
 TEST_F(RunProfileTest, ACommandLineRunGoesThroughTheQueueEndToEnd) {
   tree_.file("src/a.txt", "alpha");
   tree_.file("src/sub/b.txt", "beta");
@@ -737,16 +737,14 @@ TEST_F(RunProfileTest, ACommandLineRunGoesThroughTheQueueEndToEnd) {
   TProfileUtilsLoad::LoadAllProfiles();
   TProfileData *loaded = ProfileList().FindProfile("Daily");
   ASSERT_NE(loaded, nullptr);
-  TRunRequest request;
-  request.RunNames = {"Daily"};
-  request.ParamNoShowPreview = true;
-  CopyRunOptions(request, *loaded);
+  auto request = std::make_shared<TRunOptions>();
+  request->ParamNoShowPreview = true;
 
   testsupport::QueueDriver driver(&windows_);
   const QDateTime start(QDate(2026, 5, 6), QTime(7, 8, 9));
   {
     Clock::ScopedFixedTime fixed(start);
-    EXPECT_TRUE(driver.Run({"Daily"}, false, true));
+    EXPECT_TRUE(driver.Run({"Daily"}, false, true, request));
   }
   EXPECT_EQ(tree_.read("dst/a.txt"), "alpha");
   EXPECT_EQ(tree_.read("dst/sub/b.txt"), "beta");
@@ -761,7 +759,8 @@ TEST_F(RunProfileTest, ACommandLineRunGoesThroughTheQueueEndToEnd) {
   EXPECT_EQ(driver.Passes, 1);
   EXPECT_FALSE(QueueRunning.load());
   EXPECT_EQ(RunningProfile(), nullptr);
-  // The command line's options were for this run only.
+  // The command line's options were the run's only: the list's profile
+  // never held them.
   EXPECT_FALSE(loaded->UseTemporaryPassedParameters);
   EXPECT_FALSE(loaded->ParamNoShowPreview);
 

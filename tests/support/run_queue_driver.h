@@ -48,11 +48,12 @@ public:
     });
   }
 
-  // Queues Names and waits for the end of the pass; false when the queue
-  // took none of them.
-  bool Run(const QStringList &Names, bool PreviewOnly = false, bool Manual = true) {
+  // Queues Names (with a request's Options, when given) and waits for the
+  // end of the pass; false when the queue took none of them.
+  bool Run(const QStringList &Names, bool PreviewOnly = false, bool Manual = true,
+           std::shared_ptr<const TRunOptions> Options = nullptr) {
     const int before = Passes;
-    const bool taken = Queue.profileStartCopy(Names, PreviewOnly, Manual);
+    const bool taken = Queue.profileStartCopy(Names, PreviewOnly, Manual, std::move(Options));
     if (Passes == before && !taken)
       return false; // refused before a pass began
     if (Passes == before) {

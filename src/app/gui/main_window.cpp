@@ -341,12 +341,13 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
     return;
   }
   // The request hands its profiles over itself, at their due time: their
-  // watches stay quiet until a second after it, so a profile is never
-  // handed over twice, and take over again once the run has ended.
+  // watches stay quiet until a second after it, so a schedule that comes
+  // due meanwhile finds the request's run instead of starting one without
+  // its options, and take over again once the run has ended.
   for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track))
     if (TProfileThread *watch =
             FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName())))
-      watch->RestUntil = qMax(watch->RestUntil, profile->NextRun() + 1.0 / 86400.0);
+      watch->RestUntil = qMax(watch->RestUntil, RunRequests.DueTime(profile->GUID) + 1.0 / 86400.0);
   FDueTimer->start();
   if (RunRequests.ExitRequested())
     FTimerCloseProgramAfterProfile->start();
@@ -376,21 +377,22 @@ void TKovraMainForm::CheckDueRequests() {
     FDueTimer->stop();
     return;
   }
-  const QList<TProfileData *> due = RunRequests.TakeDue(ProfileList());
+  const QList<TRequestedRun> due = RunRequests.TakeDue(ProfileList());
   if (!due.isEmpty()) {
-    for (TProfileData *profile : due) {
+    for (const TRequestedRun &run : due) {
+      TProfileData *profile = run.Profile;
       TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
       if (FQueue == FRunQueue.get()) {
         // The profile that runs (or has just run) still heads the queue and
         // is not queued again: the request ends here, and says so as every
         // other refused request does. One that waits in the queue runs
-        // anyway, once.
+        // anyway, once, with the request's options.
         if (FRunQueue->CurrentProfile() == profile) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileRunning).arg(profile->ProfileName()));
           continue;
         }
-        if (FRunQueue->profileIsQueued(profile)) {
+        if (FRunQueue->JoinWaitingRun(profile, run.Options)) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileQueued).arg(profile->ProfileName()));
           continue;
@@ -402,12 +404,12 @@ void TKovraMainForm::CheckDueRequests() {
         watch->bProfileRunningOrPending = true;
         watch->HandedOver = true;
       }
-      if (!FQueue->profileStartCopy({profile->ProfileName()}, profile->ParamProfilePreviewOnly,
-                                    false)) {
+      if (!FQueue->profileStartCopy({profile->ProfileName()},
+                                    run.Options && run.Options->ParamProfilePreviewOnly, false,
+                                    run.Options)) {
         TLogsSystem::WriteSystemLog(
             QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
-        profile->ResetTemporaryParameters();
         RunRequests.NoteRunEnded(profile->GUID, TRunOutcome::NotRun);
       }
     }

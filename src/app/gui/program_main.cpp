@@ -116,6 +116,15 @@ void DeliverTerminationSignals(TKovraMainForm *Window) {
 constexpr int kHandOverWaitMs = 60000;
 constexpr int kLockPollMs = 100;
 
+// The step of a second start's wait for the instance's answer (and for its
+// connection): KOVRA_HANDOVER_STEP_MS shortens it (the tests' way to show
+// that a late answer is waited for, without waiting the whole step).
+int HandOverStepMs() {
+  bool ok = false;
+  const int step = qEnvironmentVariableIntValue("KOVRA_HANDOVER_STEP_MS", &ok);
+  return ok && step > 0 ? step : 30000;
+}
+
 // The second start could not hand its command line over: it says so on its
 // error output and ends with its own status.
 int HandOverFailed(const QString &Text = QString()) {
@@ -129,8 +138,12 @@ int HandOverFailed(const QString &Text = QString()) {
 // when one answered, nothing when none listens or the one that did has
 // ended meanwhile (its lock then goes, and this start tries again).
 std::optional<int> HandOver(const QStringList &Parameters) {
+  // One identity for this start's command on each of its tries: an instance
+  // that took it on a try whose answer was lost does not carry it out again.
+  static const QString requestId = NewHandOverRequestId();
   qint64 instance = -1;
-  switch (HandOverToRunningInstance(Parameters, !RunsWithoutDisplay(), &instance)) {
+  switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance,
+                                    HandOverStepMs())) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
@@ -309,6 +322,10 @@ int ProgramMain(const QStringList &Parameters) {
     // A signal that came during the start closes the program once its loop
     // runs.
     DeliverTerminationSignals(&window);
+    // The watches run nothing until the start's own command line is taken
+    // (below): a profile it names runs for it, with its options, and a
+    // profile the file left due from before is pushed away first.
+    window.Watches().HeldForStart = true;
     StartUpPhase = false;
     // Handed-over texts, in the order they came, taken one at a time: those
     // behind the one being carried out still wait with the server, so an
@@ -335,8 +352,11 @@ int ProgramMain(const QStringList &Parameters) {
       if (!restarting && !Parameters.isEmpty())
         window.ProcessStartUpParameters(Parameters);
       // Profiles marked to run at the start become due; those the command
-      // line made due keep their time.
-      window.RunOnStartEnd().RunAtStart();
+      // line asked for run for it.
+      window.RunOnStartEnd().RunAtStart([&window](const TProfileData &Profile) {
+        return window.RunRequests.Waits(Profile.GUID);
+      });
+      window.Watches().HeldForStart = false;
       ready = true;
       takeTexts();
     });

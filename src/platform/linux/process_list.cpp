@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,35 @@ bool RunsFile(const QString &Path) {
   return ::stat("/proc/self/exe", &running) == 0 &&
          ::stat(StringToRawName(Path).constData(), &named) == 0 && running.st_dev == named.st_dev &&
          running.st_ino == named.st_ino;
+}
+
+bool ProcessRuns(qint64 Pid) {
+  if (Pid <= 0)
+    return false;
+  const QByteArray path = "/proc/" + QByteArray::number(Pid) + "/stat";
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  char text[512];
+  const ssize_t length = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (length <= 0)
+    return false;
+  // "pid (name) state ...": the name may hold blanks and parentheses, so the
+  // state follows the last ')'.
+  const QByteArray stat(text, static_cast<int>(length));
+  const qsizetype end = stat.lastIndexOf(')');
+  if (end < 0 || end + 2 >= stat.size())
+    return false;
+  switch (stat.at(end + 2)) {
+  case 'T': // stopped
+  case 't': // stopped by a debugger
+  case 'Z': // ended, not yet collected
+  case 'X': // ending
+    return false;
+  default:
+    return true;
+  }
 }
 
 } // namespace platform
