@@ -645,8 +645,8 @@ TEST_F(MainWindowProfilesTest, TheListFollowsTheProfileFileAnotherProgramChanges
   // Holds each run until told to end it.
   struct THoldingRunner : TRecordingRunner {
     std::function<void()> End;
-    void RunProfile(TProfileData &P, bool, bool, const QStringList &, TQueueTotals &,
-                    std::function<void()> Done) override {
+    void RunProfile(TProfileData &P, bool, bool, const TRunOptions *, const QStringList &,
+                    TQueueTotals &, std::function<void()> Done) override {
       Runs << P.ProfileName();
       End = std::move(Done);
     }
