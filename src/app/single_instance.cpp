@@ -13,6 +13,7 @@
 #include "shared/main_flags.h"
 #include "startup/startup_utils.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -102,13 +103,20 @@ bool UsablePrivateFolder(const QString &Folder, TInstanceFolderRefusal *Refusal)
   return false;
 }
 
+// How long a second start waits for one answer of an instance whose process
+// runs but does not answer (a main thread that hangs): past it, the start
+// reports its command as not taken rather than wait for ever.
+constexpr qint64 kLateAnswerLimitMs = 5 * 60 * 1000;
+
 // Waits for one answer byte of the instance (Instance: its process id): the
 // byte, or -1 when the instance closed the connection, -2 when it stopped
-// without answering. An instance that only answers late (a busy machine, a
-// long step of its own) is waited for, StepMs at a time, as long as its
-// process runs: a late answer is no refusal, and the start that took it for
-// one would report a command the instance then carries out as not taken.
+// without answering or did not answer within kLateAnswerLimitMs. An
+// instance that only answers late (a busy machine, a long step of its own)
+// is waited for, StepMs at a time, as long as its process runs: a late
+// answer is no refusal, and the start that took it for one would report a
+// command the instance then carries out as not taken.
 int ReadAnswer(QLocalSocket &Socket, qint64 Instance, int StepMs) {
+  const QDeadlineTimer limit(std::max<qint64>(kLateAnswerLimitMs, StepMs));
   char byte = 0;
   // An answer may come together with the end of the connection: what was
   // read stays readable after it.
@@ -116,7 +124,7 @@ int ReadAnswer(QLocalSocket &Socket, qint64 Instance, int StepMs) {
     if (Socket.state() != QLocalSocket::ConnectedState)
       return -1;
     if (!Socket.waitForReadyRead(StepMs) && Socket.state() == QLocalSocket::ConnectedState &&
-        !platform::ProcessRuns(Instance))
+        (!platform::ProcessRuns(Instance) || limit.hasExpired()))
       return -2;
   }
   return static_cast<unsigned char>(byte);

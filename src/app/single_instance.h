@@ -104,8 +104,9 @@ enum class THandOverResult {
 // instance, and waits for its acknowledgements. An instance that
 // is ending takes nothing: it closes the connection (Vanished), and the
 // caller tries the next instance. An instance that answers late is waited
-// for (TimeoutMs at a time) while its process runs; one that is stopped
-// counts as refusing. A start on a display
+// for (TimeoutMs at a time) while its process runs, up to five minutes for
+// one answer; one that is stopped, or silent for longer, counts as
+// refusing. A start on a display
 // (WithDisplay) hands nothing to an instance without one, whose window it
 // could never show, unless it only asks that instance to end ("-exit"
 // without a run); InstancePid then receives the instance's process id.

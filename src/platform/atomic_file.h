@@ -116,13 +116,17 @@ bool CreateFolderPath(const QString &Folder);
 // the folder there is no lock, and the rewrite fails on its own.
 class TFolderLock {
 public:
-  explicit TFolderLock(const QString &Folder);
+  // Waits for the lock unless Wait is false: then it is not held where
+  // somebody else held it (Busy()).
+  explicit TFolderLock(const QString &Folder, bool Wait = true);
   ~TFolderLock();
+  bool Busy() const { return FBusy; }
   TFolderLock(const TFolderLock &) = delete;
   TFolderLock &operator=(const TFolderLock &) = delete;
 
 private:
   int FFd = -1;
+  bool FBusy = false;
 };
 
 // Fault injection for tests: every following AtomicWriteFile fails with

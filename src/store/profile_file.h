@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TMemIniFile;
 
@@ -112,6 +113,9 @@ private:
 // The other versions of "profiles.dat" that saves kept beside it since the
 // user was last told of them (their paths); taking them forgets them.
 QStringList TakeKeptProfileFileVersions();
+// The same without waiting for the settings file's lock: nothing (and
+// nothing forgotten) while another program holds it.
+std::optional<QStringList> TryTakeKeptProfileFileVersions();
 
 // For tests: called after each read of a profile file (before its details
 // are looked at again), where a test changes the file as another program

@@ -141,12 +141,16 @@ bool KeepOtherVersionOnConflict(const QString &File, const QByteArray &Bytes,
 
 } // namespace profilefile
 
-QStringList TakeKeptProfileFileVersions() {
+namespace {
+
+std::optional<QStringList> TakeKept(bool WaitForLock) {
   QStringList kept;
   if (StartUpState().ReadOnlyMode)
     return kept;
   try {
-    const platform::TFolderLock lock = LockSettingsFile();
+    const platform::TFolderLock lock(QFileInfo(SettingsFilePath()).absolutePath(), WaitForLock);
+    if (lock.Busy())
+      return std::nullopt;
     TMemIniFile settings(SettingsFilePath());
     const QString section = IniSectionName(TIniSections::settings);
     if (!settings.ValueExists(section, kKeptVersionsKey))
@@ -161,4 +165,14 @@ QStringList TakeKeptProfileFileVersions() {
     TLogsExceptions::LogException(e);
   }
   return kept;
+}
+
+} // namespace
+
+QStringList TakeKeptProfileFileVersions() {
+  return TakeKept(true).value_or(QStringList());
+}
+
+std::optional<QStringList> TryTakeKeptProfileFileVersions() {
+  return TakeKept(false);
 }

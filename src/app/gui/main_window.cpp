@@ -78,6 +78,10 @@ namespace {
 // How long the close waits for the after-programs' workers.
 constexpr int kAfterWorkersCloseWaitMs = 10000;
 
+// How soon the notice of kept profile file versions is tried again while
+// another program holds the settings file.
+constexpr int kKeptVersionsRetryMs = 1000;
+
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
 
@@ -751,12 +755,22 @@ void TKovraMainForm::FirstPaintInit() {
           MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
     if (ProfileListExists() && ProfileList().Known.ReadWhileChanging)
       Dialogs.ShowProfileFileNotice(MessageDialogs()->ProfilesFileChangedWhileRead);
-    const QStringList kept = TakeKeptProfileFileVersions();
-    if (!kept.isEmpty())
-      Dialogs.ShowProfileFileNotice(ProfilesFileVersionsKeptText(kept));
+    TellKeptProfileFileVersions();
   }
   FControls.SetSilentMode1->setEnabled(true);
   MainFormInitDone = true;
+}
+
+void TKovraMainForm::TellKeptProfileFileVersions() {
+  if (ProgramExiting)
+    return;
+  const std::optional<QStringList> kept = TryTakeKeptProfileFileVersions();
+  if (!kept) {
+    QTimer::singleShot(kKeptVersionsRetryMs, this, &TKovraMainForm::TellKeptProfileFileVersions);
+    return;
+  }
+  if (!kept->isEmpty())
+    Dialogs.ShowProfileFileNotice(ProfilesFileVersionsKeptText(*kept));
 }
 
 // ---------------------------------------------------------------- close

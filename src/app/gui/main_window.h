@@ -250,6 +250,10 @@ private:
   void programCloseBody();
   void programDestroy();
   void FirstPaintInit();
+  // Tells of the versions of the profile file kept beside it; while another
+  // program holds the settings file, the window's start goes on and this is
+  // tried again a moment later.
+  void TellKeptProfileFileVersions();
   void CheckDueRequests();
   void TimerCloseProgramAfterProfileTimer();
   // A report mail collected over passes of the queue goes once nothing of a

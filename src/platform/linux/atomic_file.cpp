@@ -156,12 +156,13 @@ bool CreateFolderPath(const QString &Folder) {
   return MakeFolders(native);
 }
 
-TFolderLock::TFolderLock(const QString &Folder) {
+TFolderLock::TFolderLock(const QString &Folder, bool Wait) {
   FFd = ::open(StringToRawName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (FFd < 0)
     return;
-  while (::flock(FFd, LOCK_EX) != 0) {
+  while (::flock(FFd, Wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR) {
+      FBusy = errno == EWOULDBLOCK;
       ::close(FFd);
       FFd = -1;
       return;
