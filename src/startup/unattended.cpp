@@ -9,6 +9,7 @@
 #include "platform/last_error.h"
 #include "platform/x_server.h"
 #include "startup/startup_strings.h"
+#include "platform/session_bus.h"
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 
@@ -209,6 +210,11 @@ void ChooseOffscreenPlatformWithoutDisplay() {
 }
 
 void ReportUnusableDisplay() {
+  // On a display the toolkit reaches for the session bus by itself, on a
+  // thread of its own that waits without a limit: the bus is settled now,
+  // while no thread exists to read the environment it sets.
+  if (beforeApplication && !gWithoutDisplay)
+    platform::SettleSessionBusAddress(platform::kSessionBusAnswerLimitMs);
   if (!gUnusable.Pending)
     return;
   gUnusable.Pending = false;

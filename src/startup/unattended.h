@@ -23,6 +23,8 @@
 // find none). Where the server takes it, that connection is held until the
 // application object has its own, and the offscreen platform stands behind
 // the X one in case the server refuses the toolkit's connection after all.
+// With a display, the session bus is settled too, for the whole process
+// (platform::SettleSessionBusAddress): before any thread exists.
 // Records whether the program runs without a display (offscreen or minimal
 // platform); such a run keeps the platform's notices that it cannot do what
 // only a screen does ("This plugin does not support raise()") off the error
