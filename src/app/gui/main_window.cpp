@@ -73,10 +73,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-// How long the close waits for the after-programs' workers.
-constexpr int kAfterWorkersCloseWaitMs = 10000;
+namespace {
 
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
@@ -470,7 +469,7 @@ void TKovraMainForm::DriveConnected(const QString &MountPoint) {
 }
 
 void TKovraMainForm::StartCloseTimer() {
-  if (!FEndQueueRunning)
+  if (!FEndQueueRunning && !FAwaitingAfterPrograms)
     FTimerCloseProgramAfterProfile->start();
 }
 
@@ -760,7 +759,7 @@ void TKovraMainForm::FirstPaintInit() {
 // ---------------------------------------------------------------- close
 
 void TKovraMainForm::programClose(TCloseSender Sender) {
-  if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning)
+  if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning || FAwaitingAfterPrograms)
     return;
   if (CloseReason == 0) {
     if (Sender == TCloseSender::MainMenu || RestartRequested)
@@ -796,8 +795,16 @@ void TKovraMainForm::FinishClose() {
   // says which requested runs it leaves out.
   if (ProfileListExists())
     RunRequests.DropWaiting(ProfileList());
-  programCloseBody();
-  programDestroy();
+  // The after-programs' workers start no further entry and stop waiting
+  // for a started program now, but one in its delay keeps it and starts
+  // its program after it: the close goes on once every worker has ended,
+  // as none may outlive the program.
+  FAwaitingAfterPrograms = true;
+  TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
+    FAwaitingAfterPrograms = false;
+    programCloseBody();
+    programDestroy();
+  });
 }
 
 void TKovraMainForm::closeEvent(QCloseEvent *Event) {
@@ -863,9 +870,6 @@ bool TKovraMainForm::programCloseQuery() {
 void TKovraMainForm::programCloseBody() {
   if (Updates.Shutdown)
     Updates.Shutdown();
-  // The after-programs' workers stop with ProgramExiting; none may outlive
-  // the program. The bound only keeps a stuck start from holding the close.
-  TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(kAfterWorkersCloseWaitMs);
   FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();

@@ -275,6 +275,8 @@ private:
   QTimer *FTimerCloseProgram = nullptr;
   bool FClosed = false;
   bool FEndQueueRunning = false;
+  // The close waits for the after-programs' workers to end.
+  bool FAwaitingAfterPrograms = false;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
   // Declared in dependency order: the watches and the start/end runs hold
