@@ -199,7 +199,6 @@ public:
 
   // Shell state the watches read (the main window keeps them current).
   bool StoppingWatches = false;
-  bool CloseConfirmationShown = false;
   bool ChangeRunActive = false;
   // "waitafterstart" in minutes and the program's start.
   int WaitAfterStartMinutes = 0;
@@ -209,7 +208,7 @@ signals:
   void ProfileListChanged();
 
 private:
-  bool Admitted(TProfileThread &W, TDateTime Now);
+  bool Admitted(TProfileThread &W);
   void StepWatch(TProfileThread &W, TDateTime Now);
   void StepForce(TProfileThread &W, TDateTime Now);
   void OnNotify(TProfileThread *W, TWatchAction Action);

@@ -525,7 +525,6 @@ void TKovraMainForm::CheckMenu() {
 
 void TKovraMainForm::SyncWatchFields() {
   FWatches->StoppingWatches = StoppingWatches;
-  FWatches->CloseConfirmationShown = CloseConfirmationShown;
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
 }
 
