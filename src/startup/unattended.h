@@ -57,3 +57,8 @@ int UnattendedAnswerSeconds();
 // Writes a question's or an error's caption and text to the standard error
 // output (unattended runs only).
 void ReportUnattendedMessage(const QString &Caption, const QString &Text);
+
+// Names on the error output each log that could not be written and each
+// file of the program's own that could not be saved since the last call,
+// with its cause (TLogWriteFailures). Returns whether there was any.
+bool ReportUnwrittenFiles();

@@ -40,6 +40,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -545,6 +546,10 @@ void TKovraMainForm::ExitProgram() {
       if (const TProfileData *profile = ProfileList().ProfileDataByGUID(guid);
           profile && FRunQueue->profileIsQueued(profile) && FRunQueue->CurrentProfile() != profile)
         requestsPending = true;
+  // The program's own command line asked for the close: whoever started it
+  // waits for its status.
+  if (FStartUpRequest)
+    FOwnExit = true;
   if (!ProgramExiting && requestsPending) {
     RunRequests.RequestExit();
     FTimerCloseProgramAfterProfile->start();
@@ -881,9 +886,11 @@ void TKovraMainForm::programCloseBody() {
   // written since the last pass is in the logs that could be written; the
   // caller of the program's own "-exit" command line hears of it, and its
   // status does not say that everything went well.
-  if (RunRequests.Tracking()) {
-    if (ReportUnwrittenFiles())
+  if (RunRequests.Tracking() || FOwnExit) {
+    if (ReportUnwrittenFiles()) {
       RunRequests.NoteUnsaved();
+      FUnsavedAtOwnExit = true;
+    }
   } else {
     TLogWriteFailures::Take();
   }
@@ -922,9 +929,11 @@ void TKovraMainForm::programDestroy() {
   // window), which left a closed program running for good.
   // The status reports the runs of the program's own "-runprofile ... -exit"
   // (0 for every other end).
+  // A file that its own "-exit" could not save makes it 1 as well.
+  const int code =
+      std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
   QMetaObject::invokeMethod(
-      qApp, [code = RunRequests.ExitCode()] { QCoreApplication::exit(code); },
-      Qt::QueuedConnection);
+      qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {
