@@ -94,6 +94,17 @@ private:
   int FClient = -1;
 };
 
+// Starts Program with Args: one that aborts leaves no core file behind; one
+// that hangs is ended by `timeout`, and with the test should the test end
+// first.
+void StartGuarded(QProcess &Process, const QString &Program, const QStringList &Args) {
+  Process.start("/bin/sh", QStringList{"-c",
+                                       "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
+                                       "--pdeathsig KILL \"$@\"",
+                                       "sh", Program} +
+                               Args);
+}
+
 } // namespace
 
 TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
@@ -302,14 +313,7 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
         env.insert("DISPLAY", server.Display);
       auto process = std::make_unique<QProcess>();
       process->setProcessEnvironment(env);
-      // A program that aborts leaves no core file behind; one that hangs
-      // is ended by `timeout`, and with the test should the test end first.
-      process->start("/bin/sh",
-                     QStringList{"-c",
-                                 "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
-                                 "--pdeathsig KILL \"$@\"",
-                                 "sh", folders[i] + p.Name} +
-                         p.Arguments);
+      StartGuarded(*process, folders[i] + p.Name, p.Arguments);
       running.push_back(std::move(process));
     }
     for (qsizetype i = 0; i < qsizetype(running.size()); ++i) {
@@ -442,12 +446,7 @@ TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
       env.insert("DBUS_SESSION_BUS_ADDRESS", b.Address);
       auto process = std::make_unique<QProcess>();
       process->setProcessEnvironment(env);
-      process->start("/bin/sh",
-                     QStringList{"-c",
-                                 "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
-                                 "--pdeathsig KILL \"$@\"",
-                                 "sh", QStringLiteral(KOVRA_PROGRAM_FOLDER) + p.Name} +
-                         p.Arguments);
+      StartGuarded(*process, QStringLiteral(KOVRA_PROGRAM_FOLDER) + p.Name, p.Arguments);
       running.push_back(std::move(process));
     }
     for (size_t i = 0; i < running.size(); ++i) {

@@ -151,83 +151,74 @@ TEST(FailureStatus, AnAnswerThatCannotBeWrittenEndsWithOne) {
   }
 }
 
-// The main program's "-exit": a close that saves "settings.dat" writes
-// "correctshutdown=1" there; one that could not ends with 1 and names it.
-TEST(FailureStatus, TheMainProgramsExitEndsWithOneWhereItCouldNotSave) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  std::vector<TRun> runs;
-  for (int limit = 8; limit <= 26; ++limit) {
-    TRun &run = runs.emplace_back();
-    run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
-    run.Limit = limit;
-    ASSERT_TRUE(QDir().mkpath(Settings(run)));
-    ASSERT_TRUE(WriteFile(Settings(run) + "settings.dat", "[settings]\r\nlanguage=1\r\n"));
-    ASSERT_TRUE(WriteFile(Settings(run) + "profiles.dat",
-                          "[Daily]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0C1}\r\n"));
-    Start(run, QStringLiteral(KOVRA_PROGRAM_FOLDER), "kovra", {"-exit"});
-  }
-  bool settingsNotSaved = false;
-  bool clean = false;
-  for (TRun &run : runs) {
-    SCOPED_TRACE(testing::Message() << "a limit of " << run.Limit << " open files");
-    Finish(run);
-    if (run.Status == 0) {
-      clean = true;
-      EXPECT_EQ(run.Errors, QString());
-      EXPECT_TRUE(ReadFile(Settings(run) + "settings.dat").contains("correctshutdown=1"))
-          << "ended with 0 without saving its settings";
-      continue;
+// The main program's "-exit" and the mail sender's report mode, each under
+// every limit of its range. A close of "-exit" that saves "settings.dat"
+// writes "correctshutdown=1" there; the report mode with a report due that
+// it cannot send (no recipient) takes the report, emptying its keys there.
+// A run that could not save the file ends with 1 and names it.
+TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
+  const struct {
+    const char *Program;
+    QStringList Arguments;
+    int LastLimit;
+    QByteArray Settings;
+    QByteArray Profiles;
+    // What "settings.dat" holds after a run that did its work.
+    QString Saved;
+  } programs[] = {
+      {"kovra",
+       {"-exit"},
+       26,
+       "[settings]\r\nlanguage=1\r\n",
+       "[Daily]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0C1}\r\n",
+       "correctshutdown=1"},
+      {"kovra-send-mail",
+       {"-sendreport"},
+       20,
+       "[settings]\r\nlanguage=1\r\n[mail]\r\nnotenabled=1\r\n"
+       "emailreportprofilelist=Daily\r\nemailreportcopycount=3\r\n",
+       {},
+       "emailreportcopycount=0"},
+  };
+  for (const auto &program : programs) {
+    SCOPED_TRACE(program.Program);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<TRun> runs;
+    for (int limit = 8; limit <= program.LastLimit; ++limit) {
+      TRun &run = runs.emplace_back();
+      run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
+      run.Limit = limit;
+      ASSERT_TRUE(QDir().mkpath(Settings(run)));
+      ASSERT_TRUE(WriteFile(Settings(run) + "settings.dat", program.Settings));
+      if (!program.Profiles.isEmpty())
+        ASSERT_TRUE(WriteFile(Settings(run) + "profiles.dat", program.Profiles));
+      Start(run, QStringLiteral(KOVRA_PROGRAM_FOLDER), program.Program, program.Arguments);
     }
-    EXPECT_EQ(run.Status, 1);
-    ExpectOnlyNamedFailures(run);
-    settingsNotSaved = settingsNotSaved ||
-                       run.Errors.contains(QStringLiteral("The file %1settings.dat could not be "
-                                                          "saved, the previous one is kept: ")
-                                               .arg(Settings(run)));
-  }
-  EXPECT_TRUE(settingsNotSaved) << "no limit of the range failed the close's save";
-  EXPECT_TRUE(clean) << "no limit of the range let the program do its work";
-}
-
-// The mail sender's report mode with a report due that it cannot send (no
-// recipient): it takes the report, emptying its keys in "settings.dat"; a
-// run that could not save that ends with 1 and names the file.
-TEST(FailureStatus, TheMailSendersReportModeEndsWithOneWhereItCouldNotSave) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  std::vector<TRun> runs;
-  for (int limit = 8; limit <= 20; ++limit) {
-    TRun &run = runs.emplace_back();
-    run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
-    run.Limit = limit;
-    ASSERT_TRUE(QDir().mkpath(Settings(run)));
-    ASSERT_TRUE(WriteFile(Settings(run) + "settings.dat",
-                          "[settings]\r\nlanguage=1\r\n[mail]\r\nnotenabled=1\r\n"
-                          "emailreportprofilelist=Daily\r\nemailreportcopycount=3\r\n"));
-    Start(run, QStringLiteral(KOVRA_PROGRAM_FOLDER), "kovra-send-mail", {"-sendreport"});
-  }
-  bool settingsNotSaved = false;
-  bool clean = false;
-  for (TRun &run : runs) {
-    SCOPED_TRACE(testing::Message() << "a limit of " << run.Limit << " open files");
-    Finish(run);
-    if (run.Status == 0) {
-      clean = true;
-      EXPECT_EQ(run.Errors, QString());
-      EXPECT_TRUE(ReadFile(Settings(run) + "settings.dat").contains("emailreportcopycount=0"))
-          << "ended with 0 without taking the report";
-      continue;
+    bool settingsNotSaved = false;
+    bool clean = false;
+    for (TRun &run : runs) {
+      SCOPED_TRACE(testing::Message() << "a limit of " << run.Limit << " open files");
+      Finish(run);
+      if (run.Status == 0) {
+        clean = true;
+        EXPECT_EQ(run.Errors, QString());
+        EXPECT_TRUE(ReadFile(Settings(run) + "settings.dat").contains(program.Saved.toUtf8()))
+            << "ended with 0 without saving its settings";
+        continue;
+      }
+      EXPECT_EQ(run.Status, 1);
+      ExpectOnlyNamedFailures(run);
+      settingsNotSaved =
+          settingsNotSaved ||
+          run.Errors.contains(
+              QStringLiteral("The file %1settings.dat could not be saved, the previous one is "
+                             "kept: ")
+                  .arg(Settings(run)));
     }
-    EXPECT_EQ(run.Status, 1);
-    ExpectOnlyNamedFailures(run);
-    settingsNotSaved = settingsNotSaved ||
-                       run.Errors.contains(QStringLiteral("The file %1settings.dat could not be "
-                                                          "saved, the previous one is kept: ")
-                                               .arg(Settings(run)));
+    EXPECT_TRUE(settingsNotSaved) << "no limit of the range failed the save";
+    EXPECT_TRUE(clean) << "no limit of the range let the program do its work";
   }
-  EXPECT_TRUE(settingsNotSaved) << "no limit of the range failed the report's save";
-  EXPECT_TRUE(clean) << "no limit of the range let the program do its work";
 }
 
 // The updater started by hand ("-startupdater") on a staged update of one
