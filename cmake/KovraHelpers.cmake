@@ -72,6 +72,14 @@ function(kovra_library target)
   endif()
 endfunction()
 
+# What CTest allows one test, in seconds. A test of tests/program_runs lets
+# one run of the built program take up to 600 s under `timeout` and waits
+# 60 s beyond that (tests/program_runs/program_run.h, which checks it
+# against this value): the limit lies above both, so a run that hangs is
+# ended and reported by the test itself. The test command (scripts/dev)
+# passes the same value as the default of any other test.
+set(KOVRA_TEST_TIMEOUT_SECONDS 900)
+
 # kovra_test_suite(<target> DIRECTORY dir [GUI] LIBS ...)
 # One GoogleTest executable per test folder, discovered by CTest before it runs.
 function(kovra_test_suite target)
@@ -99,7 +107,8 @@ function(kovra_test_suite target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${target})
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KOVRA_TEST_TIMEOUT_SECONDS}
+      LABELS ${target})
 endfunction()
 
 # Collects every library a target links, through other targets of the project.

@@ -230,6 +230,11 @@ Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite od
         <translation>%s ({ProductTitle}) Version %s</translation>
     </message>
     <message>
+        <source>The answer could not be written to the standard output (%s).</source>
+        <comment>OutputNotWritten</comment>
+        <translation>Die Antwort konnte nicht in die Standardausgabe geschrieben werden (%s).</translation>
+    </message>
+    <message>
         <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Die Berechtigungsdatei &quot;%s&quot; des Bildschirms &quot;%s&quot; ist keine gewöhnliche Datei oder ist ein Link; das Programm läuft ohne Bildschirm.</translation>

@@ -230,6 +230,11 @@ Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou
         <translation>%s ({ProductTitle}) version %s</translation>
     </message>
     <message>
+        <source>The answer could not be written to the standard output (%s).</source>
+        <comment>OutputNotWritten</comment>
+        <translation>La réponse n&apos;a pas pu être écrite sur la sortie standard (%s).</translation>
+    </message>
+    <message>
         <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Le fichier d&apos;autorisation &quot;%s&quot; de l&apos;affichage &quot;%s&quot; n&apos;est pas un fichier ordinaire ou est un lien ; le programme fonctionne sans affichage.</translation>

@@ -232,6 +232,11 @@ Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla p
         <translation>%s ({ProductTitle}) versione %s</translation>
     </message>
     <message>
+        <source>The answer could not be written to the standard output (%s).</source>
+        <comment>OutputNotWritten</comment>
+        <translation>Non è stato possibile scrivere la risposta sull&apos;output standard (%s).</translation>
+    </message>
+    <message>
         <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Il file di autorizzazione &quot;%s&quot; del display &quot;%s&quot; non è un file normale oppure è un collegamento; il programma funziona senza display.</translation>

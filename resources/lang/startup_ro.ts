@@ -230,6 +230,11 @@ Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la pr
         <translation>%s ({ProductTitle}) versiunea %s</translation>
     </message>
     <message>
+        <source>The answer could not be written to the standard output (%s).</source>
+        <comment>OutputNotWritten</comment>
+        <translation>Răspunsul nu a putut fi scris la ieșirea standard (%s).</translation>
+    </message>
+    <message>
         <source>The authority file &quot;%s&quot; of the display &quot;%s&quot; is not a regular file or is a link; the program runs without a display.</source>
         <comment>DisplayAuthorityUnusable</comment>
         <translation>Fișierul de autorizare &quot;%s&quot; al ecranului &quot;%s&quot; nu este un fișier obișnuit sau este o legătură; programul rulează fără ecran.</translation>

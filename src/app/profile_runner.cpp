@@ -119,18 +119,6 @@ void LogDryRunPlan(TRunSession &Session) {
   }
 }
 
-bool ReportUnwrittenFiles() {
-  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
-  for (const TLogWriteFailure &failure : failures) {
-    platform::SetLastError(failure.Error);
-    ReportUnattendedMessage(
-        QString(),
-        FormatText(failure.Saved ? ListingStrings()->FileNotSaved : ListingStrings()->LogNotWritten,
-                   {failure.File, TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode)}));
-  }
-  return !failures.empty();
-}
-
 TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent)
     : QObject(Parent), FWindows(Windows),
       FPreviewOnly(std::make_unique<TPreviewOnlyWindows>(FWindows, false)),

@@ -29,11 +29,6 @@ class TRunSession;
 // counts and one line per planned action.
 void LogDryRunPlan(TRunSession &Session);
 
-// Names on the error output each log that could not be written and each
-// file of the program's own that could not be saved, with its cause.
-// Returns whether there was any.
-bool ReportUnwrittenFiles();
-
 class TEngineProfileRunner : public QObject, public IProfileRunner {
   Q_OBJECT
 public:

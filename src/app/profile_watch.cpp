@@ -11,13 +11,11 @@
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
-#include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cmath>
@@ -481,19 +479,12 @@ void TProfileWatchList::Step() {
   }
 }
 
-bool TProfileWatchList::Admitted(TProfileThread &W, TDateTime Now) {
+bool TProfileWatchList::Admitted(TProfileThread &W) {
   if (ProgramExiting)
     return true;
-  // While the close question is open the runs wait for its answer, except
-  // one that asks before it runs: its question comes beside the close
-  // question at once (nothing of the run happens before the answer), as it
-  // comes beside every other window.
-  const TProfileData &p = *W.ProfileData;
-  const bool asksFirst = p.AskMeBeforeRunning && !StartUpState().Silent;
-  if (CloseConfirmationShown && !asksFirst) {
-    W.RestUntil = Now + QRandomGenerator::global()->bounded(5000) / DateTimeValue::kMSecsPerDay;
-    return false;
-  }
+  // An open close question (File -> Exit) holds no run, as no other window
+  // does: the run starts at its time, and its questions come beside the
+  // close question at once. Yes there cancels the run as any close does.
   const bool running = FQueue.CurrentProfile() == W.ProfileData;
   return !(W.bProfileRunningOrPending || running || FQueue.StopPending());
 }
@@ -565,7 +556,7 @@ void TProfileWatchList::StepWatch(TProfileThread &W, TDateTime Now) {
       return;
     }
   }
-  if (!Admitted(W, Now))
+  if (!Admitted(W))
     return;
   const bool queued = FQueue.profileIsQueued(&p);
   if (StoppingWatches || queued) {

@@ -203,7 +203,6 @@ public:
   // to run at the start due): nothing is run, so no profile runs before the
   // request that names it, or by a due time the file kept from before.
   bool HeldForStart = false;
-  bool CloseConfirmationShown = false;
   bool ChangeRunActive = false;
   // "waitafterstart" in minutes and the program's start.
   int WaitAfterStartMinutes = 0;
@@ -213,7 +212,7 @@ signals:
   void ProfileListChanged();
 
 private:
-  bool Admitted(TProfileThread &W, TDateTime Now);
+  bool Admitted(TProfileThread &W);
   void StepWatch(TProfileThread &W, TDateTime Now);
   void StepForce(TProfileThread &W, TDateTime Now);
   void OnNotify(TProfileThread *W, TWatchAction Action);

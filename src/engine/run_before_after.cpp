@@ -10,14 +10,16 @@
 #include "store/profile_data.h"
 #include "store/profile_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -29,8 +31,10 @@ QString BoolText(bool Value) {
 // left behind still reports its end here.
 struct TAfterWorkers {
   std::mutex Mutex;
-  std::condition_variable EndedSignal;
   int Running = 0; // guarded by Mutex
+  // What waits for the last of them to end (guarded by Mutex); each posts
+  // its continuation to the main thread.
+  std::vector<std::function<void()>> WhenEnded;
 };
 
 TAfterWorkers &AfterWorkers() {
@@ -42,11 +46,14 @@ TAfterWorkers &AfterWorkers() {
 struct TAfterWorkerEnd {
   ~TAfterWorkerEnd() {
     TAfterWorkers &workers = AfterWorkers();
+    std::vector<std::function<void()>> waiting;
     {
       const std::lock_guard<std::mutex> lock(workers.Mutex);
-      --workers.Running;
+      if (--workers.Running == 0)
+        waiting.swap(workers.WhenEnded);
     }
-    workers.EndedSignal.notify_all();
+    for (const std::function<void()> &post : waiting)
+      post();
   }
 };
 
@@ -112,11 +119,27 @@ bool TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, boo
   return false;
 }
 
-bool TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(int Milliseconds) {
+void TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(QObject *Context,
+                                                            std::function<void()> Then) {
   TAfterWorkers &workers = AfterWorkers();
-  std::unique_lock<std::mutex> lock(workers.Mutex);
-  return workers.EndedSignal.wait_for(lock, std::chrono::milliseconds(Milliseconds),
-                                      [&workers] { return workers.Running == 0; });
+  {
+    const std::lock_guard<std::mutex> lock(workers.Mutex);
+    if (workers.Running > 0) {
+      // Posted through the application object, which outlives every
+      // context; the context itself is looked at on its own thread.
+      workers.WhenEnded.push_back([context = QPointer<QObject>(Context), Then = std::move(Then)] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context, Then] {
+              if (context)
+                Then();
+            },
+            Qt::QueuedConnection);
+      });
+      return;
+    }
+  }
+  Then();
 }
 
 int TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() {
@@ -182,11 +205,17 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
               .arg(entry.iDelay)
               .arg(BoolText(entry.bForceExecution), BoolText(entry.bWaitForCompletion),
                    BoolText(entry.bStopExecutionOnError)));
-      // The list runs on a worker: the delay sleeps there (the close ends
-      // it), and the main thread goes on meanwhile.
-      if (entry.iDelay > 0)
-        SleepUnlessProgramExiting(std::chrono::steady_clock::now() +
-                                  std::chrono::milliseconds(entry.iDelay));
+      // The list runs on a worker: the delay sleeps there, and the main
+      // thread goes on meanwhile. An after-program's delay holds also when
+      // the program closes meanwhile (a run of "-exit" is followed by the
+      // close at once), and the close waits for it; a before-program's
+      // run is cancelled by the close, and the walk ends without starting
+      // the program.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(entry.iDelay);
+      if (entry.iDelay > 0 && EntryType == raAfterProfile)
+        std::this_thread::sleep_until(until);
+      else if (entry.iDelay > 0 && SleepUnlessProgramExiting(until))
+        break;
       bool started;
       if (interpreter)
         started = StartProgramWithArguments(

@@ -10,10 +10,11 @@
 // goes on from the before-programs' callback), so the walk works on a copy
 // of what it needs, never on the profile object, and an entry's delay and
 // its wait for the program sleep on the worker: the main thread never waits
-// for them. The program waits for the after-programs' tasks when it closes:
-// once ProgramExiting is set a task starts no further program and stops
-// waiting for a started one (which the process reaper then collects), so
-// the wait is short.
+// for them. The program's close goes on once the after-programs' tasks have
+// ended (WhenAfterWorkersEnded): an after-program's delay holds also then,
+// and the program is started after it; once ProgramExiting is set a task
+// starts no further entry and stops waiting for a started program (which
+// the process reaper then collects).
 #pragma once
 
 #include "shared/diff_enums_types.h"
@@ -23,7 +24,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
+
+class QObject;
 
 class TProfileData;
 
@@ -58,11 +62,10 @@ public:
   // after the profile); the task is counted until it ends. False when the
   // system gave no thread: the programs were not started.
   static bool StartAfterWorker(TRunAppListCopy List, bool Run);
-  // Waits up to Milliseconds for every started task to end; true when none
-  // runs any more. A task still running then ends by itself (it never
-  // touches anything that goes with the program's end); the worker pool
-  // waits for it when the application object goes.
-  static bool WaitForAfterWorkers(int Milliseconds);
+  // Runs Then on Context's thread (the main thread) once no task runs any
+  // more: at once when none does, else queued after the last one's end,
+  // and not at all when Context is gone by then.
+  static void WhenAfterWorkersEnded(QObject *Context, std::function<void()> Then);
   static int RunningAfterWorkers();
   static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);
 

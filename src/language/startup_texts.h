@@ -37,6 +37,7 @@
   TEXT(SendMailUsage, "Usage: {SendMailProgram} [-sendreport]\n\nWithout an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With \"-sendreport\", mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.") \
   TEXT(HelpUsage, "Usage: {HelpProgram} [#loadHelpPage=PAGE]\n\nShows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.") \
   TEXT(ProgramVersion, "%s ({ProductTitle}) version %s") \
+  TEXT(OutputNotWritten, "The answer could not be written to the standard output (%s).") \
   TEXT(DisplayAuthorityUnusable, "The authority file \"%s\" of the display \"%s\" is not a regular file or is a link; the program runs without a display.") \
   TEXT(InstallationWaiting, "Another program of {ProductTitle} is installing an update (it holds \"%s\"); this program waits for it to end, at most %d seconds.") \
   TEXT(InstallationGivenUp, "The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.") \

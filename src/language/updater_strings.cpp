@@ -1,10 +1,21 @@
 // The fill of the update client's texts and the notice's texts per state.
 #include "language/updater_strings.h"
 
+#include "language/general_strings.h"
+#include "language/text_format.h"
+
 #include <mutex>
 
 KV_TEXT_RECORD_FILL_PLAIN(TUpdaterStrings)
 KV_TEXT_RECORD_FILL_PLAIN(TUpdateInfoWindowTexts)
+
+QString UpdateRefusalText(const QString &Refusal) {
+  const auto texts = UpdaterStrings();
+  const int reason = NameToOrdinal<TUpdateRefusal>(Refusal);
+  const QString why = reason < 0 ? GeneralStrings()->Unknown.toLower()
+                                 : texts->UpdateRefusals[static_cast<size_t>(reason)];
+  return FormatText(texts->UpdateNotInstalled, {why});
+}
 
 namespace {
 

@@ -55,6 +55,12 @@ inline std::shared_ptr<const TUpdaterStrings> UpdaterStrings() {
   return TTextRecordHolder<TUpdaterStrings>::Current();
 }
 
+// Why a staged update was not installed, for the refusal's stored name
+// (TUpdateRefusal; another name reads "unknown"): the about window says it
+// at the next start, and the updater on its error output when it ends by
+// itself.
+QString UpdateRefusalText(const QString &Refusal);
+
 // The notice's texts of every state: index 0 updates found, 1 updates
 // downloaded and staged. The notice reads TUpdateInfoWindowStrings.
 struct TUpdateInfoWindowTexts {

@@ -5,9 +5,13 @@
 // through the X server of DISPLAY, which waits for ever on a server that
 // takes the connection and never answers, and leaves a bus running behind
 // a program that only wanted to send a signal. Without an address there is
-// no bus. A bus must complete the authentication within the time limit
-// before the toolkit connects to it, whose own connection waits without a
-// limit of ours.
+// no bus. A bus must complete the whole handshake of a client (the
+// authentication, the descriptor passing's negotiation, and the answer to
+// the first call, "Hello") within the time limit before the toolkit
+// connects to it: the toolkit's own connection waits without a limit of
+// ours at each of those steps, so a bus that takes the authentication and
+// then stalls (a frozen daemon, a proxy whose far side is stuck) would hold
+// the program for ever.
 #pragma once
 
 #include <QDBusConnection>
@@ -23,7 +27,8 @@ enum class TSessionBusOutcome {
   Connected,
   // No address is set and the runtime folder holds no bus.
   NoAddress,
-  // A bus took the connection and did not answer within the time limit.
+  // A bus took the connection and did not complete the handshake within
+  // the time limit.
   Silent,
   // No bus could be reached at any usable address, or the toolkit's
   // connection failed.
@@ -46,17 +51,22 @@ struct TSessionBusAnswer {
 QStringList SessionBusAddresses();
 
 // Connects to the session bus under Name (the toolkit's connection name)
-// at the first address whose bus completes the authentication within
-// LimitMs for all of them together.
+// at the first address whose bus completes the handshake within LimitMs
+// for all of them together. Where the process settled its bus at the
+// start and found none (SettleSessionBusAddress), nothing is asked again:
+// the answer is the one found then.
 TSessionBusAnswer ConnectSessionBus(const QString &Name, int LimitMs);
 
-// The toolkit's own connection to the session bus (QDBusConnection::
-// sessionBus(), which the platform theme's global menu and tray and the
-// accessibility bridge make by themselves on a display), made now under the
-// same rules: to the bus that answers within LimitMs, else to none, so that
-// no later use autolaunches a bus through the X server or waits for one;
-// the toolkit keeps it for the process. The environment is as it was
-// afterwards: the programs this one starts find their bus themselves.
-TSessionBusAnswer SettleToolkitSessionBus(int LimitMs);
+// Settles the session bus for the whole process, before the toolkit starts
+// and before any thread exists (it sets the environment): asks the bus at
+// each address for the whole handshake within LimitMs, and points
+// DBUS_SESSION_BUS_ADDRESS at the one that completed it, else at an
+// address the bus library refuses at once. The toolkit's own connection
+// (QDBusConnection::sessionBus(), which the platform theme's global menu
+// and tray and the accessibility bridge make by themselves on a display)
+// and the programs this one starts then find that bus, or none at once:
+// none of them autolaunches a bus through the X server or waits on one
+// that stalls.
+TSessionBusAnswer SettleSessionBusAddress(int LimitMs);
 
 } // namespace platform

@@ -71,7 +71,7 @@ bool TakeMailReportKeys() {
     WriteSettingKeys(IniF, DefaultOptionRecords(), TSettingSave::MailReport);
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
-    TLogsExceptions::LogException(E);
+    NoteSettingsSaveRefused(E);
   }
   return false;
 }
@@ -87,7 +87,7 @@ bool SaveMailSettings() {
     // readable by its owner only.
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
-    TLogsExceptions::LogException(E);
+    NoteSettingsSaveRefused(E);
   }
   return false;
 }

@@ -61,18 +61,20 @@ int SendMailProgramMain(const TSendMailServices &Services) {
     if (!EmailNotificationOptions.FNotificationsEnabled)
       return 0;
     ApplyMailSenderLanguage(int(MailLanguage));
+    // The report keys are emptied once the report is taken; where that
+    // save fails (or a log could not be written) the call ends with 1 and
+    // the error output names the file.
+    const auto take = [] {
+      TakeMailReportKeys();
+      return ReportUnwrittenFiles() ? 1 : 0;
+    };
     // The mail goes on from the program's loop, which ends with it. One
     // that was not sent leaves its report keys, and so its report files,
     // for the next call of report mode.
-    const std::unique_ptr<TMailSendJob> mail = SendReportFromSettings([](bool Sent) {
-      if (Sent)
-        TakeMailReportKeys();
-      QCoreApplication::exit(Sent ? 0 : 1);
-    });
-    if (!mail) {
-      TakeMailReportKeys();
-      return 0;
-    }
+    const std::unique_ptr<TMailSendJob> mail =
+        SendReportFromSettings([take](bool Sent) { QCoreApplication::exit(Sent ? take() : 1); });
+    if (!mail)
+      return take();
     return QCoreApplication::exec();
   }
   return Services.RunSettingsWindow ? Services.RunSettingsWindow() : 0;

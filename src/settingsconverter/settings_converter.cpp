@@ -180,7 +180,11 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile) {
 int ConverterProgramMain(const TConverterServices &Services) {
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
-  if (ProgramStartUp(Services.StartUp))
-    ConvertArchiveCompressMethods();
+  // A start that stopped (another installation that never let go of its
+  // lock, a settings folder refused) converted nothing: its caller hears
+  // so, as from every other program of the suite.
+  if (!ProgramStartUp(Services.StartUp))
+    return 1;
+  ConvertArchiveCompressMethods();
   return 0;
 }

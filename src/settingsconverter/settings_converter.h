@@ -42,7 +42,8 @@ constexpr qint64 ConverterFirstVersion = 20230236857;
 constexpr qint64 ConverterLastVersion = 20230837015;
 
 // The program body: installs the services' start-up dialogues, runs the
-// start-up, then the conversion unless the start-up stopped. Always 0.
+// start-up, then the conversion unless the start-up stopped. 0, or 1 when
+// the start-up stopped.
 int ConverterProgramMain(const TConverterServices &Services);
 
 // The whole conversion of the settings folder's "profiles.dat", when the main

@@ -6,7 +6,6 @@
 #include "startup/qt_threads.h"
 
 #include "language/startup_texts.h"
-#include "platform/session_bus.h"
 #include "startup/unattended.h"
 
 #include <QDBusConnection>
@@ -45,12 +44,12 @@ bool StartQtHelperThreads() {
   if (!gRefused)
     const QDBusConnection probe(QStringLiteral("kovra-start"));
   // On a display the platform theme and the accessibility bridge connect to
-  // the session bus by themselves, and without an address the bus library
-  // would start a bus through the X server: their connection is made now,
-  // to a bus that answers or to none. Without a display nothing of the
-  // toolkit's asks for the bus.
+  // the session bus by themselves: their connection is made now, to the bus
+  // the entry settled on (ChooseOffscreenPlatformWithoutDisplay), which
+  // completed its handshake, or to none at once. Without a display nothing
+  // of the toolkit's asks for the bus.
   if (!gRefused && !RunsWithoutDisplay())
-    platform::SettleToolkitSessionBus(platform::kSessionBusAnswerLimitMs);
+    QDBusConnection::sessionBus();
   qInstallMessageHandler(gPrevious);
   if (!gRefused)
     return true;

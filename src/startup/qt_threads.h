@@ -8,8 +8,9 @@
 // else runs, and kept for the program's life: the pool holds exactly one
 // thread that never expires (a later split waits for it instead of asking
 // for another), and the bus's thread stays until the end anyway. On a
-// display the toolkit's own session bus connection is made then too, under
-// the rules of platform/session_bus.h (no autolaunch, a time limit).
+// display the toolkit's own session bus connection is made then too, to the
+// bus the entry settled on under the rules of platform/session_bus.h (no
+// autolaunch, the whole handshake within a time limit).
 #pragma once
 
 // Starts them; false, with one line on the error output, when the system

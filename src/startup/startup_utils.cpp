@@ -10,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/elevation.h"
+#include "platform/last_error.h"
 #include "platform/process_list.h"
 #include "platform/volumes.h"
 #include "shared/clock.h"
@@ -453,7 +454,13 @@ void TStartUpUtils::RestartElevatedIfNeeded(const QString &Params, bool AddNoPor
 
   const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
   QString text = texts.CannotWriteToPath;
-  const QString folderText = QStringLiteral(" » \"%1\"").arg(state.SettingsFolder);
+  // The system's reason follows the folder: a folder that cannot be
+  // written and a process that has no file left to open (a low limit of
+  // open files) read alike otherwise.
+  const int cause = platform::LastError();
+  QString folderText = QStringLiteral(" » \"%1\"").arg(state.SettingsFolder);
+  if (cause != 0)
+    folderText += QStringLiteral(" (%1)").arg(platform::SystemErrorText(cause));
   const qsizetype at = text.indexOf(QLatin1String("%s"));
   if (at >= 0)
     text.replace(at, 2, folderText);

@@ -5,9 +5,14 @@
 // answers.
 #include "startup/unattended.h"
 
+#include "language/listing_strings.h"
+#include "language/message_dialogs.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/session_bus.h"
 #include "platform/x_server.h"
+#include "shared/logs.h"
+#include "shared/strings_utils.h"
 #include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
@@ -205,6 +210,11 @@ void ChooseOffscreenPlatformWithoutDisplay() {
   }
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
   gWithoutDisplay = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+  // On a display the toolkit reaches for the session bus by itself, on a
+  // thread of its own that waits without a limit: the bus is settled now,
+  // while no thread exists to read the environment it sets.
+  if (beforeApplication && !gWithoutDisplay)
+    platform::SettleSessionBusAddress(platform::kSessionBusAnswerLimitMs);
   InstallNoticeFilter();
 }
 
@@ -263,4 +273,16 @@ void ReportUnattendedMessage(const QString &Caption, const QString &Text) {
       (Caption.isEmpty() ? text : Caption + QStringLiteral(": ") + text).toLocal8Bit() + '\n';
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
   std::fflush(stderr);
+}
+
+bool ReportUnwrittenFiles() {
+  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
+  for (const TLogWriteFailure &failure : failures) {
+    platform::SetLastError(failure.Error);
+    ReportUnattendedMessage(
+        QString(),
+        FormatText(failure.Saved ? ListingStrings()->FileNotSaved : ListingStrings()->LogNotWritten,
+                   {failure.File, TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode)}));
+  }
+  return !failures.empty();
 }

@@ -23,6 +23,8 @@
 // find none). Where the server takes it, that connection is held until the
 // application object has its own, and the offscreen platform stands behind
 // the X one in case the server refuses the toolkit's connection after all.
+// With a display, the session bus is settled too, for the whole process
+// (platform::SettleSessionBusAddress): before any thread exists.
 // Records whether the program runs without a display (offscreen or minimal
 // platform); such a run keeps the platform's notices that it cannot do what
 // only a screen does ("This plugin does not support raise()") off the error
@@ -55,3 +57,8 @@ int UnattendedAnswerSeconds();
 // Writes a question's or an error's caption and text to the standard error
 // output (unattended runs only).
 void ReportUnattendedMessage(const QString &Caption, const QString &Text);
+
+// Names on the error output each log that could not be written and each
+// file of the program's own that could not be saved since the last call,
+// with its cause (TLogWriteFailures). Returns whether there was any.
+bool ReportUnwrittenFiles();

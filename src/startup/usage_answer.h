@@ -4,7 +4,8 @@
 // is looked for (a silent one would hold the answer for seconds), no
 // settings are read, no installation is completed and no running instance
 // is handed a command line; the text goes to the standard output, in the
-// user's system language, and the program ends with 0.
+// user's system language, and the program ends with 0 (1, with a line on
+// the error output, where the text could not be written).
 #pragma once
 
 #include "language/startup_texts.h"

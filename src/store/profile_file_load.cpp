@@ -65,7 +65,8 @@ QString AcceptedGUID(const QString &Stored, const QString &Name, TProfileList &L
     return Stored;
   const QString fresh = NewProfileGUID();
   TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("The GUID \"%1\" of profile \"%2\" %3; the profile gets the new GUID %4.")
+      QStringLiteral("The GUID \"%1\" of profile \"%2\" %3; this program gives it the new GUID "
+                     "%4, which the file gets when the profiles are saved.")
           .arg(Stored, Name, reason, fresh));
   return fresh;
 }

@@ -8,6 +8,7 @@
 #include "store/program_settings.h"
 
 #include "platform/atomic_file.h"
+#include "platform/last_error.h"
 #include "shared/diff_variables.h"
 #include "shared/file_errors.h"
 #include "shared/format_presets.h"
@@ -43,6 +44,12 @@ QString MainProgramPath() {
 }
 
 } // namespace
+
+void NoteSettingsSaveRefused(const EFileError &E) {
+  const int error = platform::LastError();
+  TLogsExceptions::LogException(E);
+  TLogWriteFailures::NoteUnsaved(SettingsFilePath(), error);
+}
 
 platform::TFolderLock LockSettingsFile() {
   return platform::TFolderLock(QFileInfo(SettingsFilePath()).absolutePath());
@@ -157,7 +164,7 @@ bool SaveMailReportKeys() {
     WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailReport);
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
-    TLogsExceptions::LogException(E);
+    NoteSettingsSaveRefused(E);
   }
   return false;
 }
@@ -176,7 +183,7 @@ bool SaveProgramSettings() {
     TAutostart::Apply(ProgramOptions.FStartWithWindows, MainProgramPath());
     saved = UpdateKeepingReportKeys(IniF);
   } catch (const EFileError &E) {
-    TLogsExceptions::LogException(E);
+    NoteSettingsSaveRefused(E);
   }
   // A failed save has its line in exceptions.log; "saved" would be untrue.
   if (saved)
@@ -213,7 +220,7 @@ bool TSettingsSave::GUISettings() {
     }
     saved = UpdateKeepingReportKeys(IniF);
   } catch (const EFileError &E) {
-    TLogsExceptions::LogException(E);
+    NoteSettingsSaveRefused(E);
   }
   if (saved)
     TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogGUISettingsSaved)));

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class EFileError;
+
 namespace platform {
 class TFolderLock;
 }
@@ -35,6 +37,12 @@ bool SaveProgramSettings();
 // cannot empty them before the mail sender has read them; the mail sender
 // clears them once it has taken them.
 bool SaveMailReportKeys();
+
+// For a save of "settings.dat" that could not even open the file (no
+// descriptor left, no right to read it): it saved nothing, and its changes
+// are lost as those of a failed write are. Logs E and notes the file as
+// not saved (TLogWriteFailures), so the caller of the program hears of it.
+void NoteSettingsSaveRefused(const EFileError &E);
 
 // The lock every read, change and write-back of "settings.dat" holds, in
 // the main program and the mail sender alike: a save never writes back a

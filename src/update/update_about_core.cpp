@@ -101,11 +101,7 @@ QString TUpdateAboutCore::DetailsTypeText(const TUpdateFileEntry &Entry) {
 }
 
 QString TUpdateAboutCore::UpdateRefusalText(const QString &Refusal) {
-  const auto texts = UpdaterStrings();
-  const int reason = NameToOrdinal<TUpdateRefusal>(Refusal);
-  const QString why = reason < 0 ? GeneralStrings()->Unknown.toLower()
-                                 : texts->UpdateRefusals[static_cast<size_t>(reason)];
-  return FormatText(texts->UpdateNotInstalled, {why});
+  return ::UpdateRefusalText(Refusal);
 }
 
 QString TUpdateAboutCore::CheckAnswerText(TUpdateCheckResponse Response, bool ListRefused) {

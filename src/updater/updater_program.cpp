@@ -61,8 +61,10 @@ int UpdaterProgramMain(const TUpdaterServices &Services) {
       StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
   if (!parameters.isEmpty() && TStartUpUtils::ParamStrLower(1) != QLatin1String("runasadmin")) {
     TStartUpUtils::RestartElevatedIfNeeded(QStringLiteral("runasadmin"), false);
+    // No elevated restart exists here: a stop is the settings folder
+    // refused, and nothing was installed.
     if (StartUpState().StopFlag)
-      return 0;
+      return 1;
   }
 
   // The update check is a window of the main program: where nobody could

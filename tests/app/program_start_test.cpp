@@ -29,9 +29,14 @@ int ModeOf(const QString &Path) {
 
 TEST_F(ProgramTest, ASettingsFileThatIsAFolderStopsNothing) {
   ASSERT_TRUE(QDir().mkpath(UserSettings() + "settings.dat/inside"));
-  // Read like a missing file: the defaults, nothing saved, a clean end.
+  // Read like a missing file: the defaults, and the program runs and
+  // closes; the close's save cannot put a file in the folder's place, and
+  // the caller of "-exit" hears so from the status and the error output.
   const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, Environment());
-  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(run.ExitCode, 1) << run.Errors.toStdString();
+  EXPECT_TRUE(run.Errors.contains(
+      QStringLiteral("The file %1settings.dat could not be saved").arg(UserSettings())))
+      << run.Errors.toStdString();
   EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
   EXPECT_TRUE(QFileInfo(UserSettings() + "settings.dat").isDir());
   // The mail sender reads the same file in report mode.

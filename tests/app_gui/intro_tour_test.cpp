@@ -589,7 +589,7 @@ TEST_P(IntroPicturesTest, TheIntroductionsPicturesShowTheControlsItsPagesName) {
   TKovraMainForm window;
   TShellWindows shell(window);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
   if (firstStart)
     shell.ShowIntroductionAtFirstStart();
   else

@@ -450,6 +450,39 @@ TEST_F(RunQuestionTest, UnderTheCloseQuestionTheRunAsksAtOnce) {
   EXPECT_TRUE(Copied("a.txt"));
 }
 
+// A profile that does not ask comes due while the close question (File ->
+// Exit) is open: it runs at its time, as beside every other window, not
+// once the close question is answered; No there keeps the program.
+TEST_F(RunQuestionTest, UnderTheCloseQuestionAProfileThatDoesNotAskRunsAtItsTime) {
+  ASSERT_TRUE(QFile::remove(StartUpState().SettingsFolder + "profiles.dat"));
+  AddProfile(QStringLiteral("[Now]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E815}\r\n"
+                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                            "askmebeforerunning=0\r\nshowpreview=0\r\n")
+                 .arg(Path("src"), Path("dst")));
+  Start();
+  ProgramOptions.FConfirmExit = true;
+  bool copiedUnderIt = false;
+  bool closeOpen = false;
+  testsupport::TModalWindows closing([&](QWidget &Window) {
+    auto *close = qobject_cast<TFormMessageDialogTemplate *>(&Window);
+    if (!close)
+      return false;
+    ComeDue();
+    copiedUnderIt = testsupport::WaitUntil([this] { return Copied("a.txt"); });
+    closeOpen = close->isVisible();
+    close->Button(mbNo)->click();
+    return true;
+  });
+  window_->findChild<QAction *>("CloseProgram")->trigger();
+  closing.Stop();
+  EXPECT_TRUE(copiedUnderIt) << "the run waited for the close question";
+  EXPECT_TRUE(closeOpen);
+  EXPECT_FALSE(ProgramExiting);
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt"));
+}
+
 // A profile that joins the queue while the question of the run before it is
 // open was not named there: it asks its own question before it runs.
 TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {

@@ -37,6 +37,7 @@
 #include "support/trash_home.h"
 #include "support/typing_dialogue.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 #include "ui/image_lists.h"
 #include "ui/info_windows.h"
 #include "ui/message_dialogue.h"
@@ -264,7 +265,7 @@ TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
   EXPECT_FALSE(settings->isEnabled());
   run->trigger();
   EXPECT_TRUE(ran.isEmpty()) << "the command waits for the event loop";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return !ran.isEmpty(); }));
   EXPECT_EQ(ran, QStringList{"Music & Films"});
 
   // A rebuild replaces the entries instead of adding a second set.
@@ -861,6 +862,10 @@ TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
 TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
   const QString name = QString("Backup of the photo archive ").repeated(2).trimmed();
   TProfileData *photos = AddHourlyProfile(name);
+  // The label lies in the status bar, which follows the window's width
+  // only where it is shown (the option's default; a test before may have
+  // left it off).
+  GUIOptions.FShowStatusBar = true;
   TKovraMainForm window;
   TMainProgramServices services(window);
   auto fake = std::make_unique<TRecordingTray>();
@@ -890,14 +895,19 @@ TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
   EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
 
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
   window.resize(wide, 500);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == whole; }))
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return label->text() == whole; }))
       << label->text().toStdString();
   EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + whole).toStdString());
+  // Laid out, the status bar's other parts take their room beside it.
   window.resize(narrow, 500);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == cut; })) << label->text().toStdString();
-  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
+  const auto cutToFit = [&] {
+    return label->text().contains(" ...\" - ") &&
+           label->fontMetrics().horizontalAdvance(label->text()) <= narrow;
+  };
+  EXPECT_TRUE(testsupport::WaitUntil(cutToFit)) << label->text().toStdString();
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + label->text()).toStdString());
   window.hide();
 }
 
@@ -940,7 +950,7 @@ TEST_F(TrayTest, TheTrayMenusBuiltAfterTheFirstPaintHoldEachListedProfileOnce) {
 
   window.show();
   shell.BuildProfileMenusAfterPaint();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->actions().isEmpty(); }));
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !menu->actions().isEmpty(); }));
   EXPECT_TRUE(window.FirstPaintDone);
   EXPECT_EQ(entries(*menu), QStringList({"Docs: run=0 settings=0", "Music: run=1 settings=1",
                                          "Photos: run=2 settings=2"}));
@@ -1018,12 +1028,12 @@ TEST_F(TrayTest, SavingTheProfileThatTheTrayMenuOpenedRebuildsTheMenuAfterTheCli
   QAction *settings = sub->findChild<QAction *>("trayProfile1settings");
   ASSERT_NE(settings, nullptr);
   sub->popup(QPoint(100, 100));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
+  ASSERT_TRUE(testsupport::WaitForExposed(*sub));
   const QPoint at = sub->actionGeometry(settings).center();
   QTest::mouseMove(sub, at);
   QTest::mouseClick(sub, Qt::LeftButton, {}, at);
   EXPECT_TRUE(edited.isEmpty()) << "the editor opened inside the submenu's click";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return closed; }));
   EXPECT_EQ(edited, QStringList{"Music"});
   ASSERT_NE(ProfileList().FindProfile(QStringLiteral("Songs")), nullptr);
   QStringList captions;

@@ -21,6 +21,7 @@
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
+#include "support/event_loop_reset.h"
 #include "support/modal_windows.h"
 #include "support/program_state.h"
 #include "support/test_files.h"
@@ -296,18 +297,21 @@ TEST_F(UpdateCommandsTest, TheProgramClosesWhileTheSelectionWindowIsOpen) {
     QTimer::singleShot(0, &context, look);
     updates->ShowAbout();
     updates->AboutWindow()->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-          const TUpdateThread *run = UpdateVars().updateThread();
-          return run == nullptr || run->Finished();
-        },
-        testsupport::kWaitLimitMs));
+    // The selection window came and the close happened beneath it; the
+    // run, stopped there, ends once that call has returned: its end is
+    // joined.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return selectionShown; }));
+    if (TUpdateThread *run = UpdateVars().updateThread())
+      run->WaitFor();
     EXPECT_TRUE(selectionShown);
     EXPECT_TRUE(closedInside) << "the close waited for the run beneath it";
     EXPECT_FALSE(selectionLeftOpen);
     EXPECT_TRUE(UpdateVars().UpdateDownloadPath().isEmpty());
     updates.reset();
     EXPECT_EQ(UpdateVars().updateThread(), nullptr);
+    // The close asked the program's loop to end: the next case's waits run
+    // loops of their own.
+    testsupport::ClearKeptExit();
   }
 }
 

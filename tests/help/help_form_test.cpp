@@ -9,6 +9,7 @@
 #include "shared/help_pages.h"
 #include "startup/startup_dialogs.h"
 #include "support/hook_records.h"
+#include "support/window_waits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -291,7 +292,7 @@ TEST_F(HelpFormTest, ACopyLinkPutsItsTextOnTheClipboard) {
 TEST_F(HelpFormTest, TheKeysReachThePageAndMoveACaretThroughIt) {
   const auto form = Open("#loadHelpPage=zip", SearchContent());
   form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(testsupport::WaitForActive(*form));
   QTextBrowser *view = View(*form);
   Search(*form)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(Search(*form), Qt::Key_Tab);

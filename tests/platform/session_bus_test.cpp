@@ -124,22 +124,70 @@ TEST(SessionBus, ConnectsWithinItsLimit) {
   }
 }
 
-// The toolkit's own connection is made to the bus that answers, at its one
-// address, and the variable is as it was afterwards (here with an
-// autolaunch entry first, which the bus library would otherwise try
-// first). The toolkit keeps the connection for the process.
-TEST(SessionBus, TheToolkitsConnectionIsSettledAtTheAnsweringBus) {
+// The process is settled on the bus that completes the whole handshake
+// of a client, at its one address (here with an autolaunch entry first,
+// which the bus library would otherwise try first); the toolkit's own
+// connection then reaches it. A bus that takes the authentication and then
+// answers nothing more, a socket that answers nothing and one nobody
+// listens on are each given up within the limit (the call's end is the
+// event waited for), and the process is pointed at an address refused at
+// once: a later connection answers with the same reason without asking.
+TEST(SessionBus, TheProcessIsSettledOnABusThatCompletesItsHandshake) {
   testsupport::TPrivateBus bus;
   if (bus.Address.isEmpty()) {
     KV_SKIP_OR_FAIL("no private session bus could be started");
   }
-  const QByteArray set = "autolaunch:;" + bus.Address.toUtf8();
-  const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", set);
-  const platform::TSessionBusAnswer answer =
-      platform::SettleToolkitSessionBus(platform::kSessionBusAnswerLimitMs);
-  EXPECT_EQ(answer.Outcome, platform::TSessionBusOutcome::Connected) << answer.Reason.toStdString();
-  EXPECT_EQ(answer.Address, bus.Address);
-  EXPECT_TRUE(QDBusConnection::sessionBus().isConnected());
-  EXPECT_EQ(QDBusConnection::sessionBus().baseService(), answer.Connection.baseService());
-  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), set);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  testsupport::TStallingBus stalling(dir.filePath("stalling"));
+  ASSERT_FALSE(stalling.Address.isEmpty());
+  TSilentSocket silent(QFile::encodeName(dir.filePath("silent")));
+  ASSERT_TRUE(silent.Listening);
+  struct Case {
+    const char *Name;
+    QString Address;
+    platform::TSessionBusOutcome Outcome;
+    // What the reason names.
+    QString Reason;
+  };
+  const Case cases[] = {
+      {"a bus", bus.Address, platform::TSessionBusOutcome::Connected, {}},
+      {"a bus that answers the authentication, then nothing", stalling.Address,
+       platform::TSessionBusOutcome::Silent, "did not answer within 300 ms"},
+      {"a silent socket", "unix:path=" + dir.filePath("silent"),
+       platform::TSessionBusOutcome::Silent, "did not answer within 300 ms"},
+      {"nobody there", "unix:path=" + dir.filePath("none"),
+       platform::TSessionBusOutcome::NotReached, "cannot be reached"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray set = "autolaunch:;" + c.Address.toUtf8();
+    const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", set);
+    const platform::TSessionBusAnswer answer = platform::SettleSessionBusAddress(300);
+    EXPECT_EQ(answer.Outcome, c.Outcome) << answer.Reason.toStdString();
+    EXPECT_EQ(answer.Address, c.Address);
+    EXPECT_TRUE(answer.Reason.contains(c.Reason)) << answer.Reason.toStdString();
+    if (c.Outcome == platform::TSessionBusOutcome::Connected) {
+      EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.Address.toUtf8());
+      // The toolkit's own connection is made once for the process (and
+      // kept over a repeated test): a connection to the address the
+      // variable names stands for it.
+      const QDBusConnection settled =
+          QDBusConnection::connectToBus(QString::fromLatin1(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                        QStringLiteral("kv-bus-settled"));
+      EXPECT_TRUE(settled.isConnected());
+      QDBusConnection::disconnectFromBus(QStringLiteral("kv-bus-settled"));
+      continue;
+    }
+    EXPECT_NE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), set);
+    const platform::TSessionBusAnswer later = platform::ConnectSessionBus("kv-bus-later", 300);
+    EXPECT_EQ(later.Outcome, c.Outcome);
+    EXPECT_EQ(later.Reason, answer.Reason);
+    EXPECT_FALSE(later.Connection.isConnected());
+    // The bus library refuses the address set at once: no wait, no bus.
+    const QDBusConnection refused = QDBusConnection::connectToBus(
+        QString::fromLatin1(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("kv-bus-refused"));
+    EXPECT_FALSE(refused.isConnected());
+    QDBusConnection::disconnectFromBus(QStringLiteral("kv-bus-refused"));
+  }
 }

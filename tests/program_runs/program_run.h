@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +90,55 @@ inline std::string TreeDifferences(const QString &From, const QString &To,
   return lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every run log of the settings folder Settings, in date order.
+inline QString RunLogsOf(const QString &Settings) {
+  QStringList names;
+  QDirIterator it(Settings + "logs", {"log-*.log"}, QDir::Files);
+  while (it.hasNext())
+    names << it.next();
+  names.sort();
+  QString text;
+  for (const QString &name : names)
+    text += ReadText(name);
+  return text;
+}
+
+// A run's exit status (-1 when it did not end normally), used as the int it
+// is. An expectation on it that fails prints what the run log says as
+// well: its last lines, as plain text.
+struct TRunStatus {
+  int Status = -1;
+  QString Settings;
+  operator int() const { return Status; }
+};
+
+inline void PrintTo(const TRunStatus &Run, std::ostream *Out) {
+  constexpr qsizetype kLines = 80;
+  QString text = RunLogsOf(Run.Settings);
+  text.replace(QRegularExpression(QStringLiteral("<br */?>|</p>|</div>|</tr>")),
+               QStringLiteral("\n"));
+  text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+      .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+      .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+      .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+      .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  QStringList lines;
+  for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+    if (!line.trimmed().isEmpty())
+      lines << line.trimmed();
+  *Out << Run.Status;
+  if (lines.isEmpty()) {
+    *Out << " (no run log)";
+    return;
+  }
+  *Out << ", the run log"
+       << (lines.size() > kLines ? QStringLiteral(" (its last %1 lines)").arg(kLines).toStdString()
+                                 : std::string())
+       << ":\n"
+       << lines.mid(qMax<qsizetype>(0, lines.size() - kLines)).join('\n').toStdString();
+}
+
 // The counts of a run-log summary line.
 struct TSummary {
   int Processed = -1;
@@ -96,10 +147,16 @@ struct TSummary {
 };
 
 // Whole runs take longer than a start: `timeout` allows each ten minutes
-// (less where a test proves that a run ends at all).
+// (less where a test proves that a run ends at all). CTest's limit of one
+// test lies beyond that and the wait after it, so a run that hangs is
+// reported by the test.
+inline constexpr int kRunLimitSeconds = 600;
+static_assert(kRunLimitSeconds + 60 < KOVRA_TEST_TIMEOUT_SECONDS,
+              "CTest would end a test before the run it waits for is ended");
+
 class ProgramRunTest : public testsupport::TProgramFixture {
 protected:
-  explicit ProgramRunTest(int LimitSeconds = 600) : TProgramFixture(LimitSeconds) {}
+  explicit ProgramRunTest(int LimitSeconds = kRunLimitSeconds) : TProgramFixture(LimitSeconds) {}
   void SetUp() override {
     TProgramFixture::SetUp();
     ASSERT_TRUE(QDir().mkpath(Settings()));
@@ -136,17 +193,18 @@ protected:
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
   }
   // Runs the main program to its end: its exit code, -1 when it did not end.
-  int Run(const QStringList &Args) const { return Run(Args, Environment()); }
-  int Run(const QStringList &Args, const QProcessEnvironment &Env) const {
+  TRunStatus Run(const QStringList &Args) const { return Run(Args, Environment()); }
+  TRunStatus Run(const QStringList &Args, const QProcessEnvironment &Env) const {
     QProcess process;
     TProgramFixture::Prepare(process, QStringLiteral(KOVRA_MAIN_PROGRAM), Args, Env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
-    if (!process.waitForFinished(RunWaitMs()))
-      return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    TRunStatus status{-1, Settings()};
+    if (process.waitForFinished(RunWaitMs()) && process.exitStatus() == QProcess::NormalExit)
+      status.Status = process.exitCode();
+    return status;
   }
-  int RunProfiles(const QStringList &Names) const {
+  TRunStatus RunProfiles(const QStringList &Names) const {
     return Run(QStringList{"-runprofile"} + Names + QStringList{"-nopreview", "-exit"});
   }
 
@@ -194,17 +252,7 @@ protected:
   }
 
   // Every run log of the settings folder, in date order.
-  QString RunLog() const {
-    QStringList names;
-    QDirIterator it(Settings() + "logs", {"log-*.log"}, QDir::Files);
-    while (it.hasNext())
-      names << it.next();
-    names.sort();
-    QString text;
-    for (const QString &name : names)
-      text += ReadText(name);
-    return text;
-  }
+  QString RunLog() const { return RunLogsOf(Settings()); }
   QString SystemLog() const { return ReadText(Settings() + "logs/system/system.log"); }
   QString ExceptionsLog() const { return ReadText(Settings() + "logs/system/exceptions.log"); }
 

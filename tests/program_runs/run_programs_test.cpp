@@ -1,6 +1,7 @@
-// The programs a profile starts before its run, through the built program:
-// the run waits for them on a worker while the program's own loop goes on,
-// and goes on itself when they end.
+// The programs a profile starts before and after its run, through the
+// built program: the run waits for the ones before on a worker while the
+// program's own loop goes on, and goes on itself when they end; the close
+// waits for the delay of a program after it.
 #include "program_run.h"
 
 #include "support/wait_for.h"
@@ -53,6 +54,46 @@ TEST_F(RunProgramsTest, TheRunWaitsForItsBeforeProgramWhileTheProgramAnswers) {
   ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
   EXPECT_EQ(program.exitCode(), 0) << SystemLog().toStdString();
   EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir") << Problems(RunLog());
+}
+
+// A program to run after the copy, with a delay, in a run of "-runprofile
+// ... -exit": the program's close begins as soon as the run has ended, and
+// the delay still holds; the close waits for it and for the program's
+// start. The program before the run and the one after it each write the
+// moment they start (the system's clock, as `date` reads it): the one
+// after starts at least its delay after the one before. (A slow machine
+// only widens that gap; the delay cut short by the close started the
+// program right after the copy.)
+TEST_F(RunProgramsTest, AnAfterProgramsDelayHoldsWhenTheRunEndsTheProgram) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0B2}");
+  constexpr qint64 kDelayMs = 2000;
+  File("source/letter.txt", "dear sir");
+  profiles_ = QStringLiteral("[Later]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                             "copymode=_SimpleCopy\r\n")
+                  .arg(guid, Path("source/"), Path("backup/"));
+  WriteProfiles();
+  // Each writes its moment under a name of its own and gives it its final
+  // name, so the test never reads half of it.
+  const auto moment = [this](const QString &Name) {
+    return QStringLiteral("/C date +%s%N > '%1.part' && mv '%1.part' '%1'").arg(Path(Name));
+  };
+  const QString meta = Settings() + "profile-meta/" + guid;
+  ASSERT_TRUE(WriteBytes(meta + "/2.rbp",
+                         QStringLiteral("cmd,%1,0,-1,0,0\r\n").arg(moment("before")).toUtf8()));
+  ASSERT_TRUE(WriteBytes(
+      meta + "/3.rap",
+      QStringLiteral("cmd,%1,%2,0,0,0,0\r\n").arg(moment("after")).arg(kDelayMs).toUtf8()));
+
+  EXPECT_EQ(RunProfiles({"Later"}), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
+  ASSERT_TRUE(testsupport::WaitForFile(Path("after"))) << "the program after the copy never ran";
+  bool readBefore = false, readAfter = false;
+  const qint64 before = ReadText(Path("before")).trimmed().toLongLong(&readBefore);
+  const qint64 after = ReadText(Path("after")).trimmed().toLongLong(&readAfter);
+  ASSERT_TRUE(readBefore && readAfter);
+  EXPECT_GE((after - before) / 1000000, kDelayMs)
+      << "the program after the copy started " << (after - before) / 1000000
+      << " ms after the one before it";
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(ConverterStartUp, CancelledStartUpConvertsNothing) {
   // The start-up texts stay English whatever the system language.
   Machine->Language = QStringLiteral("de_DE");
   Dialogs.Answers = {mrCancel};
-  EXPECT_EQ(0, Run());
+  EXPECT_EQ(1, Run()) << "a start that stopped ends with status 1";
   ASSERT_EQ(1, Dialogs.Asked.size());
   EXPECT_EQ("Confirmation", Dialogs.Asked.first().Caption);
   EXPECT_EQ(Profiles, ReadBytes(UserFolder() + "profiles.dat"));

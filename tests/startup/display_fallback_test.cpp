@@ -94,6 +94,17 @@ private:
   int FClient = -1;
 };
 
+// Starts Program with Args: one that aborts leaves no core file behind; one
+// that hangs is ended by `timeout`, and with the test should the test end
+// first.
+void StartGuarded(QProcess &Process, const QString &Program, const QStringList &Args) {
+  Process.start("/bin/sh", QStringList{"-c",
+                                       "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
+                                       "--pdeathsig KILL \"$@\"",
+                                       "sh", Program} +
+                               Args);
+}
+
 } // namespace
 
 TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
@@ -302,14 +313,7 @@ TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
         env.insert("DISPLAY", server.Display);
       auto process = std::make_unique<QProcess>();
       process->setProcessEnvironment(env);
-      // A program that aborts leaves no core file behind; one that hangs
-      // is ended by `timeout`, and with the test should the test end first.
-      process->start("/bin/sh",
-                     QStringList{"-c",
-                                 "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
-                                 "--pdeathsig KILL \"$@\"",
-                                 "sh", folders[i] + p.Name} +
-                         p.Arguments);
+      StartGuarded(*process, folders[i] + p.Name, p.Arguments);
       running.push_back(std::move(process));
     }
     for (qsizetype i = 0; i < qsizetype(running.size()); ++i) {
@@ -374,6 +378,95 @@ TEST(DisplayFallback, OnADisplayWithoutABusAddressNoBusIsStarted) {
       QString::fromUtf8(testsupport::ReadFile(root + "/config/Kovra/logs/system/system.log"));
   EXPECT_TRUE(log.contains("Taskbar progress is not shown: DBUS_SESSION_BUS_ADDRESS is not set"))
       << log.toStdString();
+}
+
+// On a display that takes the programs, with a session bus address set:
+// the toolkit connects to that bus by itself and waits without a limit of
+// its own at each step of the handshake. A bus that works is used; one
+// that takes the authentication and then answers nothing more (a frozen
+// daemon, a proxy whose far side is stuck) and a socket that answers
+// nothing at all are given up, and each program ends by itself with its
+// status (the test's time-out is the only guard) and without a line on the
+// error output: the scheduled run copies its profile, and its system log
+// says why the progress is not shown.
+TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
+  testsupport::TVirtualDisplay display;
+  ASSERT_TRUE(display.Start({"-noreset"})) << display.Error.toStdString();
+  testsupport::TPrivateBus bus;
+  ASSERT_FALSE(bus.Address.isEmpty()) << "no private session bus could be started";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  testsupport::TStallingBus stalling(dir.filePath("stalling-bus"));
+  ASSERT_FALSE(stalling.Address.isEmpty());
+  TFakeXServer silentBus;
+  ASSERT_TRUE(silentBus.ListenLocal());
+  const QString silentAddress =
+      QStringLiteral("unix:abstract=/tmp/.X11-unix/X%1").arg(silentBus.Number());
+
+  struct Bus {
+    const char *Name;
+    QString Address;
+    // The system log's line of the run, where the progress is not shown.
+    QString Line;
+  };
+  const auto notAnswered = [](const QString &Address) {
+    return QStringLiteral("Taskbar progress is not shown: the session bus at \"%1\" did not "
+                          "answer within 2000 ms")
+        .arg(Address);
+  };
+  const Bus buses[] = {
+      {"a bus that works", bus.Address, {}},
+      {"a bus that answers the authentication, then nothing", stalling.Address,
+       notAnswered(stalling.Address)},
+      {"a socket that answers nothing", silentAddress, notAnswered(silentAddress)},
+  };
+  struct Program {
+    const char *Name;
+    QStringList Arguments;
+  };
+  const Program programs[] = {
+      {"kovra", {"-runprofile", "Nightly", "-nopreview", "-exit"}},
+      {"kovra-send-mail", {"-sendreport"}},
+      {"kvsettingsconverter", {}},
+  };
+  int round = 0;
+  for (const Bus &b : buses) {
+    SCOPED_TRACE(b.Name);
+    std::vector<std::unique_ptr<QProcess>> running;
+    QStringList roots;
+    for (const Program &p : programs) {
+      const QString root = dir.filePath(QStringLiteral("run-%1-%2").arg(round).arg(roots.size()));
+      roots << root;
+      QProcessEnvironment env;
+      ASSERT_TRUE(NightlyRunHome(root, env));
+      env.insert("DISPLAY", display.Display());
+      env.insert("XAUTHORITY", root + "/home/.Xauthority");
+      env.insert("DBUS_SESSION_BUS_ADDRESS", b.Address);
+      auto process = std::make_unique<QProcess>();
+      process->setProcessEnvironment(env);
+      StartGuarded(*process, QStringLiteral(KOVRA_PROGRAM_FOLDER) + p.Name, p.Arguments);
+      running.push_back(std::move(process));
+    }
+    for (size_t i = 0; i < running.size(); ++i) {
+      SCOPED_TRACE(programs[i].Name);
+      QProcess &process = *running[i];
+      ASSERT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
+      const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+      EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+      EXPECT_EQ(errors, QString());
+    }
+    EXPECT_EQ(testsupport::ReadFile(roots[0] + "/destination/file.txt"), "nightly");
+    const QString log =
+        QString::fromUtf8(testsupport::ReadFile(roots[0] + "/config/Kovra/logs/system/system.log"));
+    if (b.Line.isEmpty())
+      EXPECT_FALSE(log.contains("Taskbar progress is not shown")) << log.toStdString();
+    else
+      EXPECT_TRUE(log.contains(b.Line)) << log.toStdString();
+    ++round;
+  }
 }
 
 // An X server whose last client leaves resets, and drops a connection that

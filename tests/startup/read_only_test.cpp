@@ -53,8 +53,8 @@ protected:
         const TSimpleMessage &m = Dialogs.Asked.first();
         const QString expected =
             QStringLiteral("This program can not write to the configuration directory:\r\n » "
-                           "\"%1\"\r\n\r\nYou can use this program but modifications won't be "
-                           "saved!")
+                           "\"%1\" (Permission denied)\r\n\r\nYou can use this program but "
+                           "modifications won't be saved!")
                 .arg(UserFolder());
         if (m.Text == WrapSimpleMessageText(expected) && m.Buttons == (mbCancel | mbIgnore) &&
             m.DefaultButton == mbCancel && m.MessageColour == clRed && m.MessageStyle == fsBold &&

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -258,20 +261,42 @@ TEST_F(UnfinishedInstallationTest, AProgramWaitsForTheInstallationAtWork) {
 }
 
 // An installation whose lock is never let go (a hung installer, another
-// machine's on a shared folder): the start says that it waits, gives up at
-// its limit, says so and ends with 1, installing nothing and starting
-// nothing. The lock's holder is this test, which never lets go.
-TEST_F(UnfinishedInstallationTest, AStartGivesUpOnAnInstallationThatDoesNotEnd) {
+// machine's on a shared folder): each of the five programs, started at
+// once, says that it waits, gives up at its limit, says so and ends with
+// 1, installing nothing and starting nothing. The lock's holder is this
+// test, which never lets go.
+TEST_F(UnfinishedInstallationTest, EveryStartGivesUpOnAnInstallationThatDoesNotEnd) {
+  for (const char *program : {"kovra", "kovra-updater"}) {
+    const QString built = QStringLiteral(KOVRA_PROGRAM_FOLDER) + program;
+    ASSERT_TRUE(QFile::copy(built, ProgramFolder() + program));
+    ASSERT_TRUE(QFile::setPermissions(ProgramFolder() + program, QFile::permissions(built)));
+  }
   LeaveCutShort({{"docs/readme.txt", "new readme"}, {"lib/extra.so", "new extra"}});
   const int lock = HoldInstallLock();
   ASSERT_GE(lock, 0);
-  QProcess help;
-  Start(help, "kovra-help", {"#loadHelpPage="});
-  EXPECT_EQ(StatusAtEnd(help), 1);
-  EXPECT_EQ(QString::fromLocal8Bit(help.readAllStandardError()),
-            WaitingLine() +
-                "\nThe installation of an update did not end within 30 seconds; this program does "
-                "not start while it goes on. Start it again once the installation has ended.\n");
+  const struct {
+    const char *Program;
+    QStringList Arguments;
+  } programs[] = {
+      {"kovra-help", {"#loadHelpPage="}},
+      {"kvsettingsconverter", {}},
+      {"kovra", {"-runprofile", "Nightly", "-exit"}},
+      {"kovra-send-mail", {"-sendreport"}},
+      {"kovra-updater", {"-startupdater"}},
+  };
+  std::vector<std::unique_ptr<QProcess>> running;
+  for (const auto &p : programs) {
+    running.push_back(std::make_unique<QProcess>());
+    Start(*running.back(), p.Program, p.Arguments);
+  }
+  for (size_t i = 0; i < running.size(); ++i) {
+    SCOPED_TRACE(programs[i].Program);
+    EXPECT_EQ(StatusAtEnd(*running[i]), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(running[i]->readAllStandardError()),
+              WaitingLine() + "\nThe installation of an update did not end within 30 seconds; "
+                              "this program does not start while it goes on. Start it again once "
+                              "the installation has ended.\n");
+  }
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "old lib/extra.so");
   EXPECT_TRUE(QFileInfo::exists(Mark()));
   EXPECT_EQ(ProgramsRunning(), QStringList());

@@ -40,6 +40,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -73,10 +74,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-// How long the close waits for the after-programs' workers.
-constexpr int kAfterWorkersCloseWaitMs = 10000;
+namespace {
 
 // How soon the notice of kept profile file versions is tried again while
 // another program holds the settings file.
@@ -476,7 +476,7 @@ void TKovraMainForm::DriveConnected(const QString &MountPoint) {
 }
 
 void TKovraMainForm::StartCloseTimer() {
-  if (!FEndQueueRunning)
+  if (!FEndQueueRunning && !FAwaitingAfterPrograms)
     FTimerCloseProgramAfterProfile->start();
 }
 
@@ -532,7 +532,6 @@ void TKovraMainForm::CheckMenu() {
 
 void TKovraMainForm::SyncWatchFields() {
   FWatches->StoppingWatches = StoppingWatches;
-  FWatches->CloseConfirmationShown = CloseConfirmationShown;
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
 }
 
@@ -553,6 +552,10 @@ void TKovraMainForm::ExitProgram() {
       if (const TProfileData *profile = ProfileList().ProfileDataByGUID(guid);
           profile && FRunQueue->profileIsQueued(profile) && FRunQueue->CurrentProfile() != profile)
         requestsPending = true;
+  // The program's own command line asked for the close: whoever started it
+  // waits for its status.
+  if (FStartUpRequest)
+    FOwnExit = true;
   if (!ProgramExiting && requestsPending) {
     RunRequests.RequestExit();
     FTimerCloseProgramAfterProfile->start();
@@ -776,7 +779,7 @@ void TKovraMainForm::TellKeptProfileFileVersions() {
 // ---------------------------------------------------------------- close
 
 void TKovraMainForm::programClose(TCloseSender Sender) {
-  if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning)
+  if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning || FAwaitingAfterPrograms)
     return;
   if (CloseReason == 0) {
     if (Sender == TCloseSender::MainMenu || RestartRequested)
@@ -812,8 +815,16 @@ void TKovraMainForm::FinishClose() {
   // says which requested runs it leaves out.
   if (ProfileListExists())
     RunRequests.DropWaiting(ProfileList());
-  programCloseBody();
-  programDestroy();
+  // The after-programs' workers start no further entry and stop waiting
+  // for a started program now, but one in its delay keeps it and starts
+  // its program after it: the close goes on once every worker has ended,
+  // as none may outlive the program.
+  FAwaitingAfterPrograms = true;
+  TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
+    FAwaitingAfterPrograms = false;
+    programCloseBody();
+    programDestroy();
+  });
 }
 
 void TKovraMainForm::closeEvent(QCloseEvent *Event) {
@@ -879,9 +890,6 @@ bool TKovraMainForm::programCloseQuery() {
 void TKovraMainForm::programCloseBody() {
   if (Updates.Shutdown)
     Updates.Shutdown();
-  // The after-programs' workers stop with ProgramExiting; none may outlive
-  // the program. The bound only keeps a stuck start from holding the close.
-  TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(kAfterWorkersCloseWaitMs);
   FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();
@@ -894,9 +902,11 @@ void TKovraMainForm::programCloseBody() {
   // written since the last pass is in the logs that could be written; the
   // caller of the program's own "-exit" command line hears of it, and its
   // status does not say that everything went well.
-  if (RunRequests.Tracking()) {
-    if (ReportUnwrittenFiles())
+  if (RunRequests.Tracking() || FOwnExit) {
+    if (ReportUnwrittenFiles()) {
       RunRequests.NoteUnsaved();
+      FUnsavedAtOwnExit = true;
+    }
   } else {
     TLogWriteFailures::Take();
   }
@@ -935,9 +945,11 @@ void TKovraMainForm::programDestroy() {
   // window), which left a closed program running for good.
   // The status reports the runs of the program's own "-runprofile ... -exit"
   // (0 for every other end).
+  // A file that its own "-exit" could not save makes it 1 as well.
+  const int code =
+      std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
   QMetaObject::invokeMethod(
-      qApp, [code = RunRequests.ExitCode()] { QCoreApplication::exit(code); },
-      Qt::QueuedConnection);
+      qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {

@@ -279,8 +279,14 @@ private:
   QTimer *FTimerCloseProgram = nullptr;
   bool FClosed = false;
   bool FEndQueueRunning = false;
+  // The close waits for the after-programs' workers to end.
+  bool FAwaitingAfterPrograms = false;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
+  // That command line closes the program ("-exit"), and what the close
+  // could not save ends the program with status 1.
+  bool FOwnExit = false;
+  bool FUnsavedAtOwnExit = false;
   // Declared in dependency order: the watches and the start/end runs hold
   // the queue and go first.
   std::unique_ptr<TEngineProfileRunner> FRunner;

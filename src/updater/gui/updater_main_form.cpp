@@ -8,7 +8,9 @@
 #include "controls/color_value.h"
 #include "language/text_format.h"
 #include "language/updater_program_strings.h"
+#include "language/updater_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TFormMain::TFormMain(TUpdaterSequence &Sequence, QWidget *Parent)
     : QWidget(Parent), FSequence(Sequence) {
@@ -162,5 +165,18 @@ int RunUpdaterMainForm() {
         texts->Caption);
     return 1;
   }
-  return 0;
+  // An installation that left the update out (refused, or a copy into the
+  // program folder that failed) did not do what it was started for: where
+  // the updater goes on as the main program, that program says why at its
+  // start; where it ends by itself, its caller hears it on the error output
+  // and from its status, as of a file it could not save.
+  int status = 0;
+  if (const std::optional<TUpdateRefusal> refusal = sequence.Installer().Refusal()) {
+    status = 1;
+    if (ProcessSuccessor().isEmpty())
+      ReportUnattendedMessage(QString(), UpdateRefusalText(EnumToName(*refusal)));
+  }
+  if (ReportUnwrittenFiles())
+    status = 1;
+  return status;
 }

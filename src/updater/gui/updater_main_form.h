@@ -40,5 +40,6 @@ private:
 };
 
 // Shows the window over a sequence of the start-up state and runs the loop
-// until the installation has finished; 0.
+// until the installation has finished; 0, or 1 (with the error output
+// saying why) when the update was left out or a file could not be saved.
 int RunUpdaterMainForm();
