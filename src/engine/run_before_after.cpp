@@ -92,8 +92,10 @@ bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool
 }
 
 bool TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, bool Run) {
-  // Most profiles start no program afterwards: no worker for them.
-  if (!List.HasEntries(raAfterProfile))
+  // Most profiles start no program afterwards: no worker for them. A run
+  // that ended under a close that had begun (the close cancelled it) starts
+  // none either.
+  if (!List.HasEntries(raAfterProfile) || ProgramExiting.load())
     return true;
   TAfterWorkers &workers = AfterWorkers();
   {
@@ -186,7 +188,9 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
                                                  bool Run) {
   bool failed = false;
   for (const TRunAppEntryCopy &entry : List.Entries) {
-    if (ProgramExiting.load())
+    // A close cancels what a run prepares; the programs after a run that
+    // ended before the close began all run, and the close waits for them.
+    if (ProgramExiting.load() && EntryType != raAfterProfile)
       break;
     if (entry.aRunAppOnType != EntryType)
       continue;

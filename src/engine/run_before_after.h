@@ -12,9 +12,10 @@
 // its wait for the program sleep on the worker: the main thread never waits
 // for them. The program's close goes on once the after-programs' tasks have
 // ended (WhenAfterWorkersEnded): an after-program's delay holds also then,
-// and the program is started after it; once ProgramExiting is set a task
-// starts no further entry and stops waiting for a started program (which
-// the process reaper then collects).
+// and every program of the list is started after it. Once ProgramExiting
+// is set the before-programs' task starts no further entry, no
+// after-programs' task begins, and a task stops waiting for a started
+// program (which the process reaper then collects).
 #pragma once
 
 #include "shared/diff_enums_types.h"

@@ -80,13 +80,19 @@ TEST_F(RunProgramsTest, AnAfterProgramsDelayHoldsWhenTheRunEndsTheProgram) {
   const QString meta = Settings() + "profile-meta/" + guid;
   ASSERT_TRUE(WriteBytes(meta + "/2.rbp",
                          QStringLiteral("cmd,%1,0,-1,0,0\r\n").arg(moment("before")).toUtf8()));
-  ASSERT_TRUE(WriteBytes(
-      meta + "/3.rap",
-      QStringLiteral("cmd,%1,%2,0,0,0,0\r\n").arg(moment("after")).arg(kDelayMs).toUtf8()));
+  // Two programs after the copy: the close that follows the run at once
+  // leaves out neither.
+  ASSERT_TRUE(WriteBytes(meta + "/3.rap",
+                         QStringLiteral("cmd,%1,%2,0,0,0,0\r\ncmd,%3,0,0,0,0,0\r\n")
+                             .arg(moment("after"))
+                             .arg(kDelayMs)
+                             .arg(moment("last"))
+                             .toUtf8()));
 
   EXPECT_EQ(RunProfiles({"Later"}), 0) << Problems(RunLog());
   EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
   ASSERT_TRUE(testsupport::WaitForFile(Path("after"))) << "the program after the copy never ran";
+  EXPECT_TRUE(testsupport::WaitForFile(Path("last"))) << "the second program after it never ran";
   bool readBefore = false, readAfter = false;
   const qint64 before = ReadText(Path("before")).trimmed().toLongLong(&readBefore);
   const qint64 after = ReadText(Path("after")).trimmed().toLongLong(&readAfter);
