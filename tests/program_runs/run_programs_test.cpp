@@ -82,12 +82,12 @@ TEST_F(RunProgramsTest, AnAfterProgramsDelayHoldsWhenTheRunEndsTheProgram) {
                          QStringLiteral("cmd,%1,0,-1,0,0\r\n").arg(moment("before")).toUtf8()));
   // Two programs after the copy: the close that follows the run at once
   // leaves out neither.
-  ASSERT_TRUE(WriteBytes(meta + "/3.rap",
-                         QStringLiteral("cmd,%1,%2,0,0,0,0\r\ncmd,%3,0,0,0,0,0\r\n")
-                             .arg(moment("after"))
-                             .arg(kDelayMs)
-                             .arg(moment("last"))
-                             .toUtf8()));
+  ASSERT_TRUE(
+      WriteBytes(meta + "/3.rap", QStringLiteral("cmd,%1,%2,0,0,0,0\r\ncmd,%3,0,0,0,0,0\r\n")
+                                      .arg(moment("after"))
+                                      .arg(kDelayMs)
+                                      .arg(moment("last"))
+                                      .toUtf8()));
 
   EXPECT_EQ(RunProfiles({"Later"}), 0) << Problems(RunLog());
   EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
