@@ -148,7 +148,7 @@ std::optional<QStringList> TakeKept(bool WaitForLock) {
   if (StartUpState().ReadOnlyMode)
     return kept;
   try {
-    const platform::TFolderLock lock(QFileInfo(SettingsFilePath()).absolutePath(), WaitForLock);
+    const platform::TFolderLock lock = LockSettingsFile(WaitForLock);
     if (lock.Busy())
       return std::nullopt;
     TMemIniFile settings(SettingsFilePath());

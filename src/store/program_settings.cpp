@@ -51,8 +51,8 @@ void NoteSettingsSaveRefused(const EFileError &E) {
   TLogWriteFailures::NoteUnsaved(SettingsFilePath(), error);
 }
 
-platform::TFolderLock LockSettingsFile() {
-  return platform::TFolderLock(QFileInfo(SettingsFilePath()).absolutePath());
+platform::TFolderLock LockSettingsFile(bool Wait) {
+  return platform::TFolderLock(QFileInfo(SettingsFilePath()).absolutePath(), Wait);
 }
 
 QString SettingsFilePath() {

@@ -48,7 +48,7 @@ void NoteSettingsSaveRefused(const EFileError &E);
 // the main program and the mail sender alike: a save never writes back a
 // copy read before the other program's write (the mail sender's emptying of
 // the report keys among them).
-platform::TFolderLock LockSettingsFile();
+platform::TFolderLock LockSettingsFile(bool Wait = true);
 
 // Writes the name of the archive a run is writing (empty when it is done)
 // into "settings.dat" at once, so that after a crash the next start knows
