@@ -521,9 +521,11 @@ TEST_F(VolumesTest, WhatOnlyLooksLikeATrashAtTheTopOfAVolumeIsCopied) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(EntriesBelow(Path(c.Name)), c.Copied);
-    for (const QString &file : c.Copied)
-      if (file.endsWith(".txt"))
+    for (const QString &file : c.Copied) {
+      if (file.endsWith(".txt")) {
         EXPECT_EQ(ReadText(Path(c.Name) + "/" + file), file);
+      }
+    }
   }
 }
 
