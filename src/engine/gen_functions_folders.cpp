@@ -7,7 +7,8 @@
 #include "engine/copy_paths.h"
 #include "engine/run_records.h"
 #include "platform/raw_names.h"
-#include "platform/volume_folders.h"
+// by path: whether a folder of the walks for empty folders is a volume's own
+#include "shared/by_path.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/paths_utils.h"
 
@@ -58,20 +59,11 @@ void WalkFolders(const fs::path &Folder, QStringList &List, bool Prepend,
   fs::directory_iterator it(Folder, ec);
   if (ec)
     return;
-  // by path: the folder walked, asked only whether an entry of it is one
-  // of the folders a volume keeps for itself, which are no data of a run
-  const int held = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const struct Closer {
-    int Fd;
-    ~Closer() {
-      if (Fd >= 0)
-        ::close(Fd);
-    }
-  } closer{held};
   for (const fs::directory_entry &entry : it) {
     if (!IsRealFolder(entry))
       continue;
-    if (held >= 0 && platform::IsVolumeOwnFolderAt(held, entry.path().filename().c_str()))
+    // by path: the folders a volume keeps for itself are no data of a run
+    if (platform::IsVolumeOwnFolder(QByteArray(Folder.c_str()), entry.path().filename().c_str()))
       continue;
     if (Listed(entry.path())) {
       if (Prepend)

@@ -3,6 +3,7 @@
 // few entries that may be such a folder.
 #include "platform/volume_folders.h"
 
+#include "platform/by_path.h"
 #include "platform/trash.h"
 
 #include <cstring>
@@ -23,6 +24,34 @@ bool IsMountTop(int Fd) {
   struct stat parent {};
   return ::fstat(Fd, &self) == 0 && ::fstatat(Fd, "..", &parent, 0) == 0 &&
          (self.st_dev != parent.st_dev || self.st_ino == parent.st_ino);
+}
+
+namespace {
+
+// A name such a folder may have: "lost+found", ".Trash", ".Trash-<uid>"
+// or "<uid>" (in ".Trash").
+bool MayBeVolumeOwnName(const char *Name) {
+  if (std::strcmp(Name, "lost+found") == 0 || std::strncmp(Name, ".Trash", 6) == 0)
+    return true;
+  if (!*Name)
+    return false;
+  for (const char *c = Name; *c; ++c)
+    if (*c < '0' || *c > '9')
+      return false;
+  return true;
+}
+
+} // namespace
+
+bool IsVolumeOwnFolder(const QByteArray &Parent, const char *Name) {
+  if (!MayBeVolumeOwnName(Name))
+    return false;
+  const int fd = ::open(Parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool own = IsVolumeOwnFolderAt(fd, Name);
+  ::close(fd);
+  return own;
 }
 
 bool IsVolumeOwnFolderAt(int DirFd, const char *Name) {
