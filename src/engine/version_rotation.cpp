@@ -352,33 +352,14 @@ QString TGenFunctions::RotateRizeroFolders(
 
 // ---------------------------------------------------------------- record
 
-namespace {
-
-QByteArray IdentityText(const platform::FileIdentity &Identity) {
-  return QByteArray::number(Identity.Device) + ':' + QByteArray::number(Identity.Inode);
-}
-
-bool ParseIdentity(const QByteArray &Text, platform::FileIdentity &Identity) {
-  const QList<QByteArray> parts = Text.split(':');
-  bool device = false;
-  bool inode = false;
-  if (parts.size() == 2) {
-    Identity.Device = parts[0].toULongLong(&device);
-    Identity.Inode = parts[1].toULongLong(&inode);
-  }
-  return device && inode && Identity.Known();
-}
-
-} // namespace
-
 bool RecordProfileRotation(const TProfileData &Profile, const TRecordedRotation &Rotation) {
   const QString record = ProfileRecordFile(Profile, RotationInProgressFileName);
   if (record.isEmpty() || StartUpState().ReadOnlyMode)
     return false;
   const QByteArray text = "base=" + Rotation.Base.toPercentEncoding() + "\r\n" +
-                          "base-folder=" + IdentityText(Rotation.BaseIdentity) + "\r\n" +
+                          "base-folder=" + Rotation.BaseIdentity.ToText() + "\r\n" +
                           "retired=" + Rotation.Name.toPercentEncoding() + "\r\n" +
-                          "retired-folder=" + IdentityText(Rotation.Identity) + "\r\n" +
+                          "retired-folder=" + Rotation.Identity.ToText() + "\r\n" +
                           "count=" + QByteArray::number(Rotation.Count) + "\r\n";
   // by path: the profile's record in the settings folder
   if (platform::AtomicWriteFile(record, text))
@@ -411,12 +392,12 @@ std::optional<TRecordedRotation> RecordedProfileRotation(const TProfileData &Pro
       rotation.Base = QByteArray::fromPercentEncoding(value);
       ok = rotation.Base.startsWith('/') && rotation.Base.endsWith('/');
     } else if (key == "base-folder") {
-      ok = ParseIdentity(value, rotation.BaseIdentity);
+      ok = platform::LastingIdentity::FromText(value, rotation.BaseIdentity);
     } else if (key == "retired") {
       rotation.Name = QByteArray::fromPercentEncoding(value);
       ok = !rotation.Name.isEmpty() && !rotation.Name.contains('/');
     } else if (key == "retired-folder") {
-      ok = ParseIdentity(value, rotation.Identity);
+      ok = platform::LastingIdentity::FromText(value, rotation.Identity);
     } else if (key == "count") {
       rotation.Count = value.toInt(&ok);
       ok = ok && rotation.Count >= 1 && rotation.Count <= 255;
@@ -562,16 +543,18 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
               RawNameToString(Recorded.Base + Recorded.Name));
     return;
   }
-  if (!base.Ok() || platform::IdentityOf(base.Dir()) != Recorded.BaseIdentity) {
+  if (!base.Ok() || !Recorded.BaseIdentity.Matches(platform::LastingIdentityOf(base.Dir()))) {
     ForgetProfileRotation(profile);
     return;
   }
   // Only the folder the rotation retired is ever settled: gone, or another
-  // entry in its place, it leaves nothing to settle.
+  // entry in its place (one made since that took its inode too), it leaves
+  // nothing to settle.
   struct stat st {};
   if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
           ? !S_ISDIR(st.st_mode) ||
-                platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Recorded.Identity
+                !Recorded.Identity.Matches(
+                    platform::LastingFolderIdentityAt(base.Dir(), Recorded.Name))
           : errno == ENOENT) {
     ForgetProfileRotation(profile);
     return;
@@ -580,7 +563,7 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
   retired.Base = base.Folder;
   retired.BasePath = RawNameToString(Recorded.Base);
   retired.Name = Recorded.Name;
-  retired.Identity = Recorded.Identity;
+  retired.Identity = Recorded.Identity.Id;
   retired.Count = static_cast<quint8>(Recorded.Count);
   // Whether the killed run replaced or deleted anything is told by the
   // version folder it made: versions of what is no longer in place.
@@ -656,9 +639,13 @@ void TRunVersions::Rotate() {
     // The record names the oldest's hidden name before it has it: a run
     // killed from here on leaves the next run what it needs to settle the
     // rotation.
+    const platform::LastingIdentity oldest =
+        platform::LastingFolderIdentityAt(Retired.Base->Fd(), RizeroName(1));
+    if (oldest.Id != Retired.Identity)
+      return false; // replaced since the rotation looked at it
     recorded = RecordProfileRotation(FProfile, {Raw(Retired.BasePath),
-                                                platform::IdentityOf(Retired.Base->Fd()),
-                                                Retired.Name, Retired.Identity, Retired.Count});
+                                                platform::LastingIdentityOf(Retired.Base->Fd()),
+                                                Retired.Name, oldest, Retired.Count});
     return true;
   };
   const QString folder = TGenFunctions::RotateRizeroFolders(
