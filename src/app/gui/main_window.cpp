@@ -386,21 +386,27 @@ void TKovraMainForm::CheckDueRequests() {
     for (const TRequestedRun &run : due) {
       TProfileData *profile = run.Profile;
       TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
+      const bool previewOnly = run.Options && run.Options->ParamProfilePreviewOnly;
       if (FQueue == FRunQueue.get()) {
-        // The profile that runs (or has just run) still heads the queue and
-        // is not queued again: the request ends here, and says so as every
-        // other refused request does. One that waits in the queue runs
-        // anyway, once, with the request's options.
-        if (FRunQueue->CurrentProfile() == profile) {
+        // The run that runs (or has just run) still heads the queue and is
+        // not queued again when the request asks for that very run: the
+        // request ends here, and says so as every other refused request
+        // does. One that waits in the queue is joined when it is the same
+        // run, and left as it was asked for. A request for another run of
+        // the profile (other options) gets a run of its own behind it.
+        if (FRunQueue->CurrentRunIsSame(profile, previewOnly, run.Options.get())) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileRunning).arg(profile->ProfileName()));
           continue;
         }
-        if (FRunQueue->JoinWaitingRun(profile, run.Options)) {
+        if (FRunQueue->JoinWaitingRun(profile, previewOnly, run.Options.get())) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileQueued).arg(profile->ProfileName()));
           continue;
         }
+        if (FRunQueue->profileIsQueued(profile))
+          TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCommandLineProfileQueuedOtherRun)
+                                          .arg(profile->ProfileName()));
       }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
@@ -408,9 +414,7 @@ void TKovraMainForm::CheckDueRequests() {
         watch->bProfileRunningOrPending = true;
         watch->HandedOver = true;
       }
-      if (!FQueue->profileStartCopy({profile->ProfileName()},
-                                    run.Options && run.Options->ParamProfilePreviewOnly, false,
-                                    run.Options)) {
+      if (!FQueue->profileStartCopy({profile->ProfileName()}, previewOnly, false, run.Options)) {
         TLogsSystem::WriteSystemLog(
             QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
@@ -550,7 +554,7 @@ void TKovraMainForm::ExitProgram() {
   if (!requestsPending && FQueue == FRunQueue.get() && ProfileListExists())
     for (const QString &guid : RunRequests.HandedOver())
       if (const TProfileData *profile = ProfileList().ProfileDataByGUID(guid);
-          profile && FRunQueue->profileIsQueued(profile) && FRunQueue->CurrentProfile() != profile)
+          profile && FRunQueue->HasWaitingRun(profile))
         requestsPending = true;
   // The program's own command line asked for the close: whoever started it
   // waits for its status.
