@@ -532,3 +532,86 @@ TEST_F(CommandsTest, ARequestJoinsAWaitingRunOnlyWhenItAsksForTheSameRun) {
 }
 
 } // namespace
+
+namespace {
+
+// Command lines a script gets wrong: each ends with 2 and one line on the
+// error output that names the word at fault, and nothing of it is done:
+// no start of the program (the settings folder stays untouched), and
+// nothing handed to a running instance. Two dashes, a second
+// "-runprofile" and the updater's mark are no mistakes: those lines run.
+TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Daily", 1, Source("daily"), Destination("daily")) +
+                            ProfileSection("Other", 2, Source("other"), Destination("other"))));
+  const struct {
+    QStringList Args;
+    const char *Said;
+  } mistyped[] = {
+      {{"-runprofile", "", "-nopreview", "-exit"}, "The switch \"-runprofile\" names no profile"},
+      {{"-runprofile", "-nopreview", "-exit"}, "The switch \"-runprofile\" names no profile"},
+      {{"-rungroup", "-exit"}, "The switch \"-rungroup\" names no profile"},
+      {{"-runprofle", "Daily", "-nopreview", "-exit"}, "\"-runprofle\" is not a switch"},
+      {{"--runprofle", "Daily", "-exit"}, "\"--runprofle\" is not a switch"},
+      {{"/runprofile", "Daily", "-nopreview", "-exit"}, "\"/runprofile\" follows no switch"},
+      {{"-runprofile", "Daily", "-nopreview", "-exit", "now"}, "\"now\" follows no switch"},
+      {{"-runprofile", "Daily", "-rungroup", "Nightly", "-exit"},
+       "\"-runprofile\" and \"-rungroup Nightly\" ask for different things"},
+      {{"-runprofile", "Daily", "-destinationdir", "-exit"},
+       "The switch \"-destinationdir\" needs a value"},
+      {{"-runprofile", "Daily", "-multithreading", "enabled", "many", "-exit"},
+       "\"-multithreading enabled many\": the switch takes one of these values"},
+      {{"-debuglog", "maybe"},
+       "\"-debuglog maybe\": the switch takes one of these values: "
+       "enabled, disabled."},
+  };
+  const auto expectRefused = [&](bool InstanceRuns) {
+    for (const auto &c : mistyped) {
+      SCOPED_TRACE(c.Args.join(' ').toStdString());
+      const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, c.Args, Environment());
+      EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+      EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
+      EXPECT_TRUE(run.Errors.contains(c.Said)) << run.Errors.toStdString();
+      EXPECT_TRUE(run.Errors.contains("Nothing was done.")) << run.Errors.toStdString();
+      EXPECT_EQ(QFileInfo::exists(SystemLog()), InstanceRuns);
+    }
+  };
+  expectRefused(false);
+  EXPECT_FALSE(QFileInfo::exists(UserSettings() + "settings.dat"));
+
+  // Refused before any hand-over: the running instance hears of none.
+  {
+    QProcess program;
+    const TEndsInOrder guard{program};
+    Prepare(program, KOVRA_MAIN_PROGRAM, {});
+    program.start();
+    ASSERT_TRUE(WaitForSocket(program));
+    expectRefused(true);
+    ExitInstance(program);
+    EXPECT_FALSE(ReadText(SystemLog()).contains("Command line:"))
+        << ReadText(SystemLog()).toStdString();
+    EXPECT_FALSE(ReadText(SystemLog()).contains("Profile run"))
+        << ReadText(SystemLog()).toStdString();
+  }
+  EXPECT_FALSE(Copied("daily"));
+
+  // What a script may write for the same runs.
+  const struct {
+    QStringList Args;
+    QStringList Copied;
+  } meant[] = {
+      {{"--runprofile", "Daily", "--nopreview", "--EXIT"}, {"daily"}},
+      {{"-runprofile", "Daily", "-nopreview", "-runprofile", "Other", "-exit"}, {"daily", "other"}},
+      {{"origin-updater", "-runprofile", "Other", "-nopreview", "-exit"}, {"other"}},
+  };
+  for (const auto &c : meant) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    QDir(Destination("daily")).removeRecursively();
+    QDir(Destination("other")).removeRecursively();
+    const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, c.Args, Environment());
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    for (const QString &name : {QStringLiteral("daily"), QStringLiteral("other")})
+      EXPECT_EQ(Copied(name), c.Copied.contains(name)) << name.toStdString();
+  }
+}
+
+} // namespace

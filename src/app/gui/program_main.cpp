@@ -52,6 +52,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,36 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   return std::nullopt;
 }
 
+// A command line the program refuses: one line on the error output that
+// names the word at fault. Nothing of the line is done.
+int CommandLineRefused(const TCommandLineFault &Fault) {
+  using K = TCommandLineFaultKind;
+  using TTexts = SharedLanguage::TGeneralStrings;
+  TStartUpUtils::LoadStartUpStrings();
+  const TTexts &texts = SharedLanguage::GeneralStrings();
+  static const std::pair<K, QString TTexts::*> kTexts[] = {
+      {K::UnknownSwitch, &TTexts::CommandLineUnknownSwitch},
+      {K::StrayWord, &TTexts::CommandLineStrayWord},
+      {K::NoName, &TTexts::CommandLineNoName},
+      {K::NoValue, &TTexts::CommandLineNoValue},
+      {K::BadValue, &TTexts::CommandLineBadValue},
+      {K::Conflict, &TTexts::CommandLineConflict},
+  };
+  // The value words of a bad value come after it, the earlier switch of a
+  // conflict before the later.
+  std::vector<TFormatArg> args{Fault.Word};
+  if (Fault.Kind == K::BadValue)
+    args.emplace_back(Fault.Other);
+  else if (Fault.Kind == K::Conflict)
+    args.emplace(args.begin(), Fault.Other);
+  QString text;
+  for (const auto &[kind, field] : kTexts)
+    if (kind == Fault.Kind)
+      text = FormatText(texts.*field, args);
+  ReportUnattendedMessage(texts.ErrorCaption, text + QLatin1Char(' ') + texts.CommandLineRefused);
+  return ProgramExitCodeNotRun;
+}
+
 // Shortens the start delay's one-second steps to the milliseconds that
 // KOVRA_START_DELAY_STEP_MS gives (the tests' way to go through a delay of
 // minutes without waiting them).
@@ -207,15 +238,23 @@ void InstallProgramStartUpGui() {
   InstallMainStartUpDialogs();
 }
 
-int ProgramMain(const QStringList &Parameters) {
+int ProgramMain(const QStringList &Arguments) {
   QElapsedTimer stopwatch;
   stopwatch.start();
+  // "--exit" is "-exit" for everything that reads the command line from
+  // here on: the start-up, the hand-over, the updater that may go on as
+  // the program.
+  const QStringList Parameters = TParameterProcessingUtils::NormaliseSwitches(Arguments);
   StartUpHooks().Parameters = [Parameters] { return Parameters; };
   ApplyStartDelayStep();
 
   const bool restarting =
       !Parameters.isEmpty() &&
       Parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) == 0;
+  // A mistyped command line does nothing, here or in a running instance.
+  if (!restarting)
+    if (const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(Parameters))
+      return CommandLineRefused(fault);
   if (!restarting)
     if (const std::optional<int> status = HandOver(Parameters))
       return *status;
