@@ -224,8 +224,15 @@ bool TKovraMainForm::SilentMode() const {
 
 // ---------------------------------------------------------------- commands
 
-void TKovraMainForm::ProcessCommandText(const QString &Text) {
+void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose) {
+  if (!MayClose) {
+    const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
+    if (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram))
+      TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
+  }
+  FMayNotClose = !MayClose;
   ProcessParameters(Text, ParameterModeFull, *this);
+  FMayNotClose = false;
 }
 
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
@@ -340,7 +347,7 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // profiles; the due check hands them to the queue.
   if (!ProfileListExists()) {
     RunRequests.RefuseAll(Request, track);
-    if (Request.ParamExitProgram)
+    if (Request.ParamExitProgram && !FMayNotClose)
       FTimerCloseProgram->start();
     return;
   }
@@ -348,7 +355,7 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // watches stay quiet until a second after it, so a schedule that comes
   // due meanwhile finds the request's run instead of starting one without
   // its options, and take over again once the run has ended.
-  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track))
+  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track, !FMayNotClose))
     if (TProfileThread *watch =
             FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName())))
       watch->RestUntil = qMax(watch->RestUntil, RunRequests.DueTime(profile->GUID) + 1.0 / 86400.0);
@@ -545,6 +552,8 @@ void TKovraMainForm::CloseMessageDialogue() {
 }
 
 void TKovraMainForm::ExitProgram() {
+  if (FMayNotClose)
+    return;
   // Every run request this instance took is run before it ends: while some
   // still wait to be due, wait in the queue behind the run going on, or wait
   // with the instance to be taken, the close comes after the queue, as after

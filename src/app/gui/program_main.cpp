@@ -281,6 +281,17 @@ int ProgramMain(const QStringList &Arguments) {
   // the server, whose end may write some.
   QStringList earlyLog;
   TSingleInstanceServer server;
+  // Commands of later starts are taken from now on; until the window takes
+  // them they wait in the server (and, should the start stop, in the file
+  // it leaves for the next instance), as do the system-log lines of refused
+  // ones (the system log has no folder before the start-up has chosen it)
+  // and of the kept commands the lock's taking drops.
+  server.Log = [&earlyLog](const QString &Line) {
+    if (StartUpState().SettingsFolder.isEmpty())
+      earlyLog << Line;
+    else
+      TLogsSystem::WriteSystemLog(Line);
+  };
   if (!server.Start(restarting ? 30000 : 0)) {
     if (restarting)
       return ProgramExitCodeStartStopped;
@@ -299,17 +310,7 @@ int ProgramMain(const QStringList &Arguments) {
     }
   }
   CatchTerminationSignals();
-  // Commands of later starts are taken from now on; until the window takes
-  // them they wait in the server (and, should the start stop, in the file
-  // it leaves for the next instance), as do the system-log lines of refused
-  // ones (the system log has no folder before the start-up has chosen it).
   server.WithoutDisplay = RunsWithoutDisplay();
-  server.Log = [&earlyLog](const QString &Line) {
-    if (StartUpState().SettingsFolder.isEmpty())
-      earlyLog << Line;
-    else
-      TLogsSystem::WriteSystemLog(Line);
-  };
   if (!server.Listen())
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
                    .arg(SingleInstanceSocketPath(), server.ListenError()));
@@ -370,16 +371,19 @@ int ProgramMain(const QStringList &Arguments) {
     // behind the one being carried out still wait with the server, so an
     // "-exit" among them closes only after the runs they ask for. One that
     // arrives while the program ends is left for the next start, as are
-    // those behind it.
+    // those behind it. A text a stopped start kept closes this start only
+    // when its own command line closes it anyway.
     bool &ready = program.Ready;
-    const auto takeTexts = [&server, &window, &ready] {
+    const bool ownExit =
+        !restarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters);
+    const auto takeTexts = [&server, &window, &ready, ownExit] {
       if (!ready)
         return;
       while (!ProgramExiting.load()) {
-        const QStringList next = server.TakeTexts(1);
-        if (next.isEmpty())
+        const std::optional<TSingleInstanceServer::TTakenText> next = server.TakeNext();
+        if (!next)
           break;
-        window.ProcessCommandText(next.first());
+        window.ProcessCommandText(next->Text, !next->Kept || ownExit);
       }
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
