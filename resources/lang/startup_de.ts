@@ -191,6 +191,8 @@ Starts {ProductTitle}, or hands the command to the instance that runs already. C
   -cancel, -pause, -resume  act on the runs under way
   -silent  starts in silent mode
 
+A switch may begin with one dash or two (-exit or --exit). A command line with a switch the program does not know, or a switch without its name or value, does nothing: one line on the error output names the word at fault, and the program ends with status 2.
+
 Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
         <comment>MainUsage</comment>
         <translation>Aufruf: {MainProgram} [Befehl]
@@ -203,6 +205,8 @@ Startet {ProductTitle} oder übergibt den Befehl an die Instanz, die bereits lä
   -exit  beendet das Programm, sobald seine Läufe fertig sind; sein Status sagt, wie sie endeten
   -cancel, -pause, -resume  wirken auf die laufenden Läufe
   -silent  startet im stillen Modus
+
+Ein Schalter kann mit einem oder zwei Bindestrichen beginnen (-exit oder --exit). Eine Befehlszeile mit einem Schalter, den das Programm nicht kennt, oder mit einem Schalter ohne seinen Namen oder Wert tut nichts: Eine Zeile auf der Fehlerausgabe nennt das fehlerhafte Wort, und das Programm endet mit Status 2.
 
 Ohne Bildschirm läuft das Programm ohne Fenster: eine Frage nimmt ihre Standardantwort, die in die Fehlerausgabe geschrieben wird.</translation>
     </message>
@@ -263,6 +267,41 @@ Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite od
         <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
         <comment>TooFewDescriptors</comment>
         <translation>Dieses Programm kann nicht starten: Seine Grenze offener Dateien lässt %d frei, und sein Start braucht mindestens %d (die Grenze wird mit &quot;ulimit -n&quot; angehoben).</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a switch of this program.</source>
+        <comment>CommandLineUnknownSwitch</comment>
+        <translation>&quot;%s&quot; ist kein Schalter dieses Programms.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; follows no switch that takes it (a switch begins with &quot;-&quot;).</source>
+        <comment>CommandLineStrayWord</comment>
+        <translation>&quot;%s&quot; folgt keinem Schalter, der es aufnimmt (ein Schalter beginnt mit &quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; names no profile or group: there is no such profile.</source>
+        <comment>CommandLineNoName</comment>
+        <translation>Der Schalter &quot;%s&quot; nennt kein Profil und keine Gruppe: Ein solches Profil gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; needs a value after it.</source>
+        <comment>CommandLineNoValue</comment>
+        <translation>Der Schalter &quot;%s&quot; braucht einen Wert danach.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot;: the switch takes one of these values: %s.</source>
+        <comment>CommandLineBadValue</comment>
+        <translation>&quot;%s&quot;: Der Schalter nimmt einen dieser Werte: %s.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; and &quot;%s&quot; ask for different things; give one of them.</source>
+        <comment>CommandLineConflict</comment>
+        <translation>&quot;%s&quot; und &quot;%s&quot; verlangen Verschiedenes; geben Sie nur eines davon an.</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <comment>CommandLineRefused</comment>
+        <translation>Es wurde nichts getan. &quot;{MainProgram} --help&quot; führt die Schalter auf.</translation>
     </message>
 </context>
 </TS>

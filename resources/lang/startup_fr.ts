@@ -191,6 +191,8 @@ Starts {ProductTitle}, or hands the command to the instance that runs already. C
   -cancel, -pause, -resume  act on the runs under way
   -silent  starts in silent mode
 
+A switch may begin with one dash or two (-exit or --exit). A command line with a switch the program does not know, or a switch without its name or value, does nothing: one line on the error output names the word at fault, and the program ends with status 2.
+
 Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
         <comment>MainUsage</comment>
         <translation>Utilisation : {MainProgram} [commande]
@@ -203,6 +205,8 @@ Démarre {ProductTitle}, ou transmet la commande à l&apos;instance déjà en co
   -exit  termine le programme une fois ses exécutions terminées ; son code de sortie indique comment elles se sont terminées
   -cancel, -pause, -resume  agissent sur les exécutions en cours
   -silent  démarre en mode silencieux
+
+Une option peut commencer par un tiret ou par deux (-exit ou --exit). Une ligne de commande avec une option que le programme ne connaît pas, ou une option sans son nom ou sa valeur, ne fait rien : une ligne sur la sortie d&apos;erreur nomme le mot fautif, et le programme se termine avec le statut 2.
 
 Sans affichage, le programme fonctionne sans fenêtres : une question prend sa réponse par défaut, qui est écrite sur la sortie d&apos;erreur.</translation>
     </message>
@@ -263,6 +267,41 @@ Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou
         <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
         <comment>TooFewDescriptors</comment>
         <translation>Ce programme ne peut pas démarrer : sa limite de fichiers ouverts en laisse %d de libres, et son démarrage en demande au moins %d (la limite se relève avec &quot;ulimit -n&quot;).</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a switch of this program.</source>
+        <comment>CommandLineUnknownSwitch</comment>
+        <translation>&quot;%s&quot; n&apos;est pas une option de ce programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; follows no switch that takes it (a switch begins with &quot;-&quot;).</source>
+        <comment>CommandLineStrayWord</comment>
+        <translation>&quot;%s&quot; ne suit aucune option qui le prenne (une option commence par &quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; names no profile or group: there is no such profile.</source>
+        <comment>CommandLineNoName</comment>
+        <translation>L&apos;option &quot;%s&quot; ne nomme aucun profil ni groupe : ce profil n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; needs a value after it.</source>
+        <comment>CommandLineNoValue</comment>
+        <translation>L&apos;option &quot;%s&quot; a besoin d&apos;une valeur après elle.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot;: the switch takes one of these values: %s.</source>
+        <comment>CommandLineBadValue</comment>
+        <translation>&quot;%s&quot; : l&apos;option prend l&apos;une de ces valeurs : %s.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; and &quot;%s&quot; ask for different things; give one of them.</source>
+        <comment>CommandLineConflict</comment>
+        <translation>&quot;%s&quot; et &quot;%s&quot; demandent des choses différentes ; n&apos;en donnez qu&apos;une.</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <comment>CommandLineRefused</comment>
+        <translation>Rien n&apos;a été fait. &quot;{MainProgram} --help&quot; énumère les options.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,8 @@ Starts {ProductTitle}, or hands the command to the instance that runs already. C
   -cancel, -pause, -resume  act on the runs under way
   -silent  starts in silent mode
 
+A switch may begin with one dash or two (-exit or --exit). A command line with a switch the program does not know, or a switch without its name or value, does nothing: one line on the error output names the word at fault, and the program ends with status 2.
+
 Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
         <comment>MainUsage</comment>
         <translation>Uso: {MainProgram} [comando]
@@ -205,6 +207,8 @@ Avvia {ProductTitle}, oppure passa il comando all&apos;istanza già in esecuzion
   -exit  chiude il programma al termine delle sue esecuzioni; il suo stato dice come sono terminate
   -cancel, -pause, -resume  agiscono sulle esecuzioni in corso
   -silent  avvia in modalità silenziosa
+
+Un&apos;opzione può iniziare con uno o due trattini (-exit o --exit). Una riga di comando con un&apos;opzione che il programma non conosce, o con un&apos;opzione senza il suo nome o valore, non fa nulla: una riga sull&apos;output degli errori nomina la parola errata e il programma termina con lo stato 2.
 
 Senza display il programma funziona senza finestre: una domanda prende la sua risposta predefinita, che viene scritta sull&apos;output degli errori.</translation>
     </message>
@@ -265,6 +269,41 @@ Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla p
         <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
         <comment>TooFewDescriptors</comment>
         <translation>Questo programma non può avviarsi: il suo limite di file aperti ne lascia liberi %d, e il suo avvio ne richiede almeno %d (il limite si alza con &quot;ulimit -n&quot;).</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a switch of this program.</source>
+        <comment>CommandLineUnknownSwitch</comment>
+        <translation>&quot;%s&quot; non è un&apos;opzione di questo programma.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; follows no switch that takes it (a switch begins with &quot;-&quot;).</source>
+        <comment>CommandLineStrayWord</comment>
+        <translation>&quot;%s&quot; non segue alcuna opzione che lo accetti (un&apos;opzione inizia con &quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; names no profile or group: there is no such profile.</source>
+        <comment>CommandLineNoName</comment>
+        <translation>L&apos;opzione &quot;%s&quot; non nomina alcun profilo né gruppo: tale profilo non esiste.</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; needs a value after it.</source>
+        <comment>CommandLineNoValue</comment>
+        <translation>L&apos;opzione &quot;%s&quot; richiede un valore dopo di sé.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot;: the switch takes one of these values: %s.</source>
+        <comment>CommandLineBadValue</comment>
+        <translation>&quot;%s&quot;: l&apos;opzione accetta uno di questi valori: %s.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; and &quot;%s&quot; ask for different things; give one of them.</source>
+        <comment>CommandLineConflict</comment>
+        <translation>&quot;%s&quot; e &quot;%s&quot; chiedono cose diverse; indicarne solo una.</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <comment>CommandLineRefused</comment>
+        <translation>Non è stato fatto nulla. &quot;{MainProgram} --help&quot; elenca le opzioni.</translation>
     </message>
 </context>
 </TS>

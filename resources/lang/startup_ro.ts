@@ -191,6 +191,8 @@ Starts {ProductTitle}, or hands the command to the instance that runs already. C
   -cancel, -pause, -resume  act on the runs under way
   -silent  starts in silent mode
 
+A switch may begin with one dash or two (-exit or --exit). A command line with a switch the program does not know, or a switch without its name or value, does nothing: one line on the error output names the word at fault, and the program ends with status 2.
+
 Without a display the program runs without windows: a question takes its default answer, which is written to the error output.</source>
         <comment>MainUsage</comment>
         <translation>Utilizare: {MainProgram} [comandă]
@@ -203,6 +205,8 @@ Pornește {ProductTitle} sau predă comanda instanței care rulează deja. Comen
   -exit  închide programul după ce rulările lui s-au terminat; starea lui spune cum s-au încheiat
   -cancel, -pause, -resume  acționează asupra rulărilor în curs
   -silent  pornește în modul silențios
+
+O opțiune poate începe cu o liniuță sau cu două (-exit sau --exit). O linie de comandă cu o opțiune pe care programul nu o cunoaște, sau cu o opțiune fără numele sau valoarea ei, nu face nimic: o linie pe ieșirea de erori numește cuvântul greșit, iar programul se încheie cu starea 2.
 
 Fără ecran, programul rulează fără ferestre: o întrebare primește răspunsul implicit, care este scris la ieșirea de erori.</translation>
     </message>
@@ -263,6 +267,41 @@ Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la pr
         <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
         <comment>TooFewDescriptors</comment>
         <translation>Acest program nu poate porni: limita sa de fișiere deschise lasă %d libere, iar pornirea sa are nevoie de cel puțin %d (limita se ridică cu &quot;ulimit -n&quot;).</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a switch of this program.</source>
+        <comment>CommandLineUnknownSwitch</comment>
+        <translation>&quot;%s&quot; nu este o opțiune a acestui program.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; follows no switch that takes it (a switch begins with &quot;-&quot;).</source>
+        <comment>CommandLineStrayWord</comment>
+        <translation>&quot;%s&quot; nu urmează nicio opțiune care să îl preia (o opțiune începe cu &quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; names no profile or group: there is no such profile.</source>
+        <comment>CommandLineNoName</comment>
+        <translation>Opțiunea &quot;%s&quot; nu numește niciun profil sau grup: un astfel de profil nu există.</translation>
+    </message>
+    <message>
+        <source>The switch &quot;%s&quot; needs a value after it.</source>
+        <comment>CommandLineNoValue</comment>
+        <translation>Opțiunea &quot;%s&quot; are nevoie de o valoare după ea.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot;: the switch takes one of these values: %s.</source>
+        <comment>CommandLineBadValue</comment>
+        <translation>&quot;%s&quot;: opțiunea acceptă una dintre aceste valori: %s.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; and &quot;%s&quot; ask for different things; give one of them.</source>
+        <comment>CommandLineConflict</comment>
+        <translation>&quot;%s&quot; și &quot;%s&quot; cer lucruri diferite; indicați doar una dintre ele.</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <comment>CommandLineRefused</comment>
+        <translation>Nu s-a făcut nimic. &quot;{MainProgram} --help&quot; enumeră opțiunile.</translation>
     </message>
 </context>
 </TS>

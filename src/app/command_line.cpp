@@ -5,6 +5,8 @@
 
 #include "shared/diff_variables.h"
 
+#include <QHash>
+
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
@@ -46,6 +48,10 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
   if (const int index = SwitchIndex("runprofile", Words); index >= 0) {
     run.RunMode = 0;
     valuesFrom = index + 1;
+    // "-runprofile" more than once: the names of each are run.
+    for (int later = index + 1; later < Words.size(); ++later)
+      if (Words[later].compare(Switch("runprofile"), Qt::CaseInsensitive) == 0)
+        run.RunNames << TParameterProcessingUtils::CollectParameterValues(later + 1, Text);
   } else {
     const char *groupWord = Present("rungroup", Words) ? "rungroup" : "runprofilegroup";
     QString group;
@@ -61,7 +67,7 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
             : group;
   }
   Parsed.HasRunRequest = true;
-  run.RunNames = TParameterProcessingUtils::CollectParameterValues(valuesFrom, Text);
+  run.RunNames = TParameterProcessingUtils::CollectParameterValues(valuesFrom, Text) + run.RunNames;
 
   QString value;
   if (const int index = SwitchIndex("destinationdir", Words); index >= 0) {
@@ -139,7 +145,191 @@ void ParseExitRestart(const QStringList &Words, TParsedCommand &Parsed) {
   Parsed.Force = index + 1 < Words.size() && Words[index + 1] == QLatin1String("force");
 }
 
+// What a switch of the program's own command line takes after it.
+enum class TTakes {
+  Nothing,
+  Names,        // one or more names, up to the next switch
+  Name,         // one name
+  Value,        // one value of any words
+  OneOf,        // one of its value words
+  OptionalWord, // its value word, or nothing
+  OptionalName, // one name, or nothing
+  ThreadCount,  // "disabled", or "enabled" and a number
+};
+
+struct TSwitchRule {
+  const char *Word;
+  TTakes Takes;
+  const char *Values = ""; // the value words, separated by blanks
+};
+
+// Every switch the program takes on its own command line: those the
+// processor acts on, and those it takes without acting on them (the
+// start-up's "-noportabledialogue", the updater's "-start").
+// clang-format off
+const TSwitchRule kSwitches[] = {
+    {"minimise", TTakes::Nothing}, {"minimize", TTakes::Nothing}, {"restore", TTakes::Nothing},
+    {"minimisetotray", TTakes::Nothing}, {"minimizetotray", TTakes::Nothing},
+    {"silent", TTakes::Nothing}, {"set", TTakes::OneOf, "silentmode normalmode"},
+    {"runprofile", TTakes::Names}, {"rungroup", TTakes::Name}, {"runprofilegroup", TTakes::Name},
+    {"destinationdir", TTakes::Value}, {"nopreview", TTakes::Nothing},
+    {"lowmemorywarning", TTakes::OneOf, "enabled disabled"},
+    {"unbufferedfilecopy", TTakes::Nothing}, {"multithreading", TTakes::ThreadCount},
+    {"previewonly", TTakes::Nothing}, {"dryrun", TTakes::Nothing},
+    {"showresultsonprofilefinish", TTakes::Nothing},
+    {"exit", TTakes::OptionalWord, "force"}, {"cancel", TTakes::Nothing},
+    {"pause", TTakes::OptionalName}, {"resume", TTakes::OptionalName},
+    {"restart", TTakes::OptionalWord, "force"}, {"admin", TTakes::Nothing},
+    {"checkforupdates", TTakes::Nothing}, {"debuglog", TTakes::OneOf, "enabled disabled"},
+    {"enableprofiles", TTakes::Names}, {"disableprofiles", TTakes::Names},
+    {"jumplist", TTakes::OneOf, "web checkforupdates"},
+    {"noportabledialogue", TTakes::Nothing}, {"start", TTakes::Nothing},
+};
+// clang-format on
+
+const TSwitchRule *SwitchRule(const QString &Parameter) {
+  if (!Parameter.startsWith(DiffVariables::SwitchPrefix))
+    return nullptr;
+  const QString word = Parameter.mid(DiffVariables::SwitchPrefix.size());
+  for (const TSwitchRule &rule : kSwitches)
+    if (word.compare(QLatin1String(rule.Word), Qt::CaseInsensitive) == 0)
+      return &rule;
+  return nullptr;
+}
+
+bool IsSwitchLike(const QString &Parameter) {
+  return Parameter.startsWith(DiffVariables::SwitchPrefix);
+}
+
 } // namespace
+
+QStringList TParameterProcessingUtils::NormaliseSwitches(const QStringList &Parameters) {
+  const QString twoDashes = QString(DiffVariables::SwitchPrefix) + DiffVariables::SwitchPrefix;
+  QStringList normal;
+  for (const QString &parameter : Parameters) {
+    const QString trimmed = parameter.trimmed();
+    if (trimmed.startsWith(twoDashes) && SwitchRule(trimmed.mid(1)))
+      normal << trimmed.mid(1);
+    else
+      normal << parameter;
+  }
+  return normal;
+}
+
+TCommandLineFault TParameterProcessingUtils::CheckCommandLine(const QStringList &Parameters) {
+  using K = TCommandLineFaultKind;
+  QStringList words;
+  for (const QString &parameter : Parameters)
+    words << parameter.trimmed();
+  qsizetype i = 0;
+  // The updater goes on as the program with its mark first.
+  if (!words.isEmpty() &&
+      words.first().compare(DiffVariables::UpdaterOriginMarker, Qt::CaseInsensitive) == 0)
+    i = 1;
+  // A switch given with a value: its value as compared, and as written. A
+  // second one with another value asks for something else; the same value
+  // again is no fault.
+  struct TGiven {
+    QString Value;
+    QString Shown;
+  };
+  QHash<QString, TGiven> given;
+  const auto giveOnce = [&given](const QString &Key, const QString &Value,
+                                 const QString &Shown) -> TCommandLineFault {
+    const auto earlier = given.constFind(Key);
+    if (earlier != given.constEnd() && earlier->Value != Value)
+      return {K::Conflict, Shown, earlier->Shown};
+    given.insert(Key, {Value, Shown});
+    return {};
+  };
+  const auto valueAt = [&words](qsizetype Index) {
+    return Index < words.size() && !IsSwitchLike(words[Index]) ? words[Index] : QString();
+  };
+  while (i < words.size()) {
+    const QString word = words[i];
+    if (word.isEmpty()) {
+      ++i;
+      continue;
+    }
+    const TSwitchRule *rule = SwitchRule(word);
+    if (!rule)
+      return {IsSwitchLike(word) ? K::UnknownSwitch : K::StrayWord, word, {}};
+    const QStringList takes =
+        rule->Takes == TTakes::ThreadCount
+            ? QStringList{QStringLiteral("enabled"), QStringLiteral("disabled")}
+            : QString::fromLatin1(rule->Values).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ++i;
+    switch (rule->Takes) {
+    case TTakes::Nothing:
+      break;
+    case TTakes::Names: {
+      // "-runprofile" may stand more than once: its names add up.
+      bool named = false;
+      for (; i < words.size() && !IsSwitchLike(words[i]); ++i)
+        named = named || !words[i].isEmpty();
+      if (!named)
+        return {K::NoName, word, {}};
+      if (QLatin1String(rule->Word) == QLatin1String("runprofile"))
+        if (const TCommandLineFault fault = giveOnce(QStringLiteral("run"), {}, word))
+          return fault;
+      break;
+    }
+    case TTakes::Name:
+    case TTakes::Value: {
+      // A group is the one run a command line asks for, which both group
+      // switches name (without regard to case); a folder is a value of its
+      // own switch.
+      const bool group = rule->Takes == TTakes::Name;
+      const QString value = valueAt(i);
+      if (value.isEmpty())
+        return {group ? K::NoName : K::NoValue, word, {}};
+      ++i;
+      if (const TCommandLineFault fault =
+              giveOnce(group ? QStringLiteral("run") : QLatin1String(rule->Word),
+                       group ? value.toLower() : value, word + QLatin1Char(' ') + value))
+        return fault;
+      break;
+    }
+    case TTakes::OneOf:
+    case TTakes::ThreadCount: {
+      const QString value = valueAt(i).toLower();
+      if (value.isEmpty())
+        return {K::NoValue, word, takes.join(QStringLiteral(", "))};
+      if (!takes.contains(value))
+        return {K::BadValue, word + QLatin1Char(' ') + words[i], takes.join(QStringLiteral(", "))};
+      ++i;
+      QString shown = word + QLatin1Char(' ') + words[i - 1];
+      QString compared = value;
+      if (rule->Takes == TTakes::ThreadCount && value == QLatin1String("enabled")) {
+        // The count is read by its place (one below one is made one later),
+        // so "-3" is a count here, not a switch.
+        bool number = false;
+        const int count = i < words.size() ? words[i].toInt(&number) : 0;
+        if (!number) {
+          if (i < words.size() && !IsSwitchLike(words[i]))
+            return {K::BadValue, shown + QLatin1Char(' ') + words[i], QStringLiteral("1 - 25")};
+          return {K::NoValue, shown, QStringLiteral("1 - 25")};
+        }
+        shown += QLatin1Char(' ') + words[i];
+        compared += QLatin1Char(' ') + QString::number(count);
+        ++i;
+      }
+      if (const TCommandLineFault fault = giveOnce(QLatin1String(rule->Word), compared, shown))
+        return fault;
+      break;
+    }
+    case TTakes::OptionalWord:
+      if (const QString value = valueAt(i); !value.isEmpty() && takes.contains(value.toLower()))
+        ++i;
+      break;
+    case TTakes::OptionalName:
+      if (!valueAt(i).isEmpty())
+        ++i;
+      break;
+    }
+  }
+  return {};
+}
 
 std::vector<TQuoteRole> QuoteRoles(const QString &Text) {
   std::vector<TQuoteRole> roles(static_cast<size_t>(Text.size()), TQuoteRole::None);

@@ -66,6 +66,26 @@ struct TParsedCommand {
   QStringList MissingValues;
 };
 
+// What is wrong with a command line the program was started with. A
+// mistyped line is refused whole (nothing of it is done, status 2), so a
+// script learns of its mistake instead of a start that silently does less
+// than it asked.
+enum class TCommandLineFaultKind {
+  None,
+  UnknownSwitch, // a word beginning with "-" that is no switch of the program
+  StrayWord,     // a word that follows no switch that takes it ("/runprofile")
+  NoName,        // a run or profile switch without a name after it (or a blank one)
+  NoValue,       // a switch that takes a value stands without one
+  BadValue,      // a switch's value is none of the words it takes
+  Conflict,      // two switches ask for different runs, or one switch twice for two values
+};
+struct TCommandLineFault {
+  TCommandLineFaultKind Kind = TCommandLineFaultKind::None;
+  QString Word;  // the word at fault, as written (a switch with its value for a conflict)
+  QString Other; // BadValue: the switch's value words; Conflict: the other switch
+  explicit operator bool() const { return Kind != TCommandLineFaultKind::None; }
+};
+
 // What each double quote of a command text does: it opens or closes a
 // quoted part, or, doubled inside a quoted part, stands for one quote
 // character of the word. A quote that is never closed is a plain character,
@@ -92,6 +112,17 @@ public:
   // True when Name is one of the names after "-disableprofiles" in
   // CommandText (without regard to case).
   static bool IsProfileDisabledByParameters(const QString &Name, const QString &CommandText);
+  // A switch may be written with two dashes, as Linux tools take their
+  // switches: "--runprofile" is "-runprofile". Each parameter that is a
+  // switch word of the program after two dashes loses one; every other
+  // parameter stays as it is.
+  static QStringList NormaliseSwitches(const QStringList &Parameters);
+  // The first fault of the program's own command line (after
+  // NormaliseSwitches), or none. It knows every switch the program obeys
+  // and those it takes without acting on them ("-noportabledialogue" of the
+  // start-up, "-start" of the updater), and the updater's mark the program
+  // is continued with as the first parameter.
+  static TCommandLineFault CheckCommandLine(const QStringList &Parameters);
   // Joins parameters with single blanks, a parameter with a blank or a quote
   // in double quotes (its quotes doubled), and trims: the program's own
   // command line as one text.

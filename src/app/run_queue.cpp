@@ -43,17 +43,33 @@ TProfileData *TRunQueue::Lookup(const Entry &E) const {
   return ProfileList().FindProfile(E.Name);
 }
 
-bool TRunQueue::profileIsQueued(const TProfileData *Profile) const {
-  if (!Profile)
-    return false;
+bool TRunQueue::IsEntryOf(const Entry &E, const TProfileData *Profile) const {
   // Asked for every watch on every step of the watches and for every profile
   // a request adds: an entry is matched by the profile's GUID, not looked up
   // in the profile list, so a long queue costs a pass over the queue only.
-  for (const Entry &e : FEntries) {
-    if (e.GUID.isEmpty() ? Lookup(e) == Profile
-                         : e.GUID.compare(Profile->GUID, Qt::CaseInsensitive) == 0)
+  return E.GUID.isEmpty() ? Lookup(E) == Profile
+                          : E.GUID.compare(Profile->GUID, Qt::CaseInsensitive) == 0;
+}
+
+bool TRunQueue::profileIsQueued(const TProfileData *Profile) const {
+  if (!Profile)
+    return false;
+  for (const Entry &e : FEntries)
+    if (IsEntryOf(e, Profile))
       return true;
-  }
+  return false;
+}
+
+bool TRunQueue::SameRunAs(const Entry &E, bool PreviewOnly, const TRunOptions *Options) {
+  const bool entryPreview = E.PreviewOnly || (E.Options && E.Options->ParamProfilePreviewOnly);
+  const bool askedPreview = PreviewOnly || (Options && Options->ParamProfilePreviewOnly);
+  return entryPreview == askedPreview && SameRun(E.Options.get(), Options);
+}
+
+bool TRunQueue::HasWaitingRun(const TProfileData *Profile) const {
+  for (int i = 0; Profile && i < FEntries.size(); ++i)
+    if (!IsCurrentEntry(i) && IsEntryOf(FEntries[i], Profile))
+      return true;
   return false;
 }
 
@@ -154,14 +170,26 @@ bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType
   const bool typeFits = Type == tptNone || Type == tptAll ||
                         (Type == tptScheduled && Profile && Profile->IntervalMode() != imManual) ||
                         (Type == tptManual && Profile && Profile->IntervalMode() == imManual);
-  if (Profile && Profile->IsActive() && !profileIsQueued(Profile) && !chainsToItself && typeFits &&
+  // A profile is queued once, but for a request (it brings options) whose
+  // run differs from every run of the profile the queue holds: that is a
+  // run of its own, behind them, and none of theirs changes.
+  const bool queued = Profile && profileIsQueued(Profile);
+  bool sameQueued = queued && !Options;
+  for (int i = 0; queued && !sameQueued && i < FEntries.size(); ++i)
+    sameQueued =
+        IsEntryOf(FEntries[i], Profile) && SameRunAs(FEntries[i], PreviewOnly, Options.get());
+  if (Profile && Profile->IsActive() && !sameQueued && !chainsToItself && typeFits &&
       FEntries.size() < MaxProfileCount) {
     if (!FEntries.isEmpty())
       Profile->ConfirmationDialogueTemporaryDisabled = true;
     FEntries.append(
         {Profile->GUID, Profile->ProfileName(), PreviewOnly, StartedManually, std::move(Options)});
-    Profile->ProfileStateTemp = Profile->ProfileState();
-    Profile->SetProfileState(psWaiting);
+    // A profile queued already keeps the state it had before its first run
+    // of the queue.
+    if (!queued) {
+      Profile->ProfileStateTemp = Profile->ProfileState();
+      Profile->SetProfileState(psWaiting);
+    }
     Debug(QStringLiteral("[QUEUE] Profile \"%1\" added to the queue [%2]")
               .arg(Profile->ProfileName(), EnumToName(Type)));
     added = true;
@@ -170,28 +198,40 @@ bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType
   return added;
 }
 
-bool TRunQueue::JoinWaitingRun(const TProfileData *Profile,
-                               std::shared_ptr<const TRunOptions> Options) {
-  for (int i = 0; i < FEntries.size(); ++i) {
-    if ((i == 0 && (FRunActive || FHeadDone)) || Lookup(FEntries[i]) != Profile)
-      continue;
-    FEntries[i].Options = std::move(Options);
-    return true;
-  }
+bool TRunQueue::JoinWaitingRun(const TProfileData *Profile, bool PreviewOnly,
+                               const TRunOptions *Options) const {
+  // The request asks for a run that is asked for already: it changes
+  // nothing of it (an earlier request's options are never replaced).
+  for (int i = 0; Profile && i < FEntries.size(); ++i)
+    if (!IsCurrentEntry(i) && IsEntryOf(FEntries[i], Profile) &&
+        SameRunAs(FEntries[i], PreviewOnly, Options))
+      return true;
   return false;
 }
 
+bool TRunQueue::CurrentRunIsSame(const TProfileData *Profile, bool PreviewOnly,
+                                 const TRunOptions *Options) const {
+  return Profile && IsCurrentEntry(0) && !FEntries.isEmpty() && CurrentProfile() == Profile &&
+         SameRunAs(FEntries.first(), PreviewOnly, Options);
+}
+
 void TRunQueue::profileRemoveFromQueue(TProfileData *Profile) {
-  for (int i = 0; i < FEntries.size(); ++i) {
+  bool removed = false;
+  for (int i = FEntries.size() - 1; i >= 0; --i) {
     // The running head stays: its run ends through the stop controls.
-    if ((i == 0 && (FRunActive || FHeadDone)) || Lookup(FEntries[i]) != Profile)
+    if (IsCurrentEntry(i) || Lookup(FEntries[i]) != Profile)
       continue;
     FEntries.removeAt(i);
+    removed = true;
+  }
+  if (!removed)
+    return;
+  // A profile whose run is under way keeps that run's state.
+  if (CurrentProfile() != Profile) {
     Profile->ConfirmationDialogueTemporaryDisabled = false;
     Profile->SetProfileState(psActive);
-    RefreshCancelQueue();
-    return;
   }
+  RefreshCancelQueue();
 }
 
 void TRunQueue::KeepCurrentProfile(std::unique_ptr<TProfileData> Profile) {

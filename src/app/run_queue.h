@@ -1,7 +1,9 @@
 // The run queue: the one way profiles are run. Every request (menus, tray,
 // watchers, folder changes, a connected drive, the command line, the run at
 // program end) appends to one queue, and the queue works it off one profile
-// at a time, in request order, never holding a profile twice.
+// at a time, in request order, never holding the same run of a profile
+// twice (a profile waits twice only for two requests that ask for different
+// runs of it).
 //
 // The main thread never waits for a run: the queue starts a run through the
 // engine's runner and goes on when the runner reports its end. A request
@@ -133,9 +135,22 @@ public:
                          bool PreviewOnly = false, bool StartedManually = false,
                          std::shared_ptr<const TRunOptions> Options = nullptr);
   // A request for a profile that waits in the queue (not yet running) joins
-  // that run: the run gets the request's options. False when the profile
-  // does not wait there.
-  bool JoinWaitingRun(const TProfileData *Profile, std::shared_ptr<const TRunOptions> Options);
+  // a run of it that asks for the same run (the same kind and options, see
+  // SameRun): true then, and that run stays as it was asked for. False
+  // when no waiting run of the profile is the same; a request with options
+  // then gets a run of its own behind the profile's (profileStartCopy adds
+  // it), since the queue holds a profile more than once only for runs that
+  // differ.
+  bool JoinWaitingRun(const TProfileData *Profile, bool PreviewOnly,
+                      const TRunOptions *Options) const;
+  // The run under way (or just ended) is Profile's and the same run as the
+  // one asked for.
+  bool CurrentRunIsSame(const TProfileData *Profile, bool PreviewOnly,
+                        const TRunOptions *Options) const;
+  // A run of Profile waits in the queue behind the one under way.
+  bool HasWaitingRun(const TProfileData *Profile) const;
+  // Takes every waiting run of the profile out of the queue (the running
+  // one stays).
   void profileRemoveFromQueue(TProfileData *Profile);
   // The profile being run left the profile list before its run began
   // (another program removed it while its question waited): the queue
@@ -179,6 +194,11 @@ private:
     std::shared_ptr<const TRunOptions> Options;
   };
   TProfileData *Lookup(const Entry &E) const;
+  bool IsEntryOf(const Entry &E, const TProfileData *Profile) const;
+  // The entry asks for the same run as PreviewOnly and Options do.
+  static bool SameRunAs(const Entry &E, bool PreviewOnly, const TRunOptions *Options);
+  // Whether the entry at Index is the head whose run is under way or ended.
+  bool IsCurrentEntry(int Index) const { return Index == 0 && (FRunActive || FHeadDone); }
   void AddRequested(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
                     bool StartedManually, const std::shared_ptr<const TRunOptions> &Options);
   void Work();

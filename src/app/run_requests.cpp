@@ -90,7 +90,7 @@ void TRunRequests::RefuseAll(const TRunRequest &Request, bool Track) {
 }
 
 QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles,
-                                         bool Track) {
+                                         bool Track, bool MayClose) {
   QList<TProfileData *> marked;
   bool refused = false;
   const auto options = std::make_shared<const TRunOptions>(Request);
@@ -98,19 +98,23 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
   const auto mark = [&](TProfileData *Profile, int Index) {
     if (!Profile || !Profile->IsActive())
       return;
-    // A request that finds the profile waiting for an earlier one runs it
-    // with that one, once (with its own options), and says so.
-    if (FWaiting.contains(Profile->GUID))
-      Refuse(GlobalVars::SysLogCommandLineProfileAlreadyWaiting, Profile->ProfileName());
+    if (Track && !FTracked.contains(Profile->GUID))
+      FTracked.insert(Profile->GUID, std::nullopt);
+    marked << Profile;
+    // A request that finds the profile waiting for an earlier one asking
+    // for the same run is run with that one, once, and says so; the
+    // earlier request's run stays as it asked for it.
+    for (const TWaiting &waiting : std::as_const(FWaiting))
+      if (waiting.GUID == Profile->GUID && SameRun(waiting.Options.get(), options.get())) {
+        Refuse(GlobalVars::SysLogCommandLineProfileAlreadyWaiting, Profile->ProfileName());
+        return;
+      }
     // Due in 4 s, and a second later for each name before it; kept here,
     // never as the profile's next run, which the profile file stores for
     // the next start.
     const quint8 extra = static_cast<quint8>(Index);
-    FWaiting.insert(Profile->GUID,
-                    {now + (4000.0 + extra * 1000.0) / DateTimeValue::kMSecsPerDay, options});
-    if (Track)
-      FTracked.insert(Profile->GUID, std::nullopt);
-    marked << Profile;
+    FWaiting.append(
+        {Profile->GUID, now + (4000.0 + extra * 1000.0) / DateTimeValue::kMSecsPerDay, options});
   };
   if (Request.RunMode == 0) {
     const QStringList names = ResolveNames(Request.RunNames, Profiles, &refused);
@@ -135,38 +139,55 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
   }
   if (Track && refused)
     FTrackedRefusal = true;
-  if (Request.ParamExitProgram)
+  if (Request.ParamExitProgram && MayClose)
     FExitRequested = true;
   return marked;
 }
 
 QList<TRequestedRun> TRunRequests::TakeDue(const TProfileList &Profiles) {
-  QList<TRequestedRun> due;
   const TDateTime now = Clock::Now();
-  QSet<QString> present;
+  QHash<QString, TProfileData *> present;
   Profiles.ForEachProfile([&](TProfileData *Profile) {
-    present.insert(Profile->GUID);
-    const auto waiting = FWaiting.constFind(Profile->GUID);
-    if (waiting != FWaiting.constEnd() && waiting->Due <= now)
-      due.append({Profile, waiting->Options});
+    present.insert(Profile->GUID, Profile);
     return true;
   });
-  std::stable_sort(due.begin(), due.end(), [this](const TRequestedRun &A, const TRequestedRun &B) {
-    return FWaiting.value(A.Profile->GUID).Due < FWaiting.value(B.Profile->GUID).Due;
-  });
-  for (const TRequestedRun &run : due) {
-    FWaiting.remove(run.Profile->GUID);
-    FRunning.insert(run.Profile->GUID);
-  }
   // A profile deleted meanwhile no longer holds the exit back.
-  for (auto it = FWaiting.begin(); it != FWaiting.end();)
-    it = present.contains(it.key()) ? std::next(it) : FWaiting.erase(it);
+  FWaiting.removeIf([&](const TWaiting &W) { return !present.contains(W.GUID); });
+  QList<TWaiting> taken;
+  FWaiting.removeIf([&](const TWaiting &W) {
+    if (W.Due > now)
+      return false;
+    taken.append(W);
+    return true;
+  });
+  std::stable_sort(taken.begin(), taken.end(),
+                   [](const TWaiting &A, const TWaiting &B) { return A.Due < B.Due; });
+  QList<TRequestedRun> due;
+  for (const TWaiting &run : std::as_const(taken)) {
+    due.append({present.value(run.GUID), run.Options});
+    ++FRunning[run.GUID];
+  }
   return due;
 }
 
+bool TRunRequests::Waits(const QString &GUID) const {
+  return std::any_of(FWaiting.cbegin(), FWaiting.cend(),
+                     [&](const TWaiting &W) { return W.GUID == GUID; });
+}
+
 TDateTime TRunRequests::DueTime(const QString &GUID) const {
-  const auto waiting = FWaiting.constFind(GUID);
-  return waiting == FWaiting.constEnd() ? 0 : waiting->Due;
+  TDateTime due = 0;
+  for (const TWaiting &waiting : FWaiting)
+    if (waiting.GUID == GUID)
+      due = std::max(due, waiting.Due);
+  return due;
+}
+
+QSet<QString> TRunRequests::HandedOver() const {
+  QSet<QString> guids;
+  for (auto it = FRunning.cbegin(); it != FRunning.cend(); ++it)
+    guids.insert(it.key());
+  return guids;
 }
 
 bool TRunRequests::ReadyToExit(bool QueueIdle) const {
@@ -180,7 +201,7 @@ void TRunRequests::Clear() {
 
 void TRunRequests::DropWaiting(const TProfileList &Profiles) {
   Profiles.ForEachProfile([this](TProfileData *Profile) {
-    if (FWaiting.contains(Profile->GUID))
+    if (Waits(Profile->GUID))
       Refuse(GlobalVars::SysLogCommandLineProfileDropped, Profile->ProfileName());
     return true;
   });
@@ -188,7 +209,8 @@ void TRunRequests::DropWaiting(const TProfileList &Profiles) {
 }
 
 void TRunRequests::NoteRunEnded(const QString &GUID, TRunOutcome Outcome) {
-  FRunning.remove(GUID);
+  if (const auto running = FRunning.find(GUID); running != FRunning.end() && --running.value() <= 0)
+    FRunning.erase(running);
   const auto tracked = FTracked.find(GUID);
   if (tracked == FTracked.end())
     return;

@@ -81,11 +81,15 @@ public:
   // Marks the request's profiles due (name i at now + 4 s + i s, a group's
   // at now + 4 s) with the request's options; the profiles themselves are
   // left as they are. Missing, not loaded or inactive profiles are skipped,
-  // each with a system-log line. Returns the profiles marked. Track (the
-  // program's own command line with "-exit"): the exit status reports how
-  // these profiles' runs end.
+  // each with a system-log line. A profile that waits for an earlier request
+  // asking for the same run (SameRun) joins it, with a line; one asking for
+  // another run waits beside it, for a run of its own: no request changes
+  // another's options. Returns the profiles marked. Track (the program's
+  // own command line with "-exit"): the exit status reports how these
+  // profiles' runs end. Without MayClose the request's "-exit" closes
+  // nothing (its runs keep the option, and run unattended as asked).
   QList<TProfileData *> Mark(const TRunRequest &Request, const TProfileList &Profiles,
-                             bool Track = false);
+                             bool Track = false, bool MayClose = true);
   // The names that name profiles: a name as it stands, else (it names no
   // profile) its parts between commas, the longest run of parts that names
   // a profile first, each trimmed. Each name or part that names none gets
@@ -95,16 +99,18 @@ public:
   // The profiles could not be loaded at all: one system-log line per name.
   void RefuseAll(const TRunRequest &Request, bool Track = false);
   // The marked profiles whose time has come, in due order, with their
-  // requests' options; each is taken off the list of waiting profiles.
+  // requests' options (a profile twice for two requests that ask for
+  // different runs); each is taken off the list of waiting requests.
   QList<TRequestedRun> TakeDue(const TProfileList &Profiles);
   // Profiles marked by a request but not yet handed to the queue.
   bool Waiting() const { return !FWaiting.isEmpty(); }
-  // A request waits for the profile (GUID); its due time (0: none).
-  bool Waits(const QString &GUID) const { return FWaiting.contains(GUID); }
+  // A request waits for the profile (GUID); the due time of its last
+  // request (0: none).
+  bool Waits(const QString &GUID) const;
   TDateTime DueTime(const QString &GUID) const;
   // The GUIDs of the profiles a request handed to the queue whose runs have
   // not ended yet.
-  const QSet<QString> &HandedOver() const { return FRunning; }
+  QSet<QString> HandedOver() const;
   // A request asked to close after its profiles.
   bool ExitRequested() const { return FExitRequested; }
   // A close asked for on its own ("-exit") while requests taken earlier
@@ -137,13 +143,16 @@ public:
 
 private:
   struct TWaiting {
+    QString GUID;
     TDateTime Due = 0;
     std::shared_ptr<const TRunOptions> Options;
   };
-  // GUIDs, the time each is due and its request's options.
-  QHash<QString, TWaiting> FWaiting;
-  // GUIDs handed to the queue whose runs have not reported their end.
-  QSet<QString> FRunning;
+  // The runs requests wait for, in the order they were marked: the
+  // profile's GUID, the time it is due and its request's options.
+  QList<TWaiting> FWaiting;
+  // GUIDs handed to the queue, each with the number of its runs that have
+  // not reported their end.
+  QHash<QString, int> FRunning;
   bool FExitRequested = false;
   // Tracked profiles (GUIDs) and how their last run ended; none yet: not run.
   QHash<QString, std::optional<TRunOutcome>> FTracked;

@@ -13,6 +13,7 @@
 #include "shared/main_flags.h"
 #include "startup/startup_utils.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -205,6 +206,36 @@ QString SingleInstancePendingPath() {
   return folder.isEmpty() ? QString() : folder + BaseName() + QStringLiteral(".pending");
 }
 
+namespace {
+
+// The first line of a small file of the system, or "-" when it cannot be
+// read (so two unreadable ones are the same, and never a known one).
+QString FirstLineOf(const char *Path) {
+  QFile file(QString::fromLatin1(Path));
+  if (!file.open(QIODevice::ReadOnly))
+    return QStringLiteral("-");
+  const QString line = QString::fromLatin1(file.readLine(128)).trimmed();
+  return line.isEmpty() || line.contains(QLatin1Char(' ')) ? QStringLiteral("-") : line;
+}
+
+const QString kKeptHead = QStringLiteral("kept ");
+
+// The session: the login session the session manager gave (a desktop's),
+// else the kernel's session of the login the process descends from.
+QString SessionId() {
+  const QString desktop = qEnvironmentVariable("XDG_SESSION_ID").trimmed();
+  if (!desktop.isEmpty() && !desktop.contains(QLatin1Char(' ')))
+    return desktop;
+  return QStringLiteral("audit:") + FirstLineOf("/proc/self/sessionid");
+}
+
+} // namespace
+
+QString KeptTextsStamp() {
+  return kKeptHead + QStringLiteral("boot=") + FirstLineOf("/proc/sys/kernel/random/boot_id") +
+         QStringLiteral(" session=") + SessionId();
+}
+
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier) {
   const QByteArray payload = Text.toUtf8();
   QByteArray frame(8, Qt::Uninitialized);
@@ -364,30 +395,64 @@ bool TSingleInstanceServer::Start(int WaitMs) {
     FLock.reset();
     return false;
   }
-  // Texts a stopped start acknowledged come before anything this instance
-  // is handed.
-  const QString pending = SingleInstancePendingPath();
-  QFile file(pending);
-  if (file.open(QIODevice::ReadOnly)) {
-    QByteArray frames = file.read(kMaxWaitingBytes + 1);
-    file.close();
-    QFile::remove(pending);
-    QStringList texts;
-    DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier);
-    QString requestId;
-    for (const QString &text : texts) {
-      const QString id = HandOverRequestIdOf(text);
-      if (!id.isEmpty()) {
-        requestId = id;
-        continue;
-      }
-      Hold(text, std::exchange(requestId, QString()));
-    }
-  }
+  TakeKeptTexts();
   return true;
 }
 
-bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId) {
+void TSingleInstanceServer::TakeKeptTexts() {
+  // Texts a stopped start acknowledged come before anything this instance
+  // is handed, when they belong to this session and its last hours.
+  const QString pending = SingleInstancePendingPath();
+  QFile file(pending);
+  if (!file.open(QIODevice::ReadOnly))
+    return;
+  const QDateTime kept = QFileInfo(pending).lastModified();
+  QByteArray frames = file.read(kMaxWaitingBytes + 1);
+  file.close();
+  QFile::remove(pending);
+  QStringList texts;
+  DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier);
+  const QString stamp = texts.isEmpty() || !texts.first().startsWith(kKeptHead)
+                            ? QString()
+                            : texts.takeFirst().trimmed();
+  const QString own = KeptTextsStamp();
+  const qint64 age = kept.isValid() ? kept.secsTo(QDateTime::currentDateTime()) : -1;
+  // Why the texts are not carried out (the line for one of them), or
+  // nothing when they are.
+  std::function<QString(const QString &)> refusal;
+  if (stamp.isEmpty())
+    refusal = [](const QString &Text) {
+      return QString(GlobalVars::SysLogKeptCommandUnknownSession).arg(Text);
+    };
+  else if (stamp.section(QLatin1Char(' '), 1, 1) != own.section(QLatin1Char(' '), 1, 1))
+    refusal = [](const QString &Text) {
+      return QString(GlobalVars::SysLogKeptCommandOtherBoot).arg(Text);
+    };
+  else if (stamp.section(QLatin1Char(' '), 2) != own.section(QLatin1Char(' '), 2))
+    refusal = [](const QString &Text) {
+      return QString(GlobalVars::SysLogKeptCommandOtherSession).arg(Text);
+    };
+  // A time ahead of the clock is no more to be trusted than an old one.
+  else if (age < -kKeptTextsLifeSeconds || age > kKeptTextsLifeSeconds)
+    refusal = [kept](const QString &Text) {
+      return QString(GlobalVars::SysLogKeptCommandTooOld)
+          .arg(Text, kept.toString(Qt::ISODate), QString::number(kKeptTextsLifeSeconds / 3600));
+    };
+  QString requestId;
+  for (const QString &text : std::as_const(texts)) {
+    const QString id = HandOverRequestIdOf(text);
+    if (!id.isEmpty()) {
+      requestId = id;
+      continue;
+    }
+    if (!refusal)
+      Hold(text, std::exchange(requestId, QString()), true);
+    else if (Log)
+      Log(refusal(text));
+  }
+}
+
+bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId, bool Kept) {
   if (!RequestId.isEmpty()) {
     if (FTakenRequests.contains(RequestId))
       return false;
@@ -395,7 +460,7 @@ bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId) 
     if (FTakenRequests.size() > MaxRememberedRequests)
       FTakenRequests.removeFirst();
   }
-  FWaiting.append({Text, RequestId});
+  FWaiting.append({Text, RequestId, Kept});
   FWaitingBytes += Text.size();
   return true;
 }
@@ -417,6 +482,9 @@ void TSingleInstanceServer::SaveWaitingTexts() {
   }
   if (frames.isEmpty())
     return;
+  // Where and when they were kept: the next start of this session takes
+  // them, no other.
+  frames.prepend(EncodeHandOverFrame(KeptTextsStamp(), DiffVariables::CopyDataIdentifier));
   const QString pending = SingleInstancePendingPath();
   if (!platform::AtomicWriteFile(pending, frames, platform::TFileAccess::OwnerOnly) && Log)
     Log(QStringLiteral("%1 handed-over command(s) the stopped start had taken could not be kept "
@@ -440,16 +508,13 @@ QString TSingleInstanceServer::ListenError() const {
   return FServer.errorString();
 }
 
-QStringList TSingleInstanceServer::TakeTexts(qsizetype Max) {
+std::optional<TSingleInstanceServer::TTakenText> TSingleInstanceServer::TakeNext() {
   FAnnounced = false;
-  const qsizetype count = Max < 0 ? FWaiting.size() : std::min(Max, FWaiting.size());
-  QStringList taken;
-  for (qsizetype i = 0; i < count; ++i) {
-    taken << FWaiting[i].Text;
-    FWaitingBytes -= FWaiting[i].Text.size();
-  }
-  FWaiting.remove(0, count);
-  return taken;
+  if (FWaiting.isEmpty())
+    return std::nullopt;
+  const TWaitingText first = FWaiting.takeFirst();
+  FWaitingBytes -= first.Text.size();
+  return TTakenText{first.Text, first.Kept};
 }
 
 void TSingleInstanceServer::Release(const std::shared_ptr<TConnection> &Connection) {

@@ -9,8 +9,16 @@
 //
 // A text the instance acknowledged is never lost: until the program takes
 // it, it waits with the instance, and an instance whose start stops (it
-// hands over to the updater, a question is cancelled) leaves its waiting
-// texts in a file beside the lock, which the next instance takes first.
+// hands over to the updater, a question is cancelled, the session ends
+// during its start delay) leaves its waiting texts in a file beside the
+// lock, which the next instance of the same session takes first. The file
+// says in which boot and session it was kept; the next instance drops (with
+// a system-log line each) the texts of another boot or session, or kept
+// longer ago than a few hours: a command belongs to the moment it was given,
+// and without a runtime folder the file lies in the temporary folder, which
+// outlives the session. A kept text never closes the start that takes it,
+// unless that start closes anyway (its own "-exit"): its "-exit" was meant
+// for the start that stopped, not for the window the user opens now.
 //
 // A command is taken once: a second start sends its command under an
 // identity of its own (a frame before it), the same on each of its tries,
@@ -29,6 +37,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 class QLocalSocket;
 class QTimer;
@@ -55,6 +64,12 @@ QString SingleInstanceSocketPath();
 QString SingleInstanceLockPath();
 // Where a stopped start leaves the texts it acknowledged.
 QString SingleInstancePendingPath();
+// How long texts a stopped start kept are carried out by the next start.
+inline constexpr qint64 kKeptTextsLifeSeconds = 3 * 60 * 60;
+// The first frame of the kept texts' file: the boot and the session they
+// were kept in ("kept boot=... session=..."), never a command text (those
+// are quoted).
+QString KeptTextsStamp();
 
 // The longest text a frame may carry: a hand-over is a command line.
 inline constexpr quint32 kMaxHandOverFrameBytes = 1u << 20;
@@ -134,9 +149,14 @@ public:
   // The instance runs without a display: "setforeground" is answered so.
   bool WithoutDisplay = false;
 
-  // The acknowledged texts in the order they came (at most Max of them when
-  // Max is not negative), taken off the instance.
-  QStringList TakeTexts(qsizetype Max = -1);
+  // One acknowledged text, the first that came, taken off the instance.
+  struct TTakenText {
+    QString Text;
+    // A stopped start kept it (it came from the file, not from a start of
+    // this instance's time).
+    bool Kept = false;
+  };
+  std::optional<TTakenText> TakeNext();
   // How many acknowledged texts wait to be taken.
   qsizetype TextsWaitingCount() const { return FWaiting.size(); }
   // How many identities of commands taken an instance remembers.
@@ -156,12 +176,16 @@ private:
   void SaveWaitingTexts();
   // Holds Text (with the identity of the command, or empty) for the
   // program; false when a command of that identity was taken before.
-  bool Hold(const QString &Text, const QString &RequestId);
+  bool Hold(const QString &Text, const QString &RequestId, bool Kept = false);
 
   struct TWaitingText {
     QString Text;
     QString RequestId;
+    bool Kept = false;
   };
+  // Takes the texts a stopped start left, those of this session and of the
+  // last hours; the others get their system-log line.
+  void TakeKeptTexts();
   std::unique_ptr<QLockFile> FLock;
   QLocalServer FServer;
   std::list<std::shared_ptr<TConnection>> FConnections;

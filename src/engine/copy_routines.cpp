@@ -603,8 +603,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   struct stat copiedSource {};
   const bool copied = CopyFileWithProgress(
       Session, from, snapshot, to,
-      Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy, SourceEntry, plainCopy,
-      verify ? &same : nullptr, &copiedSource, makeWay);
+      Profile.UseUnbufferedFileCopy || Session.RunOptions().ParamUseUnbufferedFileCopy, SourceEntry,
+      plainCopy, verify ? &same : nullptr, &copiedSource, makeWay);
   if (!copied) {
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.

@@ -190,7 +190,7 @@ void TProfileRun::StartSteps() {
 }
 
 void TProfileRun::TakeRunChoices() {
-  const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
+  const bool uiAllowed = !StartUpState().Silent && !FSession->RunOptions().ParamNoShowPreview;
   FShowPreview = FProfile.ShowPreview && uiAllowed;
   FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
   FSession->ShowNotifications =
@@ -201,10 +201,11 @@ void TProfileRun::TakeRunChoices() {
 void TProfileRun::SetRunPaths() {
   // The paths of this run are set on the run's copy: the list's profile
   // keeps them as the user wrote them.
-  if (!FProfile.ParamDestinationDir.isEmpty())
-    FProfile.SetDestinationDirectory(FProfile.ParamDestinationDir);
+  const QString &requested = FSession->RunOptions().ParamDestinationDir;
+  if (!requested.isEmpty())
+    FProfile.SetDestinationDirectory(requested);
   FProfile.SetSourceDirectory(FProfile.SourceDirectory_RAW());
-  if (FProfile.ParamDestinationDir.isEmpty())
+  if (requested.isEmpty())
     FProfile.SetDestinationDirectory(FProfile.DestinationDirectory_RAW());
   FProfile.SetRizeroDirectory(FProfile.RizeroDirectory_RAW());
   const QString listPathRaw = FProfile.SaveFileListToFilePath_RAW();
@@ -359,9 +360,10 @@ void TProfileRun::PrepareRun() {
   Debug(QStringLiteral("preparing processing thread"));
   int count;
   bool multi;
-  if (FProfile.ParamUseMultiThreadingFromCommand) {
-    count = FProfile.ParamMultiThreadingThreadCount;
-    multi = FProfile.ParamUseMultiThreading && count > 1;
+  if (const TRunOptions &options = FSession->RunOptions();
+      options.ParamUseMultiThreadingFromCommand) {
+    count = options.ParamMultiThreadingThreadCount;
+    multi = options.ParamUseMultiThreading && count > 1;
   } else {
     count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
     multi = PerformanceOptions.FUseMultithreading && count > 1;
@@ -377,7 +379,7 @@ void TProfileRun::PrepareRun() {
   v.iAllFilesProcessedCnt = 0;
   v.iAllFilesCnt = FSession->FileList->Count();
 
-  if (MemoryGuardWanted(FProfile, v.iBytesToCopy.load()))
+  if (MemoryGuardWanted(FSession->RunOptions(), v.iBytesToCopy.load()))
     StartMemoryGuard();
   StartProgressDisplay();
   StartSnapshot();

@@ -96,7 +96,7 @@ inline constexpr qint64 FileCountDialogThreshold = 10000;
 // The byte total above which the memory guard watches a run.
 inline constexpr qint64 MemoryGuardMinimumBytes = 104857599;
 // Whether a run of Bytes starts the memory guard.
-bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes);
+bool MemoryGuardWanted(const TRunOptions &Options, qint64 Bytes);
 // The list file of the save-file-list mode: a path without a folder lies in
 // the settings folder.
 QString FileListPath(const QString &SettingsFolder, const QString &Path);

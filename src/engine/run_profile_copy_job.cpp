@@ -24,9 +24,9 @@ std::atomic<TMemoryGuard *> ActiveMemoryGuard{nullptr};
 
 } // namespace
 
-bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes) {
-  const bool use = Profile.ParamUseLowMemoryWarningFromCommand
-                       ? Profile.ParamUseLowMemoryWarning
+bool MemoryGuardWanted(const TRunOptions &Options, qint64 Bytes) {
+  const bool use = Options.ParamUseLowMemoryWarningFromCommand
+                       ? Options.ParamUseLowMemoryWarning
                        : ProgramOptions.FEnableLowMemoryWarning;
   return use && !StartUpState().Silent && Bytes > MemoryGuardMinimumBytes;
 }

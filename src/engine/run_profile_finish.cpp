@@ -121,7 +121,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     SetLastRunAndScheduleNext();
 
   DebugFinal(QStringLiteral("finishing stuff"));
-  if (!PreviewOnly && FProfile.ParamShowResultsOnProfileFinish)
+  if (!PreviewOnly && FSession->RunOptions().ParamShowResultsOnProfileFinish)
     AddToFinalMessage(hasErrors, name);
   // The system log ends each run it told of the start of: with its end, or
   // where the run's own question or preview cancelled it, with that (a stop

@@ -30,15 +30,8 @@ TRunSession::~TRunSession() {
   Active.compare_exchange_strong(self, nullptr);
 }
 
-void TRunSession::SetRunOptions(const TRunOptions &Options) {
-  FRunOptions = Options;
-  ApplyRunOptions(Options, *FProfile);
-}
-
 void TRunSession::RetakeProfile() {
   FProfile->RetakeForRun(FLive);
-  if (FRunOptions)
-    ApplyRunOptions(*FRunOptions, *FProfile);
 }
 
 void TRunSession::SetError(TProcessPreparingError Value) {

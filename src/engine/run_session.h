@@ -32,7 +32,6 @@
 #include <array>
 #include <atomic>
 #include <memory>
-#include <optional>
 
 class TCopyProcessVars;
 class TProfileData;
@@ -92,13 +91,15 @@ public:
   TProfileData &LiveProfile() const { return FLive; }
   // The run's own copy: every step of the run reads it.
   TProfileData &Profile() const { return *FProfile; }
-  // The options of the request that asked for this run, on the run's copy
-  // only (a run no request asked for has none).
-  void SetRunOptions(const TRunOptions &Options);
-  // The copy takes the list's profile again, in place, with the request's
-  // options: a run that waited for the user's answer runs the profile as
-  // the user saved it meanwhile. Main thread only, while no worker reads
-  // the copy.
+  // The options of the request that asked for this run (the defaults for a
+  // run no request asked for); every step of the run reads them here. Set
+  // before the run starts.
+  void SetRunOptions(const TRunOptions &Options) { FRunOptions = Options; }
+  const TRunOptions &RunOptions() const { return FRunOptions; }
+  // The copy takes the list's profile again, in place: a run that waited
+  // for the user's answer runs the profile as the user saved it meanwhile.
+  // The request's options stay the run's. Main thread only, while no
+  // worker reads the copy.
   void RetakeProfile();
 
   // The error of the first failing check (any thread: a copy thread's stop
@@ -202,7 +203,7 @@ public:
 private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
-  std::optional<TRunOptions> FRunOptions;
+  TRunOptions FRunOptions;
   std::unique_ptr<TCopyProcessVars> FProgress;
   std::unique_ptr<TRunFolders> FFolders;
   std::unique_ptr<TRunStatistics> FStatistics;

@@ -33,7 +33,7 @@
   TEXT(DisplaySilent, "The X server of the display \"%s\" did not answer within %d seconds; the program runs without a display.") \
   TEXT(UpdaterUsage, "Usage: {UpdaterProgram} [source_helper]\n\nInstalls the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with \"source_helper\"). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.") \
   TEXT(ConverterUsage, "Usage: {ConverterProgram}\n\nConverts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.") \
-  TEXT(MainUsage, "Usage: {MainProgram} [command]\n\nStarts {ProductTitle}, or hands the command to the instance that runs already. Commands:\n  -runprofile NAME...  runs these profiles\n  -rungroup GROUP  runs the active profiles of a group\n  -nopreview  runs without the preview\n  -previewonly  only plans the run and writes the plan to its log\n  -exit  ends the program once its runs are done; its status says how they ended\n  -cancel, -pause, -resume  act on the runs under way\n  -silent  starts in silent mode\n\nWithout a display the program runs without windows: a question takes its default answer, which is written to the error output.") \
+  TEXT(MainUsage, "Usage: {MainProgram} [command]\n\nStarts {ProductTitle}, or hands the command to the instance that runs already. Commands:\n  -runprofile NAME...  runs these profiles\n  -rungroup GROUP  runs the active profiles of a group\n  -nopreview  runs without the preview\n  -previewonly  only plans the run and writes the plan to its log\n  -exit  ends the program once its runs are done; its status says how they ended\n  -cancel, -pause, -resume  act on the runs under way\n  -silent  starts in silent mode\n\nA switch may begin with one dash or two (-exit or --exit). A command line with a switch the program does not know, or a switch without its name or value, does nothing: one line on the error output names the word at fault, and the program ends with status 2.\n\nWithout a display the program runs without windows: a question takes its default answer, which is written to the error output.") \
   TEXT(SendMailUsage, "Usage: {SendMailProgram} [-sendreport]\n\nWithout an argument, shows the e-mail settings window of {ProductTitle}, which needs a display. With \"-sendreport\", mails the reports of finished runs that {MainProgram} left for it and ends; that works without a display.") \
   TEXT(HelpUsage, "Usage: {HelpProgram} [#loadHelpPage=PAGE]\n\nShows the help of {ProductTitle} in a window, at the given page or at the overview. It needs a display.") \
   TEXT(ProgramVersion, "%s ({ProductTitle}) version %s") \
@@ -43,7 +43,14 @@
   TEXT(InstallationGivenUp, "The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.") \
   TEXT(ConverterWaiting, "The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.") \
   TEXT(ConverterGivenUp, "The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.") \
-  TEXT(TooFewDescriptors, "This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with \"ulimit -n\").")
+  TEXT(TooFewDescriptors, "This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with \"ulimit -n\").") \
+  TEXT(CommandLineUnknownSwitch, "\"%s\" is not a switch of this program.") \
+  TEXT(CommandLineStrayWord, "\"%s\" follows no switch that takes it (a switch begins with \"-\").") \
+  TEXT(CommandLineNoName, "The switch \"%s\" names no profile or group: there is no such profile.") \
+  TEXT(CommandLineNoValue, "The switch \"%s\" needs a value after it.") \
+  TEXT(CommandLineBadValue, "\"%s\": the switch takes one of these values: %s.") \
+  TEXT(CommandLineConflict, "\"%s\" and \"%s\" ask for different things; give one of them.") \
+  TEXT(CommandLineRefused, "Nothing was done. \"{MainProgram} --help\" lists the switches.")
 // clang-format on
 
 struct TStartUpStrings {

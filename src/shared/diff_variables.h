@@ -225,10 +225,27 @@ inline constexpr L1 SysLogCommandLineProfileRunning{
     "Command line: the profile \"%1\" is running; it is not run once more"};
 inline constexpr L1 SysLogCommandLineProfileQueued{
     "Command line: the profile \"%1\" waits in the run queue; it is not queued once more"};
+inline constexpr L1 SysLogCommandLineProfileQueuedOtherRun{
+    "Command line: the profile \"%1\" is in the run queue for another run (other options); this "
+    "request's run is queued behind it"};
 inline constexpr L1 SysLogCommandLineProfileDropped{
     "Command line: the program ended before the profile \"%1\" ran; it is not run"};
 inline constexpr L1 SysLogHandOverLeftForNextStart{
     "The handed-over command \"%1\" came while the program ended; it is kept for the next start"};
+inline constexpr L1 SysLogKeptCommandTooOld{
+    "The command \"%1\" that a start which stopped kept at %2 is not carried out: a kept command "
+    "is carried out within %3 hours"};
+inline constexpr L1 SysLogKeptCommandOtherBoot{
+    "The command \"%1\" that a start which stopped kept before the system last started is not "
+    "carried out"};
+inline constexpr L1 SysLogKeptCommandOtherSession{
+    "The command \"%1\" that a start which stopped kept in another session is not carried out"};
+inline constexpr L1 SysLogKeptCommandUnknownSession{
+    "The command \"%1\" that a start which stopped kept is not carried out: its file does not "
+    "say in which session it was kept"};
+inline constexpr L1 SysLogKeptCommandExitNotTaken{
+    "The command \"%1\" that a start which stopped kept asks to close the program; this start "
+    "has a window of its own, which stays open"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

@@ -89,7 +89,6 @@ void TRunAppBeforeAfter::SetParam(const QString &Value) {
 // --- TProfileData
 
 TProfileData::TProfileData() {
-  ResetTemporaryParameters();
   Index = ProfileListExists() ? ProfileList().Count() : 0;
 }
 
@@ -123,23 +122,6 @@ void TProfileData::RetakeForRun(const TProfileData &Live) {
   *this = Live;
   for (const auto &entry : RunAppBeforeAfterList)
     entry->ProfileData = this;
-}
-
-void TProfileData::ResetTemporaryParameters() {
-  UseTemporaryPassedParameters = false;
-  ParamMultiThreadingThreadCount = -1;
-  ParamNoShowPreview = false;
-  ParamExitProgram = false;
-  ParamShowResultsOnProfileFinish = false;
-  ParamProfilePreviewOnly = false;
-  ParamUseMultiThreading = true;
-  ParamDestinationDir.clear();
-  ParamDestinationDirTemp.clear();
-  ParamUseLowMemoryWarning = true;
-  ParamUseLowMemoryWarningFromCommand = false;
-  ParamUseUnbufferedFileCopy = false;
-  ParamUseMultiThreadingFromCommand = false;
-  ConfirmationDialogueTemporaryDisabled = false;
 }
 
 void TProfileData::SetProfileName(const QString &Value) {

@@ -349,24 +349,10 @@ public:
   // folder is missing: none of the six list files is looked for then.
   bool ListFolderMissing = false;
 
-  // --- Per-run parameters
-  bool UseTemporaryPassedParameters = false;
-  int ParamMultiThreadingThreadCount = -1;
-  bool ParamNoShowPreview = false;
-  bool ParamExitProgram = false;
-  bool ParamShowResultsOnProfileFinish = false;
-  bool ParamProfilePreviewOnly = false;
-  bool ParamUseMultiThreading = true;
-  QString ParamDestinationDir;
-  QString ParamDestinationDirTemp;
-  bool ParamUseLowMemoryWarning = true;
-  bool ParamUseLowMemoryWarningFromCommand = false;
-  bool ParamUseUnbufferedFileCopy = false;
-  bool ParamUseMultiThreadingFromCommand = false;
+  // --- Per-run state (a request's options are the run's, in its session)
   bool ConfirmationDialogueTemporaryDisabled = false;
   bool ExportPreparation = false;
   bool ExportMetaData = false;
-  void ResetTemporaryParameters();
 
   // --- The profile's section in "profiles.dat" (profile_file_*.cpp)
   // What this program last read the profile from or wrote it as: the name

@@ -303,3 +303,95 @@ TEST(CommandLine, RestrictedProcessingStopsAfterSilentMode) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's own command line, checked before anything of it is done:
+// every form the program and the suite give it passes, and each mistake is
+// named by the word at fault.
+TEST(CommandLine, TheProgramsOwnCommandLineIsCheckedWhole) {
+  using K = TCommandLineFaultKind;
+  const struct {
+    QStringList Params;
+    K Kind;
+    const char *Word;
+  } cases[] = {
+      // What scripts, the jump list, the updater and the start-up give it.
+      {{}, K::None, ""},
+      {{"-RunProfile", "My Rizero", "Daily", "-NoPreview", "-exit"}, K::None, ""},
+      {{"-runprofile", "A", "-runprofile", "B", "-exit"}, K::None, ""},
+      {{"-rungroup", "Nightly", "-runprofilegroup", "nightly", "-exit", "force"}, K::None, ""},
+      {{"origin-updater", "-runprofile", "A", "-exit"}, K::None, ""},
+      {{"origin-updater", "-start"}, K::None, ""},
+      {{"-noportabledialogue", "-checkforupdates"}, K::None, ""},
+      {{"-jumplist", "web"}, K::None, ""},
+      {{"-jumplist", "checkforupdates"}, K::None, ""},
+      {{"-restart", "force", "-silent", "-admin"}, K::None, ""},
+      {{"-pause", "Daily"}, K::None, ""},
+      {{"-resume"}, K::None, ""},
+      {{"-set", "SilentMode", "-minimisetotray"}, K::None, ""},
+      {{"-runprofile", "A", "-destinationdir", "/Mnt/B", "-lowmemorywarning", "disabled",
+        "-multithreading", "enabled", "-3", "-unbufferedfilecopy", "-dryrun",
+        "-showresultsonprofilefinish", "-debuglog", "enabled"},
+       K::None,
+       ""},
+      {{"-runprofile", "A", "-multithreading", "disabled", "-multithreading", "Disabled"},
+       K::None,
+       ""},
+      {{"-enableprofiles", "A", "B", "-disableprofiles", "C"}, K::None, ""},
+      {{"-runprofile", "A", "", "-exit"}, K::None, ""},
+      // The mistakes.
+      {{"-runprofile", "", "-nopreview", "-exit"}, K::NoName, "-runprofile"},
+      {{"-runprofile", "-nopreview", "-exit"}, K::NoName, "-runprofile"},
+      {{"-rungroup", "-exit"}, K::NoName, "-rungroup"},
+      {{"-enableprofiles"}, K::NoName, "-enableprofiles"},
+      {{"-runprofle", "A", "-exit"}, K::UnknownSwitch, "-runprofle"},
+      {{"--runprofile", "A"}, K::UnknownSwitch, "--runprofile"},
+      {{"-runprofile A", "-exit"}, K::UnknownSwitch, "-runprofile A"},
+      {{"-sendreport"}, K::UnknownSwitch, "-sendreport"},
+      {{"/runprofile", "A", "-exit"}, K::StrayWord, "/runprofile"},
+      {{"-runprofile", "A", "-exit", "now"}, K::StrayWord, "now"},
+      {{"-pause", "A", "B"}, K::StrayWord, "B"},
+      {{"setforeground"}, K::StrayWord, "setforeground"},
+      {{"-runprofile", "A", "-destinationdir", "-exit"}, K::NoValue, "-destinationdir"},
+      {{"-debuglog"}, K::NoValue, "-debuglog"},
+      {{"-debuglog", "maybe"}, K::BadValue, "-debuglog maybe"},
+      {{"-set", "loud"}, K::BadValue, "-set loud"},
+      {{"-runprofile", "A", "-multithreading", "enabled", "many"},
+       K::BadValue,
+       "-multithreading enabled many"},
+      {{"-runprofile", "A", "-multithreading", "enabled"}, K::NoValue, "-multithreading enabled"},
+      {{"-runprofile", "A", "-rungroup", "G"}, K::Conflict, "-rungroup G"},
+      {{"-rungroup", "G", "-runprofile", "A"}, K::Conflict, "-runprofile"},
+      {{"-rungroup", "G", "-rungroup", "H"}, K::Conflict, "-rungroup H"},
+      {{"-runprofile", "A", "-destinationdir", "/a", "-destinationdir", "/b"},
+       K::Conflict,
+       "-destinationdir /b"},
+      {{"-debuglog", "enabled", "-debuglog", "disabled"}, K::Conflict, "-debuglog disabled"},
+  };
+  for (const auto &c : cases) {
+    const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(c.Params);
+    EXPECT_EQ(fault.Kind, c.Kind) << S(c.Params.join(" | "));
+    EXPECT_EQ(fault.Word, QString::fromUtf8(c.Word)) << S(c.Params.join(" | "));
+  }
+}
+
+// Two dashes before a switch word of the program are one; anything else
+// keeps its dashes, so a mistyped word is named as it was written.
+TEST(CommandLine, TwoDashesBeforeASwitchAreOne) {
+  EXPECT_EQ(TParameterProcessingUtils::NormaliseSwitches(
+                {"--runprofile", "--My profile", "--NoPreview", "-exit", "--runprofle", "--", "-"}),
+            (QStringList{"-runprofile", "--My profile", "-NoPreview", "-exit", "--runprofle", "--",
+                         "-"}));
+}
+
+// Each "-runprofile" adds its names to the one run request.
+TEST(CommandLine, EveryRunprofileSwitchAddsItsNames) {
+  const TParsedCommand parsed = TParameterProcessingUtils::Parse(
+      "-runprofile A \"B C\" -nopreview -runprofile D -exit", ParameterModeFull);
+  EXPECT_EQ(parsed.Run.RunNames, (QStringList{"A", "B C", "D"}));
+  EXPECT_TRUE(parsed.Run.ParamNoShowPreview);
+  EXPECT_TRUE(parsed.Run.ParamExitProgram);
+}
+
+} // namespace

@@ -432,3 +432,186 @@ TEST_F(CommandsTest, ASigtermWhileARunsPreviewIsOpenCancelsTheRunAndEnds) {
 }
 
 } // namespace
+
+namespace {
+
+// A profile waits in the queue behind "Held", whose before-program holds
+// its run until the test lets it go: waiting for its schedule (here: its
+// run at the program's start), for a request of a real run or for a dry
+// run. A second request for it joins that run only when it asks for the
+// same run; a dry run or another destination is a run of its own behind it,
+// and neither request changes the other's options. Every start that hands
+// a request over ends with 0, and so does the instance.
+TEST_F(CommandsTest, ARequestJoinsAWaitingRunOnlyWhenItAsksForTheSameRun) {
+  const QString hold = Path("hold");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  const QString heldGuid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}");
+  enum class Waiting { Schedule, Real, DryRun };
+  const QStringList real{"-runprofile", "P"};
+  const QStringList dryRun{"-runprofile", "P", "-dryrun"};
+  const QStringList elsewhere{"-runprofile", "P", "-destinationdir", Destination("other")};
+  const struct {
+    const char *Name;
+    Waiting Waits;
+    QStringList Joining;
+    int Runs;     // runs of P
+    bool Copied;  // into its own destination
+    bool Other;   // into the other destination
+    int Previews; // dry runs of P
+  } cases[] = {
+      {"schedule, then a real run", Waiting::Schedule, real, 1, true, false, 0},
+      {"schedule, then a dry run", Waiting::Schedule, dryRun, 2, true, false, 1},
+      {"schedule, then elsewhere", Waiting::Schedule, elsewhere, 2, true, true, 0},
+      {"real, then real", Waiting::Real, real, 1, true, false, 0},
+      {"real, then a dry run", Waiting::Real, dryRun, 2, true, false, 1},
+      {"real, then elsewhere", Waiting::Real, elsewhere, 2, true, true, 0},
+      {"dry run, then real", Waiting::DryRun, real, 2, true, false, 1},
+      {"dry run, then a dry run", Waiting::DryRun, dryRun, 1, false, false, 1},
+      {"dry run, then elsewhere", Waiting::DryRun, elsewhere, 2, false, true, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QDir(UserSettings() + "logs").removeRecursively();
+    QFile::remove(UserSettings() + "debug.log");
+    QDir(Destination("p")).removeRecursively();
+    QDir(Destination("other")).removeRecursively();
+    const QString started = Path("started");
+    QFile::remove(started);
+    // The schedule's runs: both run at the program's start, "Held" first.
+    const QString atStart =
+        c.Waits == Waiting::Schedule
+            ? QStringLiteral("onstartend=1\r\nintervalmode=imEveryMinutes\r\ninterval=600\r\n")
+            : QString();
+    ASSERT_TRUE(
+        WriteProfiles(ProfileSection("Held", 1, Source("held"), Destination("held"),
+                                     "showpreview=0\r\n" + atStart) +
+                      ProfileSection("P", 2, Source("p"), Destination("p"),
+                                     "showpreview=0\r\naskmebeforerunning=0\r\n" + atStart)));
+    ASSERT_TRUE(WriteBytes(
+        UserSettings() + "profile-meta/" + heldGuid + "/2.rbp",
+        QStringLiteral("cmd,/C : > '%1'; read x < '%2',0,-1,0,0\r\n").arg(started, hold).toUtf8()));
+
+    QProcess program;
+    const TEndsInOrder guard{program};
+    QStringList own{"-debuglog", "enabled"};
+    if (c.Waits != Waiting::Schedule)
+      own << QStringList{"-runprofile", "Held", "-nopreview"};
+    Prepare(program, KOVRA_MAIN_PROGRAM, own);
+    program.start();
+    ASSERT_TRUE(WaitForSocket(program));
+    ASSERT_TRUE(testsupport::WaitForFile(started)) << ReadText(SystemLog()).toStdString();
+    if (c.Waits != Waiting::Schedule) {
+      ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, c.Waits == Waiting::Real ? real : dryRun), 0);
+    }
+    ASSERT_TRUE(
+        testsupport::WaitForFileContent(UserSettings() + "debug.log", [](const QByteArray &Log) {
+          return Log.contains("[QUEUE] Profile \"P\" added to the queue");
+        }));
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, c.Joining), 0);
+    const QByteArray answer = c.Runs == 1 ? "the profile \"P\" waits in the run queue"
+                                          : "the profile \"P\" is in the run queue for another run";
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&answer](const QByteArray &Log) {
+      return Log.contains(answer);
+    })) << ReadText(SystemLog()).toStdString();
+    // Let go: the pass runs every waiting run, then the program ends.
+    const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(::write(writer, "go\n", 3), 3);
+    ::close(writer);
+    ASSERT_TRUE(
+        testsupport::WaitForFileContent(UserSettings() + "debug.log", [](const QByteArray &Log) {
+          return Log.contains("[PROFILE FINALISATION] All queued profiles finished and cleaned up");
+        }));
+    ExitInstance(program);
+    const QString log = ReadText(SystemLog());
+    EXPECT_EQ(log.count("Profile run \"P\" started"), c.Runs) << log.toStdString();
+    EXPECT_EQ(Copied("p"), c.Copied);
+    EXPECT_EQ(QFileInfo::exists(Destination("other") + "file.txt"), c.Other);
+    EXPECT_EQ(RunLogText(UserSettings()).count("PREVIEW - no data will be copied"), c.Previews);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Command lines a script gets wrong: each ends with 2 and one line on the
+// error output that names the word at fault, and nothing of it is done:
+// no start of the program (the settings folder stays untouched), and
+// nothing handed to a running instance. Two dashes, a second
+// "-runprofile" and the updater's mark are no mistakes: those lines run.
+TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Daily", 1, Source("daily"), Destination("daily")) +
+                            ProfileSection("Other", 2, Source("other"), Destination("other"))));
+  const struct {
+    QStringList Args;
+    const char *Said;
+  } mistyped[] = {
+      {{"-runprofile", "", "-nopreview", "-exit"}, "The switch \"-runprofile\" names no profile"},
+      {{"-runprofile", "-nopreview", "-exit"}, "The switch \"-runprofile\" names no profile"},
+      {{"-rungroup", "-exit"}, "The switch \"-rungroup\" names no profile"},
+      {{"-runprofle", "Daily", "-nopreview", "-exit"}, "\"-runprofle\" is not a switch"},
+      {{"--runprofle", "Daily", "-exit"}, "\"--runprofle\" is not a switch"},
+      {{"/runprofile", "Daily", "-nopreview", "-exit"}, "\"/runprofile\" follows no switch"},
+      {{"-runprofile", "Daily", "-nopreview", "-exit", "now"}, "\"now\" follows no switch"},
+      {{"-runprofile", "Daily", "-rungroup", "Nightly", "-exit"},
+       "\"-runprofile\" and \"-rungroup Nightly\" ask for different things"},
+      {{"-runprofile", "Daily", "-destinationdir", "-exit"},
+       "The switch \"-destinationdir\" needs a value"},
+      {{"-runprofile", "Daily", "-multithreading", "enabled", "many", "-exit"},
+       "\"-multithreading enabled many\": the switch takes one of these values"},
+      {{"-debuglog", "maybe"},
+       "\"-debuglog maybe\": the switch takes one of these values: "
+       "enabled, disabled."},
+  };
+  const auto expectRefused = [&](bool InstanceRuns) {
+    for (const auto &c : mistyped) {
+      SCOPED_TRACE(c.Args.join(' ').toStdString());
+      const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, c.Args, Environment());
+      EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+      EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
+      EXPECT_TRUE(run.Errors.contains(c.Said)) << run.Errors.toStdString();
+      EXPECT_TRUE(run.Errors.contains("Nothing was done.")) << run.Errors.toStdString();
+      EXPECT_EQ(QFileInfo::exists(SystemLog()), InstanceRuns);
+    }
+  };
+  expectRefused(false);
+  EXPECT_FALSE(QFileInfo::exists(UserSettings() + "settings.dat"));
+
+  // Refused before any hand-over: the running instance hears of none.
+  {
+    QProcess program;
+    const TEndsInOrder guard{program};
+    Prepare(program, KOVRA_MAIN_PROGRAM, {});
+    program.start();
+    ASSERT_TRUE(WaitForSocket(program));
+    expectRefused(true);
+    ExitInstance(program);
+    EXPECT_FALSE(ReadText(SystemLog()).contains("Command line:"))
+        << ReadText(SystemLog()).toStdString();
+    EXPECT_FALSE(ReadText(SystemLog()).contains("Profile run"))
+        << ReadText(SystemLog()).toStdString();
+  }
+  EXPECT_FALSE(Copied("daily"));
+
+  // What a script may write for the same runs.
+  const struct {
+    QStringList Args;
+    QStringList Copied;
+  } meant[] = {
+      {{"--runprofile", "Daily", "--nopreview", "--EXIT"}, {"daily"}},
+      {{"-runprofile", "Daily", "-nopreview", "-runprofile", "Other", "-exit"}, {"daily", "other"}},
+      {{"origin-updater", "-runprofile", "Other", "-nopreview", "-exit"}, {"other"}},
+  };
+  for (const auto &c : meant) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    QDir(Destination("daily")).removeRecursively();
+    QDir(Destination("other")).removeRecursively();
+    const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, c.Args, Environment());
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    for (const QString &name : {QStringLiteral("daily"), QStringLiteral("other")})
+      EXPECT_EQ(Copied(name), c.Copied.contains(name)) << name.toStdString();
+  }
+}
+
+} // namespace

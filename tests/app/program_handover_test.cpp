@@ -6,7 +6,9 @@
 // long for a local socket falls back (and where none fits, the start says
 // how long the path would be), a start on a display hands nothing to an
 // instance without one, and a hand-over the instance cannot take ends the
-// second start with its own status and a line on its error output.
+// second start with its own status and a line on its error output. A
+// command a stopped start kept runs only in the next start of its session
+// and of its hours, and never closes the window that start shows.
 #include "program_fixture.h"
 
 #include "app/single_instance.h"
@@ -14,6 +16,7 @@
 #include "support/virtual_display.h"
 #include "support/wait_for.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -21,6 +24,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -565,6 +570,131 @@ TEST_F(HandOverTest, AnInstanceThatCannotListenSaysSoInItsSystemLog) {
   ASSERT_TRUE(first.waitForFinished(180000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
+}
+
+} // namespace
+
+namespace {
+
+// A start waits out its start delay; a scheduler's "-runprofile Kept
+// -nopreview -exit" is handed to it; the session ends (SIGTERM) before the
+// start does, and the start keeps the command for the next one. The user
+// then opens the program: a command kept in this session in the last hours
+// runs there, but its "-exit" does not close the window the user opened;
+// one kept days ago, before the system last started or in another session
+// runs nothing, and one line of the system log says so. The same where no
+// runtime folder is set and the kept file lies in the temporary folder,
+// which outlives the session.
+TEST_F(HandOverTest, ACommandKeptByAStoppedStartRunsOnlyInItsSessionAndClosesNoWindow) {
+  ASSERT_TRUE(WriteCopyProfile("Kept", 41));
+  QTemporaryDir shortTemp(QStringLiteral("/tmp/kv-XXXXXX"));
+  ASSERT_TRUE(shortTemp.isValid());
+  QProcessEnvironment withoutRuntime = Environment();
+  withoutRuntime.remove("XDG_RUNTIME_DIR");
+  withoutRuntime.insert("TMPDIR", shortTemp.path());
+  const QString tempFolder = shortTemp.path() + QStringLiteral("/kovra-rizero-%1/").arg(::getuid());
+  const QString base = QStringLiteral("kovra-rizero-") + DiffVariables::SingleInstanceName;
+  enum class Change { None, Age, Boot, Session };
+  const struct {
+    const char *Name;
+    bool Runtime;
+    Change Made;
+    const char *Said; // the line of a command not carried out
+  } cases[] = {
+      {"kept now", true, Change::None, nullptr},
+      {"kept three days ago", true, Change::Age, "is carried out within 3 hours"},
+      {"kept before the system started", true, Change::Boot, "before the system last started"},
+      {"kept in another session", true, Change::Session, "kept in another session"},
+      {"kept three days ago in the temporary folder", false, Change::Age,
+       "is carried out within 3 hours"},
+      {"kept now in the temporary folder", false, Change::None, nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QProcessEnvironment env = c.Runtime ? Environment() : withoutRuntime;
+    const QString folder = c.Runtime ? Path("run/") : tempFolder;
+    const QString socket = folder + base + ".socket";
+    const QString pending = folder + base + ".pending";
+    QFile::remove(Path("destination/file.txt"));
+
+    // The start that waits out its delay and is ended by the session's end.
+    ASSERT_TRUE(
+        WriteBytes(UserSettings() + "settings.dat", "[settings]\r\ndelayprogramstart=60\r\n"));
+    {
+      QProcess waiting;
+      const TEndsInOrder guard{waiting};
+      Prepare(waiting, KOVRA_MAIN_PROGRAM, {}, env);
+      waiting.start();
+      ASSERT_TRUE(waiting.waitForStarted());
+      ASSERT_TRUE(testsupport::WaitForFileWhileRunning(socket, pid_t(waiting.processId())));
+      EXPECT_EQ(
+          RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Kept", "-nopreview", "-exit"}, env).ExitCode,
+          0);
+      waiting.terminate();
+      ASSERT_TRUE(waiting.waitForFinished(RunWaitMs()));
+      EXPECT_EQ(waiting.exitCode(), 1) << "the start stopped";
+    }
+    ASSERT_TRUE(QFileInfo::exists(pending));
+    ASSERT_TRUE(QFile::remove(UserSettings() + "settings.dat"));
+
+    if (c.Made == Change::Age) {
+      const timespec threeDaysAgo{::time(nullptr) - 3 * 24 * 3600, 0};
+      const timespec times[2] = {threeDaysAgo, threeDaysAgo};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pending).constData(), times, 0), 0);
+    } else if (c.Made != Change::None) {
+      // The first frame says where the commands were kept.
+      QByteArray frames = testsupport::ReadFile(pending);
+      QStringList texts;
+      ASSERT_EQ(DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier),
+                TFrameCheck::Complete);
+      ASSERT_FALSE(texts.isEmpty());
+      ASSERT_TRUE(texts.first().startsWith("kept boot=")) << texts.first().toStdString();
+      texts.first().replace(
+          QRegularExpression(c.Made == Change::Boot ? "boot=\\S+" : "session=\\S+"),
+          c.Made == Change::Boot ? "boot=00000000-0000-0000-0000-000000000000" : "session=another");
+      QByteArray forged;
+      for (const QString &text : texts)
+        forged += EncodeHandOverFrame(text, DiffVariables::CopyDataIdentifier);
+      ASSERT_TRUE(WriteBytes(pending, forged));
+    }
+
+    // The user opens the program.
+    const qint64 from = QFileInfo(SystemLog()).size();
+    QProcess opened;
+    const TEndsInOrder guard{opened};
+    ASSERT_TRUE(StartInstance(opened, env, socket));
+    const auto log = [&] { return testsupport::ReadFile(SystemLog()).mid(from); };
+    if (!c.Said) {
+      ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &) {
+        return log().contains("Profile run \"Kept\" finished");
+      })) << log().toStdString();
+      EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+      EXPECT_TRUE(log().contains("asks to close the program; this start has a window of its "
+                                 "own, which stays open"))
+          << log().toStdString();
+      // Still at work after the run: it takes the next command.
+      EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody"}, env).ExitCode, 0);
+      ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &) {
+        return log().contains("the group \"Nobody\" has no active profile");
+      }));
+      EXPECT_EQ(opened.state(), QProcess::Running);
+      EXPECT_FALSE(log().contains("Kovra Rizero closed")) << log().toStdString();
+    } else {
+      ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &) {
+        return log().contains(c.Said);
+      })) << log().toStdString();
+    }
+    EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env).ExitCode, 0);
+    ASSERT_TRUE(WaitForEnd(opened));
+    EXPECT_EQ(opened.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(pending));
+    if (c.Said) {
+      // The kept command, and nothing of it run.
+      EXPECT_EQ(log().count("that a start which stopped kept"), 1) << log().toStdString();
+      EXPECT_FALSE(log().contains("Profile run \"Kept\"")) << log().toStdString();
+      EXPECT_FALSE(QFileInfo::exists(Path("destination/file.txt")));
+    }
+  }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 class RunRequestsTest : public ::testing::Test {
@@ -60,13 +63,10 @@ TEST_F(RunRequestsTest, NamesBecomeDueInOrderWithTheirOptions) {
   EXPECT_DOUBLE_EQ(std::round(Seconds(now, requests.DueTime(second->GUID))), 5.0);
   EXPECT_TRUE(requests.Waits(first->GUID));
   EXPECT_FALSE(requests.Waits(list_.FindProfile("Off")->GUID));
-  // The profiles keep their own next run (the one the file stores) and get
-  // no options: only the request's runs have them.
-  for (const TProfileData *profile : {first, second}) {
+  // The profiles keep their own next run (the one the file stores): only
+  // the request's runs have its options.
+  for (const TProfileData *profile : {first, second})
     EXPECT_EQ(profile->NextRun(), 0);
-    EXPECT_FALSE(profile->UseTemporaryPassedParameters);
-    EXPECT_FALSE(profile->ParamNoShowPreview);
-  }
 
   // Nothing is due yet, and the exit waits for both.
   EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
@@ -104,24 +104,58 @@ TEST_F(RunRequestsTest, ARequestIsDueAtItsOwnTimeWhateverTheNextRunBecomes) {
   EXPECT_FALSE(requests.Waiting());
 }
 
-// A second request for a profile that waits for a first: one run, with the
-// later request's options, at the later request's time.
-TEST_F(RunRequestsTest, ASecondRequestForAWaitingProfileGivesItsOptionsToTheOneRun) {
-  Clock::ScopedFixedTime at(start_);
-  TRunRequests requests;
-  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily"), list_).size(), 1);
-  Clock::ScopedFixedTime second(start_.addMSecs(2000));
-  ASSERT_EQ(requests.Mark(Parse("-runprofile Daily -nopreview"), list_).size(), 1);
-  {
-    Clock::ScopedFixedTime first(start_.addMSecs(4001));
-    EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
+// A second request for a profile that waits for a first: one run when it
+// asks for the same run (the close after the runs aside), at the first
+// request's time and as the first asked for it; otherwise a run of its own
+// after the first. No request changes the options of another.
+TEST_F(RunRequestsTest, ASecondRequestForAWaitingProfileJoinsOnlyTheSameRun) {
+  const struct {
+    const char *First;
+    const char *Second;
+    // The options of each run that comes due, in order: preview only,
+    // without the preview, the destination asked for.
+    std::vector<std::tuple<bool, bool, QString>> Runs;
+  } cases[] = {
+      {"-runprofile Daily", "-runprofile daily", {{false, false, ""}}},
+      {"-runprofile Daily -nopreview", "-runprofile Daily -nopreview -exit", {{false, true, ""}}},
+      {"-runprofile Daily", "-runprofile Daily -dryrun", {{false, false, ""}, {true, false, ""}}},
+      {"-runprofile Daily -dryrun", "-runprofile Daily", {{true, false, ""}, {false, false, ""}}},
+      {"-runprofile Daily -destinationdir /Mnt/B",
+       "-runprofile Daily",
+       {{false, false, "/Mnt/B"}, {false, false, ""}}},
+      {"-runprofile Daily -nopreview",
+       "-runprofile Daily -destinationdir /Mnt/C",
+       {{false, true, ""}, {false, false, "/Mnt/C"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.First) + " | " + c.Second);
+    Clock::ScopedFixedTime at(start_);
+    TRunRequests requests;
+    ASSERT_EQ(requests.Mark(Parse(c.First), list_).size(), 1);
+    {
+      Clock::ScopedFixedTime second(start_.addMSecs(2000));
+      ASSERT_EQ(requests.Mark(Parse(c.Second), list_).size(), 1);
+    }
+    QList<TRequestedRun> due;
+    {
+      // The first comes due at its own time, never moved by the second.
+      Clock::ScopedFixedTime first(start_.addMSecs(4001));
+      due = requests.TakeDue(list_);
+      EXPECT_EQ(due.size(), 1);
+    }
+    Clock::ScopedFixedTime later(start_.addMSecs(6001));
+    due += requests.TakeDue(list_);
+    ASSERT_EQ(due.size(), c.Runs.size());
+    for (size_t i = 0; i < c.Runs.size(); ++i) {
+      ASSERT_NE(due[i].Options, nullptr);
+      EXPECT_EQ(due[i].Profile, list_.FindProfile("Daily"));
+      const auto &[dryRun, noPreview, destination] = c.Runs[i];
+      EXPECT_EQ(due[i].Options->ParamProfilePreviewOnly, dryRun) << i;
+      EXPECT_EQ(due[i].Options->ParamNoShowPreview, noPreview) << i;
+      EXPECT_EQ(due[i].Options->ParamDestinationDir, destination) << i;
+    }
+    EXPECT_FALSE(requests.Waiting());
   }
-  Clock::ScopedFixedTime later(start_.addMSecs(6001));
-  const QList<TRequestedRun> due = requests.TakeDue(list_);
-  ASSERT_EQ(due.size(), 1);
-  ASSERT_NE(due[0].Options, nullptr);
-  EXPECT_TRUE(due[0].Options->ParamNoShowPreview);
-  EXPECT_FALSE(requests.Waiting());
 }
 
 TEST_F(RunRequestsTest, AGroupMatchesWithoutCaseAndAllAreDueTogether) {

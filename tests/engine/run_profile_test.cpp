@@ -147,7 +147,6 @@ protected:
     auto p = testsupport::NewCopyProfile(Name, Source, Dest);
     p->StatisticsEnabled = true;
     p->ShowNotifications = true;
-    p->ParamShowResultsOnProfileFinish = true;
     return ProfileList().Add(std::move(p));
   }
 
@@ -315,7 +314,11 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
     windows_.Balloons.clear();
     for (const QString &file : TLogFunctions::RunLogFiles())
       QFile::remove(file);
-    RunQueue({"Daily"}, false, true, [&](TProfileRun &) {
+    RunQueue({"Daily"}, false, true, [&](TProfileRun &Run) {
+      // Asked to show its results when it finishes, as "-showresultsonprofilefinish" asks.
+      TRunOptions results;
+      results.ParamShowResultsOnProfileFinish = true;
+      Run.SetRunOptions(results);
       if (c.AtRunStart) {
         c.AtRunStart(*profile_);
         before = profile_->ProfileState();
@@ -716,10 +719,16 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   EXPECT_FALSE(ProgramOptions.FEnableLowMemoryWarning);
 
   ProgramOptions.FEnableLowMemoryWarning = true;
-  EXPECT_TRUE(MemoryGuardWanted(*profile_, 104857600));
-  EXPECT_FALSE(MemoryGuardWanted(*profile_, 104857599));
+  const TRunOptions none;
+  EXPECT_TRUE(MemoryGuardWanted(none, 104857600));
+  EXPECT_FALSE(MemoryGuardWanted(none, 104857599));
+  // "-lowmemorywarning disabled" of the run's request wins over the setting.
+  TRunOptions disabled;
+  disabled.ParamUseLowMemoryWarningFromCommand = true;
+  disabled.ParamUseLowMemoryWarning = false;
+  EXPECT_FALSE(MemoryGuardWanted(disabled, 104857600));
   StartUpState().Silent = true;
-  EXPECT_FALSE(MemoryGuardWanted(*profile_, 104857600));
+  EXPECT_FALSE(MemoryGuardWanted(none, 104857600));
 }
 
 // "-runprofile Daily -nopreview" as the main program runs it: the stored
@@ -759,11 +768,6 @@ TEST_F(RunProfileTest, ACommandLineRunGoesThroughTheQueueEndToEnd) {
   EXPECT_EQ(driver.Passes, 1);
   EXPECT_FALSE(QueueRunning.load());
   EXPECT_EQ(RunningProfile(), nullptr);
-  // The command line's options were the run's only: the list's profile
-  // never held them.
-  EXPECT_FALSE(loaded->UseTemporaryPassedParameters);
-  EXPECT_FALSE(loaded->ParamNoShowPreview);
-
   ASSERT_TRUE(TProfileUtilsSave::Profiles(loaded));
   DestroyProfileLists();
   TProfileUtilsLoad::LoadAllProfiles();

@@ -209,20 +209,6 @@ TEST_F(ProfileModelTest, PathHelpers) {
             QStringLiteral("/mnt/b/data/Mail/"));
 }
 
-TEST_F(ProfileModelTest, ResetTemporaryParameters) {
-  auto p = NewProfile();
-  p->ParamMultiThreadingThreadCount = 4;
-  p->ParamUseMultiThreading = false;
-  p->ParamDestinationDir = QStringLiteral("/x");
-  p->ExportPreparation = true;
-  p->ResetTemporaryParameters();
-  EXPECT_EQ(p->ParamMultiThreadingThreadCount, -1);
-  EXPECT_TRUE(p->ParamUseMultiThreading);
-  EXPECT_TRUE(p->ParamUseLowMemoryWarning);
-  EXPECT_TRUE(p->ParamDestinationDir.isEmpty());
-  EXPECT_TRUE(p->ExportPreparation);
-}
-
 // --- Schedule
 
 TDateTime At(int Y, int M, int D, int h, int m = 0, int s = 0) {

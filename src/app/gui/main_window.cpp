@@ -224,8 +224,15 @@ bool TKovraMainForm::SilentMode() const {
 
 // ---------------------------------------------------------------- commands
 
-void TKovraMainForm::ProcessCommandText(const QString &Text) {
+void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose) {
+  if (!MayClose) {
+    const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
+    if (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram))
+      TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
+  }
+  FMayNotClose = !MayClose;
   ProcessParameters(Text, ParameterModeFull, *this);
+  FMayNotClose = false;
 }
 
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
@@ -340,7 +347,7 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // profiles; the due check hands them to the queue.
   if (!ProfileListExists()) {
     RunRequests.RefuseAll(Request, track);
-    if (Request.ParamExitProgram)
+    if (Request.ParamExitProgram && !FMayNotClose)
       FTimerCloseProgram->start();
     return;
   }
@@ -348,7 +355,7 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // watches stay quiet until a second after it, so a schedule that comes
   // due meanwhile finds the request's run instead of starting one without
   // its options, and take over again once the run has ended.
-  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track))
+  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track, !FMayNotClose))
     if (TProfileThread *watch =
             FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName())))
       watch->RestUntil = qMax(watch->RestUntil, RunRequests.DueTime(profile->GUID) + 1.0 / 86400.0);
@@ -389,21 +396,27 @@ void TKovraMainForm::CheckDueRequests() {
     for (const TRequestedRun &run : due) {
       TProfileData *profile = run.Profile;
       TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
+      const bool previewOnly = run.Options && run.Options->ParamProfilePreviewOnly;
       if (FQueue == FRunQueue.get()) {
-        // The profile that runs (or has just run) still heads the queue and
-        // is not queued again: the request ends here, and says so as every
-        // other refused request does. One that waits in the queue runs
-        // anyway, once, with the request's options.
-        if (FRunQueue->CurrentProfile() == profile) {
+        // The run that runs (or has just run) still heads the queue and is
+        // not queued again when the request asks for that very run: the
+        // request ends here, and says so as every other refused request
+        // does. One that waits in the queue is joined when it is the same
+        // run, and left as it was asked for. A request for another run of
+        // the profile (other options) gets a run of its own behind it.
+        if (FRunQueue->CurrentRunIsSame(profile, previewOnly, run.Options.get())) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileRunning).arg(profile->ProfileName()));
           continue;
         }
-        if (FRunQueue->JoinWaitingRun(profile, run.Options)) {
+        if (FRunQueue->JoinWaitingRun(profile, previewOnly, run.Options.get())) {
           TLogsSystem::WriteSystemLog(
               QString(GlobalVars::SysLogCommandLineProfileQueued).arg(profile->ProfileName()));
           continue;
         }
+        if (FRunQueue->profileIsQueued(profile))
+          TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCommandLineProfileQueuedOtherRun)
+                                          .arg(profile->ProfileName()));
       }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
@@ -411,9 +424,7 @@ void TKovraMainForm::CheckDueRequests() {
         watch->bProfileRunningOrPending = true;
         watch->HandedOver = true;
       }
-      if (!FQueue->profileStartCopy({profile->ProfileName()},
-                                    run.Options && run.Options->ParamProfilePreviewOnly, false,
-                                    run.Options)) {
+      if (!FQueue->profileStartCopy({profile->ProfileName()}, previewOnly, false, run.Options)) {
         TLogsSystem::WriteSystemLog(
             QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
@@ -545,6 +556,8 @@ void TKovraMainForm::CloseMessageDialogue() {
 }
 
 void TKovraMainForm::ExitProgram() {
+  if (FMayNotClose)
+    return;
   // Every run request this instance took is run before it ends: while some
   // still wait to be due, wait in the queue behind the run going on, or wait
   // with the instance to be taken, the close comes after the queue, as after
@@ -554,7 +567,7 @@ void TKovraMainForm::ExitProgram() {
   if (!requestsPending && FQueue == FRunQueue.get() && ProfileListExists())
     for (const QString &guid : RunRequests.HandedOver())
       if (const TProfileData *profile = ProfileList().ProfileDataByGUID(guid);
-          profile && FRunQueue->profileIsQueued(profile) && FRunQueue->CurrentProfile() != profile)
+          profile && FRunQueue->HasWaitingRun(profile))
         requestsPending = true;
   // The program's own command line asked for the close: whoever started it
   // waits for its status.

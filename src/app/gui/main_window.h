@@ -90,7 +90,10 @@ public:
   TFormQuickCopy *QuickCopyForm() const;
 
   // The command line processed in full (a hand-over or the console).
-  void ProcessCommandText(const QString &Text);
+  // Without MayClose (a command a stopped start kept, taken by a start that
+  // shows its window) its "-exit" closes nothing: a system-log line says so,
+  // and a run it asks for runs as asked.
+  void ProcessCommandText(const QString &Text, bool MayClose = true);
   // The program's own command line after the start-up phase.
   void ProcessStartUpParameters(const QStringList &Parameters);
   // The ordered close has run.
@@ -283,6 +286,8 @@ private:
   bool FAwaitingAfterPrograms = false;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
+  // A command that may not close the program is being processed.
+  bool FMayNotClose = false;
   // That command line closes the program ("-exit"), and what the close
   // could not save ends the program with status 1.
   bool FOwnExit = false;

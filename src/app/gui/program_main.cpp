@@ -52,6 +52,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,36 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   return std::nullopt;
 }
 
+// A command line the program refuses: one line on the error output that
+// names the word at fault. Nothing of the line is done.
+int CommandLineRefused(const TCommandLineFault &Fault) {
+  using K = TCommandLineFaultKind;
+  using TTexts = SharedLanguage::TGeneralStrings;
+  TStartUpUtils::LoadStartUpStrings();
+  const TTexts &texts = SharedLanguage::GeneralStrings();
+  static const std::pair<K, QString TTexts::*> kTexts[] = {
+      {K::UnknownSwitch, &TTexts::CommandLineUnknownSwitch},
+      {K::StrayWord, &TTexts::CommandLineStrayWord},
+      {K::NoName, &TTexts::CommandLineNoName},
+      {K::NoValue, &TTexts::CommandLineNoValue},
+      {K::BadValue, &TTexts::CommandLineBadValue},
+      {K::Conflict, &TTexts::CommandLineConflict},
+  };
+  // The value words of a bad value come after it, the earlier switch of a
+  // conflict before the later.
+  std::vector<TFormatArg> args{Fault.Word};
+  if (Fault.Kind == K::BadValue)
+    args.emplace_back(Fault.Other);
+  else if (Fault.Kind == K::Conflict)
+    args.emplace(args.begin(), Fault.Other);
+  QString text;
+  for (const auto &[kind, field] : kTexts)
+    if (kind == Fault.Kind)
+      text = FormatText(texts.*field, args);
+  ReportUnattendedMessage(texts.ErrorCaption, text + QLatin1Char(' ') + texts.CommandLineRefused);
+  return ProgramExitCodeNotRun;
+}
+
 // Shortens the start delay's one-second steps to the milliseconds that
 // KOVRA_START_DELAY_STEP_MS gives (the tests' way to go through a delay of
 // minutes without waiting them).
@@ -207,15 +238,23 @@ void InstallProgramStartUpGui() {
   InstallMainStartUpDialogs();
 }
 
-int ProgramMain(const QStringList &Parameters) {
+int ProgramMain(const QStringList &Arguments) {
   QElapsedTimer stopwatch;
   stopwatch.start();
+  // "--exit" is "-exit" for everything that reads the command line from
+  // here on: the start-up, the hand-over, the updater that may go on as
+  // the program.
+  const QStringList Parameters = TParameterProcessingUtils::NormaliseSwitches(Arguments);
   StartUpHooks().Parameters = [Parameters] { return Parameters; };
   ApplyStartDelayStep();
 
   const bool restarting =
       !Parameters.isEmpty() &&
       Parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) == 0;
+  // A mistyped command line does nothing, here or in a running instance.
+  if (!restarting)
+    if (const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(Parameters))
+      return CommandLineRefused(fault);
   if (!restarting)
     if (const std::optional<int> status = HandOver(Parameters))
       return *status;
@@ -242,6 +281,17 @@ int ProgramMain(const QStringList &Parameters) {
   // the server, whose end may write some.
   QStringList earlyLog;
   TSingleInstanceServer server;
+  // Commands of later starts are taken from now on; until the window takes
+  // them they wait in the server (and, should the start stop, in the file
+  // it leaves for the next instance), as do the system-log lines of refused
+  // ones (the system log has no folder before the start-up has chosen it)
+  // and of the kept commands the lock's taking drops.
+  server.Log = [&earlyLog](const QString &Line) {
+    if (StartUpState().SettingsFolder.isEmpty())
+      earlyLog << Line;
+    else
+      TLogsSystem::WriteSystemLog(Line);
+  };
   if (!server.Start(restarting ? 30000 : 0)) {
     if (restarting)
       return ProgramExitCodeStartStopped;
@@ -260,17 +310,7 @@ int ProgramMain(const QStringList &Parameters) {
     }
   }
   CatchTerminationSignals();
-  // Commands of later starts are taken from now on; until the window takes
-  // them they wait in the server (and, should the start stop, in the file
-  // it leaves for the next instance), as do the system-log lines of refused
-  // ones (the system log has no folder before the start-up has chosen it).
   server.WithoutDisplay = RunsWithoutDisplay();
-  server.Log = [&earlyLog](const QString &Line) {
-    if (StartUpState().SettingsFolder.isEmpty())
-      earlyLog << Line;
-    else
-      TLogsSystem::WriteSystemLog(Line);
-  };
   if (!server.Listen())
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
                    .arg(SingleInstanceSocketPath(), server.ListenError()));
@@ -331,16 +371,19 @@ int ProgramMain(const QStringList &Parameters) {
     // behind the one being carried out still wait with the server, so an
     // "-exit" among them closes only after the runs they ask for. One that
     // arrives while the program ends is left for the next start, as are
-    // those behind it.
+    // those behind it. A text a stopped start kept closes this start only
+    // when its own command line closes it anyway.
     bool &ready = program.Ready;
-    const auto takeTexts = [&server, &window, &ready] {
+    const bool ownExit =
+        !restarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters);
+    const auto takeTexts = [&server, &window, &ready, ownExit] {
       if (!ready)
         return;
       while (!ProgramExiting.load()) {
-        const QStringList next = server.TakeTexts(1);
-        if (next.isEmpty())
+        const std::optional<TSingleInstanceServer::TTakenText> next = server.TakeNext();
+        if (!next)
           break;
-        window.ProcessCommandText(next.first());
+        window.ProcessCommandText(next->Text, !next->Kept || ownExit);
       }
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
