@@ -137,8 +137,12 @@ TReplaced ReplaceProfilesFile(const QString &File, const TMemIniFile &Content,
     break;
   case platform::TReplaceResult::Changed:
     // This program's file no longer stands at the name: the next attempt
-    // reads the file as it is, and the copy stays beside it.
+    // reads the file as it is, and the copy stays beside it, as does
+    // another program's save that was taken out of the name before the
+    // file was made anew.
     Held.Keep(File);
+    if (!displaced.Name.isEmpty())
+      KeepDisplacedVersion(File, displaced);
     break;
   case platform::TReplaceResult::Failed:
     Held.Keep(File);

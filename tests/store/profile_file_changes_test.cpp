@@ -391,10 +391,14 @@ TEST_F(ProfileFileChangesTest, ThisProgramsOwnSaveIsNoChangeOfAnotherProgram) {
 // file swaps places with it, and what came out is merged in and saved again,
 // so both programs' changes end in the file and no copy is left beside it.
 // A save landing at every attempt leaves each of its versions in the file
-// or kept beside it, told at the next start: none is lost.
+// or kept beside it, told at the next start: none is lost. The same where
+// the filesystem cannot swap two names (NFS, many FUSE filesystems).
 TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
   struct THookReset {
-    ~THookReset() { platform::SetAtomicReplaceHook({}); }
+    ~THookReset() {
+      platform::SetAtomicReplaceHook({});
+      platform::SetAtomicExchangeRefused(false);
+    }
   } reset;
   // The other program's version N: P2's description says which; P3's holds
   // what it changed before (its own earlier save).
@@ -419,8 +423,13 @@ TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
       {"a profile saved alone, once", false, true, 1},
       {"at every attempt", false, false, 100},
   };
-  for (const auto &c : cases) {
+  // Each case on each kind of filesystem.
+  for (size_t run = 0; run < 2 * std::size(cases); ++run) {
+    const bool refused = run >= std::size(cases);
+    const auto &c = cases[run % std::size(cases)];
     SCOPED_TRACE(c.Name);
+    SCOPED_TRACE(refused ? "the filesystem cannot swap two names" : "the filesystem swaps");
+    platform::SetAtomicExchangeRefused(refused);
     DestroyProfileLists();
     CreateProfileLists();
     for (const QString &kept : KeptFiles())

@@ -369,6 +369,10 @@ int ProgramMain(const QStringList &Parameters) {
     for (const QString &line : std::exchange(earlyLog, {}))
       TLogsSystem::WriteSystemLog(line);
 
+    // A save of the profile file cut short may have left another program's
+    // save beside it (or the file out of its name): settled before the
+    // file is read.
+    SettleProfileFileLeftovers();
     // The profile file is read on a worker while the window is made.
     program.ProfilesReadAhead.emplace(TProfileUtilsLoad::ProfilesFilePath());
     // The pictures and the icon packs exist before the main window.
