@@ -86,6 +86,52 @@ TEST_F(ProfileFileChangesTest, AReadThatSeesTheFileChangeUnderItIsMadeAgain) {
   EXPECT_EQ(ReadFile(ProfilesFile()), last);
 }
 
+// A profile whose section shares another's GUID gets a new one at the load.
+// The file gets it with the next save, also one that merges into a file
+// another program changed meanwhile (which changes nothing of that
+// profile's otherwise); the exceptions log names the new GUID as the
+// file's only once the file holds it. Where the other program changed that
+// very section's GUID, the file keeps its own, and nothing says otherwise.
+TEST_F(ProfileFileChangesTest, AGUIDGivenAtTheLoadReachesTheFileAndIsToldOnlyThen) {
+  const QString shared = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-000000000000}");
+  const QString own = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-00000000ABCD}");
+  const QByteArray twin =
+      QStringLiteral("[Twin]\r\nguid=%1\r\ndescription=v1\r\n\r\n").arg(shared).toUtf8();
+  const struct {
+    const char *Name;
+    QByteArray Then; // the file as another program leaves it before the save
+    bool Gets;       // the file gets the new GUID
+  } cases[] = {
+      {"the file as read", {}, true},
+      {"another section changed", Sections(0, 3, QStringLiteral("theirs")) + twin, true},
+      {"that section's GUID changed",
+       Sections(0, 3) + QByteArray(twin).replace(shared.toUtf8(), own.toUtf8()), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    QFile::remove(Settings() + QStringLiteral("logs/system/exceptions.log"));
+    WriteFile(ProfilesFile(), Sections(0, 3) + twin);
+    Load();
+    const QString given = Profile(QStringLiteral("Twin"))->GUID;
+    ASSERT_NE(given, shared);
+    EXPECT_FALSE(Log(QStringLiteral("exceptions.log")).contains(QStringLiteral("has the GUID")));
+    if (!c.Then.isEmpty())
+      WriteFile(ProfilesFile(), c.Then);
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    const QString file = SectionsOf(ProfilesFile()).value(QStringLiteral("Twin")).value("guid");
+    EXPECT_EQ(file, c.Gets ? given : own);
+    EXPECT_EQ(Log(QStringLiteral("exceptions.log")).contains(given + QStringLiteral(" in \"")),
+              c.Gets)
+        << Log(QStringLiteral("exceptions.log")).toStdString();
+    // Once written, a save with nothing changed leaves the file alone.
+    const QByteArray after = ReadFile(ProfilesFile());
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    EXPECT_EQ(ReadFile(ProfilesFile()), after);
+  }
+}
+
 TEST_F(ProfileFileChangesTest, ASaveWritesWhatThisProgramChangedOverTheFileAsItIsNow) {
   // 250 listed sections and ten carried past them.
   WriteFile(ProfilesFile(), Sections(0, 260));
