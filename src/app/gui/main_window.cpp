@@ -32,6 +32,7 @@
 #include "language/message_dialogs.h"
 #include "language/text_source.h"
 #include "language/updater_strings.h"
+#include "platform/child_process.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
@@ -60,7 +61,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -925,7 +925,7 @@ void TKovraMainForm::programCloseBody() {
     if (StartProcess)
       StartProcess(QCoreApplication::applicationFilePath(), arguments);
     else
-      QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+      platform::SpawnDetached(QCoreApplication::applicationFilePath(), arguments, QString());
   }
 }
 
