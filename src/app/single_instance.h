@@ -20,7 +20,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -29,6 +28,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+
+#include "platform/local_listener.h"
 
 class QLocalSocket;
 class QTimer;
@@ -149,7 +150,10 @@ signals:
 
 private:
   struct TConnection;
-  void Accept();
+  void Accept(int Fd);
+  // Tells the system log of the connections dropped for want of a
+  // descriptor, once a line can be written.
+  void TellDropped();
   void Serve(const std::shared_ptr<TConnection> &Connection);
   void Release(const std::shared_ptr<TConnection> &Connection);
   void Drop(const std::shared_ptr<TConnection> &Connection, bool Refuse = false);
@@ -163,7 +167,11 @@ private:
     QString RequestId;
   };
   std::unique_ptr<QLockFile> FLock;
-  QLocalServer FServer;
+  platform::TLocalListener FServer;
+  // Connections dropped for want of a descriptor, not told yet, and the
+  // last such error.
+  int FDropped = 0;
+  int FDropError = 0;
   std::list<std::shared_ptr<TConnection>> FConnections;
   qint64 FBuffered = 0;
   QList<TWaitingText> FWaiting;
