@@ -556,8 +556,24 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
   FBuffered -= before - Connection->Buffer.size();
   QByteArray answers;
   bool held = false;
+  // An instance that is ending takes nothing more but a request to end: the
+  // sender of anything else finds the connection closed and hands its
+  // command line to the next instance.
+  bool refusedWhileEnding = false;
   for (const QString &text : texts) {
     const QString id = HandOverRequestIdOf(text);
+    if (ProgramExiting.load() && id.isEmpty() && text != QLatin1String("setforeground")) {
+      const TParsedCommand parsed = TParameterProcessingUtils::Parse(text, ParameterModeFull);
+      if (!parsed.Exit || parsed.HasRunRequest || parsed.Restart) {
+        refusedWhileEnding = true;
+        break;
+      }
+      answers += kHandOverAcknowledgement;
+      QMetaObject::invokeMethod(
+          this, [this, force = parsed.Force] { emit EndAskedWhileEnding(force); },
+          Qt::QueuedConnection);
+      continue;
+    }
     if (!id.isEmpty()) {
       // The identity of the command that follows on this connection.
       Connection->RequestId = id;
@@ -569,6 +585,11 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       break;
     }
     const bool foreground = text == QLatin1String("setforeground");
+    // Nothing is held any more for a program that ends.
+    if (ProgramExiting.load()) {
+      answers += WithoutDisplay ? kHandOverWithoutDisplay : kHandOverAcknowledgement;
+      continue;
+    }
     // A command taken before (its start tried again after losing the
     // answer) is answered as taken and not carried out again.
     if (Hold(text, foreground ? QString() : std::exchange(Connection->RequestId, QString())))
@@ -592,6 +613,10 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       FAnnounced = true;
       QMetaObject::invokeMethod(this, &TSingleInstanceServer::TextsWaiting, Qt::QueuedConnection);
     }
+  }
+  if (refusedWhileEnding) {
+    Drop(Connection);
+    return;
   }
   if (check == TFrameCheck::TooLong && Log && announced > 0)
     Log(QString(GlobalVars::SysLogHandOverTooLong).arg(announced).arg(kMaxHandOverFrameBytes));

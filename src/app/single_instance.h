@@ -147,6 +147,11 @@ signals:
   // Texts wait to be taken (main thread). Emitted from the event loop,
   // never inside a socket's own signal: a receiver may end the program.
   void TextsWaiting();
+  // While the program ends, a later start asked it to end ("-exit", with
+  // "force" when Force). Such a text is answered as taken and never held,
+  // so it never reaches the next start; every other text of a later start
+  // is refused by a closed connection then, and that start tries again.
+  void EndAskedWhileEnding(bool Force);
 
 private:
   struct TConnection;

@@ -225,6 +225,11 @@ bool TKovraMainForm::SilentMode() const {
 // ---------------------------------------------------------------- commands
 
 void TKovraMainForm::ProcessCommandText(const QString &Text) {
+  // "-exit force" of a later start or the console closes without waiting
+  // for the delay of a program to run after a profile.
+  const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
+  if (parsed.Exit && parsed.Force)
+    CloseWithoutWaiting = true;
   ProcessParameters(Text, ParameterModeFull, *this);
 }
 
@@ -238,6 +243,9 @@ void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
 }
 
 void TKovraMainForm::EndForSession() {
+  // Nobody waits for the end of a delay any more: the programs to run
+  // after a profile that still wait for theirs are left unstarted.
+  CloseWithoutWaiting = true;
   if (!ProgramExiting) {
     CloseReason = CloseUnconditional;
     programClose();
@@ -779,6 +787,13 @@ void TKovraMainForm::TellKeptProfileFileVersions() {
 // ---------------------------------------------------------------- close
 
 void TKovraMainForm::programClose(TCloseSender Sender) {
+  // A close that waits for the delay of a program to run after a profile
+  // says so again to the user who asks to close once more.
+  if (FAwaitingAfterPrograms &&
+      (Sender == TCloseSender::CloseCommand || Sender == TCloseSender::MainMenu)) {
+    TellStillWaiting();
+    return;
+  }
   if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning || FAwaitingAfterPrograms)
     return;
   if (CloseReason == 0) {
@@ -817,11 +832,20 @@ void TKovraMainForm::FinishClose() {
     RunRequests.DropWaiting(ProfileList());
   // The after-programs' workers start no further entry and stop waiting
   // for a started program now, but one in its delay keeps it and starts
-  // its program after it: the close goes on once every worker has ended,
-  // as none may outlive the program.
+  // its program after it (unless the close waits for nothing more): the
+  // close goes on once every worker has ended, as none may outlive the
+  // program. A delay may last days: what the close keeps is saved before
+  // the wait, and the wait is told while it lasts.
   FAwaitingAfterPrograms = true;
+  if (TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() > 0) {
+    SaveAtClose();
+    TCopyProcessUtilsRunBeforeAfter::WatchAfterDelays(
+        this, [this](const TAfterProgramNote &Note) { TellCloseWaits(Note); });
+  }
   TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
+    TCopyProcessUtilsRunBeforeAfter::StopWatchingDelays();
     FAwaitingAfterPrograms = false;
+    NoteAfterProgramsNotStarted();
     programCloseBody();
     programDestroy();
   });
@@ -833,6 +857,10 @@ void TKovraMainForm::closeEvent(QCloseEvent *Event) {
   Event->ignore();
   if (FClosed) {
     Event->accept();
+    return;
+  }
+  if (FAwaitingAfterPrograms) {
+    TellStillWaiting();
     return;
   }
   programClose(TCloseSender::None);
@@ -887,10 +915,7 @@ bool TKovraMainForm::programCloseQuery() {
   return canClose;
 }
 
-void TKovraMainForm::programCloseBody() {
-  if (Updates.Shutdown)
-    Updates.Shutdown();
-  FWatches->StopProfileWatches(QString());
+void TKovraMainForm::SaveAtClose() {
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();
   // A report collected for profiles of a request that never came to run
@@ -910,6 +935,13 @@ void TKovraMainForm::programCloseBody() {
   } else {
     TLogWriteFailures::Take();
   }
+}
+
+void TKovraMainForm::programCloseBody() {
+  if (Updates.Shutdown)
+    Updates.Shutdown();
+  FWatches->StopProfileWatches(QString());
+  SaveAtClose();
   // Meta folders no profile owns any more go now. Also at an unconditional
   // close: a program that is only ever closed by "-exit" or the session's
   // end would otherwise never clean them.

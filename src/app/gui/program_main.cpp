@@ -345,6 +345,11 @@ int ProgramMain(const QStringList &Parameters) {
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
     QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
+    // "-exit" of a later start while the close waits for the delay of a
+    // program to run after a profile: told again, or, with "force", the
+    // wait ends.
+    QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &window,
+                     [&window](bool Force) { window.EndAskedWhileClosing(Force); });
     // The full command line once the loop runs; the run request is marked on
     // the main thread before anything else looks at the profiles. Handed-over
     // texts follow it.
