@@ -198,5 +198,15 @@
         <comment>AfterProgramsThreadRefused</comment>
         <translation>Die nach dem Profil auszuführenden Programme wurden nicht gestartet: Das System hat keinen weiteren Thread zugelassen (ist die Zahl der Prozesse begrenzt?)</translation>
     </message>
+    <message>
+        <source>{ProductTitle} closes once the program %s, to run after the profile &quot;%s&quot;, has started: its delay ends in %s. &quot;-exit force&quot;, SIGTERM or the end of the session close {ProductTitle} at once, without starting it.</source>
+        <comment>CloseWaitsForAfterProgram</comment>
+        <translation>{ProductTitle} wird beendet, sobald das Programm %s, das nach dem Profil &quot;%s&quot; ausgeführt wird, gestartet wurde: seine Verzögerung endet in %s. &quot;-exit force&quot;, SIGTERM oder das Ende der Sitzung beenden {ProductTitle} sofort, ohne es zu starten.</translation>
+    </message>
+    <message>
+        <source>The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed</source>
+        <comment>AfterProgramNotStarted</comment>
+        <translation>Das Programm %s, das nach dem Profil ausgeführt werden sollte, wurde nicht gestartet: {ProductTitle} wurde beendet, bevor seine Verzögerung abgelaufen war</translation>
+    </message>
 </context>
 </TS>

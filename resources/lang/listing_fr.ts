@@ -198,5 +198,15 @@
         <comment>AfterProgramsThreadRefused</comment>
         <translation>Les programmes à exécuter après le profil n&apos;ont pas été lancés : le système n&apos;a pas autorisé un thread supplémentaire (le nombre de processus est-il limité ?)</translation>
     </message>
+    <message>
+        <source>{ProductTitle} closes once the program %s, to run after the profile &quot;%s&quot;, has started: its delay ends in %s. &quot;-exit force&quot;, SIGTERM or the end of the session close {ProductTitle} at once, without starting it.</source>
+        <comment>CloseWaitsForAfterProgram</comment>
+        <translation>{ProductTitle} se fermera dès que le programme %s, à exécuter après le profil &quot;%s&quot;, aura démarré : son délai se termine dans %s. &quot;-exit force&quot;, SIGTERM ou la fin de la session ferment {ProductTitle} aussitôt, sans le démarrer.</translation>
+    </message>
+    <message>
+        <source>The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed</source>
+        <comment>AfterProgramNotStarted</comment>
+        <translation>Le programme %s, à exécuter après le profil, n&apos;a pas été démarré : {ProductTitle} a été fermé avant la fin de son délai</translation>
+    </message>
 </context>
 </TS>

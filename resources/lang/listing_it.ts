@@ -198,5 +198,15 @@
         <comment>AfterProgramsThreadRefused</comment>
         <translation>I programmi da eseguire dopo il profilo non sono stati avviati: il sistema non ha consentito un altro thread (il numero di processi è limitato?)</translation>
     </message>
+    <message>
+        <source>{ProductTitle} closes once the program %s, to run after the profile &quot;%s&quot;, has started: its delay ends in %s. &quot;-exit force&quot;, SIGTERM or the end of the session close {ProductTitle} at once, without starting it.</source>
+        <comment>CloseWaitsForAfterProgram</comment>
+        <translation>{ProductTitle} si chiude non appena il programma %s, da eseguire dopo il profilo &quot;%s&quot;, è stato avviato: il suo ritardo termina tra %s. &quot;-exit force&quot;, SIGTERM o la fine della sessione chiudono subito {ProductTitle}, senza avviarlo.</translation>
+    </message>
+    <message>
+        <source>The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed</source>
+        <comment>AfterProgramNotStarted</comment>
+        <translation>Il programma %s, da eseguire dopo il profilo, non è stato avviato: {ProductTitle} è stato chiuso prima che il suo ritardo fosse trascorso</translation>
+    </message>
 </context>
 </TS>

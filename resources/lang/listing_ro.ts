@@ -198,5 +198,15 @@
         <comment>AfterProgramsThreadRefused</comment>
         <translation>Programele de rulat după profil nu au fost pornite: sistemul nu a permis încă un fir de execuție (numărul de procese este limitat?)</translation>
     </message>
+    <message>
+        <source>{ProductTitle} closes once the program %s, to run after the profile &quot;%s&quot;, has started: its delay ends in %s. &quot;-exit force&quot;, SIGTERM or the end of the session close {ProductTitle} at once, without starting it.</source>
+        <comment>CloseWaitsForAfterProgram</comment>
+        <translation>{ProductTitle} se închide după ce programul %s, care rulează după profilul &quot;%s&quot;, a pornit: întârzierea sa se termină în %s. &quot;-exit force&quot;, SIGTERM sau sfârșitul sesiunii închid {ProductTitle} imediat, fără a-l porni.</translation>
+    </message>
+    <message>
+        <source>The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed</source>
+        <comment>AfterProgramNotStarted</comment>
+        <translation>Programul %s, care trebuia să ruleze după profil, nu a fost pornit: {ProductTitle} a fost închis înainte ca întârzierea sa să treacă</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 
 #include "app/command_line.h"
 #include "platform/atomic_file.h"
+#include "platform/descriptors.h"
+#include "platform/last_error.h"
 #include "platform/private_folder.h"
 #include "platform/process_list.h"
 #include "platform/raw_names.h"
@@ -371,11 +373,28 @@ struct TSingleInstanceServer::TConnection {
 };
 
 TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) {
-  connect(&FServer, &QLocalServer::newConnection, this, &TSingleInstanceServer::Accept);
+  FServer.Accepted = [this](int Fd) { Accept(Fd); };
+  FServer.Dropped = [this](int Error) {
+    ++FDropped;
+    FDropError = Error;
+    // Said once the moment has passed: the line needs a descriptor too.
+    QTimer::singleShot(0, this, &TSingleInstanceServer::TellDropped);
+  };
+}
+
+void TSingleInstanceServer::TellDropped() {
+  // The line needs a descriptor of its own: while none is free it waits
+  // for the next connection taken.
+  if (FDropped == 0 || !Log || platform::FreeDescriptors() == 0)
+    return;
+  Log(QString(GlobalVars::SysLogHandOverConnectionDropped)
+          .arg(platform::SystemErrorText(FDropError)) +
+      (FDropped > 1 ? QStringLiteral(" (%1 times)").arg(FDropped) : QString()));
+  FDropped = 0;
 }
 
 TSingleInstanceServer::~TSingleInstanceServer() {
-  FServer.close();
+  FServer.Close();
   const auto connections = FConnections;
   for (const std::shared_ptr<TConnection> &connection : connections)
     Drop(connection);
@@ -498,14 +517,12 @@ bool TSingleInstanceServer::Listen() {
   if (!FLock || socketPath.isEmpty())
     return false;
   // The lock is ours, so a socket file left there belongs to an instance
-  // that has ended.
-  QLocalServer::removeServer(socketPath);
-  FServer.setSocketOptions(QLocalServer::UserAccessOption);
-  return FServer.listen(socketPath);
+  // that has ended: the listener replaces it.
+  return FServer.Listen(socketPath);
 }
 
 QString TSingleInstanceServer::ListenError() const {
-  return FServer.errorString();
+  return FServer.ErrorString();
 }
 
 std::optional<TSingleInstanceServer::TTakenText> TSingleInstanceServer::TakeNext() {
@@ -540,57 +557,55 @@ void TSingleInstanceServer::Drop(const std::shared_ptr<TConnection> &Connection,
   socket->abort();
 }
 
-void TSingleInstanceServer::Accept() {
-  while (QLocalSocket *socket = FServer.nextPendingConnection()) {
-    // Another user's process may not run, stop or restart our profiles.
-    if (PeerUserId(socket->socketDescriptor()) != static_cast<long>(::getuid())) {
-      socket->abort();
-      socket->deleteLater();
-      continue;
-    }
-    if (FConnections.size() >= kMaxConnections) {
-      const std::shared_ptr<TConnection> oldest = *std::max_element(
-          FConnections.begin(), FConnections.end(),
-          [](const auto &A, const auto &B) { return A->Waiting.elapsed() < B->Waiting.elapsed(); });
-      Drop(oldest);
-    }
-    auto connection = std::make_shared<TConnection>();
-    connection->Socket = socket;
-    connection->Waiting.start();
-    // Every connection must bring a whole frame within the limit, from
-    // its start and after each frame: one that stays silent gives its
-    // place back.
-    connection->Idle = new QTimer(socket);
-    connection->Idle->setSingleShot(true);
-    connection->Idle->setInterval(kIdleLimitMs);
-    FConnections.push_back(connection);
-    const std::weak_ptr<TConnection> weak = connection;
-    connect(connection->Idle, &QTimer::timeout, socket, [this, weak] {
-      if (const auto held = weak.lock())
-        Drop(held);
-    });
-    connect(socket, &QLocalSocket::readyRead, this, [this, weak] {
-      if (const auto held = weak.lock(); held && !held->Released)
-        Serve(held);
-    });
-    connect(socket, &QLocalSocket::disconnected, this, [this, weak] {
-      if (const auto held = weak.lock())
-        Release(held);
-    });
-    connection->Idle->start();
-    if (socket->bytesAvailable() > 0)
-      Serve(connection);
+void TSingleInstanceServer::Accept(int Fd) {
+  TellDropped();
+  // Another user's process may not run, stop or restart our profiles.
+  if (PeerUserId(Fd) != static_cast<long>(::getuid())) {
+    ::close(Fd);
+    return;
   }
+  auto *socket = new QLocalSocket(this);
+  if (!socket->setSocketDescriptor(Fd)) {
+    ::close(Fd);
+    delete socket;
+    return;
+  }
+  if (FConnections.size() >= kMaxConnections) {
+    const std::shared_ptr<TConnection> oldest = *std::max_element(
+        FConnections.begin(), FConnections.end(),
+        [](const auto &A, const auto &B) { return A->Waiting.elapsed() < B->Waiting.elapsed(); });
+    Drop(oldest);
+  }
+  auto connection = std::make_shared<TConnection>();
+  connection->Socket = socket;
+  connection->Waiting.start();
+  // Every connection must bring a whole frame within the limit, from
+  // its start and after each frame: one that stays silent gives its
+  // place back.
+  connection->Idle = new QTimer(socket);
+  connection->Idle->setSingleShot(true);
+  connection->Idle->setInterval(kIdleLimitMs);
+  FConnections.push_back(connection);
+  const std::weak_ptr<TConnection> weak = connection;
+  connect(connection->Idle, &QTimer::timeout, socket, [this, weak] {
+    if (const auto held = weak.lock())
+      Drop(held);
+  });
+  connect(socket, &QLocalSocket::readyRead, this, [this, weak] {
+    if (const auto held = weak.lock(); held && !held->Released)
+      Serve(held);
+  });
+  connect(socket, &QLocalSocket::disconnected, this, [this, weak] {
+    if (const auto held = weak.lock())
+      Release(held);
+  });
+  connection->Idle->start();
+  if (socket->bytesAvailable() > 0)
+    Serve(connection);
 }
 
 void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection) {
   QLocalSocket *socket = Connection->Socket;
-  // An instance that is ending takes nothing more: the sender finds the
-  // connection closed and hands its command line to the next instance.
-  if (ProgramExiting.load()) {
-    Drop(Connection);
-    return;
-  }
   const QByteArray data = socket->readAll();
   if (FBuffered + data.size() > kMaxBufferedBytes) {
     Drop(Connection);
@@ -606,8 +621,24 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
   FBuffered -= before - Connection->Buffer.size();
   QByteArray answers;
   bool held = false;
+  // An instance that is ending takes nothing more but a request to end: the
+  // sender of anything else finds the connection closed and hands its
+  // command line to the next instance.
+  bool refusedWhileEnding = false;
   for (const QString &text : texts) {
     const QString id = HandOverRequestIdOf(text);
+    if (ProgramExiting.load() && id.isEmpty() && text != QLatin1String("setforeground")) {
+      const TParsedCommand parsed = TParameterProcessingUtils::Parse(text, ParameterModeFull);
+      if (!parsed.Exit || parsed.HasRunRequest || parsed.Restart) {
+        refusedWhileEnding = true;
+        break;
+      }
+      answers += kHandOverAcknowledgement;
+      QMetaObject::invokeMethod(
+          this, [this, force = parsed.Force] { emit EndAskedWhileEnding(force); },
+          Qt::QueuedConnection);
+      continue;
+    }
     if (!id.isEmpty()) {
       // The identity of the command that follows on this connection.
       Connection->RequestId = id;
@@ -619,6 +650,11 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       break;
     }
     const bool foreground = text == QLatin1String("setforeground");
+    // Nothing is held any more for a program that ends.
+    if (ProgramExiting.load()) {
+      answers += WithoutDisplay ? kHandOverWithoutDisplay : kHandOverAcknowledgement;
+      continue;
+    }
     // A command taken before (its start tried again after losing the
     // answer) is answered as taken and not carried out again.
     if (Hold(text, foreground ? QString() : std::exchange(Connection->RequestId, QString())))
@@ -642,6 +678,10 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       FAnnounced = true;
       QMetaObject::invokeMethod(this, &TSingleInstanceServer::TextsWaiting, Qt::QueuedConnection);
     }
+  }
+  if (refusedWhileEnding) {
+    Drop(Connection);
+    return;
   }
   if (check == TFrameCheck::TooLong && Log && announced > 0)
     Log(QString(GlobalVars::SysLogHandOverTooLong).arg(announced).arg(kMaxHandOverFrameBytes));

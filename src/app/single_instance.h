@@ -28,7 +28,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -38,6 +37,8 @@
 #include <list>
 #include <memory>
 #include <optional>
+
+#include "platform/local_listener.h"
 
 class QLocalSocket;
 class QTimer;
@@ -166,10 +167,18 @@ signals:
   // Texts wait to be taken (main thread). Emitted from the event loop,
   // never inside a socket's own signal: a receiver may end the program.
   void TextsWaiting();
+  // While the program ends, a later start asked it to end ("-exit", with
+  // "force" when Force). Such a text is answered as taken and never held,
+  // so it never reaches the next start; every other text of a later start
+  // is refused by a closed connection then, and that start tries again.
+  void EndAskedWhileEnding(bool Force);
 
 private:
   struct TConnection;
-  void Accept();
+  void Accept(int Fd);
+  // Tells the system log of the connections dropped for want of a
+  // descriptor, once a line can be written.
+  void TellDropped();
   void Serve(const std::shared_ptr<TConnection> &Connection);
   void Release(const std::shared_ptr<TConnection> &Connection);
   void Drop(const std::shared_ptr<TConnection> &Connection, bool Refuse = false);
@@ -187,7 +196,11 @@ private:
   // last hours; the others get their system-log line.
   void TakeKeptTexts();
   std::unique_ptr<QLockFile> FLock;
-  QLocalServer FServer;
+  platform::TLocalListener FServer;
+  // Connections dropped for want of a descriptor, not told yet, and the
+  // last such error.
+  int FDropped = 0;
+  int FDropError = 0;
   std::list<std::shared_ptr<TConnection>> FConnections;
   qint64 FBuffered = 0;
   QList<TWaitingText> FWaiting;

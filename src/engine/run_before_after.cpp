@@ -18,8 +18,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <mutex>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,13 @@ struct TAfterWorkers {
   // What waits for the last of them to end (guarded by Mutex); each posts
   // its continuation to the main thread.
   std::vector<std::function<void()>> WhenEnded;
+  // The tasks in a delay now, by a number of their own, and what is told
+  // of each delay that begins (guarded by Mutex).
+  std::map<quint64, TAfterProgramNote> InDelay;
+  quint64 NextDelay = 0;
+  std::function<void(const TAfterProgramNote &)> DelayWatch;
+  // What the tasks left unstarted (guarded by Mutex).
+  std::vector<TAfterProgramNote> NotStarted;
 };
 
 TAfterWorkers &AfterWorkers() {
@@ -57,11 +65,70 @@ struct TAfterWorkerEnd {
   }
 };
 
+// Posts Then to Context's thread (the main thread) through the application
+// object, which outlives every context; the context itself is looked at on
+// its own thread.
+std::function<void()> PostedTo(QObject *Context, std::function<void()> Then) {
+  return [context = QPointer<QObject>(Context), Then = std::move(Then)] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [context, Then] {
+          if (context)
+            Then();
+        },
+        Qt::QueuedConnection);
+  };
+}
+
+TAfterProgramNote NoteOf(const TRunAppListCopy &List, const TRunAppEntryCopy &Entry) {
+  TAfterProgramNote note;
+  note.ProfileName = List.ProfileName;
+  note.ProfileGUID = List.ProfileGUID;
+  note.Program = IsCommandInterpreter(Entry.FilePath)
+                     ? Entry.FilePath + QLatin1Char(' ') + Entry.ParamRaw.trimmed()
+                     : Entry.FilePath;
+  return note;
+}
+
+// A task's after-program delay, known to the close while it lasts.
+class TAfterDelay {
+public:
+  TAfterDelay(TAfterProgramNote Note) {
+    TAfterWorkers &workers = AfterWorkers();
+    std::function<void(const TAfterProgramNote &)> watch;
+    {
+      const std::lock_guard<std::mutex> lock(workers.Mutex);
+      FNumber = workers.NextDelay++;
+      workers.InDelay[FNumber] = Note;
+      watch = workers.DelayWatch;
+    }
+    if (watch)
+      watch(Note);
+  }
+  ~TAfterDelay() {
+    TAfterWorkers &workers = AfterWorkers();
+    const std::lock_guard<std::mutex> lock(workers.Mutex);
+    workers.InDelay.erase(FNumber);
+  }
+  TAfterDelay(const TAfterDelay &) = delete;
+  TAfterDelay &operator=(const TAfterDelay &) = delete;
+
+private:
+  quint64 FNumber = 0;
+};
+
+void NoteNotStarted(TAfterProgramNote Note) {
+  TAfterWorkers &workers = AfterWorkers();
+  const std::lock_guard<std::mutex> lock(workers.Mutex);
+  workers.NotStarted.push_back(std::move(Note));
+}
+
 } // namespace
 
 TRunAppListCopy TRunAppListCopy::From(const TProfileData &Profile) {
   TRunAppListCopy list;
   list.ProfileName = Profile.ProfileName();
+  list.ProfileGUID = Profile.GUID;
   list.Context = Profile.TokenContext();
   for (const auto &entry : Profile.RunAppBeforeAfterList) {
     TRunAppEntryCopy copy;
@@ -127,17 +194,7 @@ void TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(QObject *Context,
   {
     const std::lock_guard<std::mutex> lock(workers.Mutex);
     if (workers.Running > 0) {
-      // Posted through the application object, which outlives every
-      // context; the context itself is looked at on its own thread.
-      workers.WhenEnded.push_back([context = QPointer<QObject>(Context), Then = std::move(Then)] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [context, Then] {
-              if (context)
-                Then();
-            },
-            Qt::QueuedConnection);
-      });
+      workers.WhenEnded.push_back(PostedTo(Context, std::move(Then)));
       return;
     }
   }
@@ -148,6 +205,35 @@ int TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() {
   TAfterWorkers &workers = AfterWorkers();
   const std::lock_guard<std::mutex> lock(workers.Mutex);
   return workers.Running;
+}
+
+void TCopyProcessUtilsRunBeforeAfter::WatchAfterDelays(
+    QObject *Context, std::function<void(TAfterProgramNote)> Then) {
+  TAfterWorkers &workers = AfterWorkers();
+  std::vector<TAfterProgramNote> now;
+  {
+    const std::lock_guard<std::mutex> lock(workers.Mutex);
+    workers.DelayWatch = [context = QPointer<QObject>(Context),
+                          Then](const TAfterProgramNote &Note) {
+      PostedTo(context.data(), [Then, Note] { Then(Note); })();
+    };
+    for (const auto &delay : workers.InDelay)
+      now.push_back(delay.second);
+  }
+  for (TAfterProgramNote &note : now)
+    Then(std::move(note));
+}
+
+void TCopyProcessUtilsRunBeforeAfter::StopWatchingDelays() {
+  TAfterWorkers &workers = AfterWorkers();
+  const std::lock_guard<std::mutex> lock(workers.Mutex);
+  workers.DelayWatch = nullptr;
+}
+
+std::vector<TAfterProgramNote> TCopyProcessUtilsRunBeforeAfter::TakeNotStarted() {
+  TAfterWorkers &workers = AfterWorkers();
+  const std::lock_guard<std::mutex> lock(workers.Mutex);
+  return std::exchange(workers.NotStarted, {});
 }
 
 QStringList TCopyProcessUtilsRunBeforeAfter::ProgramArguments(const QString &ParamRaw,
@@ -187,6 +273,9 @@ QString TCopyProcessUtilsRunBeforeAfter::InterpreterCommand(const QString &Param
 bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType,
                                                  bool Run) {
   bool failed = false;
+  // The close waits for nothing more: what this walk had still to start
+  // after the profile is noted as left unstarted.
+  bool leftOut = false;
   for (const TRunAppEntryCopy &entry : List.Entries) {
     // A close cancels what a run prepares; the programs after a run that
     // ended before the close began all run, and the close waits for them.
@@ -198,6 +287,11 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
     const bool interpreter = IsCommandInterpreter(entry.FilePath);
     // by path: the program the user named to run
     if (start && !entry.FilePath.isEmpty() && (interpreter || QFileInfo::exists(entry.FilePath))) {
+      if (EntryType == raAfterProfile && (leftOut || CloseWithoutWaiting.load())) {
+        leftOut = true;
+        NoteNotStarted(NoteOf(List, entry));
+        continue;
+      }
       TLogsDebug::WriteDebugLog(
           QStringLiteral("[PROFILE %1] Profile \"%2\": executing: %3, parameter: %4, show command: "
                          "%5, delay %6 ms, force execution %7, wait for completion %8, stop "
@@ -212,14 +306,23 @@ bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TR
       // The list runs on a worker: the delay sleeps there, and the main
       // thread goes on meanwhile. An after-program's delay holds also when
       // the program closes meanwhile (a run of "-exit" is followed by the
-      // close at once), and the close waits for it; a before-program's
-      // run is cancelled by the close, and the walk ends without starting
-      // the program.
+      // close at once), and the close waits for it, unless it waits for
+      // nothing more; a before-program's run is cancelled by the close, and
+      // the walk ends without starting the program.
       const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(entry.iDelay);
-      if (entry.iDelay > 0 && EntryType == raAfterProfile)
-        std::this_thread::sleep_until(until);
-      else if (entry.iDelay > 0 && SleepUnlessProgramExiting(until))
+      if (entry.iDelay > 0 && EntryType == raAfterProfile) {
+        TAfterProgramNote note = NoteOf(List, entry);
+        note.DelayEnds = until;
+        const TAfterDelay delay(note);
+        if (SleepUnlessSet(CloseWithoutWaiting, until)) {
+          leftOut = true;
+          note.DelayEnds.reset();
+          NoteNotStarted(std::move(note));
+          continue;
+        }
+      } else if (entry.iDelay > 0 && SleepUnlessProgramExiting(until)) {
         break;
+      }
       bool started;
       if (interpreter)
         started = StartProgramWithArguments(

@@ -12,10 +12,13 @@
 // its wait for the program sleep on the worker: the main thread never waits
 // for them. The program's close goes on once the after-programs' tasks have
 // ended (WhenAfterWorkersEnded): an after-program's delay holds also then,
-// and every program of the list is started after it. Once ProgramExiting
-// is set the before-programs' task starts no further entry, no
-// after-programs' task begins, and a task stops waiting for a started
-// program (which the process reaper then collects).
+// and every program of the list is started after it, unless the close
+// waits for nothing more (CloseWithoutWaiting: the session's end, a signal,
+// "-exit force"): then a task in its delay wakes at once, and the programs
+// it had still to start are left unstarted and noted (TakeNotStarted).
+// Once ProgramExiting is set the before-programs' task starts no further
+// entry, no after-programs' task begins, and a task stops waiting for a
+// started program (which the process reaper then collects).
 #pragma once
 
 #include "shared/diff_enums_types.h"
@@ -25,7 +28,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -46,12 +51,25 @@ struct TRunAppEntryCopy {
 // The profile's program list with the token values of the moment.
 struct TRunAppListCopy {
   QString ProfileName;
+  QString ProfileGUID;
   TTokenContext Context;
   std::vector<TRunAppEntryCopy> Entries;
 
   static TRunAppListCopy From(const TProfileData &Profile);
   // Whether an entry runs at Type (before or after the profile).
   bool HasEntries(TRunAppOn Type) const;
+};
+
+// A program to run after a profile, as the close tells of it: one whose
+// delay the close waits out, or one the close left unstarted.
+struct TAfterProgramNote {
+  QString ProfileName;
+  QString ProfileGUID;
+  // The program as its entry names it (the interpreter's command line for
+  // the interpreter entry).
+  QString Program;
+  // When its delay ends; none for a program left unstarted.
+  std::optional<std::chrono::steady_clock::time_point> DelayEnds;
 };
 
 class TCopyProcessUtilsRunBeforeAfter {
@@ -68,6 +86,14 @@ public:
   // and not at all when Context is gone by then.
   static void WhenAfterWorkersEnded(QObject *Context, std::function<void()> Then);
   static int RunningAfterWorkers();
+  // Calls Then on Context's thread (the main thread) for each task that is
+  // in an after-program's delay now, and for each one that begins a delay
+  // later, until Context is gone or StopWatchingDelays is called.
+  static void WatchAfterDelays(QObject *Context, std::function<void(TAfterProgramNote)> Then);
+  static void StopWatchingDelays();
+  // The programs the tasks left unstarted because the close waited for
+  // nothing more, in their order, taken off the list.
+  static std::vector<TAfterProgramNote> TakeNotStarted();
   static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);
 
   // The program's arguments: split once, then expanded one by one.

@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <QByteArray>
 
@@ -178,6 +179,10 @@ public:
   // the system and exceptions logs and noted as a failed log
   // (TLogWriteFailures).
   static void SaveProfileLog(const TRunLogLines &List);
+  // A block of Profile's own, outside its runs, holding Lines of Kind,
+  // appended to today's file at once: what became of the profile after
+  // its run (a program to run after it that the close left unstarted).
+  static void SaveProfileNote(const TProfileData &Profile, const QStringList &Lines, quint8 Kind);
   static QString GetLogFileName(TDateTime Date = -1);
   // The file's text, trimmed (empty for a missing file); false (Text empty)
   // when the file cannot be read or holds bytes no log ever contains (a NUL

@@ -151,3 +151,26 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
   RunBlock.Number = 255;
   RunLogParts::HandOverReports(Profile, List, RunBlock.FirstLine, Queue, Figures, Stopped);
 }
+
+void TLogFunctions::SaveProfileNote(const TProfileData &Profile, const QStringList &Lines,
+                                    quint8 Kind) {
+  TRunLogLines list;
+  BeginProfileLog(Profile, &list);
+  if (GeneralOptions.FLogType != elLogNothing) {
+    for (const QString &line : Lines)
+      AddProfileLogLine(line, Kind, &list, -1, false, false);
+    AddProfileLogLine(
+        QStringLiteral("<span class=\"logend\">%1</span><br />")
+            .arg(Label(kLabelColour, GeneralStrings()->LogEnd, HtmlEscape(Profile.ProfileName()))),
+        lkSummary, &list, -1, true);
+    AddProfileLogLine(QStringLiteral("</div>"), lkRaw, &list);
+    AddProfileLogLine(Marker(QStringLiteral("END LOG")), lkRaw, &list);
+    RunBlock.Number = 255;
+  }
+  if (RunBlock.LoggingSwitchedOff) {
+    GeneralOptions.SetLogType(RunBlock.SavedLevel);
+    RunBlock.LoggingSwitchedOff = false;
+  }
+  if (list.HasText())
+    SaveProfileLog(list);
+}

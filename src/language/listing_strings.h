@@ -56,7 +56,9 @@
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \
   TEXT(SourceFolderEmpty, "Profile \"%s\" has not been executed because its source directory is empty: nothing was copied or deleted.") \
   TEXT(RunThreadRefused, "The profile could not be run: the system did not allow another thread (is the number of processes limited?)") \
-  TEXT(AfterProgramsThreadRefused, "The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)")
+  TEXT(AfterProgramsThreadRefused, "The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)") \
+  TEXT(CloseWaitsForAfterProgram, "{ProductTitle} closes once the program %s, to run after the profile \"%s\", has started: its delay ends in %s. \"-exit force\", SIGTERM or the end of the session close {ProductTitle} at once, without starting it.") \
+  TEXT(AfterProgramNotStarted, "The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed")
 // clang-format on
 
 struct TListingStrings {

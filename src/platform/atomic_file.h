@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform {
 
@@ -70,11 +71,15 @@ enum class TReplaceResult {
 // Expected describes. That is looked at once the new content is on disk,
 // right before it takes the file's name, and the new file then takes the
 // name by swapping places with what is there (where the filesystem can
-// swap two names), and what came out is looked at again: the same file
-// (device and inode), unchanged in size and time and holding the bytes the
-// caller read. What is not is no longer lost between the look and the
-// swap: it is kept beside the file under DisplacedName (or that name with
-// "-2", "-3", ... when it is taken) and handed back as Displaced. Written,
+// swap two names; elsewhere what is there is renamed out first, and the new
+// file takes the name only while it is free), and what came out is looked
+// at again: the same file (device and inode), unchanged in size and time
+// and holding the bytes the caller read. What is not is no longer lost
+// between the look and the swap: it is kept beside the file under
+// DisplacedName (or that name with "-2", "-3", ... when it is taken) and
+// handed back as Displaced (Displaced also receives it with the result
+// Changed, where somebody made the file anew in the instant its name was
+// free and nothing was written). Written,
 // when given, receives the details of the file as written (none when they
 // could not be told apart from another program's file).
 TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data,
@@ -87,6 +92,32 @@ TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data
 // replace looked at the file and right before the new file takes its name,
 // where a test lands another program's save. Empty: nothing is called.
 void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook);
+// For tests: called with the file's name right after a conditional
+// replace swapped the new file in, before what came out is looked at;
+// answering true ends the replace there (Failed), as a process killed in
+// that moment would end it: what came out stays under its swap name.
+void SetAtomicSwapHook(std::function<bool(const QString &FileName)> Hook);
+// Fault injection for tests: every following conditional replace finds
+// that the filesystem cannot swap two names (as NFS and many FUSE
+// filesystems answer); false switches that off.
+void SetAtomicExchangeRefused(bool Refused);
+
+// What a conditional replace cut short by the end of its process (or a
+// failure it could not undo) left beside the file, as it was settled.
+struct TReplaceLeftover {
+  // Kept beside the file under File.Name (KeepName, or that name with
+  // "-2", "-3", ...), for it holds neither what the replace read nor what
+  // the file holds now: another program's save. Or, with PutBack, put
+  // back at the file's name, where no file stood any more.
+  TDisplacedFile File;
+  bool PutBack = false;
+};
+// Settles those leftovers of FileName's conditional replaces that no live
+// process holds: each is kept beside the file, put back at its name, or
+// removed where it holds nothing that is not in the file or was not read
+// by the replace. Answers what was kept or put back.
+std::vector<TReplaceLeftover> SettleReplaceLeftovers(const QString &FileName,
+                                                     const QString &KeepName);
 
 // Gives an existing file (a link's target) the permission bits a save with
 // Access would give it, its content untouched: a file kept as it was, for

@@ -64,9 +64,10 @@ TSessionBusAnswer ConnectSessionBus(const QString &Name, int LimitMs);
 // address the bus library refuses at once. The toolkit's own connection
 // (QDBusConnection::sessionBus(), which the platform theme's global menu
 // and tray and the accessibility bridge make by themselves on a display)
-// and the programs this one starts then find that bus, or none at once:
-// none of them autolaunches a bus through the X server or waits on one
-// that stalls.
+// then finds that bus, or none at once: it never autolaunches a bus
+// through the X server or waits on one that stalls. The programs this one
+// starts get the address the user had (platform/user_environment.h) and
+// ask for themselves.
 TSessionBusAnswer SettleSessionBusAddress(int LimitMs);
 
 } // namespace platform

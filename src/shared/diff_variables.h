@@ -253,6 +253,15 @@ inline constexpr L1 SysLogCopyingFinished{"Copying finished"};
 inline constexpr L1 SysLogCopyingCancelled{"Copying cancelled"};
 inline constexpr L1 SysLogHandOverNotListening{
     "Commands of later starts cannot be taken: the socket \"%1\" could not be opened (%2)"};
+inline constexpr L1 SysLogHandOverConnectionDropped{
+    "A connection of a later start was dropped: no descriptor was left to take it (%1); that "
+    "start tries again"};
+inline constexpr L1 SysLogCloseWaitsForAfterProgram{
+    "The close waits %1 second(s) for the delay of the program \"%2\" to run after profile "
+    "\"%3\""};
+inline constexpr L1 SysLogAfterProgramNotStarted{
+    "The program \"%1\" to run after profile \"%2\" was not started: the close did not wait for "
+    "its delay"};
 inline constexpr L1 SysLogHandOverTooLong{
     "A handed-over command of %1 bytes was refused: a command may hold at most %2 bytes"};
 inline constexpr L1 SysLogTaskbarProgressWithoutBus{"Taskbar progress is not shown: %1"};

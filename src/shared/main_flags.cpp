@@ -13,6 +13,7 @@
 
 std::atomic<bool> StartUpPhase{false};
 TRunFlag ProgramExiting;
+TRunFlag CloseWithoutWaiting;
 TRunFlag CancelAllRequested;
 TRunFlag PauseRequested;
 std::atomic<bool> QueueRunning{false};
@@ -71,9 +72,13 @@ void WaitWhilePaused(const TRunFlag *Stop) {
 }
 
 bool SleepUnlessProgramExiting(std::chrono::steady_clock::time_point Deadline) {
+  return SleepUnlessSet(ProgramExiting, Deadline);
+}
+
+bool SleepUnlessSet(const TRunFlag &Flag, std::chrono::steady_clock::time_point Deadline) {
   TPauseGate &gate = Gate();
   std::unique_lock<std::mutex> lock(gate.Mutex);
-  return gate.Changed.wait_until(lock, Deadline, [] { return ProgramExiting.load(); });
+  return gate.Changed.wait_until(lock, Deadline, [&Flag] { return Flag.load(); });
 }
 
 int ProgramExitingHandle() {

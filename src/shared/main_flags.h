@@ -40,6 +40,10 @@ private:
 extern std::atomic<bool> StartUpPhase;
 // The program is closing: every wait returns early.
 extern TRunFlag ProgramExiting;
+// The close waits for nothing more: the programs to run after a profile
+// that still wait out their delays are left unstarted (the session ends, a
+// signal, "-exit force").
+extern TRunFlag CloseWithoutWaiting;
 // Stop the whole run queue.
 extern TRunFlag CancelAllRequested;
 // Work parks at the pause gate while this is set.
@@ -59,6 +63,8 @@ void WaitWhilePaused(const TRunFlag *Stop);
 // Sleeps until Deadline, or less when the program's end comes first; true
 // when it did.
 bool SleepUnlessProgramExiting(std::chrono::steady_clock::time_point Deadline);
+// Sleeps until Deadline, or less when Flag is set first; true when it was.
+bool SleepUnlessSet(const TRunFlag &Flag, std::chrono::steady_clock::time_point Deadline);
 // A descriptor that is readable while ProgramExiting is set, for a wait that
 // sleeps in poll on a descriptor of its own beside it; -1 when the system
 // gave none. It is never closed.

@@ -142,8 +142,20 @@ bool IsToolkitRefusal(QtMsgType Type, const QMessageLogContext &Context, const Q
           Message.startsWith(QLatin1String("Could not load the Qt platform plugin \"xcb\"")));
 }
 
+// The toolkit's notice that the user's runtime folder is not set (a start
+// from a scheduler, a service): it takes a folder of its own then, and the
+// program chooses its own for what it keeps there. A scheduler mails
+// whatever reaches the error output, so the notice would reach the user
+// at every start.
+bool IsRuntimeFolderNotice(QtMsgType Type, const QString &Message) {
+  return Type == QtWarningMsg &&
+         Message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 void FilterNotices(QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
   if (gWithoutDisplay && IsOffscreenNotice(Type, Message))
+    return;
+  if (IsRuntimeFolderNotice(Type, Message))
     return;
   if (IsToolkitRefusal(Type, Context, Message))
     return;

@@ -134,6 +134,13 @@ QStringList TakeKeptProfileFileVersions();
 // nothing forgotten) while another program holds it.
 std::optional<QStringList> TryTakeKeptProfileFileVersions();
 
+// What a save of "profiles.dat" cut short by the end of its process left
+// beside the file (another program's save that its replace took out of the
+// file's name): kept as another version of the file and told like one, or
+// put back where the file is missing. For the start, before the file is
+// read; nothing in read-only mode.
+void SettleProfileFileLeftovers();
+
 // For tests: called after each read of a profile file (before its details
 // are looked at again), where a test changes the file as another program
 // writing it meanwhile would. Empty: nothing is called.

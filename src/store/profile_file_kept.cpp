@@ -141,6 +141,27 @@ bool KeepOtherVersionOnConflict(const QString &File, const QByteArray &Bytes,
 
 } // namespace profilefile
 
+void SettleProfileFileLeftovers() {
+  if (StartUpState().ReadOnlyMode)
+    return;
+  const QString file = TProfileUtilsLoad::ProfilesFilePath();
+  for (const platform::TReplaceLeftover &leftover :
+       platform::SettleReplaceLeftovers(file, profilefile::KeptVersionName(file))) {
+    if (leftover.PutBack) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("\"%1\" was missing: a save of it had been cut short, and the file that "
+                         "stood there before is put back.")
+              .arg(file));
+      continue;
+    }
+    NoteKeptVersion(file, leftover.File.Name);
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("A save of \"%1\" was cut short after it had taken another program's save "
+                       "out of the file's name: that save is kept as \"%2\".")
+            .arg(file, leftover.File.Name));
+  }
+}
+
 namespace {
 
 std::optional<QStringList> TakeKept(bool WaitForLock) {

@@ -66,7 +66,7 @@ QString AcceptedGUID(const QString &Stored, const QString &Name, TProfileList &L
   const QString fresh = NewProfileGUID();
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("The GUID \"%1\" of profile \"%2\" %3; this program gives it the new GUID "
-                     "%4, which the file gets when the profiles are saved.")
+                     "%4 (a later line says when the file gets it).")
           .arg(Stored, Name, reason, fresh));
   return fresh;
 }

@@ -6,6 +6,7 @@
 #include "store/profile_file_parts.h"
 
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 
@@ -100,6 +101,22 @@ size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
   return *Stored.Written;
 }
 
+bool GUIDGivenByLoad(const TProfileData &P) {
+  return P.Stored && P.Stored->GUIDAsRead && *P.Stored->GUIDAsRead != P.GUID;
+}
+
+void NoteGUIDWritten(const TProfileData &P, const TMemIniFile &Out, const QString &File) {
+  if (!GUIDGivenByLoad(P))
+    return;
+  const QString name = P.ProfileName();
+  if (Out.ReadString(name, ProfileSettingKey(TIniProfileSettings::guid), QString()).trimmed() !=
+      P.GUID)
+    return;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("The profile \"%1\" has the GUID %2 in \"%3\" now, in place of \"%4\".")
+          .arg(name, P.GUID, File, *P.Stored->GUIDAsRead));
+}
+
 TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written) {
   TListChanges changes;
   QSet<TIniName> held;
@@ -112,6 +129,8 @@ TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Wri
     if (!p->Stored || p->Stored->Name != p->ProfileName() ||
         StoredDigest(*p->Stored) != ProfileSectionDigest(Written, p->ProfileName()))
       changes.Changed.insert(p);
+    else if (GUIDGivenByLoad(*p))
+      changes.GUIDsGiven.insert(p);
   }
   for (auto it = List.Known.Sections.cbegin(); it != List.Known.Sections.cend(); ++it)
     if (!held.contains(it.key()))
@@ -126,7 +145,7 @@ bool UnchangedSinceStored(const TProfileList &List) {
     const TProfileData *p = List.Items(i);
     if (p->IsQuickCopyProfile)
       continue;
-    if (!p->Stored || p->Stored->Name != p->ProfileName() ||
+    if (!p->Stored || p->Stored->Name != p->ProfileName() || GUIDGivenByLoad(*p) ||
         !SameProfileKeys(*p, *p->Stored->Profile))
       return false;
     held.insert(TIniName{p->Stored->Name});
@@ -268,7 +287,7 @@ TMergedList MergeList(const TProfileList &List, const TMemIniFile &Written,
     if (p->IsQuickCopyProfile)
       continue;
     const QString name = p->ProfileName();
-    if (!Changes.Changed.contains(p)) {
+    if (!Changes.Changed.contains(p) && !Changes.GUIDsGiven.contains(p)) {
       // Nothing new of it here: the file's own version, or none; a cut file
       // that lacks it gets it as the file last held it.
       if (!placed.contains(TIniName{name})) {
@@ -286,7 +305,8 @@ TMergedList MergeList(const TProfileList &List, const TMemIniFile &Written,
     }
     if (p->Stored)
       placed.insert(TIniName{p->Stored->Name});
-    WriteProfileChanges(out, Disk, *p, Written, List.Known, merged.Conflicts);
+    const bool wrote = WriteProfileChanges(out, Disk, *p, Written, List.Known, merged.Conflicts);
+    merged.Wrote = merged.Wrote || wrote || Changes.Changed.contains(p);
     placed.insert(TIniName{name});
   }
   for (const QString &name : Changes.Removed) {

@@ -102,10 +102,20 @@ QStringList StoredOrder(const TProfileList &List);
 // The fingerprint of the section the writer writes for the profile on record.
 size_t StoredDigest(const TProfileData::TStoredSection &Stored);
 
+// The load gave P another GUID than its section held (one that was no
+// valid GUID, or another profile's), and the file has not got it yet.
+bool GUIDGivenByLoad(const TProfileData &P);
+// Says in the exceptions log that File now holds the GUID the load gave P,
+// where Out (what was written) holds it.
+void NoteGUIDWritten(const TProfileData &P, const TMemIniFile &Out, const QString &File);
+
 // What this program changed in its list since the file last held it.
 struct TListChanges {
   // Profiles this program made, renamed or changed.
   QSet<const TProfileData *> Changed;
+  // Profiles with nothing changed but the GUID the load gave them: their
+  // sections get it only where the file still holds what the load found.
+  QSet<const TProfileData *> GUIDsGiven;
   // The sections of profiles this program no longer has.
   QStringList Removed;
   bool Reordered = false;
@@ -169,6 +179,8 @@ struct TMergedList {
   // written as this program holds them.
   int Kept = 0;
   int Carried = 0;
+  // Out holds something of this program's (more than the file holds).
+  bool Wrote = false;
 };
 // What this program changed in its profiles (Written holds them whole) over
 // the file as it is now, which keeps everything else: the other profiles,

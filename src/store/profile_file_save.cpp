@@ -137,8 +137,12 @@ TReplaced ReplaceProfilesFile(const QString &File, const TMemIniFile &Content,
     break;
   case platform::TReplaceResult::Changed:
     // This program's file no longer stands at the name: the next attempt
-    // reads the file as it is, and the copy stays beside it.
+    // reads the file as it is, and the copy stays beside it, as does
+    // another program's save that was taken out of the name before the
+    // file was made anew.
     Held.Keep(File);
+    if (!displaced.Name.isEmpty())
+      KeepDisplacedVersion(File, displaced);
     break;
   case platform::TReplaceResult::Failed:
     Held.Keep(File);
@@ -176,7 +180,9 @@ void NoteWritten(TProfileList &List, const TMemIniFile &Rendered, const TMemIniF
     const QString name = p->ProfileName();
     known.Sections.insert(TIniName{name}, ProfileSectionDigest(Out, name));
     const size_t rendered = ProfileSectionDigest(Rendered, name);
-    if (!p->Stored || p->Stored->Name != name || StoredDigest(*p->Stored) != rendered)
+    NoteGUIDWritten(*p, Out, TProfileUtilsLoad::ProfilesFilePath());
+    if (!p->Stored || p->Stored->Name != name || GUIDGivenByLoad(*p) ||
+        StoredDigest(*p->Stored) != rendered)
       p->Stored = StoredSectionOf(*p, name, rendered);
   }
   known.Order = StoredOrder(List);
@@ -186,6 +192,14 @@ void NoteWritten(TProfileList &List, const TMemIniFile &Rendered, const TMemIniF
   known.Stamp = Stamp;
   known.Digest = Stamp ? Digest : QByteArray();
   known.ReadWhileChanging = false;
+}
+
+// The profiles of Given keep the GUIDs the load gave them without a
+// record of what their sections held: the file holds another one now.
+void ForgetGUIDsAsRead(TProfileList &List, const QSet<const TProfileData *> &Given) {
+  for (int i = 0; i < List.Count(); ++i)
+    if (TProfileData *p = List.Items(i); Given.contains(p) && p->Stored)
+      p->Stored = StoredSectionOf(*p, p->Stored->Name, p->Stored->Written);
 }
 
 // How one attempt of a whole-list save ended.
@@ -245,7 +259,7 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
                           const TListChanges &Changes, const QString &File, THeldSave &Held) {
   // A held save goes back into the file even where this program has
   // nothing of its own to add.
-  if (!Changes.Any() && !Held.File)
+  if (!Changes.Any() && Changes.GUIDsGiven.isEmpty() && !Held.File)
     return TListSave::Unneeded;
   TSteadyRead current;
   try {
@@ -264,6 +278,12 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
   }
   const TDisk disk(current);
   TMergedList merged = MergeList(List, Written, Changes, disk);
+  // The file no longer holds what the load found where it gave a GUID: it
+  // keeps its own, and nothing else is this program's to write.
+  if (!Changes.Any() && !Held.File && !merged.Wrote) {
+    ForgetGUIDsAsRead(List, Changes.GUIDsGiven);
+    return TListSave::Unneeded;
+  }
   if (!KeepOtherVersionOnConflict(File, current.Bytes, merged.Conflicts)) {
     Held.Keep(File);
     return TListSave::Failed;
@@ -272,7 +292,9 @@ TListSave WriteMergedList(TProfileList &List, const TMemIniFile &Written,
   const TReplaced replaced = ReplaceProfilesFile(File, *merged.Out, expected, Held);
   if (replaced.Result != platform::TReplaceResult::Replaced)
     return FromReplace(replaced.Result);
-  NoteWritten(List, Written, *merged.Out, &Changes.Changed, Changes.Removed, std::nullopt, {});
+  QSet<const TProfileData *> written = Changes.Changed;
+  written.unite(Changes.GUIDsGiven);
+  NoteWritten(List, Written, *merged.Out, &written, Changes.Removed, std::nullopt, {});
   List.ReplaceUnloadedSections(std::move(merged.Unloaded));
   if (merged.Carried > 0)
     TLogsExceptions::WriteExceptionLog(
@@ -396,6 +418,7 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
         if (!gone.isEmpty())
           known.Sections.remove(TIniName{gone});
       known.Sections.insert(TIniName{name}, ProfileSectionDigest(out, name));
+      NoteGUIDWritten(*ProfileData, out, FileName);
       ProfileData->Stored = StoredSectionOf(*ProfileData, name);
       known.Order = StoredOrder(list);
       known.Stamp = asKnown ? replaced.Stamp : std::nullopt;
@@ -481,7 +504,8 @@ bool TProfileUtilsSave::Profiles() {
       WriteProfileSection(P, ini, true);
   }
   const TListChanges changes = ChangesSinceStored(list, ini);
-  if (!missing && !changes.Any() && !(asRead && WrittenOtherwise(list, ini)))
+  if (!missing && !changes.Any() && changes.GUIDsGiven.isEmpty() &&
+      !(asRead && WrittenOtherwise(list, ini)))
     return unchanged();
   THeldSave held;
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {

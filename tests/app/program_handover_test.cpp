@@ -17,11 +17,14 @@
 #include "support/wait_for.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -570,6 +573,63 @@ TEST_F(HandOverTest, AnInstanceThatCannotListenSaysSoInItsSystemLog) {
   ASSERT_TRUE(first.waitForFinished(180000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
+}
+
+// Near its limit of open files the instance cannot take every connection of
+// a crowd that comes at once: those it has no descriptor for are closed
+// (each sender tries again), it says so in its system log, and it goes on
+// listening: once the crowd has gone, "-exit" of a later start reaches it.
+TEST_F(HandOverTest, ConnectionsBeyondTheDescriptorLimitAreDroppedAndTheInstanceListensOn) {
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  const pid_t instance = testsupport::ChildProcessOf(pid_t(first.processId()));
+  ASSERT_GT(instance, 0);
+  // A limit that leaves the instance a few free numbers (the lowest ones
+  // its descriptors leave; those above the limit stay open): fewer than
+  // the connections it serves at once, where it gives the oldest one's
+  // place up to a newcomer, so its accepts run out of numbers.
+  QSet<int> open;
+  for (const QString &fd : QDir(QStringLiteral("/proc/%1/fd").arg(instance))
+                               .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+    open.insert(fd.toInt());
+  ASSERT_FALSE(open.isEmpty());
+  constexpr int kFree = 8;
+  int limit = 0;
+  for (int free = 0; free < kFree; ++limit)
+    if (!open.contains(limit))
+      ++free;
+  rlimit before{};
+  ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, nullptr, &before), 0);
+  rlimit low = before;
+  low.rlim_cur = rlim_t(limit);
+  ASSERT_LE(low.rlim_cur, before.rlim_cur);
+  const int crowd = kFree + 32;
+  ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, &low, nullptr), 0);
+
+  const QByteArray socket = QFile::encodeName(SocketPath());
+  std::vector<int> connections;
+  for (int i = 0; i < crowd; ++i) {
+    const int fd = ConnectSilently(socket);
+    ASSERT_GE(fd, 0) << i;
+    connections.push_back(fd);
+  }
+  // Each is closed by the instance: at once for want of a descriptor, or
+  // as a silent one in time.
+  for (const int fd : connections) {
+    EXPECT_TRUE(DroppedByInstance(fd));
+    ::close(fd);
+  }
+  ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, &before, nullptr), 0);
+
+  const TProgramRun exit = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, Environment());
+  EXPECT_EQ(exit.ExitCode, 0) << exit.Errors.toStdString();
+  ASSERT_TRUE(WaitForEnd(first));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(ReadText(SystemLog())
+                  .contains("A connection of a later start was dropped: no "
+                            "descriptor was left to take it"))
+      << ReadText(SystemLog()).toStdString();
 }
 
 } // namespace

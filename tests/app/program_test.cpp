@@ -54,6 +54,22 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
 }
 
+// A start from a scheduler often has no runtime folder (XDG_RUNTIME_DIR
+// unset): the program keeps its socket in a folder of its own in the
+// temporary folder, and nothing reaches the error output, which the
+// scheduler would mail at every start.
+TEST_F(ProgramTest, WithoutARuntimeFolderAStartSaysNothingOnItsErrorOutput) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  ASSERT_TRUE(QDir().mkpath(Path("tmp")));
+  QProcessEnvironment env = Environment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", Path("tmp"));
+  const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env);
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(run.Errors, QString());
+  EXPECT_TRUE(QFileInfo(Path("tmp/kovra-rizero-%1").arg(::getuid())).isDir());
+}
+
 // Without a display nobody placed a window: a run over ssh or from cron
 // leaves the places and sizes the user chose on a screen as they were, and
 // writes none where none were stored.

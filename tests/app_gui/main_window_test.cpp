@@ -322,6 +322,54 @@ TEST_F(MainWindowTest, TheCloseEndsTheAfterProgramsWorkerAndWaitsForIt) {
   writer.write("go\n");
 }
 
+// A program to run after a profile waits out a delay of weeks when the user
+// chooses File > Exit: the close saves and then waits, and the window stays
+// up and answering, its status bar naming what the close waits for; a
+// second Exit is told the same. The session's end stops the wait at once:
+// the program is never started, and the system log names it.
+TEST_F(MainWindowTest, FileExitWaitsForAnAfterProgramsDelayAndSaysSoUntilTheSessionEnds) {
+  ProgramOptions.FConfirmExit = false;
+  const QString marker = dir_.path() + "/started";
+  TRunAppEntryCopy entry;
+  entry.FilePath = "cmd";
+  entry.ParamRaw = "/C : > '" + marker + "'";
+  entry.aRunAppOnType = raAfterProfile;
+  entry.iDelay = 2147483647;
+  TRunAppListCopy list;
+  list.ProfileName = "Daily";
+  list.ProfileGUID = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+  list.Entries = {entry};
+  ASSERT_TRUE(TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(list, true));
+
+  TKovraMainForm window;
+  window.show();
+  QStringList told;
+  window.Dialogs.ShowCloseWaits = [&told](const QString &Text) { told << Text; };
+  bool closed = false;
+  QObject::connect(&window, &TKovraMainForm::ProgramClosed, &window, [&closed] { closed = true; });
+  Action(window, "CloseProgram")->trigger();
+  QLabel *status = window.Controls().StatusPanel1;
+  ASSERT_TRUE(testsupport::WaitUntil([&] {
+    return status->text().contains("closes once the program") && status->text().contains("Daily");
+  })) << status->text().toStdString();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(Settings().contains("correctshutdown=1")) << "saved before the wait";
+  EXPECT_TRUE(SystemLog().contains("The close waits")) << SystemLog().toStdString();
+  EXPECT_FALSE(closed);
+
+  Action(window, "CloseProgram")->trigger();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0], status->text());
+  EXPECT_FALSE(closed);
+
+  window.EndForSession();
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return closed; }));
+  EXPECT_FALSE(QFile::exists(marker));
+  EXPECT_EQ(TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers(), 0);
+  EXPECT_TRUE(SystemLog().contains("was not started: the close did not wait for its delay"))
+      << SystemLog().toStdString();
+}
+
 // The title and the tray hint name the modes in force; the debug-log command
 // changes them at once.
 TEST_F(MainWindowTest, TheTitleAndTheTrayHintNameTheModesInForce) {

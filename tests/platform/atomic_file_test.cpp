@@ -136,15 +136,16 @@ TEST(AtomicFile, AConditionalReplaceWritesOnlyOverTheFileItWasGiven) {
 
 // Another program's save that lands after the replace looked at the file and
 // before the new file takes its name is never lost: the new file swaps
-// places with what is there, and what came out is kept beside it and handed
-// back when it is not the file the caller read. A save renamed over it, and
-// one written in place with the same size and time (within one tick of the
-// clock), which only its bytes tell; where nothing landed, what came out
-// goes. A file made where none was keeps the name.
-TEST(AtomicFile, ASaveLandingBetweenTheLookAndTheRenameIsKeptBeside) {
-  struct THookReset {
-    ~THookReset() { platform::SetAtomicReplaceHook({}); }
-  } reset;
+// places with what is there (or, on a filesystem that cannot swap two
+// names, what is there is renamed out and the new file takes the free
+// name), and what came out is kept beside it and handed back when it is not
+// the file the caller read. A save renamed over it, and one written in
+// place with the same size and time (within one tick of the clock), which
+// only its bytes tell; where nothing landed, what came out goes. A file
+// made where none was keeps the name.
+namespace {
+
+void ExpectASaveLandingInTheMomentKeptBeside() {
   const struct {
     const char *Name;
     bool Lands;
@@ -227,6 +228,145 @@ TEST(AtomicFile, ASaveLandingBetweenTheLookAndTheRenameIsKeptBeside) {
             platform::TReplaceResult::Changed);
   EXPECT_EQ("theirs", tree.read("profiles.dat"));
   EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+  platform::SetAtomicReplaceHook({});
+}
+
+} // namespace
+
+TEST(AtomicFile, ASaveLandingBetweenTheLookAndTheRenameIsKeptBeside) {
+  struct THookReset {
+    ~THookReset() {
+      platform::SetAtomicReplaceHook({});
+      platform::SetAtomicExchangeRefused(false);
+    }
+  } reset;
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the filesystem cannot swap two names" : "the filesystem swaps");
+    platform::SetAtomicExchangeRefused(refused);
+    ExpectASaveLandingInTheMomentKeptBeside();
+  }
+}
+
+namespace {
+
+// The names of what replaces took out of profiles.dat and left beside it.
+QStringList SwapLeftovers(const QString &Folder) {
+  return QDir(Folder).entryList({".profiles.dat.kvswap-*"}, QDir::Files | QDir::Hidden);
+}
+
+// A save renamed over Target, as another program saves.
+void SaveOver(const QString &Target, const QByteArray &Bytes) {
+  const QString theirs = Target + ".theirs";
+  QFile file(theirs);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Bytes);
+  file.close();
+  ASSERT_EQ(0,
+            rename(QFile::encodeName(theirs).constData(), QFile::encodeName(Target).constData()));
+}
+
+} // namespace
+
+// A replace whose process ends right after its swap (killed in that moment)
+// leaves what came out of the name under a name that no later save's
+// clean-up removes; the next look at the file settles it by what it holds:
+// the file the replace read, or what the file holds now, goes; another
+// program's save that landed in the moment is kept beside the file and
+// handed back; where the file is missing, it is put back at the name; one
+// a live save holds is left alone.
+TEST(AtomicFile, WhatASaveCutShortTookOutOfTheNameIsSettledByWhatItHolds) {
+  struct THookReset {
+    ~THookReset() {
+      platform::SetAtomicReplaceHook({});
+      platform::SetAtomicSwapHook({});
+    }
+  } reset;
+  const auto cutShort = [](const QString &Target, const QByteArray &Mine,
+                           const std::function<void(const QString &)> &Landing) {
+    const platform::TExpectedFile read = Expected(Target);
+    platform::SetAtomicReplaceHook(Landing);
+    platform::SetAtomicSwapHook([](const QString &) { return true; });
+    const platform::TReplaceResult result =
+        platform::AtomicReplaceFile(Target, Mine, platform::TFileAccess::KeepOrOwnerOnly, read);
+    platform::SetAtomicReplaceHook({});
+    platform::SetAtomicSwapHook({});
+    return result;
+  };
+  const auto settle = [](const QString &Target) {
+    return platform::SettleReplaceLeftovers(Target, Target + ".other-1");
+  };
+
+  {
+    SCOPED_TRACE("nothing landed: the file the replace read comes out");
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "read");
+    EXPECT_EQ(cutShort(target, "mine", [](const QString &) {}), platform::TReplaceResult::Failed);
+    ASSERT_EQ(SwapLeftovers(tree.root()).size(), 1);
+    // Another save of the file (its clean-up of its own temporary names)
+    // leaves it.
+    ASSERT_TRUE(platform::AtomicWriteFile(target, "mine"));
+    ASSERT_EQ(SwapLeftovers(tree.root()).size(), 1);
+    EXPECT_TRUE(settle(target).empty());
+    EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+    EXPECT_EQ("mine", tree.read("profiles.dat"));
+  }
+  {
+    SCOPED_TRACE("another program's save landed in the moment");
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "read");
+    EXPECT_EQ(cutShort(target, "mine", [](const QString &T) { SaveOver(T, "theirs"); }),
+              platform::TReplaceResult::Failed);
+    EXPECT_EQ("mine", tree.read("profiles.dat"));
+    ASSERT_EQ(SwapLeftovers(tree.root()).size(), 1);
+    ASSERT_TRUE(platform::AtomicWriteFile(target, "mine"));
+    const std::vector<platform::TReplaceLeftover> kept = settle(target);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept[0].PutBack);
+    EXPECT_EQ(kept[0].File.Name, target + ".other-1");
+    EXPECT_EQ(kept[0].File.Bytes, "theirs");
+    EXPECT_EQ("theirs", tree.read("profiles.dat.other-1"));
+    EXPECT_EQ(QStringList({"profiles.dat", "profiles.dat.other-1"}), Entries(tree.root()));
+    EXPECT_TRUE(settle(target).empty());
+  }
+  {
+    SCOPED_TRACE("what landed is what the file holds now");
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "read");
+    EXPECT_EQ(cutShort(target, "mine", [](const QString &T) { SaveOver(T, "same"); }),
+              platform::TReplaceResult::Failed);
+    tree.file("profiles.dat", "same");
+    EXPECT_TRUE(settle(target).empty());
+    EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+  }
+  {
+    SCOPED_TRACE("the file is missing: what came out of its name goes back");
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "read");
+    EXPECT_EQ(cutShort(target, "mine", [](const QString &T) { SaveOver(T, "theirs"); }),
+              platform::TReplaceResult::Failed);
+    ASSERT_EQ(0, unlink(QFile::encodeName(target).constData()));
+    const std::vector<platform::TReplaceLeftover> settled = settle(target);
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_TRUE(settled[0].PutBack);
+    EXPECT_EQ("theirs", tree.read("profiles.dat"));
+    EXPECT_EQ(QStringList({"profiles.dat"}), Entries(tree.root()));
+  }
+  {
+    SCOPED_TRACE("a live save holds it");
+    TempTree tree;
+    const QString target = tree.file("profiles.dat", "read");
+    EXPECT_EQ(cutShort(target, "mine", [](const QString &T) { SaveOver(T, "theirs"); }),
+              platform::TReplaceResult::Failed);
+    const QString leftover = tree.path(SwapLeftovers(tree.root()).value(0));
+    const int held = open(QFile::encodeName(leftover).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(0, flock(held, LOCK_EX));
+    // The lock is another open file's, as a live save's is.
+    EXPECT_TRUE(settle(target).empty());
+    EXPECT_TRUE(QFileInfo::exists(leftover));
+    close(held);
+    EXPECT_EQ(settle(target).size(), 1u);
+  }
 }
 
 TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {

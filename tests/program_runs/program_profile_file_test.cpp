@@ -9,6 +9,7 @@
 // loses no profile.
 #include "program_run.h"
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "support/ini_sections.h"
 #include "support/wait_for.h"
@@ -468,6 +469,68 @@ TEST_F(ProgramProfileFileTest, AnAtomicSaveThatLandsDuringTheCloseIsMergedInto) 
   EXPECT_EQ(versions.size(), 2) << ExceptionsLog().toStdString();
   EXPECT_TRUE(versions.contains(theirs));
   EXPECT_TRUE(versions.contains(newer));
+}
+
+// A save of the file whose process ends right after its swap (killed in
+// that moment, made here by the platform's own replace) leaves another
+// program's save, which landed in the moment, beside the file under a name
+// that no save's clean-up removes. The next start keeps it as another
+// version of the file, says so in its exceptions log and tells the user
+// (the window's notice takes its name off the settings).
+TEST_F(ProgramProfileFileTest, AnotherProgramsSaveLeftByASaveCutShortIsKeptByTheNextStart) {
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), Section(0, "v1") + Section(1, "v1")));
+  const QByteArray mine = Section(0, "mine") + Section(1, "v1");
+  const QByteArray theirs = Section(0, "v1") + Section(1, "v2") + Section(2, "theirs");
+  {
+    struct THookReset {
+      ~THookReset() {
+        platform::SetAtomicReplaceHook({});
+        platform::SetAtomicSwapHook({});
+      }
+    } reset;
+    const QByteArray read = testsupport::ReadFile(ProfilesFile());
+    const platform::TExpectedFile expected{StatOf(ProfilesFile()),
+                                           platform::FileContentDigest(read)};
+    platform::SetAtomicReplaceHook([&](const QString &File) {
+      ASSERT_TRUE(WriteBytes(Path("theirs.tmp"), theirs));
+      ASSERT_EQ(::rename(QFile::encodeName(Path("theirs.tmp")).constData(),
+                         QFile::encodeName(File).constData()),
+                0);
+    });
+    platform::SetAtomicSwapHook([](const QString &) { return true; });
+    EXPECT_EQ(platform::AtomicReplaceFile(ProfilesFile(), mine,
+                                          platform::TFileAccess::KeepOrOwnerOnly, expected),
+              platform::TReplaceResult::Failed);
+  }
+  const auto leftovers = [this] {
+    return QDir(Settings()).entryList({".profiles.dat.kvswap-*"}, QDir::Files | QDir::Hidden);
+  };
+  ASSERT_EQ(leftovers().size(), 1);
+  ASSERT_EQ(testsupport::ReadFile(ProfilesFile()), mine);
+
+  QProcess next;
+  const testsupport::TEndsInOrder ends{next};
+  Prepare(next, {});
+  next.start();
+  const QString exceptions = Settings() + "logs/system/exceptions.log";
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(exceptions).path()));
+  ASSERT_TRUE(testsupport::WaitForFileContent(exceptions, [](const QByteArray &Log) {
+    return Log.contains("another program's save out of the file's name");
+  })) << ExceptionsLog().toStdString();
+  const QString settings = Settings() + "settings.dat";
+  EXPECT_TRUE(testsupport::WaitForFileContent(settings, [](const QByteArray &Text) {
+    return !Text.isEmpty() && !Text.contains("profilesfileversionskept");
+  }));
+  EXPECT_EQ(Run({"-exit"}), 0);
+  ASSERT_TRUE(next.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(next.exitCode(), 0);
+
+  const QStringList kept = QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1) << ExceptionsLog().toStdString();
+  EXPECT_EQ(testsupport::ReadFile(Settings() + kept[0]), theirs);
+  EXPECT_TRUE(ExceptionsLog().contains(Settings() + kept[0])) << ExceptionsLog().toStdString();
+  EXPECT_TRUE(leftovers().isEmpty());
+  EXPECT_TRUE(SectionsOf(ProfilesFile())["P0"]["description"].startsWith("mine"));
 }
 
 } // namespace

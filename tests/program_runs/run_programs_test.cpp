@@ -4,9 +4,12 @@
 // waits for the delay of a program after it.
 #include "program_run.h"
 
+#include "support/ini_sections.h"
 #include "support/wait_for.h"
 
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +103,79 @@ TEST_F(RunProgramsTest, AnAfterProgramsDelayHoldsWhenTheRunEndsTheProgram) {
   EXPECT_GE((after - before) / 1000000, kDelayMs)
       << "the program after the copy started " << (after - before) / 1000000
       << " ms after the one before it";
+}
+
+// Two programs to run after the copy, the first with the longest delay the
+// list takes (24.8 days), in a run of "-runprofile ... -exit": the close
+// saves first (profiles.dat counts the run) and then waits, saying so on
+// its error output and in its system log; a later plain "-exit" is told
+// the same and ends at once. A signal (SIGTERM, SIGHUP) or "-exit force"
+// of a later start ends the wait at once: the program ends, neither program
+// is started, and the run log names both.
+TEST_F(RunProgramsTest, TheCloseTellsOfAnAfterProgramsDelayAndASignalOrAForcedExitEndsIt) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0B3}");
+  File("source/letter.txt", "dear sir");
+  const QString meta = Settings() + "profile-meta/" + guid;
+  ASSERT_TRUE(WriteBytes(meta + "/3.rap", QStringLiteral("cmd,/C : > '%1',2147483647,0,0,0,0\r\n"
+                                                         "cmd,/C : > '%2',0,0,0,0,0\r\n")
+                                              .arg(Path("after"), Path("last"))
+                                              .toUtf8()));
+  const struct {
+    const char *Name;
+    std::function<void(pid_t Program)> Stop;
+  } cases[] = {
+      {"SIGTERM", [](pid_t Program) { ::kill(Program, SIGTERM); }},
+      {"SIGHUP", [](pid_t Program) { ::kill(Program, SIGHUP); }},
+      {"-exit force",
+       [this](pid_t) {
+         EXPECT_EQ(Run({"-exit", "force"}), 0);
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Each run copies the letter anew: the programs after it run only
+    // after a run that processed something.
+    for (const QString &folder : {Settings() + "logs", Path("backup")})
+      platform::RemoveTree(QFile::encodeName(folder));
+    profiles_ = QStringLiteral("[Later]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                               "copymode=_SimpleCopy\r\n")
+                    .arg(guid, Path("source/"), Path("backup/"));
+    WriteProfiles();
+
+    QProcess program;
+    const testsupport::TEndsInOrder guard{program};
+    Prepare(program, {"-runprofile", "Later", "-nopreview", "-exit"});
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const QString log = Settings() + "logs/system/system.log";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(log).path()));
+    ASSERT_TRUE(testsupport::WaitForFileContent(log, [](const QByteArray &Text) {
+      return Text.contains("The close waits");
+    })) << SystemLog().toStdString();
+    EXPECT_TRUE(SystemLog().contains("Later")) << SystemLog().toStdString();
+    EXPECT_EQ(testsupport::IniSections(Settings() + "profiles.dat")["Later"]["executedcount"], "1");
+    EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
+    const testsupport::TProgramRun plain = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, Environment());
+    EXPECT_EQ(plain.ExitCode, 0) << plain.Errors.toStdString();
+
+    const pid_t running = testsupport::ChildProcessOf(pid_t(program.processId()));
+    ASSERT_GT(running, 0);
+    c.Stop(running);
+    ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_GE(errors.count("closes once the program"), 2) << errors.toStdString();
+    EXPECT_EQ(errors.count("was not started"), 2) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("after")));
+    EXPECT_FALSE(QFileInfo::exists(Path("last")));
+    const QString runLog = RunLog();
+    EXPECT_EQ(runLog.count("was not started"), 2) << Problems(runLog);
+    EXPECT_TRUE(runLog.contains(Path("after")) && runLog.contains(Path("last")))
+        << Problems(runLog);
+    EXPECT_EQ(SystemLog().count("was not started: the close did not wait"), 2)
+        << SystemLog().toStdString();
+  }
 }
 
 } // namespace

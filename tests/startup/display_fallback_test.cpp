@@ -388,7 +388,10 @@ TEST(DisplayFallback, OnADisplayWithoutABusAddressNoBusIsStarted) {
 // nothing at all are given up, and each program ends by itself with its
 // status (the test's time-out is the only guard) and without a line on the
 // error output: the scheduled run copies its profile, and its system log
-// says why the progress is not shown.
+// says why the progress is not shown. Of several addresses the first bus
+// that answers is used. What a program settles is its own: the programs
+// the run starts before and after it get the address the user had (each
+// writes what it got into a file of its own).
 TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
   if (!testsupport::TVirtualDisplay::Installed())
     KV_SKIP_OR_FAIL("Xvfb is not installed");
@@ -421,6 +424,9 @@ TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
       {"a bus that answers the authentication, then nothing", stalling.Address,
        notAnswered(stalling.Address)},
       {"a socket that answers nothing", silentAddress, notAnswered(silentAddress)},
+      {"an address nobody listens at, then a bus that works",
+       QStringLiteral("unix:path=%1;%2").arg(dir.filePath("nobody"), bus.Address),
+       {}},
   };
   struct Program {
     const char *Name;
@@ -444,6 +450,15 @@ TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
       env.insert("DISPLAY", display.Display());
       env.insert("XAUTHORITY", root + "/home/.Xauthority");
       env.insert("DBUS_SESSION_BUS_ADDRESS", b.Address);
+      const QString meta =
+          root + "/config/Kovra/profile-meta/{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}/";
+      for (const char *list : {"2.rbp", "3.rap"})
+        ASSERT_TRUE(testsupport::WriteFile(
+            meta + list,
+            QStringLiteral("cmd,/C printf %s \"$DBUS_SESSION_BUS_ADDRESS\" > '%1/%2.part' && "
+                           "mv '%1/%2.part' '%1/%2',0,%3\r\n")
+                .arg(root, QLatin1String(list), list[0] == '2' ? "-1,0,0" : "0,0,0,0")
+                .toUtf8()));
       auto process = std::make_unique<QProcess>();
       process->setProcessEnvironment(env);
       StartGuarded(*process, QStringLiteral(KOVRA_PROGRAM_FOLDER) + p.Name, p.Arguments);
@@ -459,6 +474,10 @@ TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
       EXPECT_EQ(errors, QString());
     }
     EXPECT_EQ(testsupport::ReadFile(roots[0] + "/destination/file.txt"), "nightly");
+    ASSERT_TRUE(testsupport::WaitForFile(roots[0] + "/3.rap"));
+    for (const char *list : {"2.rbp", "3.rap"})
+      EXPECT_EQ(QString::fromUtf8(testsupport::ReadFile(roots[0] + "/" + list)), b.Address)
+          << "the program started from " << list;
     const QString log =
         QString::fromUtf8(testsupport::ReadFile(roots[0] + "/config/Kovra/logs/system/system.log"));
     if (b.Line.isEmpty())

@@ -86,6 +86,52 @@ TEST_F(ProfileFileChangesTest, AReadThatSeesTheFileChangeUnderItIsMadeAgain) {
   EXPECT_EQ(ReadFile(ProfilesFile()), last);
 }
 
+// A profile whose section shares another's GUID gets a new one at the load.
+// The file gets it with the next save, also one that merges into a file
+// another program changed meanwhile (which changes nothing of that
+// profile's otherwise); the exceptions log names the new GUID as the
+// file's only once the file holds it. Where the other program changed that
+// very section's GUID, the file keeps its own, and nothing says otherwise.
+TEST_F(ProfileFileChangesTest, AGUIDGivenAtTheLoadReachesTheFileAndIsToldOnlyThen) {
+  const QString shared = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-000000000000}");
+  const QString own = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-00000000ABCD}");
+  const QByteArray twin =
+      QStringLiteral("[Twin]\r\nguid=%1\r\ndescription=v1\r\n\r\n").arg(shared).toUtf8();
+  const struct {
+    const char *Name;
+    QByteArray Then; // the file as another program leaves it before the save
+    bool Gets;       // the file gets the new GUID
+  } cases[] = {
+      {"the file as read", {}, true},
+      {"another section changed", Sections(0, 3, QStringLiteral("theirs")) + twin, true},
+      {"that section's GUID changed",
+       Sections(0, 3) + QByteArray(twin).replace(shared.toUtf8(), own.toUtf8()), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    QFile::remove(Settings() + QStringLiteral("logs/system/exceptions.log"));
+    WriteFile(ProfilesFile(), Sections(0, 3) + twin);
+    Load();
+    const QString given = Profile(QStringLiteral("Twin"))->GUID;
+    ASSERT_NE(given, shared);
+    EXPECT_FALSE(Log(QStringLiteral("exceptions.log")).contains(QStringLiteral("has the GUID")));
+    if (!c.Then.isEmpty())
+      WriteFile(ProfilesFile(), c.Then);
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    const QString file = SectionsOf(ProfilesFile()).value(QStringLiteral("Twin")).value("guid");
+    EXPECT_EQ(file, c.Gets ? given : own);
+    EXPECT_EQ(Log(QStringLiteral("exceptions.log")).contains(given + QStringLiteral(" in \"")),
+              c.Gets)
+        << Log(QStringLiteral("exceptions.log")).toStdString();
+    // Once written, a save with nothing changed leaves the file alone.
+    const QByteArray after = ReadFile(ProfilesFile());
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    EXPECT_EQ(ReadFile(ProfilesFile()), after);
+  }
+}
+
 TEST_F(ProfileFileChangesTest, ASaveWritesWhatThisProgramChangedOverTheFileAsItIsNow) {
   // 250 listed sections and ten carried past them.
   WriteFile(ProfilesFile(), Sections(0, 260));
@@ -391,10 +437,14 @@ TEST_F(ProfileFileChangesTest, ThisProgramsOwnSaveIsNoChangeOfAnotherProgram) {
 // file swaps places with it, and what came out is merged in and saved again,
 // so both programs' changes end in the file and no copy is left beside it.
 // A save landing at every attempt leaves each of its versions in the file
-// or kept beside it, told at the next start: none is lost.
+// or kept beside it, told at the next start: none is lost. The same where
+// the filesystem cannot swap two names (NFS, many FUSE filesystems).
 TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
   struct THookReset {
-    ~THookReset() { platform::SetAtomicReplaceHook({}); }
+    ~THookReset() {
+      platform::SetAtomicReplaceHook({});
+      platform::SetAtomicExchangeRefused(false);
+    }
   } reset;
   // The other program's version N: P2's description says which; P3's holds
   // what it changed before (its own earlier save).
@@ -419,8 +469,13 @@ TEST_F(ProfileFileChangesTest, ASaveLandingInTheMomentOfTheReplaceIsMergedIn) {
       {"a profile saved alone, once", false, true, 1},
       {"at every attempt", false, false, 100},
   };
-  for (const auto &c : cases) {
+  // Each case on each kind of filesystem.
+  for (size_t run = 0; run < 2 * std::size(cases); ++run) {
+    const bool refused = run >= std::size(cases);
+    const auto &c = cases[run % std::size(cases)];
     SCOPED_TRACE(c.Name);
+    SCOPED_TRACE(refused ? "the filesystem cannot swap two names" : "the filesystem swaps");
+    platform::SetAtomicExchangeRefused(refused);
     DestroyProfileLists();
     CreateProfileLists();
     for (const QString &kept : KeptFiles())

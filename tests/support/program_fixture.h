@@ -20,6 +20,15 @@
 
 namespace testsupport {
 
+// The program that the `timeout` process Timeout runs (its only child); 0
+// while it has none.
+inline pid_t ChildProcessOf(pid_t Timeout) {
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(Timeout));
+  if (!children.open(QIODevice::ReadOnly))
+    return 0;
+  return pid_t(children.readAll().trimmed().split(' ').value(0).toInt());
+}
+
 // Kills the program that Timeout (a `timeout` process) runs, and then
 // Timeout: a failed check must not leave a program behind that ignores
 // SIGTERM while it is stuck.

@@ -46,6 +46,7 @@ public:
 private:
   static void ClearFlags() {
     ProgramExiting = false;
+    CloseWithoutWaiting = false;
     StartUpPhase = false;
     CancelAllRequested = false;
     PauseRequested = false;

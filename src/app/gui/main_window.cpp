@@ -32,6 +32,7 @@
 #include "language/message_dialogs.h"
 #include "language/text_source.h"
 #include "language/updater_strings.h"
+#include "platform/child_process.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
@@ -60,7 +61,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -225,11 +225,13 @@ bool TKovraMainForm::SilentMode() const {
 // ---------------------------------------------------------------- commands
 
 void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose) {
-  if (!MayClose) {
-    const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
-    if (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram))
-      TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
-  }
+  const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
+  if (!MayClose && (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram)))
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
+  // "-exit force" of a later start or the console closes without waiting
+  // for the delay of a program to run after a profile.
+  if (MayClose && parsed.Exit && parsed.Force)
+    CloseWithoutWaiting = true;
   FMayNotClose = !MayClose;
   ProcessParameters(Text, ParameterModeFull, *this);
   FMayNotClose = false;
@@ -245,6 +247,9 @@ void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
 }
 
 void TKovraMainForm::EndForSession() {
+  // Nobody waits for the end of a delay any more: the programs to run
+  // after a profile that still wait for theirs are left unstarted.
+  CloseWithoutWaiting = true;
   if (!ProgramExiting) {
     CloseReason = CloseUnconditional;
     programClose();
@@ -796,6 +801,13 @@ void TKovraMainForm::TellKeptProfileFileVersions() {
 // ---------------------------------------------------------------- close
 
 void TKovraMainForm::programClose(TCloseSender Sender) {
+  // A close that waits for the delay of a program to run after a profile
+  // says so again to the user who asks to close once more.
+  if (FAwaitingAfterPrograms &&
+      (Sender == TCloseSender::CloseCommand || Sender == TCloseSender::MainMenu)) {
+    TellStillWaiting();
+    return;
+  }
   if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning || FAwaitingAfterPrograms)
     return;
   if (CloseReason == 0) {
@@ -834,11 +846,20 @@ void TKovraMainForm::FinishClose() {
     RunRequests.DropWaiting(ProfileList());
   // The after-programs' workers start no further entry and stop waiting
   // for a started program now, but one in its delay keeps it and starts
-  // its program after it: the close goes on once every worker has ended,
-  // as none may outlive the program.
+  // its program after it (unless the close waits for nothing more): the
+  // close goes on once every worker has ended, as none may outlive the
+  // program. A delay may last days: what the close keeps is saved before
+  // the wait, and the wait is told while it lasts.
   FAwaitingAfterPrograms = true;
+  if (TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() > 0) {
+    SaveAtClose();
+    TCopyProcessUtilsRunBeforeAfter::WatchAfterDelays(
+        this, [this](const TAfterProgramNote &Note) { TellCloseWaits(Note); });
+  }
   TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
+    TCopyProcessUtilsRunBeforeAfter::StopWatchingDelays();
     FAwaitingAfterPrograms = false;
+    NoteAfterProgramsNotStarted();
     programCloseBody();
     programDestroy();
   });
@@ -850,6 +871,10 @@ void TKovraMainForm::closeEvent(QCloseEvent *Event) {
   Event->ignore();
   if (FClosed) {
     Event->accept();
+    return;
+  }
+  if (FAwaitingAfterPrograms) {
+    TellStillWaiting();
     return;
   }
   programClose(TCloseSender::None);
@@ -907,10 +932,7 @@ bool TKovraMainForm::programCloseQuery() {
   return canClose;
 }
 
-void TKovraMainForm::programCloseBody() {
-  if (Updates.Shutdown)
-    Updates.Shutdown();
-  FWatches->StopProfileWatches(QString());
+void TKovraMainForm::SaveAtClose() {
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();
   // A report collected for profiles of a request that never came to run
@@ -930,6 +952,13 @@ void TKovraMainForm::programCloseBody() {
   } else {
     TLogWriteFailures::Take();
   }
+}
+
+void TKovraMainForm::programCloseBody() {
+  if (Updates.Shutdown)
+    Updates.Shutdown();
+  FWatches->StopProfileWatches(QString());
+  SaveAtClose();
   // Meta folders no profile owns any more go now. Also at an unconditional
   // close: a program that is only ever closed by "-exit" or the session's
   // end would otherwise never clean them.
@@ -945,7 +974,7 @@ void TKovraMainForm::programCloseBody() {
     if (StartProcess)
       StartProcess(QCoreApplication::applicationFilePath(), arguments);
     else
-      QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+      platform::SpawnDetached(QCoreApplication::applicationFilePath(), arguments, QString());
   }
 }
 

@@ -32,6 +32,7 @@ class TKvTabs;
 class TMainWindowLayout;
 class TMainWindowProfiles;
 class TMainWindowProgressView;
+struct TAfterProgramNote;
 
 // The questions of the close and of the first paint; a program installs
 // its message dialogues here. Unset, a question counts as suppressed (Yes)
@@ -48,6 +49,10 @@ struct TMainWindowDialogs {
   // it was read, or saves kept another program's version of it beside it.
   std::function<void(const QString &Text)> ShowProfileFileNotice;
   std::function<bool()> CloseMessageDialogue; // true when one was open
+  // The close waits for the delay of a program to run after a profile, and
+  // the user asked to close again: Text says what it waits for (the window
+  // shows it in its status bar already).
+  std::function<void(const QString &Text)> ShowCloseWaits;
   // The run under way waits for the user's answer (its question is open, or
   // its windows wait for the window the user works in).
   std::function<bool()> RunWaitsForAnswer;
@@ -103,6 +108,12 @@ public:
   // run's preview, a question) is closed unanswered, so a run waiting for
   // it is cancelled and the program ends.
   void EndForSession();
+  // A later start asked the program to end while it closes ("-exit", with
+  // "force" when Force): a close that waits for the delay of a program to
+  // run after a profile says so again, or, with Force, waits no more.
+  void EndAskedWhileClosing(bool Force);
+  // The close waits for the delay of a program to run after a profile.
+  bool AwaitingAfterPrograms() const { return FAwaitingAfterPrograms; }
 
   // programClose: the sender decides the reason when none is set.
   enum class TCloseSender { None, MainMenu, CloseCommand, Other };
@@ -251,6 +262,16 @@ private:
   // The close query; true when the ordered close may run.
   bool programCloseQuery();
   void programCloseBody();
+  // What the close keeps: the profiles, the report mail, the settings.
+  void SaveAtClose();
+  // The close waits for the delay of a program to run after a profile:
+  // the error output, the system log and the status bar say so.
+  void TellCloseWaits(const TAfterProgramNote &Note);
+  // The programs to run after a profile that the close left unstarted, in
+  // each profile's run log and the system log.
+  void NoteAfterProgramsNotStarted();
+  // The user asked to close while the close waits: it is told what for.
+  void TellStillWaiting();
   void programDestroy();
   void FirstPaintInit();
   // Tells of the versions of the profile file kept beside it; while another
@@ -284,6 +305,8 @@ private:
   bool FEndQueueRunning = false;
   // The close waits for the after-programs' workers to end.
   bool FAwaitingAfterPrograms = false;
+  // What it waits for, as the status bar shows it.
+  QString FCloseWaitText;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
   // A command that may not close the program is being processed.

@@ -6,6 +6,8 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/run_windows.h"
+#include "app/gui/tray_icon.h"
+#include "language/balloon_hints.h"
 #include "language/gui/translate_form.h"
 #include "language/message_dialogs.h"
 #include "store/option_records.h"
@@ -61,6 +63,13 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
     ShowMessageDialogueWithDefault(Text, mtWarning, mbOKOnly, mbOK);
   };
   dialogs.CloseMessageDialogue = [] { return CloseCurrentMessageDialogue(); };
+  // No message dialogue opens once the program closes: the window comes
+  // forward with its status bar, and the tray tells it where it has one.
+  dialogs.ShowCloseWaits = [window](const QString &Text) {
+    window->BringToFront();
+    if (TTrayIconUtils::Visible())
+      TTrayIconUtils::ShowBalloon(BalloonHints()->CaptionInformation, Text, TBalloonFlags::bfInfo);
+  };
 
   TMainWindowProfiles &profiles = Window.Profiles();
   profiles.ConfirmDeleteProfiles = [](const QString &Text) {

@@ -291,6 +291,11 @@ void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Pause
     FStatus1->setText(TStatusBarUtils::RunningText(ProfileName, Paused, WaitsForAnswer));
 }
 
+void TMainWindowLayout::SetClosingText(const QString &Text) {
+  if (FStatus1)
+    FStatus1->setText(Text);
+}
+
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
   // Without a display nobody placed a window: the offscreen sizes would
   // replace the ones the user chose on a screen.

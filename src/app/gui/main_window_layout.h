@@ -89,6 +89,8 @@ public:
   void SetProfileCount(int Visible, int Active);
   void SetProfilesSelectedCount(int Selected);
   void SetRunningProfile(const QString &ProfileName, bool Paused, bool WaitsForAnswer = false);
+  // What the close waits for, in place of the selection's count.
+  void SetClosingText(const QString &Text);
 
 signals:
   // A slide of the bottom bar or the details panel has ended.

@@ -388,6 +388,11 @@ int ProgramMain(const QStringList &Arguments) {
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
     QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
+    // "-exit" of a later start while the close waits for the delay of a
+    // program to run after a profile: told again, or, with "force", the
+    // wait ends.
+    QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &window,
+                     [&window](bool Force) { window.EndAskedWhileClosing(Force); });
     // The full command line once the loop runs; the run request is marked on
     // the main thread before anything else looks at the profiles. Handed-over
     // texts follow it.
@@ -412,6 +417,10 @@ int ProgramMain(const QStringList &Arguments) {
     for (const QString &line : std::exchange(earlyLog, {}))
       TLogsSystem::WriteSystemLog(line);
 
+    // A save of the profile file cut short may have left another program's
+    // save beside it (or the file out of its name): settled before the
+    // file is read.
+    SettleProfileFileLeftovers();
     // The profile file is read on a worker while the window is made.
     program.ProfilesReadAhead.emplace(TProfileUtilsLoad::ProfilesFilePath());
     // The pictures and the icon packs exist before the main window.

@@ -6,6 +6,10 @@
 // A conditional replace swaps the new file with the old one
 // (renameat2(RENAME_EXCHANGE)) and looks at what came out, so a save that
 // another program lands in the moment before is kept, never overwritten.
+// Where the filesystem cannot swap, the old one is renamed out and the new
+// one takes the free name (never a rename over it); what comes out lies
+// under a name of its own that no clean-up removes, settled by the next
+// start should the process end before it looked.
 #include "platform/atomic_file.h"
 
 #include "platform/by_path.h"
@@ -18,9 +22,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -102,9 +109,17 @@ constexpr const char *kTempAlphabet =
 constexpr int kTempRandomChars = 6;
 constexpr size_t kNameMax = 255;
 
-QByteArray TempPrefixFor(const std::string &base) {
-  const QByteArray marker(".kvtmp-");
-  const size_t room = kNameMax - 1 - marker.size() - kTempRandomChars;
+// The name of what a conditional replace takes out of the file's name:
+// "." + the file's name + ".kvswap-", the digest of the bytes the replace
+// read in hexadecimal (zeros where it had none), "-" and six random
+// characters. No clean-up of temporary files removes it: a process that
+// ends right after the swap leaves another program's save there, which
+// SettleReplaceLeftovers looks at.
+constexpr int kSwapDigestChars = 32;
+constexpr int kSwapNameTail = kSwapDigestChars + 1 + kTempRandomChars;
+
+QByteArray PrefixFor(const std::string &base, const QByteArray &marker, size_t tail) {
+  const size_t room = kNameMax - 1 - marker.size() - tail;
   QByteArray prefix(".");
   if (base.size() <= room) {
     prefix.append(base.data(), static_cast<qsizetype>(base.size()));
@@ -117,6 +132,36 @@ QByteArray TempPrefixFor(const std::string &base) {
     prefix.append('~').append(digest);
   }
   return prefix + marker;
+}
+
+QByteArray TempPrefixFor(const std::string &base) {
+  return PrefixFor(base, ".kvtmp-", kTempRandomChars);
+}
+
+QByteArray SwapPrefixFor(const std::string &base) {
+  return PrefixFor(base, ".kvswap-", kSwapNameTail);
+}
+
+QByteArray SwapDigestText(const QByteArray &Digest) {
+  const QByteArray hex = Digest.toHex();
+  return hex.size() == kSwapDigestChars ? hex : QByteArray(kSwapDigestChars, '0');
+}
+
+// The digest a swap's name records (empty: the name is no swap name of the
+// prefix).
+QByteArray SwapNameDigest(const char *Name, const QByteArray &Prefix) {
+  const QByteArray name(Name);
+  if (!name.startsWith(Prefix) || name.size() != Prefix.size() + kSwapNameTail ||
+      name.at(Prefix.size() + kSwapDigestChars) != '-')
+    return {};
+  const QByteArray hex = name.mid(Prefix.size(), kSwapDigestChars);
+  for (const char c : hex)
+    if (!std::isxdigit(static_cast<unsigned char>(c)))
+      return {};
+  for (const char c : name.mid(Prefix.size() + kSwapDigestChars + 1))
+    if (!std::strchr(kTempAlphabet, c))
+      return {};
+  return hex.toLower();
 }
 
 // Follows a chain of symbolic links to the file it ends at, which need not
@@ -215,6 +260,11 @@ namespace {
 
 std::function<void(const QString &)> &ReplaceHook() {
   static std::function<void(const QString &)> hook;
+  return hook;
+}
+
+std::function<bool(const QString &)> &SwapHook() {
+  static std::function<bool(const QString &)> hook;
   return hook;
 }
 
@@ -357,15 +407,36 @@ TReplaceResult WriteAndReplace(const QString &FileName, const QByteArray &Data, 
       return TReplaceResult::Failed;
     }
   } else {
-    switch (temp.CommitExchange(targetName)) {
+    const QByteArray swapPrefix = folderPrefix + SwapPrefixFor(base);
+    const QByteArray swapDigest = SwapDigestText(Expected->Digest);
+    const detail::TempNameFunc swapNames = [&]() {
+      return swapPrefix + swapDigest + '-' + detail::RandomChars(kTempRandomChars, kTempAlphabet);
+    };
+    switch (temp.CommitExchange(targetName, swapNames)) {
     case detail::PendingFile::TExchange::Failed:
       if (errno == ENOENT)
         return TReplaceResult::Changed;
       SetLastErrorFromErrno();
       return TReplaceResult::Failed;
-    case detail::PendingFile::TExchange::Renamed:
-      break;
+    case detail::PendingFile::TExchange::Superseded: {
+      // Somebody made the file anew in the instant its name was free (a
+      // filesystem that cannot swap two names): nothing was written, and
+      // what stood at the name before is looked at as a swap's.
+      TDisplacedFile taken;
+      if (TakenIsExpected(temp.Taken(), *Expected, taken)) {
+        ::unlink(temp.Taken().constData());
+      } else {
+        taken.Name = RawNameToString(KeepTaken(temp.Taken(), StringToRawName(DisplacedName)));
+        if (Displaced)
+          *Displaced = std::move(taken);
+      }
+      return TReplaceResult::Changed;
+    }
     case detail::PendingFile::TExchange::Exchanged: {
+      if (SwapHook() && SwapHook()(FileName)) {
+        SetLastError(EINTR);
+        return TReplaceResult::Failed;
+      }
       TDisplacedFile taken;
       if (TakenIsExpected(temp.Taken(), *Expected, taken)) {
         ::unlink(temp.Taken().constData());
@@ -423,6 +494,80 @@ TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data
 
 void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook) {
   ReplaceHook() = std::move(Hook);
+}
+
+void SetAtomicSwapHook(std::function<bool(const QString &FileName)> Hook) {
+  SwapHook() = std::move(Hook);
+}
+
+void SetAtomicExchangeRefused(bool Refused) {
+  detail::SetExchangeRefused(Refused);
+}
+
+std::vector<TReplaceLeftover> SettleReplaceLeftovers(const QString &FileName,
+                                                     const QString &KeepName) {
+  std::vector<TReplaceLeftover> settled;
+  std::string target = StringToRawName(FileName).toStdString();
+  if (target.empty() || target.back() == '/' || !ResolveLinks(target))
+    return settled;
+  const auto slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  const QByteArray folder =
+      slash == std::string::npos ? QByteArray(".") : QByteArray::fromStdString(ParentOf(target));
+  const QByteArray folderPrefix = slash == std::string::npos ? QByteArray() : folder + '/';
+  const QByteArray prefix = SwapPrefixFor(base);
+  const QByteArray targetName = QByteArray::fromStdString(target);
+  DIR *dir = ::opendir(folder.constData());
+  if (!dir)
+    return settled;
+  QList<QByteArray> names;
+  while (const struct dirent *entry = ::readdir(dir))
+    if (!SwapNameDigest(entry->d_name, prefix).isEmpty())
+      names << QByteArray(entry->d_name);
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const QByteArray &name : names) {
+    const QByteArray path = folderPrefix + name;
+    // One a live save holds (its own file, an instant before its swap) is
+    // that save's.
+    const int lock = detail::LockIfStale(path);
+    if (lock < 0)
+      continue;
+    TReplaceLeftover leftover;
+    TDisplacedFile &file = leftover.File;
+    file.Readable = ::fstat(lock, &file.Stamp) == 0 && ReadAllOf(lock, file.Bytes);
+    struct stat now {};
+    const bool there = ::stat(targetName.constData(), &now) == 0;
+    if (!there && errno == ENOENT) {
+      // The process ended between taking the file out of its name and
+      // putting the new one there: what stood there goes back.
+      if (detail::RenameFileNoReplace(AT_FDCWD, path, targetName)) {
+        file.Name = FileName;
+        leftover.PutBack = true;
+        settled.push_back(std::move(leftover));
+      }
+      ::close(lock);
+      continue;
+    }
+    QByteArray current;
+    bool currentRead = false;
+    if (file.Readable) {
+      const int fd = ::open(targetName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      currentRead = fd >= 0 && ReadAllOf(fd, current);
+      if (fd >= 0)
+        ::close(fd);
+    }
+    // What the replace read, or what the file holds now, is nothing lost.
+    if (file.Readable && (FileContentDigest(file.Bytes).toHex() == SwapNameDigest(name, prefix) ||
+                          (currentRead && current == file.Bytes))) {
+      ::unlink(path.constData());
+    } else {
+      file.Name = RawNameToString(KeepTaken(path, StringToRawName(KeepName)));
+      settled.push_back(std::move(leftover));
+    }
+    ::close(lock);
+  }
+  return settled;
 }
 
 int OpenForAppend(const QString &FileName) {

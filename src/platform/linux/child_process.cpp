@@ -1,11 +1,14 @@
 // Children are started with posix_spawn (no shell, exec failures reported to
 // the caller); detached starts go through QProcess::startDetached, which
-// leaves the program to init so no zombie waits for us.
+// leaves the program to init so no zombie waits for us. Each gets the
+// user's environment (platform::UserEnvironmentEntries), not what this
+// process settled for itself.
 #include "platform/child_process.h"
 
 #include "platform/last_error.h"
 #include "platform/linux/deadline_io.h"
 #include "platform/raw_names.h"
+#include "platform/user_environment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -21,11 +24,20 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace platform {
 
 namespace {
+
+// The null-ended vector of Storage's texts for exec; Storage owns the
+// bytes.
+std::vector<char *> ExecVector(QList<QByteArray> &Storage) {
+  std::vector<char *> vector;
+  vector.reserve(Storage.size() + 1);
+  for (QByteArray &item : Storage)
+    vector.push_back(item.data());
+  vector.push_back(nullptr);
+  return vector;
+}
 
 // The argument vector of Program and Arguments; Storage owns the bytes.
 std::vector<char *> ArgumentVector(const QString &Program, const QStringList &Arguments,
@@ -33,12 +45,13 @@ std::vector<char *> ArgumentVector(const QString &Program, const QStringList &Ar
   Storage.append(StringToRawName(Program));
   for (const QString &argument : Arguments)
     Storage.append(StringToRawName(argument));
-  std::vector<char *> argv;
-  argv.reserve(Storage.size() + 1);
-  for (QByteArray &item : Storage)
-    argv.push_back(item.data());
-  argv.push_back(nullptr);
-  return argv;
+  return ExecVector(Storage);
+}
+
+// The user's environment as a vector for exec; Storage owns the bytes.
+std::vector<char *> EnvironmentVector(QList<QByteArray> &Storage) {
+  Storage = UserEnvironmentEntries();
+  return ExecVector(Storage);
 }
 
 } // namespace
@@ -53,9 +66,11 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
   const QByteArray folder = StringToRawName(WorkingDirectory);
   if (!WorkingDirectory.isEmpty())
     posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+  QList<QByteArray> environment;
+  std::vector<char *> envp = EnvironmentVector(environment);
   pid_t pid = -1;
   const int error =
-      posix_spawn(&pid, storage.first().constData(), &actions, nullptr, argv.data(), environ);
+      posix_spawn(&pid, storage.first().constData(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     SetLastError(error);
@@ -66,13 +81,20 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
 
 bool SpawnDetached(const QString &Program, const QStringList &Arguments,
                    const QString &WorkingDirectory) {
-  return QProcess::startDetached(Program, Arguments, WorkingDirectory);
+  QProcess process;
+  process.setProgram(Program);
+  process.setArguments(Arguments);
+  process.setWorkingDirectory(WorkingDirectory);
+  process.setProcessEnvironment(UserProcessEnvironment());
+  return process.startDetached();
 }
 
 bool ReplaceProcess(const QString &Program, const QStringList &Arguments) {
   QList<QByteArray> storage;
   std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
-  ::execve(storage.first().constData(), argv.data(), environ);
+  QList<QByteArray> environment;
+  std::vector<char *> envp = EnvironmentVector(environment);
+  ::execve(storage.first().constData(), argv.data(), envp.data());
   SetLastErrorFromErrno();
   return false;
 }

@@ -292,7 +292,7 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   return RenameOver(Target, false);
 }
 
-bool PendingFile::NameUnnamed() {
+bool PendingFile::NameUnnamed(const TempNameFunc *Names) {
   // The file is locked before its name exists, so a clean-up running
   // meanwhile never removes it as a stale one.
   if (::flock(fd_, LOCK_EX) != 0)
@@ -301,8 +301,9 @@ bool PendingFile::NameUnnamed() {
   lockFd_ = fd_;
   fd_ = -1;
   unnamed_ = false;
+  const TempNameFunc &names = Names ? *Names : *nextName_;
   for (int attempt = 0;; ++attempt) {
-    const QByteArray name = (*nextName_)();
+    const QByteArray name = names();
     Making(name);
     if (LinkUnnamed(lockFd_, dirFd_, name)) {
       name_ = name;
@@ -316,17 +317,71 @@ bool PendingFile::NameUnnamed() {
   }
 }
 
-PendingFile::TExchange PendingFile::CommitExchange(const QByteArray &Target) {
-  const auto fail = [this]() {
-    const int saved = errno;
-    Discard();
-    errno = saved;
-    return TExchange::Failed;
-  };
+bool PendingFile::Rename(const TempNameFunc &Names) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray name = Names();
+    Making(name);
+    if (RenameFileNoReplace(dirFd_, name_, name)) {
+      Gone(name_);
+      name_ = name;
+      return true;
+    }
+    const int error = errno;
+    Gone(name);
+    errno = error;
+    if (error != EEXIST)
+      return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+namespace {
+
+std::atomic<bool> gExchangeRefused{false};
+
+// The filesystems (by device) that refused to swap two names: a save there
+// does not try again.
+std::mutex gRefusedMutex;
+std::set<dev_t> gRefusedDevices;
+
+void NoteExchangeRefused(int DirFd, const QByteArray &Target) {
+  struct stat at {};
+  if (::fstatat(DirFd, Target.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0)
+    return;
+  const std::lock_guard<std::mutex> guard(gRefusedMutex);
+  gRefusedDevices.insert(at.st_dev);
+}
+
+bool ExchangeRefusedFor(int DirFd, const QByteArray &Target) {
+  if (gExchangeRefused.load())
+    return true;
+  struct stat at {};
+  if (::fstatat(DirFd, Target.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0)
+    return false;
+  const std::lock_guard<std::mutex> guard(gRefusedMutex);
+  return gRefusedDevices.count(at.st_dev) != 0;
+}
+
+} // namespace
+
+void SetExchangeRefused(bool Refused) {
+  gExchangeRefused = Refused;
+}
+
+PendingFile::TExchange PendingFile::FailExchange() {
+  const int saved = errno;
+  Discard();
+  errno = saved;
+  return TExchange::Failed;
+}
+
+PendingFile::TExchange PendingFile::CommitExchange(const QByteArray &Target,
+                                                   const TempNameFunc &SwapNames) {
   taken_.clear();
   if (fd_ < 0 || final_) {
     errno = EBADF;
-    return fail();
+    return FailExchange();
   }
   if (unnamed_) {
     // Write-back errors count before the file gets a name (see
@@ -334,26 +389,79 @@ PendingFile::TExchange PendingFile::CommitExchange(const QByteArray &Target) {
     if (closeCheck_) {
       const int check = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
       if (check < 0 || ::close(check) != 0)
-        return fail();
+        return FailExchange();
     }
-    if (!NameUnnamed())
-      return fail();
   } else {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-      return fail();
+      return FailExchange();
   }
-  if (::renameat2(dirFd_, name_.constData(), dirFd_, Target.constData(), RENAME_EXCHANGE) != 0) {
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-      return fail();
-    return RenameOver(Target, false) ? TExchange::Renamed : TExchange::Failed;
+  if (ExchangeRefusedFor(dirFd_, Target))
+    return TakeOutAndPut(Target, SwapNames);
+  // The file swaps places under a name of the swaps, which no clean-up of
+  // temporary files removes: should the process end right after the swap,
+  // what came out of Target stays for the next look (SettleReplaceLeftovers).
+  if (unnamed_ ? !NameUnnamed(&SwapNames) : !Rename(SwapNames))
+    return FailExchange();
+  if (::renameat2(dirFd_, name_.constData(), dirFd_, Target.constData(), RENAME_EXCHANGE) == 0) {
+    // The name now holds what the target was: it is the caller's.
+    Gone(name_);
+    taken_ = std::exchange(name_, QByteArray());
+    CloseLockedFile(lockFd_);
+    return TExchange::Exchanged;
   }
-  // The temporary name now holds what the target was: it is the caller's.
-  Gone(name_);
-  taken_ = std::exchange(name_, QByteArray());
-  CloseLockedFile(lockFd_);
-  return TExchange::Exchanged;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    return FailExchange();
+  NoteExchangeRefused(dirFd_, Target);
+  // Back under a temporary name: only what comes out of Target has a name
+  // of the swaps on such a filesystem.
+  if (!Rename(*nextName_))
+    return FailExchange();
+  return TakeOutAndPut(Target, SwapNames);
+}
+
+PendingFile::TExchange PendingFile::TakeOutAndPut(const QByteArray &Target,
+                                                  const TempNameFunc &SwapNames) {
+  // What stands at Target goes out under a name nobody has: a rename never
+  // loses a file that was there, as a link and an unlink of Target would
+  // lose a save landing between the two.
+  QByteArray out;
+  for (int attempt = 0; attempt < 100 && out.isEmpty(); ++attempt) {
+    QByteArray name = SwapNames();
+    struct stat st {};
+    if (::fstatat(dirFd_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+      out = std::move(name);
+  }
+  if (out.isEmpty()) {
+    errno = EEXIST;
+    return FailExchange();
+  }
+  if (::renameat(dirFd_, Target.constData(), dirFd_, out.constData()) != 0)
+    return FailExchange();
+  taken_ = out;
+  const bool put =
+      unnamed_ ? LinkUnnamed(fd_, dirFd_, Target) : RenameFileNoReplace(dirFd_, name_, Target);
+  if (put) {
+    if (unnamed_) {
+      CloseKeepingErrno(fd_);
+    } else {
+      Gone(name_);
+      name_.clear();
+      CloseLockedFile(lockFd_);
+    }
+    return TExchange::Exchanged;
+  }
+  const int error = errno;
+  Discard();
+  if (error == EEXIST)
+    return TExchange::Superseded;
+  // The file could not take the name: what stood there goes back while
+  // the name is still free.
+  if (RenameFileNoReplace(dirFd_, taken_, Target))
+    taken_.clear();
+  errno = error;
+  return TExchange::Failed;
 }
 
 bool PendingFile::RenameOver(const QByteArray &Target, bool NoReplace) {

@@ -75,18 +75,24 @@ public:
   enum class TExchange {
     // Target is this file now; Taken() names what Target was.
     Exchanged,
-    // The filesystem cannot swap two names: the file was renamed over
-    // Target as Commit renames it.
-    Renamed,
+    // Target was made anew by somebody else in the moment this file was
+    // to take the free name (a filesystem that cannot swap two names):
+    // this file is discarded, Target is the new file, and Taken() names
+    // what Target was before.
+    Superseded,
     Failed,
   };
-  // Closes the write descriptor and swaps the file with the existing Target
-  // in one step (renameat2(RENAME_EXCHANGE)): nothing ever replaces Target
-  // unseen, since what stood there comes out under the file's temporary
-  // name (Taken), for the caller to look at and keep or remove. Failed
-  // with errno set (ENOENT: Target is gone); the file is discarded then and
-  // Target is untouched.
-  TExchange CommitExchange(const QByteArray &Target);
+  // Closes the write descriptor and puts the file at the existing Target
+  // so that nothing ever replaces Target unseen: what stood there comes out
+  // under a name that SwapNames gives (Taken), for the caller to look at and
+  // keep or remove. Where the filesystem can swap two names, the file takes
+  // such a name and swaps places with Target in one step
+  // (renameat2(RENAME_EXCHANGE)); elsewhere (NFS, many FUSE filesystems)
+  // what stands at Target is renamed out to such a name and the file then
+  // takes the name only while it is free, so for that instant no file has
+  // the name. Failed with errno set (ENOENT: Target is gone); the file is
+  // discarded then and Target is as it was.
+  TExchange CommitExchange(const QByteArray &Target, const TempNameFunc &SwapNames);
   // The name that holds what Target was after CommitExchange swapped them.
   const QByteArray &Taken() const { return taken_; }
   // Closes and removes the file (nothing when it was committed).
@@ -99,9 +105,17 @@ private:
   bool OpenNamed();
   bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget, bool NoReplace);
   bool RenameOver(const QByteArray &Target, bool NoReplace);
-  // Gives the unnamed file a temporary name, locked (for a rename over or
-  // a swap with an existing name).
-  bool NameUnnamed();
+  // Gives the unnamed file a temporary name (one of Names, the temporary
+  // names by default), locked (for a rename over or a swap with an
+  // existing name).
+  bool NameUnnamed(const TempNameFunc *Names = nullptr);
+  // Gives the named file another name of Names, keeping its lock.
+  bool Rename(const TempNameFunc &Names);
+  // The file takes Target only while it is free (CommitExchange where no
+  // swap can be made).
+  TExchange TakeOutAndPut(const QByteArray &Target, const TempNameFunc &SwapNames);
+  // Discards the file and answers Failed, errno kept.
+  TExchange FailExchange();
   void Making(const QByteArray &Name) const;
   void Gone(const QByteArray &Name) const;
 
@@ -117,6 +131,11 @@ private:
   const TempNameFunc *nextName_ = nullptr;
   TempNameLedger *ledger_ = nullptr;
 };
+
+// Fault injection for tests: every following CommitExchange finds that the
+// filesystem cannot swap two names (as NFS answers); false switches the
+// fault off.
+void SetExchangeRefused(bool Refused);
 
 // Renames From to To in the folder DirFd only while To is free
 // (renameat2(RENAME_NOREPLACE); a link and an unlink where the filesystem

@@ -5,12 +5,15 @@
 // "Hello", answered by its reply. A bus that works answers each at once.
 // Only a bus that completed it within the time limit is used: its address
 // is set for the whole process at the start, before any thread exists, so
-// the toolkit's connection and every program started later reach it alone;
-// without one, an address the bus library refuses at once.
+// the toolkit's connection reaches it alone; without one, an address the
+// bus library refuses at once. The programs this one starts get the
+// address the user had (platform::KeepUserEnvironmentValue): a bus slow at
+// this program's start is no reason to refuse them theirs.
 #include "platform/session_bus.h"
 
 #include "platform/last_error.h"
 #include "platform/linux/deadline_io.h"
+#include "platform/user_environment.h"
 
 #include <QDBusError>
 #include <QtEndian>
@@ -342,6 +345,7 @@ TSessionBusAnswer SettleSessionBusAddress(int LimitMs) {
     return answer;
   }
   TSessionBusAnswer answer = AnsweringBus(LimitMs);
+  KeepUserEnvironmentValue(kAddressVariable);
   if (answer.Outcome == TSessionBusOutcome::Connected) {
     // The bus library takes the variable's first entry: the one that
     // answered, alone.
