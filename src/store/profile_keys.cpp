@@ -165,12 +165,17 @@ void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {
     FIni->WriteString(*FSection, KeyName(Key), Value);
     return;
   }
+  if (FLineBreaks) {
+    if (IniTextHasLineBreaks(Value) && !FLineBreaks->contains(KeyName(Key)))
+      FLineBreaks->append(KeyName(Key));
+    return;
+  }
   // A key written again keeps its place (the writer writes one key twice,
   // with the same value).
   if (FWritten[static_cast<size_t>(Key)])
     return;
   FWritten[static_cast<size_t>(Key)] = true;
-  if (!IniTextHasControlChars(Value)) {
+  if (!IniTextHasLineBreaks(Value)) {
     AddToDigest(*FDigest, KeyName(Key), Value);
     return;
   }
@@ -754,6 +759,13 @@ size_t WrittenSectionDigest(const TProfileData &Profile) {
   TProfileSectionWriter writer(digest);
   WriteProfileKeys(writer, Profile);
   return digest | 1;
+}
+
+QStringList KeysWithLineBreaks(const TProfileData &Profile) {
+  QStringList keys;
+  TProfileSectionWriter writer(keys);
+  WriteProfileKeys(writer, Profile);
+  return keys;
 }
 
 bool SameProfileKeys(const TProfileData &A, const TProfileData &B) {
