@@ -262,8 +262,16 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
   // The queue asks only while the run is under way.
   if (!FRun)
     return;
-  FRun->Session().SetError(ppeProfileCancelled);
-  RunHelpers::LogProfileCancelled(FRun->Session());
+  // A run the user had not confirmed yet (its question, the preview open:
+  // the close's cancel, say) never began: it ends as the question's No
+  // ends it, without an error.
+  if (FRun->Unconfirmed()) {
+    FRun->Session().SetError(ppeProfileCancelledOnReallyWantDialog);
+    RunHelpers::LogProfileCancelled(FRun->Session(), false);
+  } else {
+    FRun->Session().SetError(ppeProfileCancelled);
+    RunHelpers::LogProfileCancelled(FRun->Session());
+  }
   // A run that waits for the user (its question, the window the user works
   // in) ends now instead of with the answer.
   FRun->StopWaiting();

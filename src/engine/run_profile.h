@@ -124,6 +124,12 @@ public:
   void StopWaiting();
   // The run waits for the answer to its question.
   bool Asking() const { return FAsking; }
+  // The run still waits for the user's word before it copies anything: its
+  // question before the run or the count question is open, it waits for
+  // the window the user works in, or its preview is open.
+  bool Unconfirmed() const {
+    return FAsking || FAskingFileCount || FWaitingForWindows || FShowingPreview;
+  }
 
   // The run's own state (made with the run); shared with those that need
   // it after the run is gone.
@@ -234,6 +240,7 @@ private:
   bool FAsking = false;
   bool FWaitingForWindows = false;
   bool FAskingFileCount = false;
+  bool FShowingPreview = false;
   // The profiles the question named.
   QStringList FAskedNames;
   bool FCopyJobStarted = false;
