@@ -43,13 +43,25 @@ namespace {
 // out: each start computes it again from the schedule (a time that passed
 // while the program was not running moves on), so a section that differs
 // only there holds nothing anybody changed.
+// A text without what either side may take off its ends: the store's
+// reader takes blanks and control characters (a value written with a tab
+// at its end is read without it), the library's trimming other spaces.
+QStringView DigestTrimmed(QStringView Text) {
+  const auto loose = [](QChar C) { return C.unicode() <= 0x20 || C.isSpace(); };
+  while (!Text.isEmpty() && loose(Text.front()))
+    Text = Text.sliced(1);
+  while (!Text.isEmpty() && loose(Text.back()))
+    Text.chop(1);
+  return Text;
+}
+
 void AddToDigest(size_t &Digest, QStringView Name, QStringView Value) {
   static const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
-  Name = Name.trimmed();
+  Name = DigestTrimmed(Name);
   if (Name.size() == nextRun.size() && Name.compare(nextRun, Qt::CaseInsensitive) == 0)
     return;
   Digest = qHash(Name, Digest ^ 0x9E3779B97F4A7C15u);
-  Digest = qHash(Value.trimmed(), Digest);
+  Digest = qHash(DigestTrimmed(Value), Digest);
 }
 
 } // namespace
