@@ -137,6 +137,26 @@ wäre der Pfad seines Sockets %d Bytes lang, ein lokaler Socket fasst aber höch
 Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betreten können.</translation>
     </message>
     <message>
+        <source>There is no profile &quot;%s&quot;; it is not run.</source>
+        <comment>CommandLineNoSuchProfile</comment>
+        <translation>Es gibt kein Profil &quot;%s&quot;; es wird nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; is not active; it is not run.</source>
+        <comment>CommandLineProfileInactive</comment>
+        <translation>Das Profil &quot;%s&quot; ist nicht aktiv; es wird nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; was not loaded; it is not run.</source>
+        <comment>CommandLineProfileNotLoaded</comment>
+        <translation>Das Profil &quot;%s&quot; wurde nicht geladen; es wird nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%s&quot; has no active profile; nothing is run.</source>
+        <comment>CommandLineGroupWithoutProfiles</comment>
+        <translation>Die Gruppe &quot;%s&quot; hat kein aktives Profil; nichts wird ausgeführt.</translation>
+    </message>
+    <message>
         <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
         <comment>HandOverNoDisplay</comment>
         <translation>Dieses Programm läuft bereits ohne Bildschirm (Prozess %d), wo sein Fenster nicht angezeigt werden kann, und diese Befehlszeile wurde ihm nicht übergeben. Beenden Sie diese Instanz mit &quot;%s -exit&quot; und starten Sie das Programm dann erneut.</translation>

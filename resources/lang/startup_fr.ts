@@ -137,6 +137,26 @@ le chemin de son socket ferait %d octets, alors qu&apos;un socket local en conti
 Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul avez accès.</translation>
     </message>
     <message>
+        <source>There is no profile &quot;%s&quot;; it is not run.</source>
+        <comment>CommandLineNoSuchProfile</comment>
+        <translation>Il n&apos;y a pas de profil &quot;%s&quot; ; il n&apos;est pas exécuté.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; is not active; it is not run.</source>
+        <comment>CommandLineProfileInactive</comment>
+        <translation>Le profil &quot;%s&quot; n&apos;est pas actif ; il n&apos;est pas exécuté.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; was not loaded; it is not run.</source>
+        <comment>CommandLineProfileNotLoaded</comment>
+        <translation>Le profil &quot;%s&quot; n&apos;a pas été chargé ; il n&apos;est pas exécuté.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%s&quot; has no active profile; nothing is run.</source>
+        <comment>CommandLineGroupWithoutProfiles</comment>
+        <translation>Le groupe &quot;%s&quot; n&apos;a aucun profil actif ; rien n&apos;est exécuté.</translation>
+    </message>
+    <message>
         <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
         <comment>HandOverNoDisplay</comment>
         <translation>Ce programme s&apos;exécute déjà sans affichage (processus %d), où sa fenêtre ne peut pas être montrée, et cette ligne de commande ne lui a pas été transmise. Terminez cette instance avec &quot;%s -exit&quot;, puis relancez le programme.</translation>

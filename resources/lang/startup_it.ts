@@ -139,6 +139,26 @@ il percorso del suo socket sarebbe lungo %d byte, mentre un socket locale ne con
 Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu puoi accedere.</translation>
     </message>
     <message>
+        <source>There is no profile &quot;%s&quot;; it is not run.</source>
+        <comment>CommandLineNoSuchProfile</comment>
+        <translation>Non esiste alcun profilo &quot;%s&quot;; non viene eseguito.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; is not active; it is not run.</source>
+        <comment>CommandLineProfileInactive</comment>
+        <translation>Il profilo &quot;%s&quot; non è attivo; non viene eseguito.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; was not loaded; it is not run.</source>
+        <comment>CommandLineProfileNotLoaded</comment>
+        <translation>Il profilo &quot;%s&quot; non è stato caricato; non viene eseguito.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%s&quot; has no active profile; nothing is run.</source>
+        <comment>CommandLineGroupWithoutProfiles</comment>
+        <translation>Il gruppo &quot;%s&quot; non ha alcun profilo attivo; non viene eseguito nulla.</translation>
+    </message>
+    <message>
         <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
         <comment>HandOverNoDisplay</comment>
         <translation>Questo programma è già in esecuzione senza schermo (processo %d), dove la sua finestra non può essere mostrata, e questa riga di comando non gli è stata passata. Termina quell&apos;istanza con &quot;%s -exit&quot;, poi avvia di nuovo il programma.</translation>

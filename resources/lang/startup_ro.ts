@@ -137,6 +137,26 @@ calea socketului său ar avea %d octeți, iar un socket local cuprinde cel mult 
 Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneavoastră puteți intra.</translation>
     </message>
     <message>
+        <source>There is no profile &quot;%s&quot;; it is not run.</source>
+        <comment>CommandLineNoSuchProfile</comment>
+        <translation>Nu există niciun profil &quot;%s&quot;; nu este rulat.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; is not active; it is not run.</source>
+        <comment>CommandLineProfileInactive</comment>
+        <translation>Profilul &quot;%s&quot; nu este activ; nu este rulat.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%s&quot; was not loaded; it is not run.</source>
+        <comment>CommandLineProfileNotLoaded</comment>
+        <translation>Profilul &quot;%s&quot; nu a fost încărcat; nu este rulat.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%s&quot; has no active profile; nothing is run.</source>
+        <comment>CommandLineGroupWithoutProfiles</comment>
+        <translation>Grupul &quot;%s&quot; nu are niciun profil activ; nu se rulează nimic.</translation>
+    </message>
+    <message>
         <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
         <comment>HandOverNoDisplay</comment>
         <translation>Acest program rulează deja fără ecran (procesul %d), unde fereastra sa nu poate fi afișată, iar această linie de comandă nu i-a fost transmisă. Închideți acea instanță cu &quot;%s -exit&quot;, apoi porniți din nou programul.</translation>

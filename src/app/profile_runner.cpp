@@ -4,9 +4,11 @@
 #include "engine/copy_process_vars.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
+#include "engine/run_notifications.h"
 #include "engine/run_planning.h"
 #include "engine/run_profile.h"
 #include "engine/run_session.h"
+#include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
 #include "language/message_dialogs.h"
@@ -17,6 +19,7 @@
 #include "shared/strings_utils.h"
 #include "startup/unattended.h"
 #include "store/profile_data.h"
+#include "store/profile_tree_utils.h"
 
 namespace {
 
@@ -75,6 +78,31 @@ TRunOutcome OutcomeOf(const TProfileRun &Run) {
   if (error != ppeNone || v.iCopyErrors.load() > 0)
     return TRunOutcome::Errors;
   return TRunOutcome::Succeeded;
+}
+
+// Why a run of the program's own "-runprofile ... -exit" did not run at all,
+// on the error output: its status says only that it did not. A preview
+// answered for nobody said so already.
+void TellNotRun(const TProfileRun &Run) {
+  const TRunSession &session = Run.Session();
+  if (session.PreviewCancelled)
+    return;
+  const TProcessPreparingError error = Run.Error();
+  const TProfileData &profile = session.Profile();
+  const QString text =
+      GetNotificationContent(error, session.Prepare,
+                             ProfileShownName(profile, NotificationIsAboutSource(error)), true)
+          .Text.trimmed();
+  const bool cancelled = error == ppeProfileCancelled ||
+                         error == ppeProfileCanelledOnFileCountDialog ||
+                         error == ppeProfileCancelledOnReallyWantDialog;
+  if (!text.isEmpty())
+    ReportUnattendedMessage(QString(), text);
+  else if (cancelled)
+    ReportUnattendedMessage(ProfileShownName(profile), GeneralStrings()->ProcessCancelled);
+  else
+    ReportUnattendedMessage(QString(), FormatText(BalloonHints()->ErrorProfileNotRun,
+                                                  {ProfileShownName(profile)}));
 }
 
 } // namespace
@@ -148,6 +176,7 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
                                       const TRunOptions *Options, const QStringList &Queued,
                                       TQueueTotals &Totals, std::function<void()> Done) {
   const bool exitAfter = Options && Options->ParamExitProgram;
+  FRunTellsNotRun = exitAfter;
   if (exitAfter)
     FPassUnattended = true;
   if (Options)
@@ -180,6 +209,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
 
 void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<void()> &Done) {
   const TRunOutcome outcome = OutcomeOf(*FRun);
+  if (outcome == TRunOutcome::NotRun && FRunTellsNotRun)
+    TellNotRun(*FRun);
   // The block's summary comes from the run's figures once the queue closes it.
   FEndedSession = FRun->SharedSession();
   FRun.reset();
@@ -231,8 +262,16 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
   // The queue asks only while the run is under way.
   if (!FRun)
     return;
-  FRun->Session().SetError(ppeProfileCancelled);
-  RunHelpers::LogProfileCancelled(FRun->Session());
+  // A run the user had not confirmed yet (its question, the preview open:
+  // the close's cancel, say) never began: it ends as the question's No
+  // ends it, without an error.
+  if (FRun->Unconfirmed()) {
+    FRun->Session().SetError(ppeProfileCancelledOnReallyWantDialog);
+    RunHelpers::LogProfileCancelled(FRun->Session(), false);
+  } else {
+    FRun->Session().SetError(ppeProfileCancelled);
+    RunHelpers::LogProfileCancelled(FRun->Session());
+  }
   // A run that waits for the user (its question, the window the user works
   // in) ends now instead of with the answer.
   FRun->StopWaiting();

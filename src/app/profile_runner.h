@@ -77,6 +77,9 @@ private:
   // A run of the current pass came from a command line (its caller reads
   // the error output), and the profiles the pass ran.
   bool FPassFromCommandLine = false;
+  // The run under way was asked for with "-exit": one that does not run at
+  // all says why on the error output.
+  bool FRunTellsNotRun = false;
   QStringList FPassRuns;
   // The run-log lines of the current pass of the queue: each run writes its
   // block into them, and they are saved to the day's run log after the pass.

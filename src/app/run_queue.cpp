@@ -462,11 +462,12 @@ void TRunQueue::profileStopCopy(bool WholeQueue) {
     FView->ShowCancelling();
   if (FRunner)
     FRunner->StopRun();
+  // The run under way ends with a line of its own, also where the whole
+  // queue goes with it (the close cancels so).
   if (WholeQueue)
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogAllPendingProfilesCancelled));
-  else
-    TLogsSystem::WriteSystemLog(
-        QString(GlobalVars::SysLogProfileRunCancelled).arg(ProfileLogName(*current)));
+  TLogsSystem::WriteSystemLog(
+      QString(GlobalVars::SysLogProfileRunCancelled).arg(ProfileLogName(*current)));
   if (FView) {
     FView->SetPauseButtonState(false);
     FView->SetStopButtonState(false);

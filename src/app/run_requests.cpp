@@ -2,28 +2,54 @@
 // pass or the queue, and the exit decision needs no flag shared with a thread.
 #include "app/run_requests.h"
 
+#include "language/startup_texts.h"
+#include "language/text_format.h"
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
+#include "startup/unattended.h"
 #include "store/profile_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-void Refuse(const QLatin1StringView &Format, const QString &Name) {
+// While the program's own command line with "-exit" is marked: its caller
+// reads the exit status, which says only that a profile did not run, so
+// each one refused is named on the error output as well, with why.
+bool TellingRefusals = false;
+
+class TTellRefusals {
+public:
+  explicit TTellRefusals(bool Tell) : FWas(std::exchange(TellingRefusals, Tell)) {}
+  ~TTellRefusals() { TellingRefusals = FWas; }
+  TTellRefusals(const TTellRefusals &) = delete;
+  TTellRefusals &operator=(const TTellRefusals &) = delete;
+
+private:
+  bool FWas;
+};
+
+// Told: the text of the error output, for a refusal (none for a note).
+void Refuse(const QLatin1StringView &Format, const QString &Name,
+            QString TStartUpStrings::*Told = nullptr) {
   TLogsSystem::WriteSystemLog(QString(Format).arg(Name));
+  if (Told && TellingRefusals)
+    ReportUnattendedMessage(QString(), FormatText(StartUpStrings().get()->*Told, {Name}));
 }
 
 // Why a named profile cannot run, written to the system log: scripts read it
 // there, since nothing else tells them that nothing ran.
 void RefuseName(const QString &Name, const TProfileList &Profiles) {
   if (Profiles.UnloadedSections().SectionExists(Name))
-    Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, Name);
+    Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, Name,
+           &TStartUpStrings::CommandLineProfileNotLoaded);
   else
-    Refuse(GlobalVars::SysLogCommandLineNoSuchProfile, Name);
+    Refuse(GlobalVars::SysLogCommandLineNoSuchProfile, Name,
+           &TStartUpStrings::CommandLineNoSuchProfile);
 }
 
 } // namespace
@@ -80,17 +106,21 @@ QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileL
 }
 
 void TRunRequests::RefuseAll(const TRunRequest &Request, bool Track) {
+  const TTellRefusals tell(Track);
   if (Request.RunMode == 0)
     for (const QString &name : Request.RunNames)
-      Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, name);
+      Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, name,
+             &TStartUpStrings::CommandLineProfileNotLoaded);
   else if (Request.RunMode == 1)
-    Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
+    Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName,
+           &TStartUpStrings::CommandLineGroupWithoutProfiles);
   if (Track && Request.RunMode >= 0)
     FTrackedRefusal = true;
 }
 
 QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles,
                                          bool Track, bool MayClose) {
+  const TTellRefusals tell(Track);
   QList<TProfileData *> marked;
   bool refused = false;
   const auto options = std::make_shared<const TRunOptions>(Request);
@@ -121,7 +151,8 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
     for (int i = 0; i < names.size(); ++i) {
       TProfileData *profile = Profiles.FindProfile(names[i]);
       if (profile && !profile->IsActive()) {
-        Refuse(GlobalVars::SysLogCommandLineProfileInactive, profile->ProfileName());
+        Refuse(GlobalVars::SysLogCommandLineProfileInactive, profile->ProfileName(),
+               &TStartUpStrings::CommandLineProfileInactive);
         refused = true;
       }
       mark(profile, i);
@@ -133,7 +164,8 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
       return true;
     });
     if (marked.isEmpty()) {
-      Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
+      Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName,
+             &TStartUpStrings::CommandLineGroupWithoutProfiles);
       refused = true;
     }
   }

@@ -67,12 +67,13 @@ void SetPauseRequested(bool Paused) {
   PauseRequested.store(Paused);
 }
 
-void LogProfileCancelled(TRunSession &Session) {
+void LogProfileCancelled(TRunSession &Session, bool AsError) {
   // A cancel is no system error: whatever call failed last before it (a
   // missing file looked for long ago) has nothing to do with it.
-  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
-                                       GeneralStrings()->ProcessCancelled,
-                                   lkError, Session, -1, false, false);
+  TLogFunctions::AddProfileLogLine(
+      (AsError ? TLogFunctions::ErrorTag() : TLogFunctions::InformationTag()) + QLatin1Char(' ') +
+          GeneralStrings()->ProcessCancelled,
+      AsError ? lkError : lkInformation, Session, -1, false, false);
 }
 
 } // namespace RunHelpers

@@ -41,7 +41,8 @@ bool CheckStopRequest(const TRunSession &Session);
 // Sets or clears the pause and wakes every parked worker.
 void SetPauseRequested(bool Paused);
 // "[Error] Operation cancelled" of Session's run: one more error of the run
-// (and of its statistics).
-void LogProfileCancelled(TRunSession &Session);
+// (and of its statistics). Not AsError (a run cancelled before the user
+// confirmed it): the same words as information, no error.
+void LogProfileCancelled(TRunSession &Session, bool AsError = true);
 
 } // namespace RunHelpers

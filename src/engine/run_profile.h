@@ -129,6 +129,12 @@ public:
   // and the run ends at once, as a run of a profile that does not exist,
   // having done nothing. Nothing when the run does not wait for its answer.
   void ProfileRemoved();
+  // The run still waits for the user's word before it copies anything: its
+  // question before the run or the count question is open, it waits for
+  // the window the user works in, or its preview is open.
+  bool Unconfirmed() const {
+    return FAsking || FAskingFileCount || FWaitingForWindows || FShowingPreview;
+  }
 
   // The run's own state (made with the run); shared with those that need
   // it after the run is gone.
@@ -239,6 +245,7 @@ private:
   bool FAsking = false;
   bool FWaitingForWindows = false;
   bool FAskingFileCount = false;
+  bool FShowingPreview = false;
   // The profiles the question named.
   QStringList FAskedNames;
   bool FCopyJobStarted = false;

@@ -258,8 +258,10 @@ void TProfileRun::DataPartWindows() {
       return;
     }
     Debug(QStringLiteral("show profile preview"));
+    FShowingPreview = true;
     const int result = FWindows ? FWindows->ShowPreview(*FSession, false, dontShowAgain)
                                 : UnattendedPreviewAnswer(*FSession);
+    FShowingPreview = false;
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
       FSession->PreviewCancelled = true;

@@ -26,6 +26,10 @@
   TEXT(HandOverFailed, "This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.") \
   TEXT(NoThread, "This program cannot start: the system did not allow another thread (is the number of processes limited?)") \
   TEXT(InstanceFolderTooDeep, "This program cannot make sure that it runs only once: in the folder\r\n%s\r\nthe path of its socket would be %d bytes long, and a local socket holds at most %d.\r\n\r\nSet XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.") \
+  TEXT(CommandLineNoSuchProfile, "There is no profile \"%s\"; it is not run.") \
+  TEXT(CommandLineProfileInactive, "The profile \"%s\" is not active; it is not run.") \
+  TEXT(CommandLineProfileNotLoaded, "The profile \"%s\" was not loaded; it is not run.") \
+  TEXT(CommandLineGroupWithoutProfiles, "The group \"%s\" has no active profile; nothing is run.") \
   TEXT(HandOverNoDisplay, "This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with \"%s -exit\", then start the program again.") \
   TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.") \
   TEXT(DisplayRefused, "The X server of the display \"%s\" refused the connection (%s); the program runs without a display.") \

@@ -118,8 +118,9 @@ void ReadProfileSections(QStringList &Sections, TMemIniFile *IniF) {
                                         StartUpState().ReadOnlyMode);
     IniF = own.get();
   }
-  const QString text = IniF->ReadSections().join(QLatin1Char('\n')).trimmed();
-  Sections = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  // Each name as the store read it: the keys go back into the very section
+  // they came from.
+  Sections = IniF->ReadSections();
   std::sort(Sections.begin(), Sections.end(), [](const QString &A, const QString &B) {
     return A.compare(B, Qt::CaseInsensitive) < 0;
   });
@@ -139,9 +140,11 @@ void ConvertArchiveCompressMethods() {
     TMemIniFile IniF(profileFile, StartUpState().ReadOnlyMode);
     QStringList sections;
     ReadProfileSections(sections, &IniF);
-    for (const QString &name : sections) {
-      const QString section = name.trimmed();
-      if (section.isEmpty())
+    for (const QString &section : sections) {
+      // The section as the store read it: a name the trimming changed (a
+      // leading no-break space, say) would write the keys into a new
+      // section beside the profile.
+      if (section.trimmed().isEmpty())
         continue;
       // One broken section must not keep the others from being converted.
       try {

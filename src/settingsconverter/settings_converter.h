@@ -58,7 +58,7 @@ qint64 ConverterVersionNumber(const QString &FileVersion);
 qint64 ConverterVersionNumberOfFile(const QString &FileName);
 bool IsConvertibleVersion(qint64 Number);
 
-// The store's section names, the list's text trimmed as a whole, sorted.
+// The store's section names, each as the store read it, sorted.
 // Without a store the settings folder's "profiles.dat" is opened for the call
 // (honouring read-only mode).
 void ReadProfileSections(QStringList &Sections, TMemIniFile *IniF = nullptr);

@@ -253,14 +253,18 @@ void AppendRead(QByteArray &Bytes, QByteArrayView Read) {
     Bytes += "\r\n";
 }
 
+// The only characters that end a line of a stored file: every other one,
+// control characters too (a name may hold U+0081, the second half of a
+// doubly encoded letter), is read back as it was written.
 bool IsLineBreaking(QChar c) {
-  const char16_t u = c.unicode();
-  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+  return c == u'\r' || c == u'\n';
 }
 
-// The text with every line break and control character as a blank.
+// The text with every line break as a blank: the last resort of a store
+// that cannot refuse a write. Callers that must not change a text (a
+// profile's name or folders) refuse it before (IniTextHasLineBreaks).
 QString OneLine(const QString &Text) {
-  if (!IniTextHasControlChars(Text))
+  if (!IniTextHasLineBreaks(Text))
     return Text;
   QString line = Text;
   for (QChar &c : line)
@@ -300,7 +304,7 @@ bool ParseInt64(QStringView text, qint64 &value) {
 
 } // namespace
 
-bool IniTextHasControlChars(const QString &Text) {
+bool IniTextHasLineBreaks(const QString &Text) {
   return std::any_of(Text.cbegin(), Text.cend(), IsLineBreaking);
 }
 
@@ -786,7 +790,7 @@ void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource
   // form when it is first used. Only whether it will hold a line is decided
   // now, since a copy without pairs adds no section.
   if (source && source->Pending && &IniDest != this && !IniDest.FReadOnlyMode &&
-      !IniTextHasControlChars(SectionDest) && !IniDest.FindSection(SectionDest)) {
+      !IniTextHasLineBreaks(SectionDest) && !IniDest.FindSection(SectionDest)) {
     IniDest.FModified = true;
     if (!source->HasPairs())
       return;
@@ -813,7 +817,7 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   const TSection *source = FindSection(Section);
   // Only a section that still has the text it was read from can be carried.
   if (!source || !(source->Pending || source->Verbatim) || &IniDest == this ||
-      IniDest.FReadOnlyMode || IniTextHasControlChars(Section) || IniDest.FindSection(Section)) {
+      IniDest.FReadOnlyMode || IniTextHasLineBreaks(Section) || IniDest.FindSection(Section)) {
     CopySection(IniDest, Section, Section);
     return;
   }

@@ -19,9 +19,10 @@
 #include <vector>
 
 // Whether the text holds a character a stored line cannot carry: a line
-// break or another control character. The writer turns each into a blank;
-// callers that must not change a name (the editor's profile name) refuse it.
-bool IniTextHasControlChars(const QString &Text);
+// break (CR or LF), which would end the line. The writer turns each into a
+// blank and keeps every other character, control characters too; callers
+// that must not change a text (a profile's name and folders) refuse it.
+bool IniTextHasLineBreaks(const QString &Text);
 
 class TMemIniFile {
 public:
@@ -46,9 +47,9 @@ public:
   // Blank or whole-number text gives 0 ("not set"); Default is not used.
   TDateTime ReadISO8601(const QString &Section, const QString &Ident, TDateTime Default) const;
 
-  // A line break or control character in the section, key or value is
-  // written as a blank: it would end the line and let text become keys or
-  // sections of its own.
+  // A line break in the section, key or value is written as a blank: it
+  // would end the line and let text become keys or sections of its own.
+  // Every other character is kept as it is.
   void WriteString(const QString &Section, const QString &Ident, const QString &Value);
   void WriteInteger(const QString &Section, const QString &Ident, int Value);
   void WriteBool(const QString &Section, const QString &Ident, bool Value);

@@ -266,18 +266,25 @@ QStringList ProcessSuccessor() {
   return Successor();
 }
 
-int RunProcessSuccessor(int ExitCode) {
+int RunProcessSuccessor(
+    int ExitCode,
+    const std::function<void(const QString &Program, const QString &Reason)> &CannotStart) {
   const QStringList successor = ProcessSuccessor();
   if (successor.isEmpty())
     return ExitCode;
   const QString program = successor.first();
   const QStringList arguments = successor.mid(1);
   platform::ReplaceProcess(program, arguments);
+  // The system's reason, as the replacement failed (a file that is no
+  // program for this machine, say): the start on its own fails alike.
+  const QString reason = platform::SystemErrorText(platform::LastError());
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not continue as \"%1\" (%2); it is started on its own")
-          .arg(program, platform::SystemErrorText(platform::LastError())));
+          .arg(program, reason));
   if (!platform::SpawnDetached(program, arguments, QString())) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not start \"%1\"").arg(program), true);
+    if (CannotStart)
+      CannotStart(program, reason);
     // The program that was to go on did not start at all: no success.
     return ExitCode != 0 ? ExitCode : 1;
   }

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 // The show command callers pass for a normal window; Linux programs place
 // their own windows, so the value is accepted and not used.
 constexpr int ShowCommandNormal = 1;
@@ -74,5 +76,9 @@ QStringList ProcessSuccessor();
 // A program's main calls this last: with a successor set the process becomes
 // it; when that fails the successor is started on its own (logged), and
 // ExitCode is answered as without a successor. When the successor cannot be
-// started either, the answer is a failure (1 for an ExitCode of 0).
-int RunProcessSuccessor(int ExitCode);
+// started either, CannotStart (when given) gets its program and the system's
+// reason (a program that says why), and the answer is a failure (1 for an
+// ExitCode of 0).
+int RunProcessSuccessor(
+    int ExitCode,
+    const std::function<void(const QString &Program, const QString &Reason)> &CannotStart = {});

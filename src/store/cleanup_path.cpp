@@ -192,9 +192,15 @@ QString TCleanupPathFunctions::CleanupInvalidChars(const QString &Path, bool All
   if (Path.isEmpty())
     return Path;
   const int keep = ProtectedPrefixLength(Path);
-  QString rest = RemoveControlChars(Path.mid(keep), Replacement);
+  QString rest = Path.mid(keep);
+  // A path names what the file system holds, where every character but NUL
+  // belongs to a name, a control character too (U+0081, the second half of
+  // a doubly encoded letter): without it, it would name another folder. A
+  // name built from text loses its control characters.
   if (AllChars)
-    rest = ReplaceInvalidChars(rest, true, Replacement);
+    rest = ReplaceInvalidChars(RemoveControlChars(rest, Replacement), true, Replacement);
+  else
+    rest.replace(QChar(0), Replacement);
   QString result = (Path.left(keep) + rest).trimmed();
   if (ThenCleanSeparators)
     result = CleanupSeparators(result, PathKind);

@@ -43,13 +43,25 @@ namespace {
 // out: each start computes it again from the schedule (a time that passed
 // while the program was not running moves on), so a section that differs
 // only there holds nothing anybody changed.
+// A text without what either side may take off its ends: the store's
+// reader takes blanks and control characters (a value written with a tab
+// at its end is read without it), the library's trimming other spaces.
+QStringView DigestTrimmed(QStringView Text) {
+  const auto loose = [](QChar C) { return C.unicode() <= 0x20 || C.isSpace(); };
+  while (!Text.isEmpty() && loose(Text.front()))
+    Text = Text.sliced(1);
+  while (!Text.isEmpty() && loose(Text.back()))
+    Text.chop(1);
+  return Text;
+}
+
 void AddToDigest(size_t &Digest, QStringView Name, QStringView Value) {
   static const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
-  Name = Name.trimmed();
+  Name = DigestTrimmed(Name);
   if (Name.size() == nextRun.size() && Name.compare(nextRun, Qt::CaseInsensitive) == 0)
     return;
   Digest = qHash(Name, Digest ^ 0x9E3779B97F4A7C15u);
-  Digest = qHash(Value.trimmed(), Digest);
+  Digest = qHash(DigestTrimmed(Value), Digest);
 }
 
 } // namespace
@@ -165,12 +177,17 @@ void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {
     FIni->WriteString(*FSection, KeyName(Key), Value);
     return;
   }
+  if (FLineBreaks) {
+    if (IniTextHasLineBreaks(Value) && !FLineBreaks->contains(KeyName(Key)))
+      FLineBreaks->append(KeyName(Key));
+    return;
+  }
   // A key written again keeps its place (the writer writes one key twice,
   // with the same value).
   if (FWritten[static_cast<size_t>(Key)])
     return;
   FWritten[static_cast<size_t>(Key)] = true;
-  if (!IniTextHasControlChars(Value)) {
+  if (!IniTextHasLineBreaks(Value)) {
     AddToDigest(*FDigest, KeyName(Key), Value);
     return;
   }
@@ -754,6 +771,13 @@ size_t WrittenSectionDigest(const TProfileData &Profile) {
   TProfileSectionWriter writer(digest);
   WriteProfileKeys(writer, Profile);
   return digest | 1;
+}
+
+QStringList KeysWithLineBreaks(const TProfileData &Profile) {
+  QStringList keys;
+  TProfileSectionWriter writer(keys);
+  WriteProfileKeys(writer, Profile);
+  return keys;
 }
 
 bool SameProfileKeys(const TProfileData &A, const TProfileData &B) {

@@ -11,6 +11,7 @@
 #include "shared/diff_enums_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -92,11 +93,15 @@ public:
 
 private:
   friend size_t WrittenSectionDigest(const TProfileData &Profile);
+  friend QStringList KeysWithLineBreaks(const TProfileData &Profile);
   // A writer of nothing but the fingerprint of what it writes.
   explicit TProfileSectionWriter(size_t &Digest);
+  // A writer of nothing but the names of the keys whose text holds a line break.
+  explicit TProfileSectionWriter(QStringList &LineBreaks) : FLineBreaks(&LineBreaks) {}
   TMemIniFile *FIni = nullptr;
   const QString *FSection = nullptr;
   size_t *FDigest = nullptr;
+  QStringList *FLineBreaks = nullptr;
   // The keys in the fingerprint so far.
   std::vector<bool> FWritten;
 };
@@ -109,6 +114,10 @@ size_t ProfileSectionDigest(const TMemIniFile &Ini, const QString &Section);
 // The fingerprint of the section the writer writes for the profile, as
 // ProfileSectionDigest gives it of that section, made without writing it.
 size_t WrittenSectionDigest(const TProfileData &Profile);
+// The keys whose text the writer writes for the profile holds a line break,
+// which no line of the file can carry (IniTextHasLineBreaks): the store would
+// keep another text in its place, another folder for a folder.
+QStringList KeysWithLineBreaks(const TProfileData &Profile);
 
 struct TProfileKey {
   TIniProfileSettings Key;

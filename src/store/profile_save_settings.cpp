@@ -246,10 +246,9 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   const QString oldName = s.OldProfileName;
   // A line break in a section name would split the section at the next load
   // (the profile vanishes or takes another's keys): such a name is refused.
-  if (!QuickCopy && IniTextHasControlChars(s.NewProfileName)) {
+  if (!QuickCopy && IniTextHasLineBreaks(s.NewProfileName)) {
     TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Profile \"%1\" was not saved: its name holds a line break or another "
-                       "control character.")
+        QStringLiteral("Profile \"%1\" was not saved: its name holds a line break.")
             .arg(s.NewProfileName));
     ResetProfileSettingsStaging(false);
     return nullptr;
@@ -277,6 +276,24 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
       // object would revive it under a new identity; the editor says so.
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Profile \"%1\" was not saved: it no longer exists.").arg(oldName));
+      ResetProfileSettingsStaging(false);
+      return nullptr;
+    }
+  }
+
+  // Nor can a line of the file carry a line break in any other text (a
+  // folder the user chose may hold one): the store would keep another
+  // text, the profile naming another folder. Such a profile is refused
+  // before anything of it changes.
+  if (!QuickCopy) {
+    const std::unique_ptr<TProfileData> staged = p->CopyForRun();
+    ApplyStagedProfileKeys(*staged, s, 0, ProfileEditStep::Name);
+    staged->SetProfileName(s.NewProfileName);
+    ApplyStagedProfileKeys(*staged, s, ProfileEditStep::Name, ProfileEditStep::End);
+    if (const QStringList keys = KeysWithLineBreaks(*staged); !keys.isEmpty()) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Profile \"%1\" was not saved: a line break in \"%2\" cannot be kept.")
+              .arg(s.NewProfileName, keys.join(QStringLiteral("\", \""))));
       ResetProfileSettingsStaging(false);
       return nullptr;
     }
@@ -364,10 +381,9 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
 
   if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty()) {
     // A preset's name is a section name too.
-    if (IniTextHasControlChars(PresetName))
+    if (IniTextHasLineBreaks(PresetName))
       TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Preset \"%1\" was not saved: its name holds a line break or another "
-                         "control character.")
+          QStringLiteral("Preset \"%1\" was not saved: its name holds a line break.")
               .arg(PresetName));
     else
       SaveAsPresetSection(p, PresetName);

@@ -73,8 +73,9 @@ IProfileEditorForms *ProfileEditorForms();
 void ReadSettingsFormsIntoStaging();
 
 // Saves the staged profile and answers it (owned by the profile list), or
-// null when an edited or renamed profile no longer exists or the name holds
-// a line break or another control character (IniTextHasControlChars; the
+// null when an edited or renamed profile no longer exists or a text of it
+// (its name, a folder) holds a line break, which the profile file cannot
+// keep (IniTextHasLineBreaks; nothing of the profile changes, and the
 // editor tells the user, as for the other characters a name may not hold).
 // The name is trimmed first. A quick copy is a
 // new profile named "QuickCopy #" + its GUID, kept in memory only. With

@@ -105,8 +105,11 @@ constexpr TProfileListColumnFacts kColumns[] = {
      }},
     {plcProfileName, K::colprofilename, "ProfileName", 15, 1, true, &S::ProfileName, NameText,
      [](const P &Profile) { return Profile.ProfileName(); },
-     // A profile in the recycle bin sorts by the name it is stored under.
-     [](const P &A, const P &B) { return CompareText(A.ProfileName(), B.ProfileName()); }},
+     // A profile in the recycle bin sorts by the name it shows (it is
+     // stored under its GUID, whose order is none the user could read).
+     [](const P &A, const P &B) {
+       return CompareText(ProfileVisibleName(A), ProfileVisibleName(B));
+     }},
     {plcLastRun, K::collastrun, "LastRun", 12, 2, true, &S::LastRun,
      [](const P &Profile, const C &) { return LastRunText(Profile); }, LastRunText,
      [](const P &A, const P &B) { return Sign(A.LastRun() - B.LastRun()); }},

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -91,6 +92,12 @@ private:
 void ShowWithoutActivating(QWidget *Window) {
   QWidget *active = QApplication::activeWindow();
   Window->setAttribute(Qt::WA_ShowWithoutActivating);
+  // The attribute reaches the window system only through the native
+  // window, which takes it over when it is made: one made before (a
+  // window placed as the transient of another first) is told here, or
+  // the window manager activates it on the show.
+  if (QWindow *native = Window->windowHandle())
+    native->setProperty("_q_showWithoutActivating", true);
   if (active && active != Window && !Window->isVisible())
     new TFocusKeeper(Window, active);
   Window->show();

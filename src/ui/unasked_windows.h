@@ -17,6 +17,7 @@ bool ModalWindowOpen();
 void WhenNoModalWindow(QObject *Context, std::function<void()> Action);
 
 // Shows Window in front without taking the focus from the window active
-// now: the window system is asked not to activate it, and where it does so
-// all the same before Window has painted, the focus goes back.
+// now: the window system is asked not to activate it (also where its native
+// window exists already), and where it does so all the same before Window
+// has painted, the focus goes back.
 void ShowWithoutActivating(QWidget *Window);

@@ -171,6 +171,16 @@ bool TUpdateClient::CheckServerReachable(THTTPObject *HTTP) const {
   return http.Response.StatusCode == 200 && http.Response.Content == QLatin1String("0");
 }
 
+TUpdateCheckResponse TUpdateClient::CheckServiceOpen(THTTPObject *HTTP) const {
+  THTTPObject own;
+  THTTPObject &http = HTTP != nullptr ? *HTTP : own;
+  if (CheckServerReachable(&http))
+    return updNone;
+  // Only the service's own answer says that it is closed: a user without
+  // a network is not told that it is being maintained.
+  return http.Response.StatusCode == 200 ? updUpdatesClosed : updServerNotAvailable;
+}
+
 QString TUpdateClient::GetCachedServerAnswer(THTTPObject *HTTP) const {
   TCachedAnswer &cache = CachedAnswer();
   {
@@ -192,8 +202,8 @@ TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List, bool *L
   THTTPObject http;
   [&] {
     // 1. Open?
-    if (!CheckServerReachable(&http)) {
-      result = updUpdatesClosed;
+    if (const TUpdateCheckResponse open = CheckServiceOpen(&http); open != updNone) {
+      result = open;
       return;
     }
     // 2. A release description?
@@ -294,8 +304,8 @@ TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List, bool *L
 }
 
 TUpdateCheckResponse TUpdateClient::CheckForUpdatesAvailable(bool *ListRefused) const {
-  if (!CheckServerReachable(nullptr))
-    return updUpdatesClosed;
+  if (const TUpdateCheckResponse open = CheckServiceOpen(); open != updNone)
+    return open;
   QStringList list;
   switch (GetUpdateFileList(list, ListRefused)) {
   case updIsUpToDate:

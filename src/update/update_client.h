@@ -85,16 +85,22 @@ public:
   // "check-updates-open" answered with status 200 and exactly "0". A given
   // HTTP object keeps the status and answer of the request.
   bool CheckServerReachable(THTTPObject *HTTP = nullptr) const;
+  // The open-check as every check of the suite answers it: updNone when the
+  // service is open; updUpdatesClosed only when it answered (status 200)
+  // that it is not; updServerNotAvailable when it could not be reached or
+  // used (nothing listening, no answer in time, a refused certificate,
+  // another status). A given HTTP object keeps the request's answer.
+  TUpdateCheckResponse CheckServiceOpen(THTTPObject *HTTP = nullptr) const;
   // The cached base address, else the answer of "none" (cached when the
   // status was 200, cleared otherwise).
   QString GetCachedServerAnswer(THTTPObject *HTTP = nullptr) const;
   // Fills List with the listed lines (eight fields) of the files that differ
   // from the installed ones: up to date, update available, server not
-  // available or updates closed. ListRefused, when given, is set when the
-  // list itself named an impossible file (logged; the answer is then
-  // "not available").
+  // available or updates closed (the open-check's answer, CheckServiceOpen).
+  // ListRefused, when given, is set when the list itself named an impossible
+  // file (logged; the answer is then "not available").
   TUpdateCheckResponse GetUpdateFileList(QStringList &List, bool *ListRefused = nullptr) const;
-  // The open-check first (closed: updUpdatesClosed), then the file list;
+  // The open-check first (CheckServiceOpen), then the file list;
   // ListRefused as for GetUpdateFileList.
   TUpdateCheckResponse CheckForUpdatesAvailable(bool *ListRefused = nullptr) const;
 

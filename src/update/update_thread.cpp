@@ -389,10 +389,8 @@ void TUpdateThread::Run() {
   QString release;
   // The checks before anything is offered; false: the run goes to its end.
   const auto prepare = [&]() -> bool {
-    const bool open = FClient.CheckServerReachable(&http);
-    const int status = http.Response.StatusCode;
-    if (!open) {
-      finish(false, status == 200 ? updUpdatesClosed : updServerNotAvailable);
+    if (const TUpdateCheckResponse open = FClient.CheckServiceOpen(&http); open != updNone) {
+      finish(false, open);
       return false;
     }
     if (FClient.GetCachedServerAnswer(&http).trimmed().isEmpty()) {

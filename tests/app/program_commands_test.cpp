@@ -103,19 +103,40 @@ TEST_F(CommandsTest, EveryNameThatDoesNotRunHasItsSystemLogLine) {
   ASSERT_TRUE(WriteProfiles(ProfileSection("Active", 1, Source("active"), Destination("active")) +
                             ProfileSection("Switched off", 2, Source("off"), Destination("off"),
                                            "state=psInactive\r\n")));
-  // The names that did not run make the status say so.
-  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM,
-                {"-runprofile", "Missing", "Switched off", "Active, Gone", "-nopreview", "-exit"}),
-            2);
+  // The names that did not run make the status say so, and the error
+  // output says which and why.
+  const testsupport::TProgramRun run =
+      RunWith(KOVRA_MAIN_PROGRAM,
+              {"-runprofile", "Missing", "Switched off", "Active, Gone", "-nopreview", "-exit"},
+              Environment());
+  ASSERT_EQ(run.ExitCode, 2);
   const QString log = ReadText(SystemLog());
   EXPECT_TRUE(log.contains("there is no profile \"Missing\"")) << log.toStdString();
   EXPECT_TRUE(log.contains("there is no profile \"Gone\""));
   EXPECT_TRUE(log.contains("the profile \"Switched off\" is not active"));
   EXPECT_TRUE(Copied("active"));
   EXPECT_FALSE(Copied("off"));
+  for (const char *told : {"There is no profile \"Missing\"; it is not run.\n",
+                           "There is no profile \"Gone\"; it is not run.\n",
+                           "The profile \"Switched off\" is not active; it is not run.\n"})
+    EXPECT_TRUE(run.Errors.contains(QLatin1String(told))) << told << "\n"
+                                                          << run.Errors.toStdString();
+  EXPECT_FALSE(run.Errors.contains("Active")) << run.Errors.toStdString();
 
-  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody", "-exit"}), 2);
+  const testsupport::TProgramRun group =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody", "-exit"}, Environment());
+  ASSERT_EQ(group.ExitCode, 2);
   EXPECT_TRUE(ReadText(SystemLog()).contains("the group \"Nobody\" has no active profile"));
+  EXPECT_EQ(group.Errors, "The group \"Nobody\" has no active profile; nothing is run.\n");
+
+  // A profile refused by its checks: its reason, as its run log gives it.
+  ASSERT_TRUE(WriteProfiles(
+      ProfileSection("Gone source", 3, Path("nowhere") + '/', Destination("nowhere"))));
+  const testsupport::TProgramRun refused = RunWith(
+      KOVRA_MAIN_PROGRAM, {"-runprofile", "Gone source", "-nopreview", "-exit"}, Environment());
+  ASSERT_EQ(refused.ExitCode, 2);
+  EXPECT_TRUE(refused.Errors.contains("Gone source")) << refused.Errors.toStdString();
+  EXPECT_FALSE(Copied("nowhere"));
 }
 
 // A profile that shows its preview, run where nobody can see the preview:

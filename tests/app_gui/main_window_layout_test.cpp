@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +50,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -441,10 +444,30 @@ TEST_F(MainWindowLayoutTest, AWindowSavedOnALargerScreenOpensWhollyOnThisOne) {
   EXPECT_TRUE(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
 }
 
+// The widths of the list's columns, in pixels, hidden ones as 0 and the
+// last one shown as -1: the header stretches it over what the others leave.
+QList<int> ColumnWidths(TKovraMainForm &Window) {
+  QList<int> widths;
+  const QHeaderView *header = Window.Profiles().View()->header();
+  int last = -1;
+  for (int position = 0; position < header->count(); ++position)
+    if (!header->isSectionHidden(header->logicalIndex(position)))
+      last = header->logicalIndex(position);
+  for (int column = 0; column < header->count(); ++column)
+    widths << (header->isSectionHidden(column) ? 0
+               : column == last                ? -1
+                                               : header->sectionSize(column));
+  return widths;
+}
+
 // A start and close of the program's own composition: the settings loaded
-// and applied, the window shown until its first paint has run, and the
-// settings save of the close. Returns the file's window and column sections.
-QString StartAndClose(const QString &SettingsFile) {
+// and applied, the window shown until its first paint has run, Act (when
+// given) doing what the user does then, and the settings save of the close.
+// Returns the file's window and column sections; Widths (when given) gets
+// the columns' widths after the start and at the close.
+QString StartAndClose(const QString &SettingsFile,
+                      const std::function<void(TKovraMainForm &)> &Act = {},
+                      std::pair<QList<int>, QList<int>> *Widths = nullptr) {
   QString sections;
   {
     TKovraMainForm window;
@@ -461,6 +484,12 @@ QString StartAndClose(const QString &SettingsFile) {
     for (int round = 0; round < 100 && !window.MainFormInitDone; ++round)
       QCoreApplication::processEvents();
     EXPECT_TRUE(window.MainFormInitDone);
+    if (Widths)
+      Widths->first = ColumnWidths(window);
+    if (Act)
+      Act(window);
+    if (Widths)
+      Widths->second = ColumnWidths(window);
     // The close's saves.
     EXPECT_TRUE(TSettingsCore::Save());
     EXPECT_TRUE(TSettingsCore::SaveGUI());
@@ -512,6 +541,61 @@ TEST_F(MainWindowLayoutTest, StartsWithoutAChangeLeaveTheWindowAndColumnSections
     const QString second = StartAndClose(SettingsFilePath());
     EXPECT_EQ(second, first);
     EXPECT_EQ(StartAndClose(SettingsFilePath()), second);
+  }
+}
+
+// The user widens one column (as a drag of its divider does); each restart
+// opens every column as wide as the close before left it, the widened one
+// and those after it too, in either list view, with a list longer than the
+// window. The file holds whole percent of the list's width: the drag takes
+// the nearest width it can hold.
+TEST_F(MainWindowLayoutTest, ARestartKeepsEveryColumnWidth) {
+  {
+    QFile profiles(SettingsFilePath().replace("settings.dat", "profiles.dat"));
+    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 60; ++i)
+      profiles.write(QStringLiteral("[Docs %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n")
+                         .arg(i)
+                         .arg(i, 3, 10, QLatin1Char('0'))
+                         .toUtf8());
+  }
+  for (const int view : {int(lvDetails), int(lvListWithDetails)}) {
+    for (const int widened : {int(plcProfileName), int(plcLastRun), int(plcSource)}) {
+      SCOPED_TRACE(QStringLiteral("view %1, column %2").arg(view).arg(widened).toStdString());
+      {
+        QFile::remove(SettingsFilePath());
+        TMemIniFile file(SettingsFilePath());
+        file.WriteInteger("settings", "correctshutdown", 1);
+        file.WriteInteger("settings", "profilelistview", view);
+        file.WriteInteger("settings", "showprofiledetails", 1);
+        file.WriteInteger("form", "width", 1050);
+        file.WriteInteger("form", "height", 650);
+        ASSERT_TRUE(file.UpdateFile());
+      }
+      struct Start {
+        const char *Name;
+        std::function<void(TKovraMainForm &)> Act;
+      };
+      const Start starts[] = {
+          {"the start that widens a column",
+           [widened](TKovraMainForm &Window) {
+             QHeaderView *header = Window.Profiles().View()->header();
+             header->resizeSection(widened, header->sectionSize(widened) + 37);
+           }},
+          {"the first restart", {}},
+          {"the second restart", {}},
+      };
+      QList<int> closed;
+      for (const Start &start : starts) {
+        SCOPED_TRACE(start.Name);
+        std::pair<QList<int>, QList<int>> widths;
+        StartAndClose(SettingsFilePath(), start.Act, &widths);
+        if (!closed.isEmpty()) {
+          EXPECT_EQ(widths.first, closed);
+        }
+        closed = widths.second;
+      }
+    }
   }
 }
 

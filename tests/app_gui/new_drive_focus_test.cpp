@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ TEST(NewDriveFocus, TheOfferLeavesTheFocusWithARunsWaitingQuestion) {
   const TRestoreScope<TGeneralOptions> saved(GeneralOptions);
   GeneralOptions.FIgnoreNewDrives = true;
   GeneralOptions.FLanguage = TLanguageList::EN;
+  // The offer lies above the main window, as the program places it.
+  QWidget main;
+  main.show();
   int answered = -1;
   TFormMessageDialogTemplate *question = OpenMessageDialogue(
       "Do you really want to run the following profile?", mtConfirmation, mbYesNo, mbYes,
@@ -27,10 +31,18 @@ TEST(NewDriveFocus, TheOfferLeavesTheFocusWithARunsWaitingQuestion) {
   ASSERT_TRUE(testsupport::WaitForActive(*question));
 
   TFormNewDriveInfo offer;
+  offer.MainWindow = [&main] { return &main; };
   offer.Offer("/media/stick", "STICK");
   ASSERT_TRUE(offer.isVisible());
   ASSERT_TRUE(testsupport::WaitForExposed(offer));
   EXPECT_TRUE(offer.testAttribute(Qt::WA_ShowWithoutActivating));
+  // What the window system reads when the window is mapped (the window
+  // manager then leaves the activation where it is): the native window,
+  // made before the show to lie above the main window, carries it too.
+  ASSERT_NE(offer.windowHandle(), nullptr);
+  EXPECT_TRUE(offer.windowHandle()->property("_q_showWithoutActivating").toBool());
+  EXPECT_EQ(question->windowHandle()->property("_q_showWithoutActivating").toBool(), true)
+      << "the question is shown so";
   EXPECT_TRUE(offer.CountdownRunning());
   const bool kept = QApplication::activeWindow() == question && QApplication::focusWidget();
   EXPECT_TRUE(kept) << "the question lost the focus";

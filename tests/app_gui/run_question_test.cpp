@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -117,6 +118,9 @@ protected:
           return true;
     return false;
   }
+  // Starts the program, lets Ask ask, and closes it by Close beneath the
+  // question (defined below).
+  void CloseUnderTheQuestion(const std::function<void(TKovraMainForm &)> &Close);
   bool WaitForQueueIdle() {
     return testsupport::WaitUntil([this] { return window_->RunQueue().QueueIdle(); });
   }
@@ -524,6 +528,15 @@ QString RunLogText() {
   return text;
 }
 
+// The errors the last summary of a run log counts (empty: no summary).
+QString LastSummaryErrors(const QString &Log) {
+  static const QRegularExpression summary(": ([0-9.,]+), [^:\r\n]*: (\\d+), [^:\r\n]*: (\\d+)");
+  QRegularExpressionMatch last;
+  for (auto it = summary.globalMatch(Log); it.hasNext();)
+    last = it.next();
+  return last.captured(2);
+}
+
 } // namespace
 
 // The user opened the profile's editor before its run came due, and saves
@@ -774,13 +787,48 @@ TEST_F(RunQuestionTest, CancelOnTheFileCountQuestionCountsOneErrorAndEndsTheRunI
 
   const QString log = RunLogText();
   EXPECT_EQ(log.count("[Error]"), 1) << log.toStdString();
-  static const QRegularExpression summary(": ([0-9.,]+), [^:\r\n]*: (\\d+), [^:\r\n]*: (\\d+)");
-  QRegularExpressionMatch last;
-  for (auto it = summary.globalMatch(log); it.hasNext();)
-    last = it.next();
-  ASSERT_TRUE(last.hasMatch()) << log.toStdString();
-  EXPECT_EQ(last.captured(2), "1") << log.toStdString();
+  EXPECT_EQ(LastSummaryErrors(log), "1") << log.toStdString();
   const QString system = SystemLog();
   EXPECT_EQ(system.count("Profile run \"Many\" started"), 1) << system.toStdString();
   EXPECT_EQ(system.count("Profile run \"Many\" cancelled"), 1) << system.toStdString();
+}
+
+// The close cancels a run whose question still waits (File -> Exit's Yes,
+// or "-exit" handed over): the user never confirmed the run, so it ends as
+// the question's No would, without an error in its run log, and the system
+// log ends it with a line of its own beside the queue's.
+void RunQuestionTest::CloseUnderTheQuestion(const std::function<void(TKovraMainForm &)> &Close) {
+  Start();
+  ComeDue();
+  ASSERT_NE(ShownQuestion("Ask"), nullptr);
+  QSignalSpy closed(&*window_, &TKovraMainForm::ProgramClosed);
+  Close(*window_);
+  ASSERT_TRUE(closed.count() > 0 || closed.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(Copied("a.txt"));
+
+  const QString system = SystemLog();
+  EXPECT_EQ(system.count("Profile run \"Ask\" started"), 1) << system.toStdString();
+  EXPECT_EQ(system.count("Profile run \"Ask\" cancelled"), 1) << system.toStdString();
+  const QString log = RunLogText();
+  EXPECT_EQ(log.count("[Error]"), 0) << log.toStdString();
+  EXPECT_EQ(LastSummaryErrors(log), "0") << log.toStdString();
+}
+
+TEST_F(RunQuestionTest, FileExitsYesCancelsAnUnconfirmedRunWithoutAnErrorAndEndsItInTheSystemLog) {
+  CloseUnderTheQuestion([](TKovraMainForm &Window) {
+    ProgramOptions.FConfirmExit = true;
+    testsupport::TModalWindows closing([](QWidget &Shown) {
+      auto *close = qobject_cast<TFormMessageDialogTemplate *>(&Shown);
+      if (!close || close->MessageText().startsWith(kQuestion))
+        return false;
+      close->Button(mbYes)->click();
+      return true;
+    });
+    Window.findChild<QAction *>("CloseProgram")->trigger();
+  });
+}
+
+TEST_F(RunQuestionTest, ExitCancelsAnUnconfirmedRunWithoutAnErrorAndEndsItInTheSystemLog) {
+  CloseUnderTheQuestion(
+      [](TKovraMainForm &Window) { Window.ProcessCommandText(QStringLiteral("-exit")); });
 }

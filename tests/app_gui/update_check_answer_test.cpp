@@ -11,17 +11,21 @@
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
+#include "support/loopback_ports.h"
 #include "support/program_state.h"
 #include "support/qstring_print.h"
 #include "support/test_files.h"
 #include "support/update_service.h"
 #include "support/wait_for.h"
+#include "update/gui/update_about_form.h"
 #include "update/gui/update_windows.h"
 #include "update/update_client.h"
 #include "update/update_thread.h"
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -59,6 +63,18 @@ protected:
     Service.Answer("release-file-content", Release);
     Service.Answer("filelist-file-exists&architecture=x64", "0");
     Service.Answer("filelist-file-content&architecture=x64", List);
+  }
+  // Help -> Check for updates through its command, to the answer's end:
+  // the text of the message it answered with, and how many it showed.
+  static QString AskThroughTheMenu(TUpdateWindows &Updates, QAction &Command, int &Shown) {
+    TDialogueAnswerer answer;
+    QString told;
+    answer.Next([&told](TFormMessageDialogTemplate &Form) { told = Form.MessageText(); });
+    QSignalSpy finished(&Updates, &TUpdateWindows::CheckFinished);
+    Command.trigger();
+    EXPECT_TRUE(finished.wait(testsupport::kWaitLimitMs)) << "the check did not end";
+    Shown = answer.Seen;
+    return told;
   }
   QString ExceptionsLog() const {
     return QString::fromUtf8(testsupport::ReadFile(Dir.path() + "/logs/system/exceptions.log"));
@@ -107,13 +123,9 @@ TEST_F(UpdateCheckAnswerTest, EveryCheckTheUserAskedForAnswers) {
     SCOPED_TRACE(c.Name);
     ClearCachedServerAnswer();
     c.Serve();
-    TDialogueAnswerer answer;
-    QString told;
-    answer.Next([&told](TFormMessageDialogTemplate &Form) { told = Form.MessageText(); });
-    QSignalSpy finished(updates.get(), &TUpdateWindows::CheckFinished);
-    command->trigger();
-    ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
-    EXPECT_EQ(answer.Seen, 1) << "no answer";
+    int shown = 0;
+    const QString told = AskThroughTheMenu(*updates, *command, shown);
+    EXPECT_EQ(shown, 1) << "no answer";
     EXPECT_EQ(told, c.Answer) << Service.Requests().join(' ').toStdString();
     EXPECT_TRUE(command->isEnabled());
     if (!c.Logged.isEmpty()) {
@@ -122,6 +134,57 @@ TEST_F(UpdateCheckAnswerTest, EveryCheckTheUserAskedForAnswers) {
     // Nothing was downloaded for it.
     EXPECT_EQ(UpdateVars().updateThread(), nullptr);
     EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
+  }
+}
+
+// One state of the service, one answer, whichever way the user asks: Help
+// -> Check for updates (a message) and the about window's "Check for
+// updates" (its status line). A port nobody listens on and a service that
+// answers with an error status could not be reached or used; only the
+// service's own answer says that it is closed for maintenance.
+TEST_F(UpdateCheckAnswerTest, BothChecksGiveOneAnswerForOneState) {
+  const QString unreachable = QStringLiteral("Update server could not be found");
+  const QString closed = QStringLiteral("The server is currently being maintained");
+  struct Case {
+    const char *Name;
+    std::function<void()> Serve;
+    QString Answer;
+  };
+  const Case cases[] = {
+      {"nothing listening",
+       [] { UpdateOptions.FUpdateUrl = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort()); },
+       unreachable},
+      {"an error status", [this] { Service.Answer("check-updates-open", "0", 503); }, unreachable},
+      {"a closed service", [this] { Service.Answer("check-updates-open", "1"); }, closed},
+  };
+  TKovraMainForm window;
+  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
+  AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
+  QAction *command = MainWindowNamed<QAction>(window, "CheckForUpdates1");
+  ASSERT_NE(command, nullptr);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearCachedServerAnswer();
+    UpdateOptions.FUpdateUrl = Service.Url();
+    c.Serve();
+
+    int shown = 0;
+    EXPECT_EQ(AskThroughTheMenu(*updates, *command, shown), c.Answer + ".")
+        << "Help -> Check for updates";
+    EXPECT_EQ(shown, 1);
+
+    updates->ShowAbout();
+    TFormUpdateAbout *about = updates->AboutWindow();
+    ASSERT_NE(about, nullptr);
+    auto *button = about->findChild<QPushButton *>(QStringLiteral("Button2"));
+    auto *status = about->findChild<QLabel *>(QStringLiteral("Label4"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(status, nullptr);
+    QSignalSpy freed(&updates->Core(), &TUpdateAboutCore::RunFreed);
+    button->click();
+    ASSERT_TRUE(freed.wait(testsupport::kWaitLimitMs));
+    EXPECT_EQ(status->text(), c.Answer) << "About -> Check for updates";
+    about->close();
   }
 }
 

@@ -121,20 +121,41 @@ TEST_F(ProfileListRulesTest, SortOrderByColumn) {
   b->SetNextRun(DateTimeValue::EncodeDate(2029, 1, 1));
   EXPECT_GT(CompareProfiles(*a, *b, plcNextRun), 0);
   EXPECT_EQ(CompareProfiles(*a, *a, plcNextRun), 0);
-  // A binned profile sorts by its GUID, not the name it shows.
+  // A binned profile sorts by the name it shows, not by the GUID it is
+  // stored under.
   b->SetRecycleBin(true);
-  const int byGuid = b->GUID.compare("alpha", Qt::CaseInsensitive) < 0 ? 1 : -1;
-  EXPECT_EQ(CompareProfiles(*a, *b, plcProfileName) > 0 ? 1 : -1, byGuid);
+  EXPECT_LT(CompareProfiles(*a, *b, plcProfileName), 0);
+  EXPECT_GT(CompareProfiles(*b, *a, plcProfileName), 0);
 
   EXPECT_EQ(HeaderClickDirection(2, 1, sdAscending), sdAscending);
   EXPECT_EQ(HeaderClickDirection(1, 1, sdAscending), sdDescending);
   EXPECT_EQ(HeaderClickDirection(1, 1, sdDescending), sdAscending);
 }
 
+// The list sorts as its header's mark says, in the recycle bin too: there
+// by the names the binned profiles show, whatever the order they were
+// binned in (and the GUIDs they are stored under).
 TEST_F(ProfileListRulesTest, ProxySortsAndFiltersTheModel) {
   AddProfile("Charlie");
   AddProfile("alpha");
-  AddProfile("Bravo")->SetRecycleBin(true);
+  TProfileData *bravo = AddProfile("Bravo");
+  TProfileData *delta = AddProfile("delta");
+  TProfileData *echo = AddProfile("Echo");
+  TProfileData *able = AddProfile("Able");
+  // Binned in this order, under GUIDs whose order is another again.
+  const struct {
+    TProfileData *Profile;
+    const char *GUID;
+  } binned[] = {
+      {echo, "{00000001-0000-0000-0000-000000000000}"},
+      {bravo, "{00000004-0000-0000-0000-000000000000}"},
+      {delta, "{00000002-0000-0000-0000-000000000000}"},
+      {able, "{00000003-0000-0000-0000-000000000000}"},
+  };
+  for (const auto &b : binned) {
+    b.Profile->GUID = QString::fromLatin1(b.GUID);
+    b.Profile->SetRecycleBin(true);
+  }
   TProfileListModel model;
   model.Refresh();
   TProfileListProxy proxy;
@@ -146,10 +167,12 @@ TEST_F(ProfileListRulesTest, ProxySortsAndFiltersTheModel) {
       out << proxy.index(row, plcProfileName).data().toString();
     return out;
   };
-  EXPECT_EQ(names(), QStringList({"alpha", "Charlie", "Bravo"}))
-      << "the binned profile shows its name and sorts by its GUID ('{' after letters)";
+  EXPECT_EQ(names(), QStringList({"Able", "alpha", "Bravo", "Charlie", "delta", "Echo"}));
+  proxy.sort(plcProfileName, Qt::DescendingOrder);
+  EXPECT_EQ(names(), QStringList({"Echo", "delta", "Charlie", "Bravo", "alpha", "Able"}));
+  proxy.sort(plcProfileName, Qt::AscendingOrder);
   model.SetNodeFiltered(model.Node(0), true);
-  EXPECT_EQ(proxy.rowCount(), 2);
+  EXPECT_EQ(proxy.rowCount(), 5);
   EXPECT_FALSE(names().contains("Charlie"));
 }
 

@@ -76,4 +76,59 @@ TEST_F(RunRootNamesTest, FoldersOfTheProgramsOwnFileKeepTheirBytesAndALegacyFile
   }
 }
 
+// A profile whose name and folders hold the control character U+0081 (the
+// second half of a doubly encoded "\u00c1" in a real name): from a legacy
+// file (its byte 0x81) and from the program's own, the close after a run of
+// another profile writes every character as it was read, and the profile
+// then runs from that file into the folder it names.
+TEST_F(RunRootNamesTest, AControlCharacterInANameAndFoldersSurvivesTheSaveOfAnotherRun) {
+  const QByteArray mark = "\xEF\xBB\xBF";
+  const struct {
+    const char *Name;
+    QByteArray Head;
+    QByteArray Control; // U+0081 as the file holds it
+  } cases[] = {
+      {"a legacy file", "", "\x81"},
+      {"the program's own file", mark, "\xC2\x81"},
+  };
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray root = Raw(QStringLiteral("control-%1").arg(round++));
+    // On disk, and in the saved file, U+0081 is its UTF-8.
+    const QByteArray control = "\xC2\x81";
+    WriteRaw(root + "/other/o.txt", "o");
+    WriteRaw(root + "/a" + control + "b/a.txt", "a");
+    const QByteArray name = "Ctl" + control + "Name";
+    const QByteArray lines = "sourcedir=" + root + "/a" + control + "b/\r\n" +
+                             "destinationdir=" + root + "/t" + control + "/\r\n";
+    const auto section = [&](const QByteArray &Name, const QByteArray &Folders) {
+      return "[" + Name +
+             "]\r\nguid=" + QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toLatin1() +
+             "\r\n" + Folders + "copymode=_SimpleCopy\r\n";
+    };
+    QByteArray file =
+        c.Head + section("Other", "sourcedir=" + root + "/other/\r\ndestinationdir=" + root +
+                                      "/other-copy/\r\n");
+    QByteArray written = lines;
+    written.replace(control, c.Control);
+    file += section("Ctl" + c.Control + "Name", written);
+    ASSERT_TRUE(WriteBytes(Settings() + "profiles.dat", file));
+
+    EXPECT_EQ(RunProfiles({"Other"}), 0) << Problems(RunLog());
+    EXPECT_EQ(ReadRaw(root + "/other-copy/o.txt"), "o");
+    const QByteArray saved = ReadRaw(QFile::encodeName(Settings() + "profiles.dat"));
+    const auto shown = [&saved] { return saved.toPercentEncoding("/=\r\n[]").toStdString(); };
+    EXPECT_TRUE(saved.startsWith(mark)) << shown();
+    EXPECT_TRUE(saved.contains("[" + name + "]\r\n")) << shown();
+    EXPECT_TRUE(saved.contains("\r\n" + lines)) << shown();
+    EXPECT_FALSE(saved.contains("[Ctl Name]")) << shown();
+
+    // The profile runs from the saved file, into the folder it names.
+    EXPECT_EQ(RunProfiles({QString::fromUtf8(name)}), 0) << Problems(RunLog());
+    EXPECT_EQ(ReadRaw(root + "/t" + control + "/a.txt"), "a");
+    EXPECT_EQ(ReadRaw(QFile::encodeName(Settings() + "profiles.dat")).count("[Ctl"), 1);
+  }
+}
+
 } // namespace

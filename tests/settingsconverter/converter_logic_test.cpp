@@ -82,14 +82,18 @@ TEST(ConverterMethods, WrittenValuesAreTheMembersTheReaderAccepts) {
   EXPECT_EQ("m7Lzma", ConvertedCompressMethod("m7Lzma", "7z"));
 }
 
-TEST(ConverterSections, TrimmedAndSortedWithoutCase) {
+// Each name as the store holds it: one that trimming would change names
+// another section.
+TEST(ConverterSections, AsReadAndSortedWithoutCase) {
   TMemIniFile ini(QString(), false);
+  const QString spaced = QString(QChar(0xA0)) + "spaced" + QChar(0x85);
   ini.WriteString("beta", "a", "1");
   ini.WriteString("Alpha", "a", "1");
+  ini.WriteString(spaced, "a", "1");
   ini.WriteString("gamma", "a", "1");
   QStringList sections{"stale"};
   ReadProfileSections(sections, &ini);
-  EXPECT_EQ(QStringList({"Alpha", "beta", "gamma"}), sections);
+  EXPECT_EQ(QStringList({"Alpha", "beta", "gamma", spaced}), sections);
 
   TMemIniFile empty(QString(), false);
   ReadProfileSections(sections, &empty);

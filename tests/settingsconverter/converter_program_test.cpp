@@ -5,6 +5,7 @@
 // another current folder so only the program folder's "kovra" can count.
 #include "converter_support.h"
 #include "shared/ini_file.h"
+#include "shared/text_encoding.h"
 #include "shared/version_block.h"
 #include "support/program_environment.h"
 
@@ -200,6 +201,36 @@ TEST_F(ConverterProgram, ALegacyFilesFolderNamesStayItsText) {
   TMemIniFile ini(ProfilesFile(), true);
   EXPECT_EQ("m7Lzma", ini.ReadString("Backup", "archivecompressmethod7z", ""));
   EXPECT_EQ(QString::fromUtf8("/daten/B\u00fccher/"), ini.ReadString("Backup", "sourcedir", ""));
+}
+
+// A legacy file whose section names hold characters that the writer once
+// turned into blanks (the byte 0x81, read as U+0081) or that trimming
+// takes away (a no-break space, byte 0xA0): the keys are converted in the
+// very section they were read from, and no section is added beside it.
+TEST_F(ConverterProgram, KeysStayInTheSectionTheyWereReadFrom) {
+  UseMainProgramVersion("0.2023.5.37000");
+  const QByteArray names[] = {"Ctl\x81Name", "\xA0Spaced"};
+  QByteArray profiles;
+  for (const QByteArray &name : names)
+    profiles += "[" + name + "]\r\nname=" + name +
+                "\r\narchivetype=7z\r\narchivecompressmethod=cmBZip2\r\n";
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), profiles));
+  ASSERT_EQ(0, Run()) << Output.constData();
+
+  const QByteArray written = ReadBytes(ProfilesFile());
+  const auto shown = [&written] { return written.toPercentEncoding("/=\r\n[]").toStdString(); };
+  TMemIniFile ini(ProfilesFile(), true);
+  QStringList expected;
+  for (const QByteArray &name : names)
+    expected << AnsiToString(name);
+  EXPECT_EQ(expected, ini.ReadSections()) << shown();
+  for (const QString &section : expected) {
+    SCOPED_TRACE(section.toStdString());
+    EXPECT_EQ(QStringList({"name", "archivetype", "archivecompressmethod7z", "compressfilemode"}),
+              ini.ReadSection(section))
+        << shown();
+    EXPECT_EQ("m7BZip2", ini.ReadString(section, "archivecompressmethod7z", ""));
+  }
 }
 
 TEST_F(ConverterProgram, WithoutAMainProgramBesideItNothingChanges) {

@@ -394,7 +394,16 @@ TEST_F(IniFileTest, NameWithoutSeparatorLiesInProgramFolder) {
 
 // Text written into the store never leaves its line: a name or value with a
 // line break would otherwise add sections and keys of its own at the next load.
-TEST_F(IniFileTest, LineBreaksAndControlCharactersAreWrittenAsBlanks) {
+// Every other character, a control character too, is read back as written,
+// in the program's own UTF-8 and in a legacy file's code page where it has
+// the character (U+0081 is the byte 0x81 there): a name is never another.
+TEST_F(IniFileTest, LineBreaksAreWrittenAsBlanksAndEveryOtherCharacterStays) {
+  const QString controls = QString("a\tb\x01"
+                                   "c\x7f"
+                                   "d") +
+                           QChar(0x85) + "e" + QChar(0x2028) + "f" + QChar(0x9F);
+  const QString c1Name = QString("Ctl") + QChar(0x81) + "Name";
+  const QString c1Folder = QString("/data/a") + QChar(0x81) + "b/";
   const struct {
     QString Section, Key, Value;
     QString SectionRead, KeyRead, ValueRead;
@@ -403,31 +412,37 @@ TEST_F(IniFileTest, LineBreaksAndControlCharactersAreWrittenAsBlanks) {
       {"x]\n[y", "k", "v", "x] [y", "k", "v"},
       {"s", "k", "one\r\n[s]\r\ncopymode=_Mirroring", "s", "k", "one  [s]  copymode=_Mirroring"},
       {"s", "k\nx", "v", "s", "k x", "v"},
-      {"s", "k",
-       QString("a\tb\x01"
-               "c\x7f"
-               "d") +
-           QChar(0x85) + "e" + QChar(0x2028) + "f",
-       "s", "k", "a b c d e f"},
+      {"s", "k", controls, "s", "k", controls},
+      {c1Name, "sourcedir", c1Folder, c1Name, "sourcedir", c1Folder},
   };
-  for (const auto &c : cases) {
-    const QString path = tree.path("lines.ini");
-    QFile::remove(path);
-    {
-      TMemIniFile ini(path);
-      ini.WriteString(c.Section, c.Key, c.Value);
-      ini.WriteString(c.Section, "after", "1");
-      ASSERT_TRUE(ini.UpdateFile());
+  for (const TEncoding encoding : {TEncoding::UTF8, TEncoding::ANSI}) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.Value.toStdString());
+      const QString path = tree.path("lines.ini");
+      // A legacy file's code page is kept while it holds every character.
+      tree.file("lines.ini", encoding == TEncoding::ANSI ? "[legacy]\r\nk=B\xFC"
+                                                           "cher\r\n"
+                                                         : "");
+      {
+        TMemIniFile ini(path);
+        ASSERT_EQ(encoding, ini.Encoding());
+        ini.EraseSection("legacy");
+        ini.WriteString(c.Section, c.Key, c.Value);
+        ini.WriteString(c.Section, "after", "1");
+        ASSERT_TRUE(ini.UpdateFile());
+      }
+      TMemIniFile back(path, true);
+      EXPECT_EQ(QStringList{c.SectionRead}, back.ReadSections()) << c.Section.toStdString();
+      EXPECT_EQ(QStringList({c.KeyRead, "after"}), back.ReadSection(c.SectionRead))
+          << c.Key.toStdString();
+      EXPECT_EQ(c.ValueRead, back.ReadString(c.SectionRead, c.KeyRead, "?"));
     }
-    TMemIniFile back(path, true);
-    EXPECT_EQ(QStringList{c.SectionRead}, back.ReadSections()) << c.Section.toStdString();
-    EXPECT_EQ(QStringList({c.KeyRead, "after"}), back.ReadSection(c.SectionRead))
-        << c.Key.toStdString();
-    EXPECT_EQ(c.ValueRead, back.ReadString(c.SectionRead, c.KeyRead, "?"));
   }
-  EXPECT_TRUE(IniTextHasControlChars("A\nB"));
-  EXPECT_TRUE(IniTextHasControlChars("A\tB"));
-  EXPECT_FALSE(IniTextHasControlChars(QString::fromUtf8("Fotos \u00dcbersee")));
+  EXPECT_TRUE(IniTextHasLineBreaks("A\nB"));
+  EXPECT_TRUE(IniTextHasLineBreaks("A\rB"));
+  EXPECT_FALSE(IniTextHasLineBreaks("A\tB"));
+  EXPECT_FALSE(IniTextHasLineBreaks(QString("A") + QChar(0x81) + "B"));
+  EXPECT_FALSE(IniTextHasLineBreaks(QString::fromUtf8("Fotos \u00dcbersee")));
 }
 
 TEST_F(IniFileTest, UnreadableFileRaises) {
@@ -580,7 +595,7 @@ TEST_F(IniFileTest, LargeSectionsMatchWithoutCaseAfterEdits) {
 // A section copied before anything read it is handed over unparsed; what the
 // copy holds, and saves, must be what the copy of the parsed section holds:
 // pairs only, a name given twice in its first place with its last value,
-// control characters as blanks, no section at all without a pair.
+// control characters kept, no section at all without a pair.
 TEST_F(IniFileTest, CopyOfAnUnreadSectionIsTheCopyOfTheReadSection) {
   QString twenty;
   for (int i = 0; i < 20; ++i)
@@ -594,8 +609,8 @@ TEST_F(IniFileTest, CopyOfAnUnreadSectionIsTheCopyOfTheReadSection) {
       {"duplicates, bare lines and comments",
        "[S]\r\ndup=one\r\nno separator\r\n; note\r\nDUP=two\r\n  spaced  =  value  \r\n",
        "[S]\r\ndup=two\r\nspaced=value\r\n\r\n"},
-      {"control characters", "[S]\nname\twith tab=value\twith tab\n",
-       "[S]\r\nname with tab=value with tab\r\n\r\n"},
+      {"control characters", "[S]\nname\twith tab=value\twith tab\xC2\x81\n",
+       "[S]\r\nname\twith tab=value\twith tab\u0081\r\n\r\n"},
       {"no pair", "[S]\r\nonly words\r\n; note\r\n[T]\r\nt=1\r\n", ""},
       {"empty", "[S]\r\n[T]\r\nt=1\r\n", ""},
       {"named twice", "[S]\r\nk=1\r\n[T]\r\nt=1\r\n[s]\r\nk=2\r\nm=3\r\n",

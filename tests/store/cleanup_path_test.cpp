@@ -79,10 +79,13 @@ TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
       // A trailing dot of a name and ".." segments mean something here.
       {"/data/file.", PathKindFile, "/data/file."},
       {"/data/../x", PathKindFile, "/data/../x"},
-      // Characters legal in Linux names stay; control characters go.
+      // Characters legal in Linux names stay, control characters too; NUL
+      // goes, and the trimming takes a line break at the path's end.
       {"/da*ta?/a:b \"<x>|\"", PathKindFolder, "/da*ta?/a:b \"<x>|\"/"},
       {QString("/da\tta") + QChar(0) + "/x" + QChar(0x7f) + QChar(0x85) + "y\n", PathKindFile,
-       "/data/xy"},
+       QString("/da\tta/x") + QChar(0x7f) + QChar(0x85) + "y"},
+      {QString("/data/a") + QChar(0x81) + "b/", PathKindFolder,
+       QString("/data/a") + QChar(0x81) + "b/"},
       {"/Фото/Видео", PathKindFolder, "/Фото/Видео/"},
       // Network paths keep their leading "//".
       {"//server//share//dir/", PathKindAutomatic, "//server/share/dir"},
@@ -101,7 +104,7 @@ TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
       {"[RIZERO]:\\Work", PathKindAutomatic, "[RIZERO]/Work"},
       {"[RIZERO]://Work//", PathKindFolder, "[RIZERO]/Work/"},
       {"[RIZERO]", PathKindFolder, "[RIZERO]/"},
-      {"[RI\tZERO]/a\tb", PathKindFile, "[RI\tZERO]/ab"},
+      {"[RI\tZERO]/a\tb", PathKindFile, "[RI\tZERO]/a\tb"},
       // A leading token becomes a folder when the profile expands it.
       {"{sourcepath}old/", PathKindFolder, "{sourcepath}old/"},
       // "." and ".." paths are taken from the program folder.
@@ -129,8 +132,9 @@ TEST_F(CleanupPathTest, NamesBuiltFromTextLoseTheNineCharacters) {
   EXPECT_EQ(QString("a_b_c"), F::ReplaceInvalidChars("a:b|c", true, "_"));
   EXPECT_EQ(QString("Docs AB"), F::ReplaceInvalidChars("Docs: A/B", true));
 
-  // As a path, only control characters go, outside the label and prefix.
-  EXPECT_EQ(QString("[L:A]/x:y"), F::CleanupInvalidChars("[L:A]/x\t:y", false, "", 0, false));
+  // As a path, only NUL goes, outside the label and prefix.
+  EXPECT_EQ(QString("[L:A]/x\t:y"),
+            F::CleanupInvalidChars(QString("[L:A]/x") + QChar(0) + "\t:y", false, "", 0, false));
   EXPECT_EQ(QString("//srv/a?b"), F::CleanupInvalidChars("\\\\srv\\a?b", false, "", 0, true));
   // With all characters the whole rest is a name.
   EXPECT_EQ(QString("Report_2024_03"),

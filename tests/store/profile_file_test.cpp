@@ -667,6 +667,12 @@ TEST_F(ProfileFileTest, AProfilesSectionIsToldFromItsValuesWithoutWritingIt) {
         P.Favorite = true;
         P.SetSourceDirectory(QStringLiteral("/data/caf\u00e9/"));
       },
+      // Control characters are kept; at a value's ends the reader takes
+      // them off, as blanks.
+      [](TProfileData &P) {
+        P.Description = QStringLiteral("\x01notes\u0081\t");
+        P.SetSourceDirectory(QStringLiteral("/data/a\u0081b/"));
+      },
       [](TProfileData &P) {
         P.DisabledForThisRun = true;
         P.StoredStateBeforeRunDisable = psPaused;
@@ -680,6 +686,11 @@ TEST_F(ProfileFileTest, AProfilesSectionIsToldFromItsValuesWithoutWritingIt) {
     TMemIniFile ini{QString()};
     TProfileUtilsSave::WriteProfileSection(p.get(), ini, false);
     EXPECT_EQ(WrittenSectionDigest(*p), ProfileSectionDigest(ini, QStringLiteral("P")));
+    // The same section as a later read of the saved file finds it.
+    TEncoding encoding = TEncoding::UTF8;
+    EXPECT_EQ(WrittenSectionDigest(*p),
+              ProfileSectionDigest(*TMemIniFile::FromBytes(ini.ToBytes(encoding)),
+                                   QStringLiteral("P")));
     const std::unique_ptr<TProfileData> copy = p->CopyForRun();
     EXPECT_TRUE(SameProfileKeys(*p, *copy));
     copy->SetNextRun(copy->NextRun() + 10.0);

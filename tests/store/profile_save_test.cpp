@@ -514,32 +514,51 @@ TEST(ProfileSaveReading, ProgramTreesBecomeListLines) {
   EXPECT_EQ(lines, QStringList{QString()});
 }
 
-// Names that the file could not keep as they are: blanks at the ends are
-// trimmed before the save, line breaks and control characters are refused.
+// Texts that the file could not keep as they are: blanks at the ends of a
+// name are trimmed before the save, a line break in the name or in a folder
+// is refused (the file would keep another name, another folder). Every other
+// character, a control character too, is saved as it is.
 TEST_F(ProfileSaveTest, NamesAreTrimmedAndLineBreaksRefused) {
   const struct {
     const char *Typed;
-    const char *Saved; // nullptr: refused
+    const char *Folder; // below the source folder
+    const char *Saved;  // nullptr: refused
   } cases[] = {
-      {"  Docs  ", "Docs"},   {"A\nB", nullptr},        {"x]\n[y", nullptr},
-      {"Tab\there", nullptr}, {"\nLeading", "Leading"},
+      // clang-format off
+      {"  Docs  ", "", "Docs"},
+      {"A\nB", "", nullptr},
+      {"x]\n[y", "", nullptr},
+      {"Tab\there", "", "Tab\there"},
+      {"\nLeading", "", "Leading"},
+      {"Ctl\u0081Name", "a\u0081b/", "Ctl\u0081Name"},
+      {"Docs", "a\nb/", nullptr},
+      {"Docs", "a\rb/", nullptr},
+      // clang-format on
   };
   for (const auto &c : cases) {
+    SCOPED_TRACE(c.Typed + std::string(" ") + c.Folder);
     DestroyProfileLists();
     QFile::remove(ProfilesFile());
+    QFile::remove(Settings() + QStringLiteral("logs/system/exceptions.log"));
     TProfileUtilsLoad::LoadAllProfiles();
-    TProfileData *p = SaveNewDocs(QString::fromUtf8(c.Typed));
+    S().EditMode = pemNew;
+    S().NewProfileName = QString::fromUtf8(c.Typed);
+    const QString folder = Dir.path() + QStringLiteral("/src/") + QString::fromUtf8(c.Folder);
+    S().SourceDirectory = folder;
+    TProfileData *p = SaveProfileSettings(false, QString(), false);
     if (!c.Saved) {
-      EXPECT_EQ(p, nullptr) << c.Typed;
-      EXPECT_EQ(ProfileList().Count(), 0) << c.Typed;
-      EXPECT_TRUE(Sections().isEmpty()) << c.Typed;
-      EXPECT_TRUE(ExceptionLog().contains(QStringLiteral("control character"))) << c.Typed;
+      EXPECT_EQ(p, nullptr);
+      EXPECT_EQ(ProfileList().Count(), 0);
+      EXPECT_TRUE(Sections().isEmpty());
+      EXPECT_TRUE(ExceptionLog().contains(QStringLiteral("line break")))
+          << ExceptionLog().toStdString();
       continue;
     }
-    ASSERT_NE(p, nullptr) << c.Typed;
+    ASSERT_NE(p, nullptr);
     Reload();
-    ASSERT_EQ(ProfileList().Count(), 1) << c.Typed;
+    ASSERT_EQ(ProfileList().Count(), 1);
     EXPECT_EQ(ProfileList().Items(0)->ProfileName(), QString::fromUtf8(c.Saved));
+    EXPECT_EQ(ProfileList().Items(0)->SourceDirectory(), folder);
     EXPECT_EQ(Sections(), QStringList{QString::fromUtf8(c.Saved)});
   }
 

@@ -6,6 +6,7 @@
 #include "update/update_versions.h"
 
 #include "shared/http_object.h"
+#include "support/loopback_ports.h"
 
 class UpdateClientTest : public UpdateTest {};
 
@@ -118,18 +119,31 @@ TEST_F(UpdateClientTest, OlderReleaseListsChangedFilesWithoutState) {
   }
 }
 
+// Only the service's own answer (status 200, not "0") says that it is
+// closed; another status is a service that could not be used, and a port
+// nobody listens on one that could not be reached. Neither asks more.
 TEST_F(UpdateClientTest, ClosedServiceAsksNothingMore) {
   const TUpdateClient client(Settings());
   struct Case {
     const char *Answer;
     int Status;
+    TUpdateCheckResponse Response;
   };
-  for (const Case &c : {Case{"1", 200}, Case{"0", 500}, Case{"0 ", 200}}) {
+  for (const Case &c :
+       {Case{"1", 200, updUpdatesClosed}, Case{"0 ", 200, updUpdatesClosed},
+        Case{"0", 500, updServerNotAvailable}, Case{"0", 503, updServerNotAvailable}}) {
     Service.ClearRequests();
     Service.Answer("check-updates-open", QLatin1String(c.Answer), c.Status);
-    EXPECT_EQ(client.CheckForUpdatesAvailable(), updUpdatesClosed) << c.Answer << c.Status;
-    EXPECT_EQ(Service.Requests(), QStringList{"check-updates-open"});
+    EXPECT_EQ(client.CheckForUpdatesAvailable(), c.Response) << c.Answer << c.Status;
+    EXPECT_EQ(client.CheckServiceOpen(), c.Response) << c.Answer << c.Status;
+    EXPECT_EQ(Service.Requests(), (QStringList{"check-updates-open", "check-updates-open"}));
   }
+  TUpdateServiceSettings nobody = Settings();
+  nobody.ServiceUrl = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort());
+  EXPECT_EQ(TUpdateClient(nobody).CheckForUpdatesAvailable(), updServerNotAvailable);
+  QStringList none;
+  EXPECT_EQ(TUpdateClient(nobody).GetUpdateFileList(none), updServerNotAvailable);
+  Service.Answer("check-updates-open", "1");
   // Closed within the file-list step: the counting request still goes out.
   Service.ClearRequests();
   QStringList listed;
@@ -278,8 +292,9 @@ TEST_F(UpdateClientTlsTest, CheckOverTlsTrustsOnlyTheConfiguredCa) {
       EXPECT_EQ(result, updIsUpToDate);
       EXPECT_EQ(tls.Requests().size(), 7);
     } else {
-      // The handshake fails: no request ever reaches the service.
-      EXPECT_EQ(result, updUpdatesClosed);
+      // The handshake fails: no request ever reaches the service, which
+      // could not be used; it never said that it is closed.
+      EXPECT_EQ(result, updServerNotAvailable);
       EXPECT_TRUE(tls.Requests().isEmpty());
     }
   }

@@ -256,26 +256,34 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
 // A new main program whose staged copy came without its exec bit (copied
 // through a filesystem without modes, say) is installed with the mode of
 // the program it replaces, and the updater goes on as it. Where the main
-// program cannot run at all (the installed one had no exec bit either),
-// the updater says so on the error output and ends with a failure.
+// program cannot run at all (the installed one had no exec bit either, or
+// it is no program for this machine: an exec format error once the updater
+// tries to go on as it), the updater says why on the error output and ends
+// with a failure, and no main program runs.
 TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
   struct Case {
     const char *Name;
     mode_t Installed;
+    bool Program; // a script that runs; else bytes of no machine's program
     int Status;
   };
-  const Case cases[] = {{"an installed program", 0750, 0},
-                        {"an installed file that cannot run", 0640, 1}};
+  const Case cases[] = {{"an installed program", 0750, true, 0},
+                        {"an installed file that cannot run", 0640, true, 1},
+                        {"a program for no machine", 0750, false, 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     QFile::remove(MainRecord());
     WriteMainRecorder();
     ASSERT_EQ(::chmod(QFile::encodeName(ProgramFolder() + "kovra").constData(), c.Installed), 0);
     ASSERT_TRUE(QDir().mkpath(Staging()));
-    Updated = {
-        {"kovra", QStringLiteral("#!/bin/sh\necho new \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                      .arg(MainRecord())
-                      .toUtf8()}};
+    Updated = {{"kovra",
+                c.Program
+                    ? QStringLiteral("#!/bin/sh\necho new \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                          .arg(MainRecord())
+                          .toUtf8()
+                    : QByteArray("\x7f"
+                                 "ELF") +
+                          QByteArray(60, '\x01')}};
     StageAll();
     ASSERT_EQ(::chmod(QFile::encodeName(Staging() + "kovra").constData(), 0644), 0);
     ASSERT_TRUE(
@@ -299,11 +307,13 @@ TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
       EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     } else {
       EXPECT_FALSE(QFileInfo::exists(MainRecord()));
+      EXPECT_TRUE(RunningMainPrograms().isEmpty());
+      // The reason is the system's, in the language of its locale.
       EXPECT_TRUE(
-          errors.contains(QStringLiteral("kovra could not be started: \"%1kovra\" cannot be run")
+          errors.contains(QStringLiteral("kovra could not be started: \"%1kovra\" cannot be run (")
                               .arg(ProgramFolder())))
           << errors.toStdString();
-      EXPECT_TRUE(ExceptionsLog().contains("could not start")) << ExceptionsLog().toStdString();
+      EXPECT_TRUE(ExceptionsLog().contains("ould not start")) << ExceptionsLog().toStdString();
     }
   }
 }

@@ -7,7 +7,12 @@
 #include "controls/color_value.h"
 #include "language/updater_program_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/hook_record.h"
 #include "shared/process_utils.h"
+#include "startup/gui/startup_gui.h"
+#include "startup/startup_dialogs.h"
+#include "startup/unattended.h"
+#include "support/modal_windows.h"
 #include "support/wait_for.h"
 #include "ui/themes.h"
 #include "updater/gui/updater_main_form.h"
@@ -17,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -316,4 +322,34 @@ TEST(UpdaterProgram, TextsFollowTheLanguage) {
             QStringLiteral("S'il vous plaît fermez kovra"));
   ApplyUpdaterLanguage(int(TLanguageList::EN));
   EXPECT_EQ(UpdaterGeneralStrings()->PleaseCloseHelp, QStringLiteral("Please close kovra-help"));
+}
+
+// The main program the updater was to go on as cannot run: the error output
+// says why whoever started the updater, and on a display an error box does
+// as well; without one no box waits for anybody.
+TEST(UpdaterProgram, AMainProgramThatCannotRunIsToldOf) {
+  ApplyUpdaterLanguage(int(TLanguageList::EN));
+  const TSlotScope<StartUpDialogs, SetStartUpDialogs> dialogs;
+  InstallStartUpGui();
+  for (const bool display : {false, true}) {
+    SCOPED_TRACE(display ? "on a display" : "without a display");
+    const TSlotScope<RunsWithoutDisplay, SetRunsWithoutDisplay> shown(!display);
+    QStringList boxes;
+    testsupport::TModalWindows windows([&boxes](QWidget &Window) {
+      auto *box = qobject_cast<QMessageBox *>(&Window);
+      if (!box)
+        return false;
+      boxes << box->windowTitle() + ": " + box->text();
+      box->accept();
+      return true;
+    });
+    testing::internal::CaptureStderr();
+    TellMainProgramCannotRun("/opt/kovra/kovra", "Exec format error");
+    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString told = "Kovra Rizero Updater: kovra could not be started: \"/opt/kovra/kovra\" "
+                         "cannot be run (Exec format error).";
+    // Once; the offscreen platform may add notices of its own on a display.
+    EXPECT_EQ(errors.count(told + "\n"), 1) << errors.toStdString();
+    EXPECT_EQ(boxes, display ? QStringList{told} : QStringList());
+  }
 }

@@ -56,6 +56,10 @@ TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
     : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormNewDriveInfo"));
   setProperty(HandCursorButtonsProperty, true);
+  // The offer comes unasked, whatever the user works in: its native window
+  // is made with the request not to be activated (ShowOffer makes it before
+  // the show, to place it as the main window's transient).
+  setAttribute(Qt::WA_ShowWithoutActivating);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormNewDriveInfo"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormNewDriveInfo *>(Window))

@@ -220,9 +220,30 @@ TProfileListView::TProfileListView(TProfileListModel &Model, QWidget *Parent)
     SortBy(Column, HeaderClickDirection(Column, gui.ProfileListSortedColumn,
                                         gui.ProfileListSortedColumnDirection));
   });
+  connect(head, &QHeaderView::sectionResized, this,
+          [this](int Column, int, int Width) { KeepStorableWidth(Column, Width); });
   // The stored sort applies with the window's layout settings.
   SortBy(plcProfileName, sdAscending, false);
   ProfileListHeader() = this;
+}
+
+void TProfileListView::KeepStorableWidth(int Column, int Width) {
+  const QHeaderView *head = header();
+  const TProfileListColumnFacts *facts = ProfileListColumnFactsOf(Column);
+  if (FSettingWidth || Width <= 0 || !facts || !facts->HasStoredWidth())
+    return;
+  for (int position = head->count() - 1; position >= 0; --position) {
+    const int last = head->logicalIndex(position);
+    if (!head->isSectionHidden(last)) {
+      if (last == Column)
+        return;
+      break;
+    }
+  }
+  const int client = ClientWidth();
+  const int storable = ColumnWidthToPixels(client, ColumnWidthToPercent(client, Width));
+  if (storable > 0 && storable != Width)
+    SetColumnWidth(Column, storable);
 }
 
 TProfileListView::~TProfileListView() {
@@ -349,8 +370,11 @@ int TProfileListView::ColumnWidth(int Column) const {
 }
 
 void TProfileListView::SetColumnWidth(int Column, int Width) {
-  if (Column != plcFavourite && Width > 0)
-    header()->resizeSection(Column, Width);
+  if (Column == plcFavourite || Width <= 0)
+    return;
+  FSettingWidth = true;
+  header()->resizeSection(Column, Width);
+  FSettingWidth = false;
 }
 
 int TProfileListView::ColumnPosition(int Column) const {

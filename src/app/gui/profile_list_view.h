@@ -121,8 +121,15 @@ protected:
   void dropEvent(QDropEvent *Event) override;
 
 private:
+  // A column the user resized takes the nearest width the settings file
+  // can hold (whole percent of ClientWidth), so the next start shows it as
+  // it is now. The header's stretched last column and the fixed first one
+  // are left alone.
+  void KeepStorableWidth(int Column, int Width);
+
   TProfileListModel &FModel;
   TProfileListProxy *FProxy;
   TProfileListDelegate *FDelegate;
   bool FPressOnIcon = false;
+  bool FSettingWidth = false;
 };

@@ -5,9 +5,12 @@
 #include "startup/qt_threads.h"
 #include "startup/unattended.h"
 #include "startup/usage_answer.h"
+#include "updater/gui/updater_main_form.h"
 #include "updater/gui/updater_services.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char **argv) {
   if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::UpdaterUsage);
@@ -25,5 +28,13 @@ int main(int argc, char **argv) {
       QuitWithoutThread();
     status = UpdaterProgramMain(UpdaterServices());
   }
-  return RunProcessSuccessor(status);
+  // A new main program that cannot run (a file that is no program for this
+  // machine) is told of once the updater's own objects have gone: the box
+  // gets an application object of its own.
+  return RunProcessSuccessor(status, [&argc, argv](const QString &Program, const QString &Reason) {
+    std::optional<QApplication> app;
+    if (!RunsWithoutDisplay())
+      app.emplace(argc, argv);
+    TellMainProgramCannotRun(Program, Reason);
+  });
 }

@@ -143,6 +143,16 @@ void TFormMain::closeEvent(QCloseEvent *Event) {
     Event->ignore();
 }
 
+void TellMainProgramCannotRun(const QString &Program, const QString &Reason) {
+  const auto texts = UpdaterGeneralStrings();
+  const QString text = FormatText(texts->MainProgramCannotRun, {Program, Reason});
+  // The updater ends by itself here, whoever started it: the error output
+  // says why in every case, the box where someone can see it.
+  ReportUnattendedMessage(texts->Caption, text);
+  if (!RunsWithoutDisplay() && StartUpDialogs())
+    StartUpDialogs()->ShowErrorBox(text, texts->Caption);
+}
+
 int RunUpdaterMainForm() {
   const QStringList parameters =
       StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
@@ -157,12 +167,8 @@ int RunUpdaterMainForm() {
   form.show();
   QApplication::exec();
   if (!sequence.MainProgramFailure().isEmpty()) {
-    const auto texts = UpdaterGeneralStrings();
-    ShowStartUpErrorBox(
-        FormatText(texts->MainProgramCannotRun,
-                   {StartUpState().ProgramFolder + DiffVariables::MainProgramFileName,
-                    sequence.MainProgramFailure()}),
-        texts->Caption);
+    TellMainProgramCannotRun(StartUpState().ProgramFolder + DiffVariables::MainProgramFileName,
+                             sequence.MainProgramFailure());
     return 1;
   }
   // An installation that left the update out (refused, or a copy into the

@@ -7,6 +7,7 @@
 // closed before it has finished; then the program ends by itself.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -38,6 +39,11 @@ private:
   bool FFirstPaintDone = false;
   bool FInstallFinished = false;
 };
+
+// The main program the updater was to go on as cannot be run (Program, and
+// the system's Reason): says so on the error output and, on a display, in an
+// error box (which needs an application object).
+void TellMainProgramCannotRun(const QString &Program, const QString &Reason);
 
 // Shows the window over a sequence of the start-up state and runs the loop
 // until the installation has finished; 0, or 1 (with the error output
