@@ -272,6 +272,9 @@ namespace {
 // The head of an identity frame's text: never the start of a command text,
 // whose words are quoted, nor "setforeground".
 const QString kRequestIdHead = QStringLiteral("requestid ");
+// Goes before a kept text that the start which kept it had from a kept
+// file itself.
+const QString kKeptBeforeMark = QStringLiteral("keptbefore");
 
 } // namespace
 
@@ -458,20 +461,26 @@ void TSingleInstanceServer::TakeKeptTexts() {
           .arg(Text, kept.toString(Qt::ISODate), QString::number(kKeptTextsLifeSeconds / 3600));
     };
   QString requestId;
+  bool keptBefore = false;
   for (const QString &text : std::as_const(texts)) {
     const QString id = HandOverRequestIdOf(text);
     if (!id.isEmpty()) {
       requestId = id;
       continue;
     }
+    if (text == kKeptBeforeMark) {
+      keptBefore = true;
+      continue;
+    }
     if (!refusal)
-      Hold(text, std::exchange(requestId, QString()), true);
+      Hold(text, std::exchange(requestId, QString()), true, std::exchange(keptBefore, false));
     else if (Log)
       Log(refusal(text));
   }
 }
 
-bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId, bool Kept) {
+bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId, bool Kept,
+                                 bool KeptBefore) {
   if (!RequestId.isEmpty()) {
     if (FTakenRequests.contains(RequestId))
       return false;
@@ -479,7 +488,7 @@ bool TSingleInstanceServer::Hold(const QString &Text, const QString &RequestId, 
     if (FTakenRequests.size() > MaxRememberedRequests)
       FTakenRequests.removeFirst();
   }
-  FWaiting.append({Text, RequestId, Kept});
+  FWaiting.append({Text, RequestId, Kept, KeptBefore});
   FWaitingBytes += Text.size();
   return true;
 }
@@ -495,6 +504,8 @@ void TSingleInstanceServer::SaveWaitingTexts() {
     if (!waiting.RequestId.isEmpty())
       frames += EncodeHandOverFrame(HandOverRequestIdText(waiting.RequestId),
                                     DiffVariables::CopyDataIdentifier);
+    if (waiting.Kept)
+      frames += EncodeHandOverFrame(kKeptBeforeMark, DiffVariables::CopyDataIdentifier);
     frames += EncodeHandOverFrame(waiting.Text, DiffVariables::CopyDataIdentifier);
     if (Log)
       Log(QString(GlobalVars::SysLogHandOverLeftForNextStart).arg(waiting.Text));
@@ -531,7 +542,7 @@ std::optional<TSingleInstanceServer::TTakenText> TSingleInstanceServer::TakeNext
     return std::nullopt;
   const TWaitingText first = FWaiting.takeFirst();
   FWaitingBytes -= first.Text.size();
-  return TTakenText{first.Text, first.Kept};
+  return TTakenText{first.Text, first.Kept, first.KeptBefore};
 }
 
 void TSingleInstanceServer::Release(const std::shared_ptr<TConnection> &Connection) {

@@ -156,6 +156,9 @@ public:
     // A stopped start kept it (it came from the file, not from a start of
     // this instance's time).
     bool Kept = false;
+    // The start that kept it had it from such a file already: it was not
+    // that start's own either.
+    bool KeptBefore = false;
   };
   std::optional<TTakenText> TakeNext();
   // How many acknowledged texts wait to be taken.
@@ -185,12 +188,14 @@ private:
   void SaveWaitingTexts();
   // Holds Text (with the identity of the command, or empty) for the
   // program; false when a command of that identity was taken before.
-  bool Hold(const QString &Text, const QString &RequestId, bool Kept = false);
+  bool Hold(const QString &Text, const QString &RequestId, bool Kept = false,
+            bool KeptBefore = false);
 
   struct TWaitingText {
     QString Text;
     QString RequestId;
     bool Kept = false;
+    bool KeptBefore = false;
   };
   // Takes the texts a stopped start left, those of this session and of the
   // last hours; the others get their system-log line.

@@ -372,18 +372,25 @@ int ProgramMain(const QStringList &Arguments) {
     // "-exit" among them closes only after the runs they ask for. One that
     // arrives while the program ends is left for the next start, as are
     // those behind it. A text a stopped start kept closes this start only
-    // when its own command line closes it anyway.
+    // when its own command line closes it anyway, or when this start goes
+    // on as the one that kept it (its own restart, or the updater's after
+    // an update), where the text was that start's own.
     bool &ready = program.Ready;
     const bool ownExit =
         !restarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters);
-    const auto takeTexts = [&server, &window, &ready, ownExit] {
+    const bool goesOn =
+        restarting || (!Parameters.isEmpty() &&
+                       Parameters.first().trimmed().compare(DiffVariables::UpdaterOriginMarker,
+                                                            Qt::CaseInsensitive) == 0);
+    const auto takeTexts = [&server, &window, &ready, ownExit, goesOn] {
       if (!ready)
         return;
       while (!ProgramExiting.load()) {
         const std::optional<TSingleInstanceServer::TTakenText> next = server.TakeNext();
         if (!next)
           break;
-        window.ProcessCommandText(next->Text, !next->Kept || ownExit);
+        const bool itsOwn = !next->Kept || (goesOn && !next->KeptBefore);
+        window.ProcessCommandText(next->Text, itsOwn || ownExit);
       }
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
