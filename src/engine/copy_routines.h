@@ -117,6 +117,23 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action,
                         bool *Verified = nullptr);
 
+// A run that keeps versions compares each file it will replace with what
+// replaces it before it keeps a version: a file that already holds the
+// source's bytes needs none.
+enum class TSourceComparison {
+  Same,    // the same bytes; Entry.SameBytesStamp says of which two files
+  Differ,  // other bytes, or another size
+  Unknown, // not compared (no file there, not a regular file, unreadable)
+};
+// Compares the file Entry (a file copy) replaces with its source as the
+// copy reads it (from the run's snapshot where it reads from one), both
+// through the folders Session's run holds, without following a link. Sets
+// Entry.SameBytesStamp on Same, clears it otherwise.
+TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry);
+// One number for a source and the file it replaces as they are now (the
+// same files, neither written to since): 0 never.
+quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest);
+
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
 QString SnapshotPathOf(const QString &Source);

@@ -11,9 +11,10 @@
 // no kept version, and a version folder keeps nothing but versions. The run
 // after a killed one settles the rotation it left, whatever order its
 // folders are read in and also when it copies nothing; a record of a
-// rotation settles nothing outside the profile's own version folder; and a
-// profile never rotates over another profile's rotation that is not
-// settled.
+// rotation settles nothing but a rotation of the profile's own; a rotation
+// no run settles never holds up later runs for good, and one still under
+// way is never rotated over. A version is the old file itself where it can
+// be, and the log names and counts a version only once it is kept.
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
@@ -24,8 +25,11 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
 #include <future>
 #include <iterator>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -598,58 +602,335 @@ TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFol
 
 // Two profiles keep their versions in one version folder, full with two
 // ("z v1" the oldest, then "z v2", both of A's z.txt). A is killed once it
-// has rotated the set and kept the version of its z.txt. B then finds A's
-// rotation not settled and does not rotate over it: its w.txt, which needs
-// a version, stays as it was, with an error and status 1. A's next run
-// takes its rotation back, then rotates for its own replacement: "z v2" is
-// still kept, beside A's old z.txt.
-TEST_F(RunVersionsTest, AProfileNeverRotatesOverAnotherProfilesUnsettledRotation) {
+// has rotated the set and kept the version of its z.txt: the oldest lies
+// under its hidden name with its note, and A's record names it. Whatever
+// then becomes of A, no later run is held up for good:
+// - A is deleted: B's next run puts the set back (A replaced nothing),
+//   saying so with A's name, and B's run after that replaces its changed
+//   w.txt and keeps its version; "z v2" is still kept.
+// - A's record alone is lost: A's next run settles its rotation by the
+//   note, then replaces z.txt.
+// - A's version folder is another one for one run: that run settles the
+//   rotation in the folder its record names, and the run after the folder
+//   is set back finds the set as it was.
+// - A's run still holds its oldest (as a run under way does): B keeps no
+//   version and replaces nothing that needs one, naming A and what to do
+//   (status 1); once it is let go, B's next run settles it.
+// - A's destination cannot be reached (a drive not connected): B judges
+//   nothing and gives up nothing, saying why (status 1); with the folder
+//   back, B's next run settles it.
+// And a folder of the hidden name's shape that the program did not make is
+// the user's: left as it is, and B rotates beside it.
+TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("a held open needs root");
-  const QString z = Path("dstA/z.txt");
-  const QString w = Path("dstB/w.txt");
-  File("versions/1. Rizero" + z, "z v1");
-  File("versions/2. Rizero" + z, "z v2");
-  File("dstA/z.txt", "old z");
-  SetOld("dstA/z.txt");
-  File("srcA/z.txt", "new z");
-  File("dstB/w.txt", "old w");
-  SetOld("dstB/w.txt");
-  File("srcB/w.txt", "new w");
-  const QStringList versions = {"backupdir=" + Path("versions"), "backups=2"};
-  AddProfile("A", Path("srcA"), Path("dstA"), "_SimpleCopy", versions);
-  AddProfile("B", Path("srcB"), Path("dstB"), "_SimpleCopy", versions);
-  WriteProfiles();
+  enum class After {
+    ProfileDeleted,
+    RecordLost,
+    VersionFolderElsewhere,
+    StillHeld,
+    RootAway,
+    None
+  };
+  const struct {
+    const char *Name;
+    After What;
+  } rows[] = {
+      {"A deleted", After::ProfileDeleted},
+      {"A's record lost", After::RecordLost},
+      {"A's version folder elsewhere for one run", After::VersionFolderElsewhere},
+      {"A's oldest still held", After::StillHeld},
+      {"A's destination away", After::RootAway},
+      {"a user's folder of that shape", After::None},
+  };
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString versions = Path(root + "versions");
+    const QString z = Path(root + "dstA/z.txt");
+    const QString w = Path(root + "dstB/w.txt");
+    const QString guidA = GuidOfRow(2 * i);
+    const QString guidB = GuidOfRow(2 * i + 1);
+    File(root + "versions/1. Rizero" + z, "z v1");
+    File(root + "versions/2. Rizero" + z, "z v2");
+    File(root + "dstA/z.txt", "old z");
+    SetOld(root + "dstA/z.txt");
+    File(root + "srcA/z.txt", "new z, longer");
+    File(root + "dstB/w.txt", "w");
+    File(root + "srcB/w.txt", "w");
+    SetOld(root + "dstB/w.txt");
+    SetOld(root + "srcB/w.txt");
+    const auto write = [&](bool WithA, const QString &VersionsOfA) {
+      profiles_.clear();
+      if (WithA)
+        AddRowWithGUID("A", guidA, Path(root + "srcA"), Path(root + "dstA"), 0,
+                       {"backupdir=" + VersionsOfA, "backups=2"});
+      AddRowWithGUID("B", guidB, Path(root + "srcB"), Path(root + "dstB"), 0,
+                     {"backupdir=" + versions, "backups=2"});
+      WriteProfiles();
+      QDir(Settings() + "logs").removeRecursively();
+    };
+    const auto changeW = [&] { File(root + "srcB/w.txt", "w, changed"); };
+    write(true, versions);
 
-  // The first open of A's source file is its copy's, once the version is
-  // kept: the program is killed there.
-  const TKilledRun killed =
-      RunKilledAt(Path("srcA/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
-                  {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
-  if (!killed.Set)
-    KV_SKIP_OR_FAIL(killed.Why);
-  ASSERT_TRUE(killed.Ended);
-  ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
-  EXPECT_TRUE(killed.Crashed);
-  EXPECT_EQ(ReadText(z), "old z");
-  ASSERT_EQ(QDir(Path("versions")).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+    QString hidden;
+    if (r.What == After::None) {
+      hidden = kRetired;
+      File(root + "versions/" + hidden + "/keep.txt", "mine");
+    } else {
+      // The first open of A's source file is its copy's, once its version
+      // is kept (the files differ in size: the comparison opens neither).
+      const TKilledRun killed =
+          RunKilledAt(Path(root + "srcA/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                      {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
+      if (!killed.Set)
+        KV_SKIP_OR_FAIL(killed.Why);
+      ASSERT_TRUE(killed.Ended);
+      ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
+      EXPECT_TRUE(killed.Crashed);
+      EXPECT_EQ(ReadText(z), "old z");
+      const QStringList retired =
+          QDir(versions).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden);
+      ASSERT_EQ(retired.size(), 1);
+      hidden = retired.first();
+      ASSERT_TRUE(QFileInfo::exists(RecordOf(guidA)));
+    }
 
-  EXPECT_EQ(RunProfiles({"B"}), 1);
-  EXPECT_EQ(ReadText(w), "old w");
+    const QString putBackByA = "The backup directories were put back as they were before an "
+                               "interrupted run of the profile \"A\": " +
+                               versions + "/";
+    const QString putBackByItself = "The backup directories were put back as they were before an "
+                                    "interrupted run of this profile: " +
+                                    versions + "/";
+    switch (r.What) {
+    case After::ProfileDeleted: {
+      write(false, versions);
+      ASSERT_TRUE(QDir(Settings() + "profile-meta/" + guidA).removeRecursively());
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v1");
+      changeW();
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      break;
+    }
+    case After::RecordLost:
+      ASSERT_TRUE(QFile::remove(RecordOf(guidA)));
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByItself), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(z), "new z, longer");
+      break;
+    case After::VersionFolderElsewhere:
+      write(true, Path(root + "elsewhere"));
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByItself), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(z), "new z, longer");
+      EXPECT_EQ(ReadText(Path(root + "elsewhere/1. Rizero") + z), "old z");
+      EXPECT_FALSE(QFileInfo::exists(RecordOf(guidA)));
+      write(true, versions);
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      break;
+    case After::StillHeld:
+    case After::RootAway: {
+      changeW();
+      const bool held = r.What == After::StillHeld;
+      const int fd = held ? ::open(QFile::encodeName(versions + "/" + hidden).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                          : -1;
+      if (held) {
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+      } else {
+        ASSERT_EQ(::rename(Raw(root + "dstA").constData(), Raw(root + "dstA-away").constData()), 0);
+      }
+      EXPECT_EQ(RunProfiles({"B"}), 1);
+      const QString log = RunLog();
+      EXPECT_EQ(ReadText(w), "w");
+      EXPECT_TRUE(log.contains(
+          held ? QString("The backup directories were not rotated because a run of the profile "
+                         "\"A\" that is still under way rotates them; no file that needs "
+                         "a backup was replaced or deleted. Run this profile again once that run "
+                         "has ended. Its oldest backup is kept in: ")
+               : QString("The backup directories were not rotated because an interrupted run of "
+                         "the profile \"A\" left a rotation in them that can be settled "
+                         "only while the directories that profile copied can be reached")))
+          << Problems(log);
+      EXPECT_TRUE(QFileInfo::exists(versions + "/" + hidden));
+      if (held)
+        ::close(fd);
+      else
+        ASSERT_EQ(::rename(Raw(root + "dstA-away").constData(), Raw(root + "dstA").constData()), 0);
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      break;
+    }
+    case After::None:
+      changeW();
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      EXPECT_EQ(ReadText(Path(root + "versions/" + hidden + "/keep.txt")), "mine");
+      break;
+    }
+
+    // The set holds two versions, in order, and no hidden oldest is left
+    // but the user's.
+    QStringList entries = {"1. Rizero", "2. Rizero"};
+    if (r.What == After::None)
+      entries.prepend(hidden);
+    EXPECT_EQ(EntriesOf(root + "versions"), entries);
+    QStringList expected;
+    switch (r.What) {
+    case After::VersionFolderElsewhere:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v1");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + z), "z v2");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + z};
+      break;
+    case After::RecordLost:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v2");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + z), "old z");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + z};
+      break;
+    default:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v2");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + w), "w");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + w};
+      break;
+    }
+    if (r.What == After::None)
+      expected.prepend(versions + "/" + hidden + "/keep.txt");
+    EXPECT_EQ(FilesBelow(root + "versions"), expected);
+    // A's record names what is settled now; A's next run lets it go.
+    EXPECT_EQ(QFileInfo::exists(RecordOf(guidA)),
+              r.What == After::StillHeld || r.What == After::RootAway);
+  }
+}
+
+// A version is the old file itself where it can be: on the file system of
+// the file it keeps, for a file with no other name. A file with a second
+// name elsewhere, and a version folder on another file system, get a copy;
+// the second name still holds what it held. Each run replaces z.txt and
+// keeps "old z" in "1. Rizero".
+TEST_F(RunVersionsTest, AVersionIsTheOldFileItselfWhereItCanBe) {
+  enum class Kind { SameFileSystem, SecondName, OtherFileSystem };
+  const struct {
+    const char *Name;
+    Kind What;
+  } rows[] = {{"on its file system", Kind::SameFileSystem},
+              {"a file with a second name", Kind::SecondName},
+              {"on another file system", Kind::OtherFileSystem}};
+  std::vector<std::unique_ptr<testsupport::ScopedMount>> mounts;
+  std::vector<std::pair<dev_t, ino_t>> before;
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    File(root + "dst/z.txt", "old z");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/z.txt", "new z, longer");
+    ASSERT_TRUE(QDir().mkpath(Path(root + "versions")));
+    if (rows[i].What == Kind::SecondName) {
+      ASSERT_TRUE(QDir().mkpath(Path(root + "elsewhere")));
+      ASSERT_EQ(
+          ::link(Raw(root + "dst/z.txt").constData(), Raw(root + "elsewhere/z.txt").constData()),
+          0);
+    }
+    if (rows[i].What == Kind::OtherFileSystem) {
+      if (::geteuid() != 0)
+        KV_SKIP_OR_FAIL("a version folder on another file system needs a tmpfs mount (root)");
+      mounts.push_back(std::make_unique<testsupport::ScopedMount>());
+      QString why;
+      if (!mounts.back()->Mount("tmpfs", Raw(root + "versions"), "tmpfs", 0, "size=1m", &why))
+        KV_SKIP_OR_FAIL(why);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(Raw(root + "dst/z.txt").constData(), &st), 0);
+    before.emplace_back(st.st_dev, st.st_ino);
+    AddRow(rows[i].Name, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", 0,
+           {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  ASSERT_TRUE(RunTable());
+
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString kept = Path(root + "versions/1. Rizero") + Path(root + "dst/z.txt");
+    EXPECT_EQ(ReadText(Path(root + "dst/z.txt")), "new z, longer");
+    EXPECT_EQ(ReadText(kept), "old z");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(std::make_pair(st.st_dev, st.st_ino) == before[i],
+              rows[i].What == Kind::SameFileSystem);
+    EXPECT_EQ(st.st_nlink, 1u);
+    if (rows[i].What == Kind::SecondName) {
+      EXPECT_EQ(ReadText(Path(root + "elsewhere/z.txt")), "old z");
+      ASSERT_EQ(::stat(Raw(root + "elsewhere/z.txt").constData(), &st), 0);
+      EXPECT_EQ(st.st_nlink, 1u);
+    }
+  }
+}
+
+// What the log names and counts of versions: a mirror with nothing changed
+// (a full set of two, three files rewritten with their own bytes) keeps no
+// version, names none and counts the three files alone; the set is as it
+// was. A mirror whose replacement of z.txt fails (the file immutable) names
+// the version it kept, then says once that it was removed again, and counts
+// neither it nor z.txt.
+TEST_F(RunVersionsTest, AVersionIsNamedAndCountedOnlyOnceItIsKept) {
+  const struct {
+    const char *Name;
+    bool Fails;
+  } rows[] = {{"quiet mirror", false}, {"mirror whose replacement fails", true}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.Fails && ::geteuid() != 0)
+      continue; // an immutable file needs root; the quiet row runs alone
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    for (const QString name : {"a.txt", "b.txt", "z.txt"}) {
+      File(root + "src/" + name, name.toUtf8());
+      File(root + "dst/" + name, name.toUtf8());
+      SetOld(root + "src/" + name);
+      SetOld(root + "dst/" + name);
+    }
+    if (r.Fails) {
+      File(root + "src/z.txt", "z, changed");
+      QString why;
+      if (!MakeImmutable(root + "dst/z.txt", &why))
+        KV_SKIP_OR_FAIL(why);
+    }
+    File(root + "versions/1. Rizero/kept.txt", "oldest version");
+    File(root + "versions/2. Rizero/kept.txt", "newest version");
+    AddRow(r.Name, Path(root + "src"), Path(root + "dst"), "_Mirroring", r.Fails ? 1 : 0,
+           {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  RunTable();
+
   const QString log = RunLog();
-  EXPECT_TRUE(log.contains("The backup directories were not rotated because a rotation in them is "
-                           "not settled; no file that needs a backup was replaced or deleted. Its "
-                           "oldest backup is kept in: " +
-                           Path("versions/.retired-")))
-      << Problems(log);
-
-  EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
-  EXPECT_EQ(ReadText(z), "new z");
-  EXPECT_EQ(EntriesOf("versions"), QStringList({"1. Rizero", "2. Rizero"}));
-  EXPECT_EQ(FilesBelow("versions"),
-            QStringList({Path("versions/1. Rizero") + z, Path("versions/2. Rizero") + z}));
-  EXPECT_EQ(ReadText(Path("versions/1. Rizero") + z), "z v2");
-  EXPECT_EQ(ReadText(Path("versions/2. Rizero") + z), "old z");
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.Fails && ::geteuid() != 0)
+      continue;
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString block = BlockOf(log, r.Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    EXPECT_EQ(block.count("File copied to backup directory"), r.Fails ? 1 : 0) << Problems(block);
+    if (r.Fails)
+      EXPECT_TRUE(block.contains("File copied to backup directory: " + Path(root + "dst/z.txt")));
+    EXPECT_EQ(block.count("1 file(s) kept in the backup directory were removed again, as the "
+                          "files they kept are still in place unchanged: " +
+                          Path(root + "versions/2. Rizero")),
+              r.Fails ? 1 : 0)
+        << Problems(block);
+    EXPECT_EQ(LastSummary(block).Processed, r.Fails ? 2 : 3) << Problems(block);
+    EXPECT_EQ(LastSummary(block).Errors, r.Fails ? 1 : 0) << Problems(block);
+    EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero/kept.txt")), "oldest version");
+    EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero/kept.txt")), "newest version");
+    EXPECT_EQ(FilesBelow(root + "versions"),
+              QStringList({Path(root + "versions/1. Rizero/kept.txt"),
+                           Path(root + "versions/2. Rizero/kept.txt")}));
+  }
 }
 
 } // namespace
