@@ -605,9 +605,10 @@ TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFol
 // has rotated the set and kept the version of its z.txt: the oldest lies
 // under its hidden name with its note, and A's record names it. Whatever
 // then becomes of A, no later run is held up for good:
-// - A is deleted: B's next run puts the set back (A replaced nothing),
-//   saying so with A's name, and B's run after that replaces its changed
-//   w.txt and keeps its version; "z v2" is still kept.
+// - A is deleted: B's next run, which replaces nothing, is held up by
+//   nothing; B's run after that puts the set back first (A replaced
+//   nothing), saying so with A's name, then replaces its changed w.txt and
+//   keeps its version; "z v2" is still kept.
 // - A's record alone is lost: A's next run settles its rotation by the
 //   note, then replaces z.txt.
 // - A's version folder is another one for one run: that run settles the
@@ -707,11 +708,13 @@ TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
     case After::ProfileDeleted: {
       write(false, versions);
       ASSERT_TRUE(QDir(Settings() + "profile-meta/" + guidA).removeRecursively());
+      // A run with nothing to replace rotates nothing and is held up by
+      // nothing; the next one that rotates settles A's rotation first.
       EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
-      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
-      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v1");
+      EXPECT_TRUE(QFileInfo::exists(versions + "/" + hidden));
       changeW();
       EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
       EXPECT_EQ(ReadText(w), "w, changed");
       break;
     }
