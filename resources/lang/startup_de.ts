@@ -259,5 +259,10 @@ Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite od
         <comment>ConverterGivenUp</comment>
         <translation>Der Einstellungskonverter (Prozess %d) endete nicht innerhalb von %d Sekunden; dieses Programm macht weiter, während er läuft.</translation>
     </message>
+    <message>
+        <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
+        <comment>TooFewDescriptors</comment>
+        <translation>Dieses Programm kann nicht starten: Seine Grenze offener Dateien lässt %d frei, und sein Start braucht mindestens %d (die Grenze wird mit &quot;ulimit -n&quot; angehoben).</translation>
+    </message>
 </context>
 </TS>

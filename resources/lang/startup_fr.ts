@@ -259,5 +259,10 @@ Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou
         <comment>ConverterGivenUp</comment>
         <translation>Le convertisseur de paramètres (processus %d) ne s&apos;est pas terminé en %d secondes ; ce programme continue pendant qu&apos;il s&apos;exécute.</translation>
     </message>
+    <message>
+        <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
+        <comment>TooFewDescriptors</comment>
+        <translation>Ce programme ne peut pas démarrer : sa limite de fichiers ouverts en laisse %d de libres, et son démarrage en demande au moins %d (la limite se relève avec &quot;ulimit -n&quot;).</translation>
+    </message>
 </context>
 </TS>

@@ -261,5 +261,10 @@ Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla p
         <comment>ConverterGivenUp</comment>
         <translation>Il convertitore delle impostazioni (processo %d) non è terminato entro %d secondi; questo programma prosegue mentre è in esecuzione.</translation>
     </message>
+    <message>
+        <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
+        <comment>TooFewDescriptors</comment>
+        <translation>Questo programma non può avviarsi: il suo limite di file aperti ne lascia liberi %d, e il suo avvio ne richiede almeno %d (il limite si alza con &quot;ulimit -n&quot;).</translation>
+    </message>
 </context>
 </TS>

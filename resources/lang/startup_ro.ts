@@ -259,5 +259,10 @@ Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la pr
         <comment>ConverterGivenUp</comment>
         <translation>Convertorul de setări (procesul %d) nu s-a terminat în %d secunde; acest program continuă cât timp acesta rulează.</translation>
     </message>
+    <message>
+        <source>This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with &quot;ulimit -n&quot;).</source>
+        <comment>TooFewDescriptors</comment>
+        <translation>Acest program nu poate porni: limita sa de fișiere deschise lasă %d libere, iar pornirea sa are nevoie de cel puțin %d (limita se ridică cu &quot;ulimit -n&quot;).</translation>
+    </message>
 </context>
 </TS>

@@ -238,6 +238,15 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
   FRun->StopWaiting();
 }
 
+bool TEngineProfileRunner::RunAwaitsAnswer() const {
+  return FRun && FRun->Asking();
+}
+
+void TEngineProfileRunner::RunProfileRemoved() {
+  if (FRun)
+    FRun->ProfileRemoved();
+}
+
 void TEngineProfileRunner::StopRun() {
   if (FRun)
     FRun->Session().RequestStop();

@@ -52,6 +52,13 @@ public:
   bool RunStopRequested() const override;
   void AddProfileLogLine(int Kind, const QString &Line) override;
 
+  // The run under way waits for the answer to its question: nothing of it
+  // has happened yet.
+  bool RunAwaitsAnswer() const;
+  // The profile of the run that awaits its answer left the profile list:
+  // the run ends at once, having done nothing (TProfileRun::ProfileRemoved).
+  void RunProfileRemoved();
+
   // Test hook: called with each run before it starts.
   std::function<void(TProfileRun &)> OnRunCreated;
   // Called on the main thread when a run has ended, with its profile's GUID.

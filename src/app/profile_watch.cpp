@@ -479,12 +479,23 @@ void TProfileWatchList::Step() {
   }
 }
 
+void TProfileWatchList::SetCloseQuestionOpen(bool Open) {
+  const bool closed = FCloseQuestionOpen && !Open;
+  FCloseQuestionOpen = Open;
+  // Answered without closing: what came due meanwhile starts now, not at
+  // the next step. Queued: the close question's answer finishes first.
+  if (closed && !ProgramExiting)
+    QMetaObject::invokeMethod(this, &TProfileWatchList::Step, Qt::QueuedConnection);
+}
+
 bool TProfileWatchList::Admitted(TProfileThread &W) {
   if (ProgramExiting)
     return true;
-  // An open close question (File -> Exit) holds no run, as no other window
-  // does: the run starts at its time, and its questions come beside the
-  // close question at once. Yes there cancels the run as any close does.
+  // While the close question (File -> Exit) is open nothing starts: a run
+  // beneath it would be cancelled by its Yes, and its own question would
+  // cover the close question's answers. Its No lets the run start.
+  if (FCloseQuestionOpen)
+    return false;
   const bool running = FQueue.CurrentProfile() == W.ProfileData;
   return !(W.bProfileRunningOrPending || running || FQueue.StopPending());
 }

@@ -199,6 +199,10 @@ public:
 
   // Shell state the watches read (the main window keeps them current).
   bool StoppingWatches = false;
+  // File -> Exit's question is open: no run starts until it is answered.
+  // Closed with the program kept (No, minimise to the tray), the runs that
+  // came due meanwhile start at once.
+  void SetCloseQuestionOpen(bool Open);
   // The start has not yet taken its own command line (and made the profiles
   // to run at the start due): nothing is run, so no profile runs before the
   // request that names it, or by a due time the file kept from before.
@@ -235,6 +239,7 @@ private:
   // The profile lists tell the watch list about each profile they free.
   int FLeavingObserver = 0;
   QTimer FTimer;
+  bool FCloseQuestionOpen = false;
   bool FAllWatchesPaused = false;
   bool FWatchPauseBusy = false;
   bool FSleepPaused = false;

@@ -194,6 +194,10 @@ void TRunQueue::profileRemoveFromQueue(TProfileData *Profile) {
   }
 }
 
+void TRunQueue::KeepCurrentProfile(std::unique_ptr<TProfileData> Profile) {
+  FCurrentLeft = std::move(Profile);
+}
+
 void TRunQueue::RefreshCancelQueue() {
   if (FView)
     FView->SetCancelQueueVisible(FEntries.size() > 1);
@@ -212,7 +216,10 @@ void TRunQueue::Work() {
         break;
       if (FHeadDone) {
         FHeadDone = false;
+        const std::unique_ptr<TProfileData> left = std::move(FCurrentLeft);
         TProfileData *profile = CurrentProfile();
+        if (!profile)
+          profile = left.get();
         if (!FEntries.isEmpty())
           FEntries.removeFirst();
         FCurrent = nullptr;

@@ -137,6 +137,10 @@ public:
   // does not wait there.
   bool JoinWaitingRun(const TProfileData *Profile, std::shared_ptr<const TRunOptions> Options);
   void profileRemoveFromQueue(TProfileData *Profile);
+  // The profile being run left the profile list before its run began
+  // (another program removed it while its question waited): the queue
+  // holds it until that run has ended and its block is closed.
+  void KeepCurrentProfile(std::unique_ptr<TProfileData> Profile);
   int profileQueueCount() const { return FEntries.size(); }
   bool profileIsQueued(const TProfileData *Profile) const;
   // The profile being run, or nullptr.
@@ -198,6 +202,8 @@ private:
   bool FRunEndUnannounced = false; // a run ended, the next has not started
   TProfileData *FCurrent = nullptr;
   QString FCurrentGUID;
+  // The profile being run, once it left the list (KeepCurrentProfile).
+  std::unique_ptr<TProfileData> FCurrentLeft;
   // What the runs of the current pass copied and failed (the report mail's
   // counts).
   TQueueTotals FTotals;

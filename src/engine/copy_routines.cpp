@@ -152,6 +152,28 @@ void SayWhyNoTrash(TRunSession &Session, bool SourceSide) {
   SayWhyNoTrashOnce(Session, SourceSide, false);
 }
 
+// A move's source goes to the trash once its copy is good; one that lies in
+// a trash of the user already (a move out of the trash) goes for good: the
+// trash would only take it back, into the move's own source where that is
+// the trash, and every later run would copy it again under its new name.
+// Directly in the trash's "files" folder as the source root, its
+// ".trashinfo" goes with it (where the trash folder itself is the source,
+// that file is an entry of the run's and goes as one).
+bool RemoveMovedSource(TRunSession &Session, const TRunPlace &From, const QString &Source) {
+  if (!platform::TrashPlaceOf(From.Dir()).InTrash) {
+    if (platform::MoveToTrashAt(From.Dir(), From.Name, From.Path))
+      return true;
+    SayWhyNoTrash(Session, true);
+  } else if (::unlinkat(From.Dir(), From.Name.constData(), 0) == 0) {
+    TCopyProcessUtilsCore::ForgetTrashInfo(From);
+    return true;
+  } else {
+    platform::SetLastErrorFromErrno();
+  }
+  ErrorLine(Session, GeneralStrings()->FileNotMoved, Source);
+  return false;
+}
+
 } // namespace
 
 namespace CopyPaths {
@@ -273,6 +295,12 @@ bool TCopyProcessUtilsCore::DeleteCounted(TRunSession &Session, const TRunPlace 
   if (ok)
     Session.Progress().iCopyCnt.fetch_add(1);
   return ok;
+}
+
+void TCopyProcessUtilsCore::ForgetTrashInfo(const TRunPlace &Place) {
+  if (Place.Ok() && Place.Tree >= 0 && Place.Relative.isEmpty() &&
+      platform::TrashPlaceOf(Place.Dir()).FilesFolder)
+    platform::RemoveTrashInfoAt(Place.Dir(), Place.Name);
 }
 
 void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QString &Destination,
@@ -736,11 +764,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       platform::SetLastError(platform::kErrorSourceChanged);
       return crNotCopied;
     }
-    if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
-      SayWhyNoTrash(Session, true);
-      ErrorLine(Session, GeneralStrings()->FileNotMoved, source);
+    if (!RemoveMovedSource(Session, from, source))
       return crNotCopied;
-    }
   }
 
   if (Action != pfaDelete) {

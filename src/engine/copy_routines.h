@@ -86,6 +86,11 @@ public:
   // Session's profile the times of the same folder below its source,
   // through the folders the run holds (ResetPreparedFolders first).
   static void FixFolderTimes(const TRunSession &Session, const std::vector<QByteArray> &Folders);
+  // A move's source at Place (of the source's folders) was removed from a
+  // trash it lay in: where it lay directly in the source root and that root
+  // is the trash's "files" folder, its ".trashinfo" goes too (it is then no
+  // entry of the run's, and would speak of a file that is gone).
+  static void ForgetTrashInfo(const TRunPlace &Place);
 };
 
 // A place the run could not enter. A folder that changed since the listing

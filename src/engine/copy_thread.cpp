@@ -734,8 +734,10 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
     if (folder == root || !folder.startsWith(root + QLatin1Char('/')))
       continue;
     const TRunPlace place = FSession.Folders().PlaceOf(Raw(folder), false);
-    if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0)
+    if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0) {
+      TCopyProcessUtilsCore::ForgetTrashInfo(place);
       FSession.Progress().iCopyCnt.fetch_add(1);
+    }
   }
 }
 

@@ -13,7 +13,7 @@
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "platform/threads.h"
-#include "platform/trash.h"
+#include "platform/volume_folders.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
 #include "store/list_entry.h"
@@ -139,7 +139,7 @@ public:
     case Refusal::None:
       break;
     case Refusal::Snapshot:
-    case Refusal::Trash:
+    case Refusal::VolumeOwn:
       return platform::WalkAction::SkipFolder;
     case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
@@ -228,7 +228,7 @@ public:
   bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
-  enum class Refusal { None, Snapshot, Trash, Mount, NoDetails, Mask };
+  enum class Refusal { None, Snapshot, VolumeOwn, Mount, NoDetails, Mask };
 
   Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
     const QByteArrayView name(Entry.Name, Entry.NameLength);
@@ -238,12 +238,10 @@ private:
     if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
         platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
       return Refusal::Snapshot;
-    // Nor is a volume's trash (a move of files from the top of a mount sends
-    // them there, and would take them along again at its next run, and an
-    // exact run would empty the trash of its destination's volume).
-    if (isFolder && name.startsWith(".Trash") &&
-        platform::IsVolumeTrashAt(Entry.FolderFd, Entry.Name))
-      return Refusal::Trash;
+    // Nor are the folders a volume keeps for itself at its top: its users'
+    // trash and "lost+found" (see platform/volume_folders.h).
+    if (isFolder && platform::IsVolumeOwnFolderAt(Entry.FolderFd, Entry.Name))
+      return Refusal::VolumeOwn;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot)
       return Refusal::Mount;
     if (!Entry.StatValid)

@@ -5,7 +5,8 @@
 // A folder that cannot be read is recorded, never taken as empty; sockets,
 // FIFOs and devices are recorded as skipped; directory symlinks are listed
 // as links and never entered; the folder our snapshots are kept in is never
-// listed, nor the trash at the top of a volume (platform::IsVolumeTrashAt).
+// listed, nor the folders a volume keeps for itself at its top, its users'
+// trash and "lost+found" (platform::IsVolumeOwnFolderAt).
 #pragma once
 
 #include "engine/listed_details.h"

@@ -7,6 +7,8 @@
 #include "engine/copy_paths.h"
 #include "engine/run_records.h"
 #include "platform/raw_names.h"
+// by path: whether a folder of the walks for empty folders is a volume's own
+#include "shared/by_path.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/paths_utils.h"
 
@@ -59,6 +61,9 @@ void WalkFolders(const fs::path &Folder, QStringList &List, bool Prepend,
     return;
   for (const fs::directory_entry &entry : it) {
     if (!IsRealFolder(entry))
+      continue;
+    // by path: the folders a volume keeps for itself are no data of a run
+    if (platform::IsVolumeOwnFolder(QByteArray(Folder.c_str()), entry.path().filename().c_str()))
       continue;
     if (Listed(entry.path())) {
       if (Prepend)

@@ -124,6 +124,11 @@ public:
   void StopWaiting();
   // The run waits for the answer to its question.
   bool Asking() const { return FAsking; }
+  // Its profile left the profile list while the run waited for the answer
+  // (another program removed it from the profile file): the question goes
+  // and the run ends at once, as a run of a profile that does not exist,
+  // having done nothing. Nothing when the run does not wait for its answer.
+  void ProfileRemoved();
 
   // The run's own state (made with the run); shared with those that need
   // it after the run is gone.

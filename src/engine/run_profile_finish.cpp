@@ -137,7 +137,9 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   ReleaseActiveRun();
 
-  if (!PreviewOnly && !ProgramExiting.load() && ProfileListExists() && !FProfile.GUID.isEmpty())
+  // A profile that is gone starts none of the profiles chained to it.
+  if (!PreviewOnly && !ProgramExiting.load() && ProfileListExists() && !FProfile.GUID.isEmpty() &&
+      error != ppeProfileNotExisting)
     StartChainedProfiles();
   DebugFinal(QStringLiteral("finished"));
 }

@@ -98,7 +98,12 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
         // it is now, and checks its paths again.
         FSession->RetakeProfile();
         TakeRunChoices();
-        SetRunPaths();
+        // Switched off meanwhile (by another program, in the profile file):
+        // not run.
+        if (!FLive.IsActive())
+          FSession->SetError(ppeProfileStateInactive);
+        else
+          SetRunPaths();
         if (!HasError())
           CheckPathObligations();
       }
@@ -119,6 +124,14 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
       Debug(QStringLiteral("[error] no confirmation given for running the profile"));
   }
   ChecksAfterConfirmation();
+}
+
+void TProfileRun::ProfileRemoved() {
+  if (!FAsking)
+    return;
+  if (!HasError())
+    FSession->SetError(ppeProfileNotExisting);
+  StopWaiting();
 }
 
 void TProfileRun::StopWaiting() {

@@ -106,21 +106,6 @@ bool MoveRotationBack(int Dir, int Gap, const QByteArray &Retired) {
   return Retired.isEmpty() || platform::RenameAtNoReplace(Dir, Retired, Dir, RizeroName(1));
 }
 
-QByteArray IdentityText(const platform::FileIdentity &Identity) {
-  return QByteArray::number(Identity.Device) + ':' + QByteArray::number(Identity.Inode);
-}
-
-bool ParseIdentity(const QByteArray &Text, platform::FileIdentity &Identity) {
-  const QList<QByteArray> parts = Text.split(':');
-  bool device = false;
-  bool inode = false;
-  if (parts.size() == 2) {
-    Identity.Device = parts[0].toULongLong(&device);
-    Identity.Inode = parts[1].toULongLong(&inode);
-  }
-  return device && inode && Identity.Known();
-}
-
 // Hands each "key=value" line of Text to Take; the number of lines it took.
 int TakeKeyedLines(
     const QByteArray &Text,
@@ -144,8 +129,8 @@ constexpr const char *kRotationNoteName = ".rotation. Rizero";
 struct TRotationNote {
   QString Profile;               // the GUID of the profile whose run rotated
   QString ProfileName;           // its name then, for the lines
-  platform::FileIdentity Base;   // the base folder
-  platform::FileIdentity Folder; // the retired folder itself
+  platform::LastingIdentity Base;   // the base folder
+  platform::LastingIdentity Folder; // the retired folder itself
   int Count = 0;                 // the set's size: the rotation made "Count. Rizero"
   QByteArray Destination;        // that run's roots (raw, no trailing "/"): the
   QByteArray Source;             // entries in place its copies are judged by
@@ -154,15 +139,31 @@ struct TRotationNote {
 };
 
 QByteArray NoteText(const TRotationNote &Note) {
-  return "profile=" + Note.Profile.toUtf8() + "\r\n" +
-         "name=" + Note.ProfileName.toUtf8().toPercentEncoding() + "\r\n" +
-         "base-folder=" + IdentityText(Note.Base) + "\r\n" +
-         "retired-folder=" + IdentityText(Note.Folder) + "\r\n" +
-         "count=" + QByteArray::number(Note.Count) + "\r\n" +
-         "destination=" + Note.Destination.toPercentEncoding() + "\r\n" +
-         "destination-folder=" + IdentityText(Note.DestinationFolder) + "\r\n" +
-         "source=" + Note.Source.toPercentEncoding() + "\r\n" +
-         "source-folder=" + IdentityText(Note.SourceFolder) + "\r\n";
+  QByteArray text;
+  const auto line = [&text](const char *Key, const QByteArray &Value) {
+    text += Key + ('=' + Value) + "\r\n";
+  };
+  line("profile", Note.Profile.toUtf8());
+  line("name", Note.ProfileName.toUtf8().toPercentEncoding());
+  line("base-folder", Note.Base.ToText());
+  line("retired-folder", Note.Folder.ToText());
+  line("count", QByteArray::number(Note.Count));
+  line("destination", Note.Destination.toPercentEncoding());
+  line("destination-folder", platform::LastingIdentity{Note.DestinationFolder}.ToText());
+  line("source", Note.Source.toPercentEncoding());
+  line("source-folder", platform::LastingIdentity{Note.SourceFolder}.ToText());
+  return text;
+}
+
+// A root's identity as a note keeps it: only its device and inode, as a
+// root made anew in its place judges the copies as well as the one the run
+// saw (what tells a drive not connected apart).
+bool ParseRootIdentity(const QByteArray &Text, platform::FileIdentity &Identity) {
+  platform::LastingIdentity lasting;
+  if (!platform::LastingIdentity::FromText(Text, lasting))
+    return false;
+  Identity = lasting.Id;
+  return true;
 }
 
 // The note in the folder open as Folder; none when it is missing or does not
@@ -190,9 +191,9 @@ std::optional<TRotationNote> ReadNote(int Folder) {
           note.ProfileName = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
           ok = true;
         } else if (key == "base-folder") {
-          ok = ParseIdentity(value, note.Base);
+          ok = platform::LastingIdentity::FromText(value, note.Base);
         } else if (key == "retired-folder") {
-          ok = ParseIdentity(value, note.Folder);
+          ok = platform::LastingIdentity::FromText(value, note.Folder);
         } else if (key == "count") {
           note.Count = value.toInt(&ok);
           ok = ok && note.Count >= 1 && note.Count <= 255;
@@ -200,12 +201,12 @@ std::optional<TRotationNote> ReadNote(int Folder) {
           note.Destination = QByteArray::fromPercentEncoding(value);
           ok = note.Destination.startsWith('/');
         } else if (key == "destination-folder") {
-          ok = ParseIdentity(value, note.DestinationFolder);
+          ok = ParseRootIdentity(value, note.DestinationFolder);
         } else if (key == "source") {
           note.Source = QByteArray::fromPercentEncoding(value);
           ok = note.Source.startsWith('/');
         } else if (key == "source-folder") {
-          ok = ParseIdentity(value, note.SourceFolder);
+          ok = ParseRootIdentity(value, note.SourceFolder);
         }
         return ok;
       });
@@ -235,13 +236,21 @@ int OpenFolderAt(int Dir, const char *Name) {
 
 // "1. Rizero" in the base open as Dir still holds the note it got as the
 // oldest a rotation retired (it came back, or a run was killed before the
-// rename): the note goes.
-void DropStrayNote(int Dir) {
+// rename): the note goes. Retired, when given, is that oldest as the
+// rotation knew it: its note goes whatever it names (one of a profile
+// without an identity names none a later run reads).
+void DropStrayNote(int Dir, const platform::FileIdentity *Retired = nullptr) {
   const int fd = OpenFolderAt(Dir, RizeroName(1).constData());
   if (fd < 0)
     return;
-  const std::optional<TRotationNote> note = ReadNote(fd);
-  if (note && note->Folder == platform::IdentityOf(fd))
+  bool stray = false;
+  if (Retired) {
+    stray = platform::IdentityOf(fd) == *Retired;
+  } else {
+    const std::optional<TRotationNote> note = ReadNote(fd);
+    stray = note && note->Folder.Matches(platform::LastingIdentityOf(fd));
+  }
+  if (stray)
     ::unlinkat(fd, kRotationNoteName, 0);
   ::close(fd);
 }
@@ -400,7 +409,7 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
   if (!MoveRotationBack(dir, gap, Retired.Name))
     return TRotationTakeBack::Failed;
   // The oldest is "1. Rizero" again, and its note of the rotation goes.
-  DropStrayNote(dir);
+  DropStrayNote(dir, &Retired.Identity);
   return TRotationTakeBack::TakenBack;
 }
 
@@ -503,9 +512,9 @@ bool RecordProfileRotation(const TProfileData &Profile, const TRecordedRotation 
   if (record.isEmpty() || StartUpState().ReadOnlyMode)
     return false;
   const QByteArray text = "base=" + Rotation.Base.toPercentEncoding() + "\r\n" +
-                          "base-folder=" + IdentityText(Rotation.BaseIdentity) + "\r\n" +
+                          "base-folder=" + Rotation.BaseIdentity.ToText() + "\r\n" +
                           "retired=" + Rotation.Name.toPercentEncoding() + "\r\n" +
-                          "retired-folder=" + IdentityText(Rotation.Identity) + "\r\n" +
+                          "retired-folder=" + Rotation.Identity.ToText() + "\r\n" +
                           "count=" + QByteArray::number(Rotation.Count) + "\r\n";
   // by path: the profile's record in the settings folder
   if (platform::AtomicWriteFile(record, text))
@@ -531,12 +540,12 @@ std::optional<TRecordedRotation> RecordedProfileRotation(const TProfileData &Pro
       rotation.Base = QByteArray::fromPercentEncoding(value);
       ok = rotation.Base.startsWith('/') && rotation.Base.endsWith('/');
     } else if (key == "base-folder") {
-      ok = ParseIdentity(value, rotation.BaseIdentity);
+      ok = platform::LastingIdentity::FromText(value, rotation.BaseIdentity);
     } else if (key == "retired") {
       rotation.Name = QByteArray::fromPercentEncoding(value);
       ok = !rotation.Name.isEmpty() && !rotation.Name.contains('/');
     } else if (key == "retired-folder") {
-      ok = ParseIdentity(value, rotation.Identity);
+      ok = platform::LastingIdentity::FromText(value, rotation.Identity);
     } else if (key == "count") {
       rotation.Count = value.toInt(&ok);
       ok = ok && rotation.Count >= 1 && rotation.Count <= 255;
@@ -572,7 +581,7 @@ std::vector<std::pair<QByteArray, TRotationNote>> RetiredFoldersIn(int Dir) {
       ::close(fd);
     return found;
   }
-  const platform::FileIdentity base = platform::IdentityOf(Dir);
+  const platform::LastingIdentity base = platform::LastingIdentityOf(Dir);
   while (const dirent *de = ::readdir(dir)) {
     if (!IsRetiredRizeroName(de->d_name))
       continue;
@@ -580,7 +589,8 @@ std::vector<std::pair<QByteArray, TRotationNote>> RetiredFoldersIn(int Dir) {
     if (folder < 0)
       continue;
     std::optional<TRotationNote> note = ReadNote(folder);
-    if (note && note->Folder == platform::IdentityOf(folder) && note->Base == base)
+    if (note && note->Folder.Matches(platform::LastingIdentityOf(folder)) &&
+        note->Base.Matches(base))
       found.emplace_back(QByteArray(de->d_name), std::move(*note));
     ::close(folder);
   }
@@ -740,16 +750,18 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
               RawNameToString(Recorded.Base + Recorded.Name));
     return;
   }
-  if (!base.Ok() || platform::IdentityOf(base.Dir()) != Recorded.BaseIdentity) {
+  if (!base.Ok() || !Recorded.BaseIdentity.Matches(platform::LastingIdentityOf(base.Dir()))) {
     ForgetProfileRotation(profile);
     return;
   }
   // Only the folder the rotation retired is ever settled: gone, or another
-  // entry in its place, it leaves nothing to settle.
+  // entry in its place (one made since that took its inode too), it leaves
+  // nothing to settle.
   struct stat st {};
   if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
           ? !S_ISDIR(st.st_mode) ||
-                platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)} != Recorded.Identity
+                !Recorded.Identity.Matches(
+                    platform::LastingFolderIdentityAt(base.Dir(), Recorded.Name))
           : errno == ENOENT) {
     // A run killed before its rename leaves its note in the oldest.
     DropStrayNote(base.Dir());
@@ -763,8 +775,8 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
     return; // under way in another process: its own end settles it
   if (!InVersionFolder) {
     const std::optional<TRotationNote> note = retired.Lock ? ReadNote(*retired.Lock) : std::nullopt;
-    if (!note || note->Profile != profile.GUID || note->Folder != Recorded.Identity ||
-        note->Base != Recorded.BaseIdentity) {
+    if (!note || note->Profile != profile.GUID || !Recorded.Identity.Matches(note->Folder) ||
+        !Recorded.BaseIdentity.Matches(note->Base)) {
       ForgetProfileRotation(profile);
       return;
     }
@@ -772,7 +784,7 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
   retired.Base = base.Folder;
   retired.BasePath = RawNameToString(Recorded.Base);
   retired.Name = Recorded.Name;
-  retired.Identity = Recorded.Identity;
+  retired.Identity = Recorded.Identity.Id;
   retired.Count = static_cast<quint8>(Recorded.Count);
   // Whether the killed run replaced or deleted anything is told by the
   // version folder it made: versions of what is no longer in place.
@@ -852,7 +864,7 @@ void TRunVersions::SettleOthers(const QString &Base) {
     retired.Base = folder.Folder;
     retired.BasePath = Base;
     retired.Name = name;
-    retired.Identity = note.Folder;
+    retired.Identity = note.Folder.Id;
     retired.Count = static_cast<quint8>(note.Count);
     const TRotationTakeBack result = SettleRotation(FSession, retired, false);
     if (result == TRotationTakeBack::Failed) {
@@ -912,8 +924,8 @@ void TRunVersions::Rotate() {
     TRotationNote note;
     note.Profile = FProfile.GUID;
     note.ProfileName = FProfile.ProfileName();
-    note.Base = platform::IdentityOf(Retired.Base->Fd());
-    note.Folder = Retired.Identity;
+    note.Base = platform::LastingIdentityOf(Retired.Base->Fd());
+    note.Folder = platform::LastingIdentityOf(*held);
     note.Count = Retired.Count;
     note.Destination = RootOf(FProfile.DestinationDirectory());
     note.Source = RootOf(FProfile.SourceDirectory());
@@ -922,8 +934,8 @@ void TRunVersions::Rotate() {
     // The record names the oldest's hidden name before it has it: a run
     // killed from here on leaves the next run what it needs to settle the
     // rotation.
-    recorded = RecordProfileRotation(FProfile, {Raw(Retired.BasePath), note.Base, Retired.Name,
-                                                Retired.Identity, Retired.Count});
+    recorded = RecordProfileRotation(
+        FProfile, {Raw(Retired.BasePath), note.Base, Retired.Name, note.Folder, Retired.Count});
     // Without its note (a full disk) only this profile's record can settle
     // it; the versions are kept all the same.
     if (!WriteNote(*held, note))

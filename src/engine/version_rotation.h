@@ -26,6 +26,7 @@
 // removal anywhere else.
 #pragma once
 
+#include "platform/lasting_identity.h"
 #include "platform/pinned_folders.h"
 
 #include <QByteArray>
@@ -118,12 +119,14 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
 inline constexpr const char *RotationInProgressFileName = "rotation-in-progress.txt";
 
 // A rotation as its record names it.
+// The identities outlive the run, so they carry what tells a folder made
+// since in the same place apart (platform::LastingIdentity).
 struct TRecordedRotation {
-  QByteArray Base;                     // the base folder's path, raw, with a trailing "/"
-  platform::FileIdentity BaseIdentity; // the base folder as the rotation entered it
-  QByteArray Name;                     // the retired oldest's hidden name in it
-  platform::FileIdentity Identity;     // the retired oldest itself
-  int Count = 0;                       // the number of versions the set keeps
+  QByteArray Base;                        // the base folder's path, raw, with a trailing "/"
+  platform::LastingIdentity BaseIdentity; // the base folder as the rotation entered it
+  QByteArray Name;                        // the retired oldest's hidden name in it
+  platform::LastingIdentity Identity;     // the retired oldest itself
+  int Count = 0;                          // the number of versions the set keeps
 };
 
 // Records Rotation for Profile (its record file replaced atomically). False

@@ -12,6 +12,9 @@ int main(int argc, char **argv) {
   if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::HelpUsage);
       answered >= 0)
     return answered;
+  // Too few descriptors would end the toolkit's start by a signal.
+  if (!DescriptorsForStart())
+    return 1;
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

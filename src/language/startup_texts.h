@@ -42,7 +42,8 @@
   TEXT(InstallationWaiting, "Another program of {ProductTitle} is installing an update (it holds \"%s\"); this program waits for it to end, at most %d seconds.") \
   TEXT(InstallationGivenUp, "The installation of an update did not end within %d seconds; this program does not start while it goes on. Start it again once the installation has ended.") \
   TEXT(ConverterWaiting, "The settings converter (process %d) has not ended yet; this program waits for it, at most %d seconds.") \
-  TEXT(ConverterGivenUp, "The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.")
+  TEXT(ConverterGivenUp, "The settings converter (process %d) did not end within %d seconds; this program goes on while it runs.") \
+  TEXT(TooFewDescriptors, "This program cannot start: its limit of open files leaves %d free, and its start needs at least %d (the limit is raised with \"ulimit -n\").")
 // clang-format on
 
 struct TStartUpStrings {

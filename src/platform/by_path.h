@@ -41,6 +41,11 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
 // keeps the descriptor.
 bool CopyOpenFileTo(int SourceFd, const QByteArray &Dest, const CopyOptions &Options = {});
 
+// Whether the entry Name of the folder Parent (a native byte path) is one of
+// the folders a volume keeps for itself (IsVolumeOwnFolderAt, volume_folders.h),
+// for a walk by path; nothing is opened for a name no such folder has.
+bool IsVolumeOwnFolder(const QByteArray &Parent, const char *Name);
+
 // Makes the folder Path with its missing parents (links on the way are
 // followed: for a root the user named). False with errno set.
 bool MakeFolders(const QByteArray &Path);

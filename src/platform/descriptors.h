@@ -15,4 +15,10 @@ long FreeDescriptors();
 // asked whether it names an open descriptor.
 long FreeDescriptorsByProbing();
 
+// Raises the process's soft limit of open files to its hard limit, as
+// programs that hold many files open do: a soft limit of 1024 is a
+// historical figure for select(), which the suite never uses, and a run, the
+// toolkit's threads and the watches all draw on the same count.
+void RaiseOpenFileLimit();
+
 } // namespace platform

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+struct LastingIdentity;
+
 class TempNameLedger;
 
 // The error a copy asked to keep a write-protected destination file ends
@@ -131,11 +133,11 @@ bool IsStagedFolderName(const char *Name);
 // Removes the staged folder Name of the folder open as DirFd with the files
 // in it, where the caller knows Name for its own (a run's record names
 // it): when Name is a staged folder's name, is a folder (no link) holding
-// no folder, and no live run holds it locked; with a Device and Inode, only
-// while it is that folder (ESTALE otherwise). False with errno set
-// otherwise (EBUSY: locked).
-bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name, quint64 Device = 0,
-                               quint64 Inode = 0);
+// no folder, and no live run holds it locked; with Own, only while it is
+// that folder (ESTALE otherwise). False with errno set otherwise (EBUSY:
+// locked).
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name,
+                               const LastingIdentity *Own = nullptr);
 
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.

@@ -6,6 +6,8 @@
 // A name of the same shape that no record names is somebody's data.
 #pragma once
 
+#include "platform/lasting_identity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,22 +31,22 @@ class TempNameLedger {
 public:
   virtual ~TempNameLedger() = default;
   virtual void Making(int DirFd, const QByteArray &Name) = 0;
-  // A staged folder was made under the name told by Making: its own device
-  // and inode, by which a later run knows it from a folder of that name
-  // put there since.
-  virtual void Made(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) {
+  // A staged folder was made under the name told by Making: its own
+  // identity, by which a later run knows it from a folder of that name put
+  // there since (also one that took its inode).
+  virtual void Made(int DirFd, const QByteArray &Name, const LastingIdentity &Own) {
     Q_UNUSED(DirFd);
     Q_UNUSED(Name);
-    Q_UNUSED(Device);
-    Q_UNUSED(Inode);
+    Q_UNUSED(Own);
   }
   virtual void Gone(int DirFd, const QByteArray &Name) = 0;
 };
 
 // The record of the temporary names a profile's runs make, a file of one
-// line per name (the folder's device, inode and path, and the name), each
+// line per name (the folder's identity and path, and the name), each
 // written before the name is made; a staged folder's line is written again
-// with the folder's own device and inode once it is made. A run that ends
+// with the folder's own identity once it is made. Identities carry the birth
+// time and generation where the file system keeps them (LastingIdentity). A run that ends
 // rewrites it with the names still there (none, mostly: the file then
 // goes); a killed run leaves every name it made, and the next run removes
 // those entries (and only those) before it lists anything.
@@ -61,20 +63,23 @@ public:
     bool Folder = false;
   };
   // Removes what the record names from runs before, where it still is what
-  // the run made: a temporary file or link in the same folder (device and
-  // inode) that no live process holds locked, or a staged folder that is
-  // still the folder made (its own device and inode) holding only files and
-  // links, with them. Only names in a folder at or below one of Roots (the
-  // profile's roots, absolute) are touched: a line that names a folder
-  // elsewhere (an edited record) stays recorded and is never acted on. A
-  // name that is gone, or holds something else now, is forgotten; one that
-  // cannot be reached now (its folder is missing, unreadable, or the
-  // removal failed) stays recorded for a later run. Answers what was
-  // removed. Call before the run makes any temporary name.
+  // the run made: a temporary file or link in the same folder (its
+  // identity) that no live process holds locked, or a staged folder that is
+  // still the folder made (its own identity) holding only files and links,
+  // with them. Only names in a folder at or below one of Roots (the
+  // profile's roots, absolute) are touched, and each such folder is entered
+  // from its root one name at a time, never through a link, a "." or a
+  // "..": a line that names a folder elsewhere (an edited record) stays
+  // recorded and is never acted on, and one that names a folder below a
+  // root by its text only (through a link in it, or out of it by "..") is
+  // forgotten. A name that is gone, or holds something else now, is
+  // forgotten; one that cannot be reached now (its folder is missing,
+  // unreadable, or the removal failed) stays recorded for a later run.
+  // Answers what was removed. Call before the run makes any temporary name.
   std::vector<Removed> RemoveLeftovers(const std::vector<QByteArray> &Roots);
 
   void Making(int DirFd, const QByteArray &Name) override;
-  void Made(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) override;
+  void Made(int DirFd, const QByteArray &Name, const LastingIdentity &Own) override;
   void Gone(int DirFd, const QByteArray &Name) override;
 
   // The run has ended: the record keeps what could not be removed before

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -24,12 +25,29 @@ bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &Original
 // The trash folder of the user's home filesystem ("<data home>/Trash").
 QByteArray HomeTrashFolder();
 
-// Whether the entry Name of the folder held open as DirFd is the trash of a
-// volume, where the folder is the top of its mount: "<top>/.Trash-<uid>" of
-// this user (a folder of theirs, never a link), or "<top>/.Trash" shared by
-// the volume's users (a folder with the sticky bit, never a link). It holds
-// what was deleted on that volume, a move's sources among them: it is never
-// the data of a listing.
+// Whether the entry Name of the folder held open as DirFd is a trash of a
+// user of a volume (never a link, and the folder of the user it is named
+// after): "<top>/.Trash-<uid>" at the top of a mount, or "<uid>" in
+// "<top>/.Trash", the folder the volume's users share when it has the
+// sticky bit; that shared folder itself counts as trash while it holds
+// nothing but such folders. It holds what was deleted on that volume, a
+// move's sources among them: it is never the data of a listing. What else
+// lies in "<top>/.Trash" (files of the user put there directly) is data.
 bool IsVolumeTrashAt(int DirFd, const char *Name);
+
+// Where the folder open as Fd lies: in a trash of this user (the home
+// trash, "<top>/.Trash-<uid>" or "<top>/.Trash/<uid>" of its mount), or is
+// one, so that what is in it was deleted already; and whether it is that
+// trash's "files" folder, where each entry has its ".trashinfo".
+struct TrashPlace {
+  bool InTrash = false;
+  bool FilesFolder = false;
+};
+TrashPlace TrashPlaceOf(int Fd);
+
+// Removes the ".trashinfo" of the entry Name of the trash's "files" folder
+// open as FilesFd (it says where the entry came from and goes with it);
+// true when there is none left.
+bool RemoveTrashInfoAt(int FilesFd, const QByteArray &Name);
 
 } // namespace platform

@@ -12,6 +12,9 @@ int main(int argc, char **argv) {
   if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::SendMailUsage);
       answered >= 0)
     return answered;
+  // Too few descriptors would end the toolkit's start by a signal.
+  if (!DescriptorsForStart())
+    return 1;
   // Report mode runs wherever the main program runs, also without a display.
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

@@ -6,6 +6,8 @@
 #include "startup/qt_threads.h"
 
 #include "language/startup_texts.h"
+#include "language/text_format.h"
+#include "platform/descriptors.h"
 #include "startup/unattended.h"
 
 #include <QDBusConnection>
@@ -29,9 +31,39 @@ void WatchForRefusal(QtMsgType Type, const QMessageLogContext &Context, const QS
     gPrevious(Type, Context, Message);
 }
 
+// What the toolkit's start takes at the most before the program's own code
+// runs, with room to spare: the display's connection, the wake-up of each
+// event loop (the main thread's, the display reader's, the pool's and the
+// bus's), the bus's sockets, the platform's files and plug-ins read while
+// they load, and the start's own lock and signal sockets after them.
+constexpr long kStartDescriptors = 32;
+
+// A helper thread's event loop needs a descriptor of its own (two where the
+// system has no event descriptors) from the moment it is made.
+constexpr long kThreadDescriptors = 2;
+
+// True when Needed descriptors are free; else says so on the error output.
+bool HasDescriptors(long Needed) {
+  const long free = platform::FreeDescriptors();
+  if (free < 0 || free >= Needed)
+    return true;
+  ReportUnattendedMessage(
+      QString(), FormatText(StartUpStrings()->TooFewDescriptors, {qint64(free), qint64(Needed)}));
+  return false;
+}
+
 } // namespace
 
+bool DescriptorsForStart() {
+  platform::RaiseOpenFileLimit();
+  return HasDescriptors(kStartDescriptors);
+}
+
 bool StartQtHelperThreads() {
+  // Both threads' loops are made below; without their descriptors the
+  // toolkit would end the program by a signal.
+  if (!HasDescriptors(2 * kThreadDescriptors))
+    return false;
   gRefused = false;
   gPrevious = qInstallMessageHandler(WatchForRefusal);
   QThreadPool *pool = QThreadPool::globalInstance();

@@ -13,6 +13,14 @@
 // autolaunch, the whole handshake within a time limit).
 #pragma once
 
+// Raises the process's limit of open files as far as it may go, then tells
+// whether the toolkit's start has the descriptors it needs: the toolkit ends
+// the program by a signal where it cannot make a thread's event loop (each
+// needs a descriptor to wake it), which no status and no line would explain.
+// False, with one line on the error output, where too few are left: the
+// program then ends with status 1 before it makes its application object.
+bool DescriptorsForStart();
+
 // Starts them; false, with one line on the error output, when the system
 // refused one: the program then ends at once with status 1 (QuitWithoutThread)
 // since Qt could no longer be ended cleanly either.

@@ -37,9 +37,24 @@ enum : int {
   ProfileKindPresets = 1,
 };
 
+// How the list's user holds a profile while FollowProfilesFile takes
+// another program's changes of the file into the list.
+enum class TProfileUse {
+  Free,
+  // Its run has not begun: it waits in the run queue, or its run waits for
+  // the user's answer before anything of it happens. It follows the file as
+  // a free profile does, keeping the run's state (its run takes it as it is
+  // then); Removing, told of one the file removed, ends or drops that run.
+  AwaitsRun,
+  // Its run has begun: it stays as this program holds it until the run is
+  // over.
+  Runs,
+};
+
 // What FollowProfilesFile took into the profile list.
 struct TProfileFileChanges {
-  // Profiles read again from the file (the same objects as before).
+  // Profiles read again from the file (the same objects as before), also
+  // under the name another program gave them.
   QList<TProfileData *> Updated;
   // Profiles made of sections the file gained.
   QList<TProfileData *> Added;
@@ -48,8 +63,8 @@ struct TProfileFileChanges {
   // The names of profiles the file changed or removed that stay as this
   // program holds them: in use, or changed here too.
   QStringList Kept;
-  // Some stayed only because they were in use: a look once they are not
-  // takes them (FollowProfilesFile with LookAgain).
+  // Some stayed only because their runs had begun: a look once they are
+  // over takes them (FollowProfilesFile with LookAgain).
   bool Waiting = false;
   bool Any() const { return !Updated.isEmpty() || !Added.isEmpty() || !Removed.isEmpty(); }
 };
@@ -68,15 +83,17 @@ public:
   // program last read or wrote it into the profile list, as the save's
   // merge would take this program's changes into the file: a profile the
   // file changed is read again (where this program changed it too, only
-  // where each changed other keys), one it removed leaves the list (Removing
-  // is told first), a section it gained becomes a profile (past the 250th:
-  // a section carried unread). What this program changed and has not saved
-  // stays; a profile Busy answers true for (its run, the queue) is not
-  // touched. A file as this program knows it, or as it last looked at it
-  // (unless LookAgain), a missing one and one still being written are left
-  // for a later look.
+  // where each changed other keys), one whose section it renamed (the same
+  // GUID under another name) is read again under that name, one it removed
+  // leaves the list (Removing is told first; it may take the profile out of
+  // the list itself and keep it a while), a section it gained becomes a
+  // profile (past the 250th: a section carried unread). What this program
+  // changed and has not saved stays; a profile whose run has begun (Use) is
+  // not touched. A file as this program knows it, or as it last looked at
+  // it (unless LookAgain), a missing one and one still being written are
+  // left for a later look.
   static TProfileFileChanges
-  FollowProfilesFile(const std::function<bool(const TProfileData *)> &Busy,
+  FollowProfilesFile(const std::function<TProfileUse(const TProfileData *)> &Use,
                      const std::function<void(TProfileData *)> &Removing, bool LookAgain = false);
   // The data folder's "profiles.dat" and the preset file.
   static QString ProfilesFilePath();

@@ -58,7 +58,41 @@ bool NextRunSource(const QString &Key) {
   return AmongKeys(Key, keys);
 }
 
+// The profile's section under Name as the file last held it (its record).
+void WriteStoredSection(TMemIniFile &Into, const TProfileData &P, const QString &Name) {
+  TProfileSectionWriter writer(Into, Name);
+  WriteProfileKeys(writer, *P.Stored->Profile);
+}
+
+// Whether Mine changed what the profile's next run is computed from since
+// Was: otherwise a next run that differs was only computed again.
+bool ScheduleChanged(const TMemIniFile &Mine, const TMemIniFile &Was, const QString &Name,
+                     const QStringList &Keys) {
+  return std::any_of(Keys.begin(), Keys.end(), [&](const QString &Key) {
+    return NextRunSource(Key) &&
+           Mine.ReadString(Name, Key, QString()) != Was.ReadString(Name, Key, QString());
+  });
+}
+
 } // namespace
+
+bool ChangedBeyondNextRun(const TProfileData &P, const TMemIniFile &Mine) {
+  const QString name = P.ProfileName();
+  if (!P.Stored || P.Stored->Name != name)
+    return true;
+  TMemIniFile was{QString()};
+  WriteStoredSection(was, P, name);
+  QStringList keys = Mine.ReadSection(name);
+  for (const QString &key : was.ReadSection(name))
+    if (!keys.contains(key, Qt::CaseInsensitive))
+      keys << key;
+  const bool scheduled = ScheduleChanged(Mine, was, name, keys);
+  const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+  return std::any_of(keys.begin(), keys.end(), [&](const QString &Key) {
+    return (scheduled || !SameTextIgnoringCase(Key, nextRun)) &&
+           Mine.ReadString(name, Key, QString()) != was.ReadString(name, Key, QString());
+  });
+}
 
 size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
   if (!Stored.Written)
@@ -145,14 +179,10 @@ bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData
   if (P.Stored && P.Stored->Name == name && Now.Holds(name)) {
     disk.CarrySection(Into, name);
     TMemIniFile was{QString()};
-    TProfileSectionWriter writer(was, name);
-    WriteProfileKeys(writer, *P.Stored->Profile);
+    WriteStoredSection(was, P, name);
     const QString guid = ProfileSettingKey(TIniProfileSettings::guid);
     const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
-    bool scheduled = false;
-    for (const QString &key : keys)
-      scheduled = scheduled || (NextRunSource(key) && Mine.ReadString(name, key, QString()) !=
-                                                          was.ReadString(name, key, QString()));
+    const bool scheduled = ScheduleChanged(Mine, was, name, keys);
     bool conflict = false;
     bool changed = false;
     for (const QString &key : keys) {

@@ -113,6 +113,11 @@ struct TListChanges {
 };
 // Written holds the list's profiles as the writer writes them.
 TListChanges ChangesSinceStored(const TProfileList &List, const TMemIniFile &Written);
+// Whether this program changed the profile since the file last held it
+// (Mine holds it as the writer writes it) beyond a next run it only
+// computed again: renamed it, or changed a key other than the next run, or
+// one the next run is computed from.
+bool ChangedBeyondNextRun(const TProfileData &P, const TMemIniFile &Mine);
 // Whether ChangesSinceStored would find nothing, told from the profiles'
 // values and their records without writing the list (a close with nothing
 // changed need not build the file): true only where it would; false may

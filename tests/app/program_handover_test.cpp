@@ -478,9 +478,7 @@ TEST_F(HandOverTest, AStartOnADisplayHandsNothingToAnInstanceWithoutOne) {
     KV_SKIP_OR_FAIL("Xvfb is not installed");
   testsupport::TVirtualDisplay display;
   ASSERT_TRUE(display.Start()) << display.Error.toStdString();
-  QProcessEnvironment onDisplay = Environment();
-  onDisplay.remove("QT_QPA_PLATFORM");
-  onDisplay.insert("DISPLAY", display.Display());
+  const QProcessEnvironment onDisplay = testsupport::OnDisplay(Environment(), display);
 
   QProcess first;
   const TEndsInOrder guard{first};

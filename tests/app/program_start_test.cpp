@@ -6,6 +6,7 @@
 #include "program_fixture.h"
 #include "shared/scrambler.h"
 #include "support/privileged.h"
+#include "support/virtual_display.h"
 
 #include <QRegularExpression>
 
@@ -80,8 +81,16 @@ TEST_F(ProgramTest, WithoutADisplayTheFirstStartQuestionTakesItsDefault) {
 
 // SIGTERM, the session's end, stops a start that waits for its user: the
 // first start's question is answered as by its Cancel, a start delay of ten
-// minutes ends at once, and nothing of the start is kept.
+// minutes ends at once, and nothing of the start is kept. The question
+// waits only where it can be shown: on a display of the test's own. Where
+// the signal comes before the question is up, the start stops before it
+// asks; either way the start cannot go on before the signal.
 TEST_F(ProgramTest, TheSessionsEndStopsAStartThatWaitsForItsUser) {
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
+  testsupport::TVirtualDisplay display;
+  ASSERT_TRUE(display.Start()) << display.Error.toStdString();
+  const QProcessEnvironment onDisplay = testsupport::OnDisplay(Environment(), display);
   const QString program = Path("program/kovra");
   ASSERT_TRUE(QDir().mkpath(Path("program")));
   ASSERT_TRUE(QFile::copy(KOVRA_MAIN_PROGRAM, program));
@@ -89,9 +98,11 @@ TEST_F(ProgramTest, TheSessionsEndStopsAStartThatWaitsForItsUser) {
     const char *Name;
     QString Program;
     QByteArray Settings;
+    QProcessEnvironment Env;
   } cases[] = {
-      {"the first start's question", program, {}},
-      {"a start delay", KOVRA_MAIN_PROGRAM, "[settings]\r\ndelayprogramstart=10\r\n"},
+      {"the first start's question", program, {}, onDisplay},
+      {"a start delay", KOVRA_MAIN_PROGRAM, "[settings]\r\ndelayprogramstart=10\r\n",
+       Environment()},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -100,7 +111,7 @@ TEST_F(ProgramTest, TheSessionsEndStopsAStartThatWaitsForItsUser) {
     }
     QProcess starting;
     const TEndsInOrder guard{starting};
-    Prepare(starting, c.Program, {});
+    Prepare(starting, c.Program, {}, c.Env);
     starting.start();
     // Commands of later starts are taken, and signals caught, from before
     // the start-up's questions and delay on.

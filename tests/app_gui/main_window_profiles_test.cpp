@@ -46,6 +46,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -156,6 +157,17 @@ protected:
   }
   void Key(int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
     QTest::keyClick(&View(), static_cast<Qt::Key>(Key), Mods);
+  }
+  // Another program's save of the profile file: a new file renamed over
+  // the old one.
+  static void SaveAsAnotherProgram(const QByteArray &Text) {
+    const QString file = TProfileUtilsLoad::ProfilesFilePath();
+    QFile staged(file + ".new");
+    ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+    staged.write(Text);
+    staged.close();
+    ASSERT_EQ(0, ::rename(QFile::encodeName(staged.fileName()).constData(),
+                          QFile::encodeName(file).constData()));
   }
 
   QTemporaryDir Dir;
@@ -663,15 +675,7 @@ TEST_F(MainWindowProfilesTest, TheListFollowsTheProfileFileAnotherProgramChanges
         .arg(Description, Dir.filePath("src-" + Name), Dir.filePath(Destination))
         .toUtf8();
   };
-  // Another program's save: a new file renamed over the old one.
-  const auto save = [&](const QByteArray &Text) {
-    QFile staged(file + ".new");
-    ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
-    staged.write(Text);
-    staged.close();
-    ASSERT_EQ(0, ::rename(QFile::encodeName(staged.fileName()).constData(),
-                          QFile::encodeName(file).constData()));
-  };
+  const auto save = [](const QByteArray &Text) { SaveAsAnotherProgram(Text); };
   save(section("A", 1, "dst-A", "v1") + section("B", 2, "dst-B", "v1") +
        section("C", 3, "dst-C", "v1") + section("E", 5, "dst-E", "v1"));
   TProfileUtilsLoad::LoadProfilesFromFile(file, ProfileKindProfiles);
@@ -709,6 +713,82 @@ TEST_F(MainWindowProfilesTest, TheListFollowsTheProfileFileAnotherProgramChanges
   EXPECT_EQ(saved.ReadString("B", "destinationdir", ""), Dir.filePath("dst-B2") + "/");
   EXPECT_TRUE(
       QDir(Dir.filePath("settings")).entryList({"profiles.dat.other-*"}, QDir::Files).isEmpty());
+}
+
+// What the list takes from profiles.dat changed by another program, the
+// window shows: nothing while a modal window that may hold profiles is
+// open, all of it at the timer's look after it closed. A profile added in a
+// new group gets its tab and a watch, one whose schedule changed gets a
+// watch on the new schedule, a removed one loses its watch, one switched
+// off while it waited in the queue leaves the queue and stays off, one
+// whose run has begun stays as it is; the tray's menus and the jump list
+// hear of the change.
+TEST_F(MainWindowProfilesTest, TheWindowShowsWhatTheListTakesFromTheProfileFile) {
+  struct THoldingRunner : TRecordingRunner {
+    void RunProfile(TProfileData &P, bool, bool, const TRunOptions *, const QStringList &,
+                    TQueueTotals &, std::function<void()>) override {
+      Runs << P.ProfileName();
+    }
+  } runner;
+  const QString file = TProfileUtilsLoad::ProfilesFilePath();
+  const auto section = [&](const QString &Name, int Guid, const QString &Extra) {
+    QDir().mkpath(Dir.filePath("src-" + Name));
+    return QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\nsourcedir=%3/\r\n"
+                          "destinationdir=%4/\r\n%5\r\n")
+        .arg(Name)
+        .arg(Guid, 12, 10, QLatin1Char('0'))
+        .arg(Dir.filePath("src-" + Name), Dir.filePath("dst-" + Name), Extra)
+        .toUtf8();
+  };
+  const auto save = [](const QByteArray &Text) { SaveAsAnotherProgram(Text); };
+  save(section("A", 1, "") + section("B", 2, "") + section("C", 3, "") + section("E", 5, "") +
+       section("Q", 6, ""));
+  TProfileUtilsLoad::LoadProfilesFromFile(file, ProfileKindProfiles);
+  Open();
+  TRunQueue &queue = Window->RunQueue();
+  queue.SetRunner(&runner);
+  TProfileWatchList &watches = Window->Watches();
+  for (int i = 0; i < ProfileList().Count(); ++i)
+    Window->Profiles().StartWatch(ProfileList().Items(i));
+  ASSERT_EQ(watches.Count(), 5);
+  ASSERT_EQ(watches.GetAutomatedProfileCount(), 0);
+  ASSERT_TRUE(queue.profileStartCopy(TRunSender::Other, {"E", "Q"}, false, true));
+  TProfileData *b = ProfileList().FindProfile("B");
+  TProfileData *e = ProfileList().FindProfile("E");
+  TProfileData *q = ProfileList().FindProfile("Q");
+  ASSERT_EQ(queue.CurrentProfile(), e);
+  ASSERT_TRUE(queue.profileIsQueued(q));
+  QSignalSpy changed(&Window->Profiles(), &TMainWindowProfiles::ProfilesChanged);
+
+  // Saved while a modal window is open: nothing changes under it.
+  QDialog modal(Window.get());
+  modal.setModal(true);
+  modal.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+  save(section("A", 1, "group=Fresh group\r\n") +
+       section("B", 2, "intervalmode=imEveryHours\r\ninterval=2\r\n") +
+       section("D", 4, "group=Fresh group\r\n") + section("E", 5, "description=theirs\r\n") +
+       section("Q", 6, "state=psInactive\r\n"));
+  Window->Profiles().FollowProfilesFile(true);
+  EXPECT_EQ(Shown(), QStringList({"A", "B", "C", "E", "Q"}));
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(queue.profileIsQueued(q));
+
+  // Closed: the timer's next look takes it all.
+  modal.close();
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Shown().contains("D"); }));
+  EXPECT_EQ(Shown(), QStringList({"A", "B", "D", "E", "Q"}));
+  EXPECT_GE(changed.count(), 1);
+  EXPECT_TRUE(Window->Profiles().Groups().GroupExists("Fresh group"));
+  EXPECT_GE(watches.GetProfileWatchIndex(ProfileList().FindProfile("D")), 0);
+  EXPECT_EQ(watches.GetProfileWatchID("C"), -1) << "the removed profile's watch stopped";
+  EXPECT_EQ(watches.Count(), 5);
+  EXPECT_EQ(b->IntervalMode(), imEveryHours);
+  EXPECT_EQ(watches.GetAutomatedProfileCount(), 1) << "B's watch follows its new schedule";
+  EXPECT_FALSE(queue.profileIsQueued(q)) << "switched off, it left the queue";
+  EXPECT_EQ(q->ProfileState(), psInactive);
+  EXPECT_EQ(e->Description, "") << "a profile whose run has begun stays as it is";
+  EXPECT_EQ(queue.CurrentProfile(), e);
 }
 
 // The painted list gives each row its own height (a description makes it

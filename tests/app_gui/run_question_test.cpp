@@ -23,6 +23,7 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/ini_sections.h"
 #include "support/modal_windows.h"
 #include "support/program_state.h"
 #include "support/test_scopes.h"
@@ -37,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -419,69 +421,71 @@ TEST_F(RunQuestionTest, TheFileCountQuestionComesOnlyBeforeAPreviewAndWaitsForNo
   StartUpState().Silent = wasSilent;
 }
 
-// A profile that asks first comes due while the close question (File ->
-// Exit) is open: its question comes beside it at once, not when the close
-// question's countdown has ended; No there keeps the program, and the
-// run's Yes runs the profile.
-TEST_F(RunQuestionTest, UnderTheCloseQuestionTheRunAsksAtOnce) {
-  Start();
-  ProgramOptions.FConfirmExit = true;
-  TFormMessageDialogTemplate *question = nullptr;
-  bool closeOpen = false;
-  testsupport::TModalWindows closing([&](QWidget &Window) {
-    auto *close = qobject_cast<TFormMessageDialogTemplate *>(&Window);
-    if (!close || close->MessageText().startsWith(kQuestion))
-      return false;
-    ComeDue();
-    question = ShownQuestion("Ask");
-    closeOpen = close->isVisible();
-    EXPECT_FALSE(Copied("a.txt"));
-    close->Button(mbNo)->click();
-    return true;
-  });
-  window_->findChild<QAction *>("CloseProgram")->trigger();
-  closing.Stop();
-  ASSERT_NE(question, nullptr);
-  EXPECT_TRUE(closeOpen);
-  EXPECT_FALSE(ProgramExiting);
-  EXPECT_TRUE(QuestionOpen());
-  Click(question->Button(mbYes));
-  EXPECT_TRUE(WaitForQueueIdle());
-  EXPECT_TRUE(Copied("a.txt"));
-}
+// A profile comes due while the close question (File -> Exit) is open: no
+// run starts beneath it, and no question of a run covers its answers,
+// whether the profile asks first or not. No keeps the program and starts
+// the held run at once (its question, where it asks); Yes closes the
+// program without starting it.
+struct TCloseQuestionCase {
+  bool AsksFirst;
+  bool Close;
+};
 
-// A profile that does not ask comes due while the close question (File ->
-// Exit) is open: it runs at its time, as beside every other window, not
-// once the close question is answered; No there keeps the program.
-TEST_F(RunQuestionTest, UnderTheCloseQuestionAProfileThatDoesNotAskRunsAtItsTime) {
+class RunUnderCloseQuestionTest : public RunQuestionTest,
+                                  public testing::WithParamInterface<TCloseQuestionCase> {};
+
+TEST_P(RunUnderCloseQuestionTest, ADueRunWaitsForTheAnswer) {
+  const TCloseQuestionCase c = GetParam();
   ASSERT_TRUE(QFile::remove(StartUpState().SettingsFolder + "profiles.dat"));
-  AddProfile(QStringLiteral("[Now]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E815}\r\n"
-                            "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
-                            "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
-                            "askmebeforerunning=0\r\nshowpreview=0\r\n")
-                 .arg(Path("src"), Path("dst")));
+  AddProfile(QStringLiteral("[Due]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E815}\r\n") +
+             AsksEveryMinute("src", "dst")
+                 .replace("askmebeforerunning=1",
+                          c.AsksFirst ? "askmebeforerunning=1" : "askmebeforerunning=0"));
   Start();
   ProgramOptions.FConfirmExit = true;
-  bool copiedUnderIt = false;
-  bool closeOpen = false;
+  bool heldUnderIt = false;
   testsupport::TModalWindows closing([&](QWidget &Window) {
     auto *close = qobject_cast<TFormMessageDialogTemplate *>(&Window);
     if (!close)
       return false;
     ComeDue();
-    copiedUnderIt = testsupport::WaitUntil([this] { return Copied("a.txt"); });
-    closeOpen = close->isVisible();
-    close->Button(mbNo)->click();
+    ComeDue();
+    heldUnderIt = window_->RunQueue().QueueIdle() && !QuestionOpen() && close->isVisible();
+    close->Button(c.Close ? mbYes : mbNo)->click();
     return true;
   });
   window_->findChild<QAction *>("CloseProgram")->trigger();
   closing.Stop();
-  EXPECT_TRUE(copiedUnderIt) << "the run waited for the close question";
-  EXPECT_TRUE(closeOpen);
+  EXPECT_TRUE(heldUnderIt) << "a run started beneath the close question";
+  if (c.Close) {
+    EXPECT_TRUE(ProgramExiting);
+    EXPECT_TRUE(window_->RunQueue().QueueIdle());
+    EXPECT_FALSE(QuestionOpen());
+    EXPECT_FALSE(Copied("a.txt"));
+    EXPECT_FALSE(SystemLog().contains("Profile run \"Due\" started")) << "nothing started";
+    return;
+  }
   EXPECT_FALSE(ProgramExiting);
+  if (c.AsksFirst) {
+    TFormMessageDialogTemplate *question = ShownQuestion("Due");
+    ASSERT_NE(question, nullptr) << "No let the run come to its question";
+    EXPECT_FALSE(Copied("a.txt"));
+    Click(question->Button(mbYes));
+  }
+  EXPECT_TRUE(testsupport::WaitUntil([this] { return Copied("a.txt"); }))
+      << "No let the held run start";
   EXPECT_TRUE(WaitForQueueIdle());
-  EXPECT_TRUE(Copied("a.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(AsksFirstAndAnswer, RunUnderCloseQuestionTest,
+                         testing::Values(TCloseQuestionCase{false, false},
+                                         TCloseQuestionCase{true, false},
+                                         TCloseQuestionCase{false, true},
+                                         TCloseQuestionCase{true, true}),
+                         [](const testing::TestParamInfo<TCloseQuestionCase> &Info) {
+                           return std::string(Info.param.AsksFirst ? "Asks" : "DoesNotAsk") +
+                                  (Info.param.Close ? "Yes" : "No");
+                         });
 
 // A profile that joins the queue while the question of the run before it is
 // open was not named there: it asks its own question before it runs.
@@ -562,6 +566,143 @@ TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
   EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
   EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.txt"});
 }
+
+// Another program saves profiles.dat while the run's question waits: the
+// profile's destination changed, its exact copy switched to a simple copy,
+// the profile removed, or renamed (the same GUID under another name). Yes
+// runs the profile as the file holds it then: the files land where the file
+// says, the old destination keeps the user's file; a removed profile is not
+// run, leaves the list and the close does not write it back; a renamed one
+// is one profile, listed once and saved once.
+enum class TOtherSave { Destination, SimpleCopy, Removed, Renamed };
+
+class AnotherProgramsSaveUnderTheQuestionTest : public RunQuestionTest,
+                                                public testing::WithParamInterface<TOtherSave> {
+protected:
+  static QString ProfilesFile() { return StartUpState().SettingsFolder + "profiles.dat"; }
+  // Another program's save: a new file renamed over the old one.
+  static void SaveAsAnotherProgram(const QByteArray &Text) {
+    QFile staged(ProfilesFile() + ".new");
+    ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+    staged.write(Text);
+    staged.close();
+    ASSERT_TRUE(QFile::remove(ProfilesFile()));
+    ASSERT_TRUE(QFile::rename(staged.fileName(), ProfilesFile()));
+  }
+  QStringList Listed() {
+    QStringList names;
+    for (const TProfileData *p : window_->Profiles().VisibleProfiles())
+      names << p->ProfileName();
+    names.sort();
+    return names;
+  }
+};
+
+TEST_P(AnotherProgramsSaveUnderTheQuestionTest, YesRunsTheProfileAsTheFileHoldsIt) {
+  const TOtherSave change = GetParam();
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}");
+  ASSERT_TRUE(QFile::remove(ProfilesFile()));
+  AddProfile("[Ask]\r\nguid=" + guid + "\r\n" +
+             AsksEveryMinute("src", "dst").replace("_SimpleCopy", "_ExactCopy"));
+  AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
+  WriteSource("mine.txt", "dst");
+  Start();
+  ComeDue();
+  const QPointer<TFormMessageDialogTemplate> question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+
+  QFile file(ProfilesFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  switch (change) {
+  case TOtherSave::Destination:
+    text.replace("destinationdir=" + Path("dst").toUtf8() + "\r\n",
+                 "destinationdir=" + Path("dst-NEW").toUtf8() + "\r\n");
+    break;
+  case TOtherSave::SimpleCopy:
+    text.replace("copymode=_ExactCopy", "copymode=_SimpleCopy");
+    break;
+  case TOtherSave::Removed:
+    text = text.mid(text.indexOf("[Other]"));
+    break;
+  case TOtherSave::Renamed:
+    text.replace("[Ask]", "[Renamed]");
+    break;
+  }
+  SaveAsAnotherProgram(text);
+  // Answered at once, with no look of the window's timer in between.
+  ASSERT_TRUE(question);
+  question->Button(mbYes)->click();
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QuestionOpen());
+  const QStringList old = QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden);
+  switch (change) {
+  case TOtherSave::Destination:
+    EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
+    EXPECT_EQ(old, QStringList{"mine.txt"}) << "the old destination is left alone";
+    break;
+  case TOtherSave::SimpleCopy:
+    EXPECT_EQ(old, QStringList({"a.txt", "mine.txt"})) << "a simple copy deletes nothing";
+    break;
+  case TOtherSave::Removed:
+    EXPECT_EQ(old, QStringList{"mine.txt"}) << "the removed profile did not run";
+    EXPECT_EQ(Listed(), QStringList{"Other"});
+    break;
+  case TOtherSave::Renamed:
+    EXPECT_TRUE(Copied("a.txt"));
+    EXPECT_EQ(Listed(), QStringList({"Other", "Renamed"}));
+    break;
+  }
+  const QString system = SystemLog();
+  EXPECT_EQ(system.count(QRegularExpression("Profile run \"[^\"]*\" finished")),
+            system.count(QRegularExpression("Profile run \"[^\"]*\" started")))
+      << system.toStdString();
+
+  // The close writes the file as the other program left it, with the run.
+  ProgramOptions.FConfirmExit = false;
+  window_->findChild<QAction *>("CloseProgram")->trigger();
+  ASSERT_TRUE(testsupport::WaitUntil([] { return SystemLog().contains("Kovra Rizero closed"); }));
+  const QMap<QString, testsupport::TIniKeys> saved = testsupport::IniSections(ProfilesFile());
+  QFile written(ProfilesFile());
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const int guids = QString::fromUtf8(written.readAll()).count(guid, Qt::CaseInsensitive);
+  switch (change) {
+  case TOtherSave::Destination:
+    EXPECT_EQ(saved.keys(), QStringList({"Ask", "Other"}));
+    EXPECT_EQ(saved.value("Ask").value("destinationdir"), Path("dst-NEW/"));
+    break;
+  case TOtherSave::SimpleCopy:
+    EXPECT_EQ(saved.value("Ask").value("copymode"), "_SimpleCopy");
+    break;
+  case TOtherSave::Removed:
+    EXPECT_EQ(saved.keys(), QStringList{"Other"});
+    EXPECT_EQ(guids, 0) << "the removed profile is not written back";
+    break;
+  case TOtherSave::Renamed:
+    EXPECT_EQ(saved.keys(), QStringList({"Other", "Renamed"}));
+    EXPECT_EQ(guids, 1);
+    EXPECT_EQ(saved.value("Renamed").value("executedcount"), "1") << "its run is saved with it";
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AnotherProgramsSaveUnderTheQuestionTest,
+                         testing::Values(TOtherSave::Destination, TOtherSave::SimpleCopy,
+                                         TOtherSave::Removed, TOtherSave::Renamed),
+                         [](const testing::TestParamInfo<TOtherSave> &Info) {
+                           switch (Info.param) {
+                           case TOtherSave::Destination:
+                             return std::string("Destination");
+                           case TOtherSave::SimpleCopy:
+                             return std::string("SimpleCopy");
+                           case TOtherSave::Removed:
+                             return std::string("Removed");
+                           case TOtherSave::Renamed:
+                             break;
+                           }
+                           return std::string("Renamed");
+                         });
 
 // A profile queued behind one whose question is open is moved to the
 // recycle bin meanwhile: it leaves the queue as a deactivated one does,

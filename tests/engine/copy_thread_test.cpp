@@ -14,8 +14,10 @@
 #include "engine/run_temp_names.h"
 #include "engine/version_rotation.h"
 #include "listing_fixture.h"
+#include "platform/by_path.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "platform/lasting_identity.h"
 #include "platform/temp_files.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -541,10 +543,20 @@ namespace {
 
 // The identity of Path, as a rotation's record writes it.
 QByteArray IdentityText(const QByteArray &Path) {
-  struct stat st {};
-  if (::stat(Path.constData(), &st) != 0)
-    return QByteArray();
-  return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+  const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const QByteArray text = platform::LastingIdentityOf(fd).ToText();
+  if (fd >= 0)
+    ::close(fd);
+  return text;
+}
+
+// A rotation's record, as a run writes it: the oldest of a set of two in
+// Base retired as Retired, whose identity is RetiredIdentity.
+QByteArray RotationRecord(const QByteArray &Base, const QByteArray &Retired,
+                          const QByteArray &RetiredIdentity) {
+  return "base=" + (Base + '/').toPercentEncoding() + "\r\nbase-folder=" + IdentityText(Base) +
+         "\r\nretired=" + Retired.toPercentEncoding() + "\r\nretired-folder=" + RetiredIdentity +
+         "\r\ncount=2\r\n";
 }
 
 } // namespace
@@ -571,9 +583,7 @@ TEST_F(CopyRunTest, ATakeBackThatFailsKeepsItsRecordForALaterRun) {
   profile_.SetRizeroCount(2);
   const QString record = profile_.ProfileMetaDirectory + "rotation-in-progress.txt";
   ASSERT_TRUE(testsupport::WriteFile(
-      record, "base=" + (backups.root() + '/').toPercentEncoding() + "\r\nbase-folder=" +
-                  IdentityText(backups.root()) + "\r\nretired=" + retired.toPercentEncoding() +
-                  "\r\nretired-folder=" + IdentityText(backups.path(retired)) + "\r\ncount=2\r\n"));
+      record, RotationRecord(backups.root(), retired, IdentityText(backups.path(retired)))));
 
   Run(TCopyModes::_SimpleCopy);
 
@@ -611,6 +621,37 @@ TEST_F(CopyRunTest, ATakeBackThatFailsKeepsItsRecordForALaterRun) {
             Text({"doc.txt = old @0 #644"}));
   EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"), QStringList());
   EXPECT_FALSE(QFileInfo::exists(record));
+}
+
+// A killed run's rotation record names its retired oldest, which the user
+// removed and replaced by a folder of their own under that name (ext4
+// gives the new folder the inode of the one removed at once). The record
+// keeps what tells the two apart: the user's folder is neither given up
+// nor put back as a version, whatever the set holds.
+TEST_F(CopyRunTest, ARetiredFolderReplacedByTheUsersFolderIsNotTheRotations) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  const QByteArray retired = ".retired-1a2b-98. Rizero";
+  backups.file(retired + "/mark", "v1", kBaseTime);
+  backups.file("1. Rizero/mark", "v2", kBaseTime);
+  // A version of a file no longer in place: the rotation made a generation.
+  backups.file("2. Rizero" + dst_.root() + "/gone.txt", "a version", kBaseTime);
+  src_.file("doc.txt", "doc", kBaseTime);
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+  profile_.SetRizeroCount(2);
+  const QByteArray made = IdentityText(backups.path(retired));
+  ASSERT_TRUE(platform::RemoveTree(backups.path(retired)));
+  backups.file(retired + "/mine.txt", "the user's", kBaseTime);
+  ASSERT_TRUE(testsupport::WriteFile(profile_.ProfileMetaDirectory + "rotation-in-progress.txt",
+                                     RotationRecord(backups.root(), retired, made)));
+
+  Run(TCopyModes::_SimpleCopy);
+
+  EXPECT_EQ(testsupport::ReadFile(QFile::decodeName(backups.path(retired + "/mine.txt"))),
+            "the user's")
+      << Log().toStdString();
+  EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"mark = v2 @0 #644"}));
+  EXPECT_FALSE(Log().contains("interrupted run")) << Log().toStdString();
 }
 
 // The archive bit of a read-only source file is reset on the file itself:

@@ -698,10 +698,10 @@ TEST(FileCopy, ARecordRemovesOnlyBelowItsRootsAndOnlyTheStagedFolderItMade) {
     Run.Making(dest, Name);
     ASSERT_EQ(0, ::mkdirat(dest, Name.constData(), 0755));
     tree.file("dest/" + QString(Name) + "/copy.txt", "a copy");
-    struct stat st {};
-    ASSERT_EQ(0, ::fstatat(dest, Name.constData(), &st, AT_SYMLINK_NOFOLLOW));
+    const LastingIdentity own = LastingFolderIdentityAt(dest, Name);
+    ASSERT_TRUE(own.Known());
     if (Noted)
-      Run.Made(dest, Name, st.st_dev, st.st_ino);
+      Run.Made(dest, Name, own);
   };
   {
     TempNameRecord run(recordFile);

@@ -126,9 +126,9 @@ TEST(XServer, EachKindOfServerGetsItsAnswer) {
   // A server whose last client leaves resets and drops whoever comes
   // meanwhile; these keep going, so each case meets the server as it is.
   testsupport::TVirtualDisplay open;
-  ASSERT_TRUE(open.Start({"-noreset"})) << open.Error.toStdString();
+  ASSERT_TRUE(open.Start()) << open.Error.toStdString();
   testsupport::TVirtualDisplay guarded;
-  ASSERT_TRUE(guarded.Start({"-noreset", "-auth", serverCookies})) << guarded.Error.toStdString();
+  ASSERT_TRUE(guarded.Start({"-auth", serverCookies})) << guarded.Error.toStdString();
   testsupport::TVirtualDisplay stopped;
   ASSERT_TRUE(stopped.Start()) << stopped.Error.toStdString();
   ASSERT_TRUE(stopped.Pause());

@@ -15,6 +15,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 #include <sys/file.h>
 
 namespace {
@@ -41,6 +43,34 @@ protected:
   static QMap<QString, TKeys> SectionsOf(const QByteArray &Bytes, const QString &Scratch) {
     EXPECT_TRUE(WriteBytes(Scratch, Bytes));
     return SectionsOf(Scratch);
+  }
+  // Makes P1 a profile that both programs changed while the program runs:
+  // the program switches it off (a handed-over command), then the other
+  // program saves Theirs(State), which changes P1's state as well. The
+  // program carries a command out from its loop after it acknowledged it,
+  // and its look at the file (every two seconds) may come in between and
+  // take the other program's state as the file's own before the program
+  // changed it; then the other program saves once more, with another
+  // state, which the program's look now finds changed on both sides. Waits
+  // for that look; answers the other program's last save.
+  QByteArray BothChangeP1(const std::function<QByteArray(const char *State)> &Theirs) const {
+    EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
+    QByteArray theirs;
+    for (const char *state : {"psError", "psPathInvalid"}) {
+      const qint64 from = SystemLogSize();
+      theirs = Theirs(state);
+      if (!WriteBytes(ProfilesFile(), theirs) ||
+          !WaitForLine(from, "The profile file was changed by another program")) {
+        ADD_FAILURE() << "the program's look at the file never came";
+        return theirs;
+      }
+      if (testsupport::ReadFile(SystemLogFile())
+              .mid(from)
+              .contains("1 kept as this program holds them"))
+        return theirs;
+    }
+    ADD_FAILURE() << "the program's look never found P1 changed on both sides";
+    return theirs;
   }
 };
 
@@ -220,9 +250,9 @@ TEST_F(ProgramProfileFileTest, AProfileBothChangedIsKeptInBothVersions) {
   const qint64 from = SystemLogSize();
   program.start();
   ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
-  const QByteArray theirs = Section(0, "v1") + Section(1, "v2", "psError") + Section(2, "v2");
-  ASSERT_TRUE(WriteBytes(ProfilesFile(), theirs));
-  EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
+  const QByteArray theirs = BothChangeP1([](const char *State) {
+    return Section(0, "v1") + Section(1, "v2", State) + Section(2, "v2");
+  });
   EXPECT_EQ(Run({"-exit"}), 0);
   ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
   EXPECT_EQ(program.exitCode(), 0);
@@ -393,10 +423,11 @@ TEST_F(ProgramProfileFileTest, AnAtomicSaveThatLandsDuringTheCloseIsMergedInto) 
   Prepare(program, {});
   program.start();
   ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
-  QByteArray theirs = before;
-  theirs.replace(Section(1, "v1"), Section(1, "v1", "psError"));
-  ASSERT_TRUE(WriteBytes(ProfilesFile(), theirs));
-  EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
+  const char *theirState = nullptr;
+  const QByteArray theirs = BothChangeP1([&](const char *State) {
+    theirState = State;
+    return QByteArray(before).replace(Section(1, "v1"), Section(1, "v1", State));
+  });
 
   TFolderLockHeld lock(Settings());
   ASSERT_TRUE(lock.Held);
@@ -412,7 +443,7 @@ TEST_F(ProgramProfileFileTest, AnAtomicSaveThatLandsDuringTheCloseIsMergedInto) 
   QByteArray newer;
   for (int i = 0; i < 2010; ++i)
     if (i < 100 || i >= 200)
-      newer += i == 1 ? Section(1, "v1", "psError") : Section(i, i < 2000 ? "v1" : "new");
+      newer += i == 1 ? Section(1, "v1", theirState) : Section(i, i < 2000 ? "v1" : "new");
   ASSERT_TRUE(WriteBytes(Path("newer.dat"), newer));
   ASSERT_EQ(::rename(QFile::encodeName(Path("newer.dat")).constData(),
                      QFile::encodeName(ProfilesFile()).constData()),

@@ -7,6 +7,7 @@
 #include "platform/file_copy.h"
 #include "program_run.h"
 #include "shared/scrambler.h"
+#include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/smtp_test_server.h"
 #include "support/wait_for.h"
@@ -36,6 +37,13 @@ class CleanUpTest : public ProgramRunTest {
 protected:
   QString Meta(const QString &Sub) const { return Settings() + "profile-meta/" + Sub; }
   QString KillDuringSave(const QString &Name, const QString &Source, const QString &Destination);
+  // The profile First killed while its copy waits for the second read of
+  // "src/new/big.bin" (its first part is written then).
+  TKilledRun KillFirstInTheMiddleOfBig() const {
+    return RunKilledAt(Path("src/new/big.bin"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                       {"-runprofile", "First", "-nopreview", "-exit"}, Environment(), RunWaitMs(),
+                       true, 2);
+  }
 };
 
 TEST_F(CleanUpTest, TheCleanerTakesLeftoversAtStartAndOrphanedMetaFoldersAtClose) {
@@ -214,9 +222,7 @@ TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNex
   WriteProfiles();
 
   // The program is killed while its copy waits for that read.
-  const TKilledRun killed = RunKilledAt(Path("src/new/big.bin"), QStringLiteral(KOVRA_MAIN_PROGRAM),
-                                        {"-runprofile", "First", "-nopreview", "-exit"},
-                                        Environment(), RunWaitMs(), true, 2);
+  const TKilledRun killed = KillFirstInTheMiddleOfBig();
   if (!killed.Set)
     KV_SKIP_OR_FAIL(killed.Why);
   ASSERT_TRUE(killed.Ended);
@@ -247,6 +253,55 @@ TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNex
   EXPECT_EQ(QDir(Path("dst")).entryList({".kvcopy-*"}, QDir::AllEntries | QDir::Hidden),
             QStringList());
   EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// A killed first copy leaves its staged folder, which the user removes and
+// replaces by a folder of their own of that name, on ext4, which gives the
+// new folder the inode of the one removed. The profile's record names the
+// staged folder with what tells it apart from a folder made since: the next
+// run keeps the user's folder with all in it, names nothing as removed,
+// and copies the new folder.
+TEST_F(CleanUpTest, AStagedFolderReplacedByTheUsersFolderWithItsInodeIsKept) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("holding a read of the copy needs fanotify, and the volume a loop mount "
+                    "(root)");
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp("ext4", 64 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString dst = volume.MountPoint() + "/dst";
+  ASSERT_TRUE(QDir().mkpath(dst));
+  File("src/new/a.txt", "a");
+  const QByteArray big(8 << 20, 'z');
+  File("src/new/big.bin", big);
+  AddProfile("First", Path("src"), dst, "_SimpleCopy");
+  WriteProfiles();
+
+  const TKilledRun killed = KillFirstInTheMiddleOfBig();
+  if (!killed.Set)
+    KV_SKIP_OR_FAIL(killed.Why);
+  ASSERT_TRUE(killed.Ended);
+  ASSERT_TRUE(killed.Passed) << "the copy of big.bin was never seen half done";
+  const QStringList entries =
+      QDir(dst).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  ASSERT_EQ(entries.size(), 1) << entries.join(' ').toStdString();
+  const QString staged = dst + "/" + entries[0];
+  ASSERT_TRUE(platform::IsStagedFolderName(QFile::encodeName(entries[0]).constData()));
+  struct stat made {};
+  ASSERT_EQ(::stat(QFile::encodeName(staged).constData(), &made), 0);
+
+  ASSERT_TRUE(QDir(staged).removeRecursively());
+  ASSERT_TRUE(QDir().mkdir(staged));
+  ASSERT_TRUE(WriteBytes(staged + "/mine.txt", "the user's"));
+  struct stat mine {};
+  ASSERT_EQ(::stat(QFile::encodeName(staged).constData(), &mine), 0);
+  ASSERT_EQ(mine.st_ino, made.st_ino) << "the file system gave the user's folder another inode";
+
+  ASSERT_EQ(RunProfiles({"First"}), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(staged + "/mine.txt"), "the user's");
+  EXPECT_FALSE(RunLog().contains("interrupted run")) << RunLog().toStdString();
+  EXPECT_EQ(ReadText(dst + "/new/a.txt"), "a");
+  EXPECT_EQ(QFileInfo(dst + "/new/big.bin").size(), big.size());
 }
 
 // The mail senders this process adopted (the test is their subreaper), each

@@ -6,11 +6,14 @@
 // the mode copies, or named in the log where the mode moves or deletes it.
 // Nothing is taken for a killed run's leftover, which only a name the
 // profile's own record holds is.
+#include "platform/lasting_identity.h"
 #include "program_run.h"
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -139,6 +142,47 @@ TEST_F(RunTempNamesTest, ARecordActsOnlyBelowTheRootsAndOnlyOnTheStagedFolderItM
   EXPECT_FALSE(RunLog().contains("interrupted run")) << RunLog().toStdString();
   EXPECT_EQ(ReadText(Settings() + "profile-meta/" + guid + "/run-temp-names.txt").toUtf8(),
             outside);
+}
+
+// Lines of a profile's record that name a folder below the destination by
+// their text alone, with what a run writes of that folder, a user's file
+// of a temporary name in it and a user's folder of a staged folder's name
+// there: the folder reached through a link in the destination that leads
+// out of it, or out of it by "..". Neither entry is removed or named as
+// removed, and the lines are forgotten.
+TEST_F(RunTempNamesTest, ARecordLineReachingOutOfTheRootsByItsTextIsNeverActedOn) {
+  const QString guid = QStringLiteral("{6B2C3D4E-5F60-7182-93A4-B5C6D7E8F902}");
+  File("src/a.txt", "a");
+  File("elsewhere/" + kSourceTemp, "the user's file, outside");
+  File("elsewhere/" + kDestStaged + "/x.txt", "the user's folder, outside");
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  ASSERT_EQ(::symlink(Raw("elsewhere").constData(), Raw("dst/link").constData()), 0);
+  const int outside = ::open(Raw("elsewhere").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(outside, 0);
+  const QByteArray folder = platform::LastingIdentityOf(outside).ToText();
+  const QByteArray staged =
+      platform::LastingFolderIdentityAt(outside, QFile::encodeName(kDestStaged)).ToText();
+  ::close(outside);
+  const QByteArray dst = QFile::encodeName(QDir(Path("dst")).canonicalPath());
+  QByteArray record;
+  for (const QByteArray &through : {dst + "/link", dst + "/../elsewhere"}) {
+    const QByteArray named = folder + ' ' + through.toPercentEncoding("/") + ' ';
+    record += named + QFile::encodeName(kSourceTemp).toPercentEncoding() + '\n';
+    record += named + QFile::encodeName(kDestStaged).toPercentEncoding() + ' ' + staged + '\n';
+  }
+  const QString file = Settings() + "profile-meta/" + guid + "/run-temp-names.txt";
+  ASSERT_TRUE(WriteBytes(file, record));
+  profiles_ += QStringLiteral("[Record]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                              "copymode=_SimpleCopy\r\n")
+                   .arg(guid, Path("src"), Path("dst"));
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Record"}), 0) << Problems(RunLog());
+
+  EXPECT_EQ(ReadText(Path("elsewhere/" + kSourceTemp)), "the user's file, outside");
+  EXPECT_EQ(ReadText(Path("elsewhere/" + kDestStaged + "/x.txt")), "the user's folder, outside");
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  EXPECT_FALSE(RunLog().contains("interrupted run")) << RunLog().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file)) << ReadText(file).toStdString();
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 // exists only while the copy runs; a source on a file system without
 // snapshots is copied from its live files with a note; a bind mount and
 // a tmpfs mounted inside the destination keep every file in every mode with
-// the trash off; the trash at the top of a volume is no data of a run on
-// either side; and a move from a tmpfs, which has no trash, says why once.
+// the trash off; the trash at the top of a volume and its "lost+found" are
+// no data of a run on either side (also for a user who may not read them),
+// while what only looks like a trash there is; a move out of a trash takes
+// each file out once; and a move from a tmpfs, which has no trash, says
+// why once.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/unprivileged.h"
 
 #include <QFile>
 #include <QSet>
@@ -26,7 +30,10 @@ using namespace programrun;
 
 constexpr long kBtrfsMagic = 0x9123683E;
 
-class VolumesTest : public ProgramRunTest {};
+class VolumesTest : public ProgramRunTest {
+protected:
+  void MoveOutOfTheTrashTwice(const QString &Trash, const QString &Destination);
+};
 
 // Every file that was opened on the file system of Folder while the mark
 // was set, by path.
@@ -375,6 +382,195 @@ TEST_F(VolumesTest, TheTrashAtTheTopOfAVolumeIsNoDataOfARunOnEitherSide) {
                                             ".Trash/0/info/old.txt.trashinfo", "keep.txt"}));
   EXPECT_EQ(ReadText(dst + "/.Trash/0/files/old.txt"), "deleted before");
   EXPECT_EQ(ReadText(dst + "/.Trash/0/info/old.txt.trashinfo"), QString::fromLatin1(oldInfo));
+}
+
+// "lost+found" at the top of a volume holds what the file system's check
+// recovered: no run lists, copies, moves or deletes it, on either side, in
+// any mode. Deleted files go for good here (the trash is off), and one row
+// deletes the empty folders of both its sides: the exact modes and
+// synchronise into the top of one volume whose "lost+found" holds a
+// recovered file, and a copy and a move from the top of another, whose
+// "lost+found" is empty.
+TEST_F(VolumesTest, LostAndFoundIsNoDataOfARunOnEitherSideInAnyMode) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  testsupport::LoopFilesystem into;
+  testsupport::LoopFilesystem from;
+  QString why;
+  if (!into.SetUp("ext4", 16 << 20, QString(), &why) ||
+      !from.SetUp("ext4", 16 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString dst = into.MountPoint();
+  const QString src = from.MountPoint();
+  ASSERT_TRUE(QFileInfo(dst + "/lost+found").isDir());
+  ASSERT_TRUE(QFileInfo(src + "/lost+found").isDir());
+  ASSERT_TRUE(WriteBytes(dst + "/lost+found/#12", "recovered by the check"));
+  WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
+  const QStringList intoModes = {"_ExactCopy", "_Mirroring", "_ExactMove", "_Synchronise"};
+  for (const QString &mode : intoModes) {
+    File(mode + "/a.txt", mode.toUtf8());
+    AddRow("Into" + mode, Path(mode), dst, mode, 0);
+  }
+  ASSERT_TRUE(WriteBytes(src + "/b.txt", "b"));
+  ASSERT_TRUE(WriteBytes(src + "/sub/c.txt", "c"));
+  AddRow("FromCopy", src, Path("copied"), "_SimpleCopy", 0,
+         {"deleteemptyfoldersfromsource=1", "deleteemptyfoldersfromdest=1"});
+  AddRow("FromMove", src, Path("moved"), "_Move", 0);
+
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  EXPECT_TRUE(QFileInfo(dst + "/lost+found").isDir());
+  EXPECT_EQ(ReadText(dst + "/lost+found/#12"), "recovered by the check");
+  EXPECT_TRUE(QFileInfo(src + "/lost+found").isDir());
+  for (const QString &mode : intoModes)
+    EXPECT_FALSE(QFileInfo::exists(Path(mode + "/lost+found"))) << mode.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("copied/lost+found")));
+  EXPECT_FALSE(QFileInfo::exists(Path("moved/lost+found")));
+  const QString log = RunLog();
+  EXPECT_FALSE(log.contains("lost+found")) << Problems(log);
+}
+
+// A user (65534) runs from and into the top of a volume that holds what
+// the user may not read: "lost+found" and another user's trash, each a
+// folder of its owner's alone. Neither is read, and both runs end clean.
+TEST_F(VolumesTest, AUserRunsFromAndIntoTheTopOfAVolumeWithoutReadingItsOwnFolders) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts and another user need root");
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp("ext4", 16 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString top = volume.MountPoint();
+  const QString user = QString::number(testsupport::kNobodyId);
+  ASSERT_TRUE(WriteBytes(top + "/.Trash-1000/files/theirs.txt", "another user's"));
+  ASSERT_EQ(Tool("/bin/chown", {"-R", "1000:1000", top + "/.Trash-1000"}), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(top + "/.Trash-1000").constData(), 0700), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(top + "/lost+found").constData(), 0700), 0);
+  ASSERT_TRUE(WriteBytes(top + "/a.txt", "a"));
+  ASSERT_EQ(Tool("/bin/chown", {user + ":" + user, top, top + "/a.txt"}), 0);
+  // The folder the mount point lies in is the test's, closed to others.
+  ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(top).path()).constData(), 0755), 0);
+  File("into/b.txt", "b");
+  AddProfile("From", top, Path("from"), "_SimpleCopy");
+  AddProfile("Into", Path("into"), top, "_Synchronise");
+  WriteProfiles();
+  ASSERT_EQ(Tool("/bin/chown", {"-R", user + ":" + user, dir_.path()}), 0);
+
+  const testsupport::TProgramRun run =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "From", "Into", "-nopreview", "-exit"},
+              Environment(),
+              {"/usr/bin/setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"});
+
+  const QString log = RunLog();
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString() << Problems(log);
+  EXPECT_FALSE(log.contains("Could not read directory")) << Problems(log);
+  EXPECT_EQ(ReadText(Path("from/a.txt")), "a");
+  EXPECT_EQ(ReadText(top + "/b.txt"), "b");
+  EXPECT_EQ(ReadText(Path("into/a.txt")), "a");
+  EXPECT_FALSE(QFileInfo::exists(Path("from/lost+found")));
+  EXPECT_FALSE(QFileInfo::exists(Path("from/.Trash-1000")));
+  EXPECT_FALSE(QFileInfo::exists(Path("into/.Trash-1000")));
+  EXPECT_EQ(ReadText(top + "/.Trash-1000/files/theirs.txt"), "another user's");
+}
+
+// What only looks like a trash at the top of a volume is data, and copied:
+// a shared ".Trash" holding the user's files directly (no folder of a user
+// in it), the files beside the users' folders in another, and a
+// ".Trash-1001" that is not user 1001's. The users' own parts (".Trash/0",
+// user 1000's ".Trash-1000") are not.
+TEST_F(VolumesTest, WhatOnlyLooksLikeATrashAtTheTopOfAVolumeIsCopied) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  struct Case {
+    const char *Name;
+    std::vector<std::pair<const char *, uid_t>> Folders; // made, with their owners
+    QStringList Files;                                   // made below the top
+    QStringList Copied;                                  // every entry of the copy
+  };
+  const Case cases[] = {
+      {"FilesDirectly", {{".Trash", 0}}, {".Trash/notes.txt"}, {".Trash", ".Trash/notes.txt"}},
+      {"BesideUsers",
+       {{".Trash", 0}, {".Trash/0", 0}, {".Trash/1000", 1000}},
+       {".Trash/0/files/gone.txt", ".Trash/1000/files/theirs.txt", ".Trash/keep.txt"},
+       {".Trash", ".Trash/keep.txt"}},
+      {"NamedLikeAnother",
+       {{".Trash-1001", 0}, {".Trash-1000", 1000}},
+       {".Trash-1001/mine.txt", ".Trash-1000/files/theirs.txt"},
+       {".Trash-1001", ".Trash-1001/mine.txt"}},
+  };
+  std::deque<testsupport::LoopFilesystem> volumes;
+  for (const Case &c : cases) {
+    QString why;
+    if (!volumes.emplace_back().SetUp("ext4", 16 << 20, QString(), &why))
+      KV_SKIP_OR_FAIL(why);
+    const QString top = volumes.back().MountPoint();
+    ASSERT_TRUE(QDir(top).rmdir("lost+found"));
+    for (const auto &[folder, owner] : c.Folders) {
+      const QByteArray path = QFile::encodeName(top + "/" + folder);
+      ASSERT_TRUE(QDir().mkpath(top + "/" + folder));
+      ASSERT_EQ(::chown(path.constData(), owner, owner), 0);
+      ASSERT_EQ(::chmod(path.constData(), QByteArray(folder) == ".Trash" ? 01777 : 0700), 0);
+    }
+    for (const QString &file : c.Files)
+      ASSERT_TRUE(WriteBytes(top + "/" + file, file.toUtf8()));
+    AddRow(c.Name, top, Path(c.Name), "_SimpleCopy", 0);
+  }
+
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(EntriesBelow(Path(c.Name)), c.Copied);
+    for (const QString &file : c.Copied) {
+      if (file.endsWith(".txt")) {
+        EXPECT_EQ(ReadText(Path(c.Name) + "/" + file), file);
+      }
+    }
+  }
+}
+
+// A move whose source is the trash's own "files" folder (the home trash's,
+// or the one at the top of a volume), run twice with one more file trashed
+// before the second: each file is taken out of the trash once, with what
+// the trash says of it; the trash never takes it back, the destination
+// never gets it twice.
+void VolumesTest::MoveOutOfTheTrashTwice(const QString &Trash, const QString &Destination) {
+  // A file of the trash, with its ".trashinfo" (one for a folder).
+  const auto trashed = [&](const QString &Name, const QByteArray &Text) {
+    const QString top = Name.section('/', 0, 0);
+    ASSERT_TRUE(WriteBytes(Trash + "/files/" + Name, Text));
+    ASSERT_TRUE(WriteBytes(Trash + "/info/" + top + ".trashinfo",
+                           "[Trash Info]\nPath=/somewhere/" + QFile::encodeName(top) +
+                               "\nDeletionDate=2025-01-01T12:00:00\n"));
+  };
+  trashed("a.txt", "a");
+  trashed("sub/b.txt", "b");
+  AddRow("OutOfTrash", Trash + "/files", Destination, "_Move", 0);
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+  trashed("c.txt", "c");
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  EXPECT_EQ(EntriesBelow(Destination), QStringList({"a.txt", "c.txt", "sub", "sub/b.txt"}));
+  EXPECT_EQ(ReadText(Destination + "/sub/b.txt"), "b");
+  EXPECT_EQ(EntriesBelow(Trash), QStringList({"files", "info"}));
+}
+
+TEST_F(VolumesTest, AMoveOutOfTheHomeTrashTakesEachFileOutOnce) {
+  MoveOutOfTheTrashTwice(Path("data/Trash"), Path("restored"));
+}
+
+TEST_F(VolumesTest, AMoveOutOfTheTrashOfAVolumeTakesEachFileOutOnce) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp("ext4", 16 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString trash = volume.MountPoint() + "/.Trash-0";
+  ASSERT_TRUE(QDir().mkpath(trash + "/files"));
+  ASSERT_TRUE(QDir().mkpath(trash + "/info"));
+  ASSERT_EQ(::chmod(QFile::encodeName(trash).constData(), 0700), 0);
+  MoveOutOfTheTrashTwice(trash, Path("restored"));
 }
 
 // A move from a tmpfs (no trash there, and a source file is never deleted

@@ -101,12 +101,13 @@ TEST_F(RunWalkLimitTest, ALowLimitOfOpenFilesLeavesNoFolderOfADeepTreeUnread) {
   EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
 }
 
-// The program starts under a limit of 32 or 48 open files (prlimit, as
-// `ulimit -n` would) and copies a tree of 150 levels, each with a file and
-// a side folder holding one: every part sizes what it holds by what is
+// The program starts under a limit of 48 or 64 open files, soft and hard
+// (prlimit, as `ulimit -n` would; the program raises a soft limit to the
+// hard one at its start) and copies a tree of 150 levels, each with a file
+// and a side folder holding one: every part sizes what it holds by what is
 // left, which is little, and the run is complete with status 0.
-TEST_F(RunWalkLimitTest, ATreeOf150LevelsIsCopiedWholeUnderALimitOf32Or48OpenFiles) {
-  for (const int limit : {32, 48}) {
+TEST_F(RunWalkLimitTest, ATreeOf150LevelsIsCopiedWholeUnderALimitOf48Or64OpenFiles) {
+  for (const int limit : {48, 64}) {
     SCOPED_TRACE(limit);
     const QString root = QStringLiteral("limit-%1/").arg(limit);
     const QByteArray src = Raw(root + "src");
@@ -127,7 +128,7 @@ TEST_F(RunWalkLimitTest, ATreeOf150LevelsIsCopiedWholeUnderALimitOf32Or48OpenFil
 
     const testsupport::TProgramRun run =
         RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Deep", "-nopreview", "-exit"}, Environment(),
-                {"/usr/bin/prlimit", QStringLiteral("--nofile=%1:").arg(limit)});
+                {"/usr/bin/prlimit", QStringLiteral("--nofile=%1:%1").arg(limit)});
     EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString() << Problems(RunLog());
     EXPECT_EQ(TreeDifferences(Path(root + "src"), Path(root + "dst")), "");
     EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());

@@ -353,7 +353,7 @@ TEST(DisplayFallback, OnADisplayWithoutABusAddressNoBusIsStarted) {
   if (!testsupport::TVirtualDisplay::Installed())
     KV_SKIP_OR_FAIL("Xvfb is not installed");
   testsupport::TVirtualDisplay display;
-  ASSERT_TRUE(display.Start({"-noreset"})) << display.Error.toStdString();
+  ASSERT_TRUE(display.Start()) << display.Error.toStdString();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString root = dir.path();
@@ -393,7 +393,7 @@ TEST(DisplayFallback, OnADisplayNoSessionBusHoldsAStart) {
   if (!testsupport::TVirtualDisplay::Installed())
     KV_SKIP_OR_FAIL("Xvfb is not installed");
   testsupport::TVirtualDisplay display;
-  ASSERT_TRUE(display.Start({"-noreset"})) << display.Error.toStdString();
+  ASSERT_TRUE(display.Start()) << display.Error.toStdString();
   testsupport::TPrivateBus bus;
   ASSERT_FALSE(bus.Address.isEmpty()) << "no private session bus could be started";
   QTemporaryDir dir;

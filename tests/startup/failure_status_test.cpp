@@ -3,21 +3,19 @@
 // programs run out of process.
 //
 // The answer to "--help" or "--version" that cannot be written (the
-// standard output a full device) ends with 1. Under a low limit of open
-// files, the main program's "-exit", the mail sender's report mode and the
-// updater's installation each run once for every limit of a range that
-// reaches from a start that cannot begin to one that has room for
-// everything: whatever the limit, a run that ends with 0 did all it was
-// started for and said nothing, and one that did not ends with 1 and names
-// each file it could not save (and the cause, "Too many open files"). Some
-// limit of each range makes the program fail at its last save: that is the
-// case that ended with 0 and said nothing. The inherited descriptors other
-// than the three standard ones are closed in the child, so the range is
-// the program's own. Each range begins where the program's start runs at
-// all: below it the toolkit's own start aborts, and the main program takes
-// its single-instance lock, which it cannot open, for another instance's
-// and tries it again for a minute.
+// standard output a full device) ends with 1. A save that fails by a cause
+// the test sets (a file the program may read but not replace, a folder where
+// a file is to go) ends with 1 and names the file and the cause. Under a low
+// limit of open files, the main program's "-exit", the mail sender's report
+// mode and the updater's installation each run once for every limit of a
+// range that reaches from a start that cannot begin to one that has room
+// for everything: whatever the limit, each ends by itself with 0 (it did
+// all it was started for and said nothing) or with 1 (it names what it
+// could not do), never by a signal. The inherited descriptors other than
+// the three standard ones are closed in the child, so the range is the
+// program's own.
 #include "support/hermetic_env.h"
+#include "support/privileged.h"
 #include "support/qstring_print.h"
 #include "support/test_files.h"
 
@@ -56,7 +54,7 @@ struct TRun {
 // Limit, under that limit of open files, and with nothing open beyond the
 // standard descriptors; with Full, the standard output is /dev/full.
 void Start(TRun &Run, const QString &Folder, const QString &Program, const QStringList &Args,
-           bool Full = false) {
+           bool Full = false, const QStringList &Prefix = {}) {
   Run.Process = std::make_unique<QProcess>();
   QProcess &process = *Run.Process;
   process.setProcessEnvironment(testsupport::HermeticEnvironment(Run.Root));
@@ -76,7 +74,7 @@ void Start(TRun &Run, const QString &Folder, const QString &Program, const QStri
       ::setrlimit(RLIMIT_NOFILE, &files);
     });
   process.start(QStringLiteral("/usr/bin/timeout"),
-                QStringList{QStringLiteral("60"), Folder + Program} + Args);
+                QStringList{QStringLiteral("60")} + Prefix + QStringList{Folder + Program} + Args);
 }
 
 void Finish(TRun &Run) {
@@ -115,8 +113,11 @@ void ExpectOnlyNamedFailures(const TRun &Run) {
                         line.contains(QLatin1String(" could not be saved"))) ||
                        (line.startsWith(QLatin1String("The log file ")) &&
                         line.contains(QLatin1String(" could not be written"))) ||
-                       line.startsWith(QLatin1String("The update was not installed"));
-    if (named && !line.startsWith(QLatin1String("The update"))) {
+                       line.startsWith(QLatin1String("The update was not installed")) ||
+                       line.startsWith(QLatin1String("This program cannot start: its limit of "
+                                                     "open files leaves "));
+    if (named && !line.startsWith(QLatin1String("The update")) &&
+        !line.startsWith(QLatin1String("This program cannot start"))) {
       EXPECT_TRUE(line.endsWith(kCause + ".")) << line.toStdString();
     }
     // The refusal's text goes on over two more lines; the toolkit says
@@ -151,16 +152,18 @@ TEST(FailureStatus, AnAnswerThatCannotBeWrittenEndsWithOne) {
   }
 }
 
-// The main program's "-exit" and the mail sender's report mode, each under
-// every limit of its range. A close of "-exit" that saves "settings.dat"
-// writes "correctshutdown=1" there; the report mode with a report due that
-// it cannot send (no recipient) takes the report, emptying its keys there.
-// A run that could not save the file ends with 1 and names it.
-TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
+// The programs' work under every limit of open files of a range that
+// reaches from a start that cannot begin to one that has room for
+// everything: whatever the limit, a program ends by itself, never by a
+// signal (the toolkit aborts where it cannot make a thread's event loop),
+// and a run that ends with 0 did all it was started for and said nothing,
+// while one that did not ends with 1 and names each file it could not save
+// and the cause. Which limit makes which step fail is the machine's and the
+// moment's: nothing here counts on one.
+TEST(FailureStatus, UnderALowLimitOfOpenFilesEveryProgramEndsWithItsStatus) {
   const struct {
     const char *Program;
     QStringList Arguments;
-    int LastLimit;
     QByteArray Settings;
     QByteArray Profiles;
     // What "settings.dat" holds after a run that did its work.
@@ -168,13 +171,11 @@ TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
   } programs[] = {
       {"kovra",
        {"-exit"},
-       26,
        "[settings]\r\nlanguage=1\r\n",
        "[Daily]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0C1}\r\n",
        "correctshutdown=1"},
       {"kovra-send-mail",
        {"-sendreport"},
-       20,
        "[settings]\r\nlanguage=1\r\n[mail]\r\nnotenabled=1\r\n"
        "emailreportprofilelist=Daily\r\nemailreportcopycount=3\r\n",
        {},
@@ -185,21 +186,26 @@ TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::vector<TRun> runs;
-    for (int limit = 8; limit <= program.LastLimit; ++limit) {
+    // Below 4, `timeout` itself cannot load its library.
+    for (int limit = 4; limit <= 40; ++limit) {
       TRun &run = runs.emplace_back();
       run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
       run.Limit = limit;
       ASSERT_TRUE(QDir().mkpath(Settings(run)));
       ASSERT_TRUE(WriteFile(Settings(run) + "settings.dat", program.Settings));
-      if (!program.Profiles.isEmpty())
+      if (!program.Profiles.isEmpty()) {
         ASSERT_TRUE(WriteFile(Settings(run) + "profiles.dat", program.Profiles));
+      }
       Start(run, QStringLiteral(KOVRA_PROGRAM_FOLDER), program.Program, program.Arguments);
     }
-    bool settingsNotSaved = false;
     bool clean = false;
     for (TRun &run : runs) {
       SCOPED_TRACE(testing::Message() << "a limit of " << run.Limit << " open files");
       Finish(run);
+      // `timeout` ends with 128 and the signal's number where the program
+      // was ended by one (134: an abort), and with 124 where it hung.
+      ASSERT_TRUE(run.Status == 0 || run.Status == 1)
+          << "ended with " << run.Status << ": " << run.Errors.toStdString();
       if (run.Status == 0) {
         clean = true;
         EXPECT_EQ(run.Errors, QString());
@@ -209,28 +215,91 @@ TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
       }
       EXPECT_EQ(run.Status, 1);
       ExpectOnlyNamedFailures(run);
-      settingsNotSaved =
-          settingsNotSaved ||
-          run.Errors.contains(
-              QStringLiteral("The file %1settings.dat could not be saved, the previous one is "
-                             "kept: ")
-                  .arg(Settings(run)));
     }
-    EXPECT_TRUE(settingsNotSaved) << "no limit of the range failed the save";
     EXPECT_TRUE(clean) << "no limit of the range let the program do its work";
+  }
+}
+
+// A save of "settings.dat" that fails, by a cause the test sets: the
+// settings folder is open to everyone and sticky, and the file there is
+// root's, so the program, run as another user, reads the file and may make
+// files in the folder but cannot put its save in the file's place. The
+// main program's "-exit" writes "correctshutdown=1" at its close; the mail
+// sender's report mode with a report due that it cannot send (no
+// recipient) takes the report, emptying its keys. Each says which file it
+// could not save and why, and ends with 1; the file stays as it was.
+TEST(FailureStatus, ASaveOfTheSettingsThatFailsEndsWithOne) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("needs root to run the programs as another user");
+  const struct {
+    const char *Program;
+    QStringList Arguments;
+    QByteArray Settings;
+    QByteArray Profiles;
+  } programs[] = {
+      {"kovra",
+       {"-exit"},
+       "[settings]\r\nlanguage=1\r\n",
+       "[Daily]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0C1}\r\n"},
+      {"kovra-send-mail",
+       {"-sendreport"},
+       "[settings]\r\nlanguage=1\r\n[mail]\r\nnotenabled=1\r\n"
+       "emailreportprofilelist=Daily\r\nemailreportcopycount=3\r\n",
+       {}},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  std::vector<TRun> runs;
+  for (const auto &program : programs) {
+    TRun &run = runs.emplace_back();
+    run.Root = dir.filePath(QLatin1String(program.Program));
+    ASSERT_TRUE(QDir().mkpath(Settings(run)));
+    ASSERT_TRUE(WriteFile(Settings(run) + "settings.dat", program.Settings));
+    if (!program.Profiles.isEmpty()) {
+      ASSERT_TRUE(WriteFile(Settings(run) + "profiles.dat", program.Profiles));
+    }
+    testsupport::HermeticEnvironment(run.Root);
+    for (const char *mine : {"home", "data", "run"})
+      ASSERT_EQ(::chown(QFile::encodeName(run.Root + "/" + mine).constData(), 65534, 65534), 0);
+    for (const QString &open : {run.Root, run.Root + "/config"})
+      ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Settings(run)).constData(), 01777), 0);
+    for (const char *file : {"settings.dat", "profiles.dat"})
+      ::chmod(QFile::encodeName(Settings(run) + file).constData(), 0644);
+    Start(run, QStringLiteral(KOVRA_PROGRAM_FOLDER), program.Program, program.Arguments, false,
+          {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    TRun &run = runs[i];
+    SCOPED_TRACE(programs[i].Program);
+    Finish(run);
+    EXPECT_EQ(run.Status, 1) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(
+        QStringLiteral("The file %1settings.dat could not be saved, the previous one is kept: "
+                       "Error code #1: Operation not permitted.\n")
+            .arg(Settings(run))))
+        << run.Errors.toStdString();
+    EXPECT_EQ(ReadFile(Settings(run) + "settings.dat"), programs[i].Settings);
   }
 }
 
 // The updater started by hand ("-startupdater") on a staged update of one
 // file, in a portable program folder of its own: where it installs it,
 // it ends with 0; where a copy into the program folder fails, the program
-// files stay as they were, and it says why and ends with 1.
+// files stay as they were, and it says why and ends with 1. It runs under
+// each limit of open files of a range, and once where the program folder
+// holds a file where the update's folder is to go, which no limit changes.
 TEST(FailureStatus, TheUpdaterEndsWithOneWhereItLeftTheUpdateOut) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString built = QStringLiteral(KOVRA_PROGRAM_FOLDER) + "kovra-updater";
   std::vector<TRun> runs;
-  for (int limit = 8; limit <= 16; ++limit) {
+  // Limit 0: the test's own limit, and the file in the way.
+  std::vector<int> limits{0};
+  for (int limit = 4; limit <= 40; ++limit)
+    limits.push_back(limit);
+  for (const int limit : limits) {
     TRun &run = runs.emplace_back();
     run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
     run.Limit = limit;
@@ -242,6 +311,9 @@ TEST(FailureStatus, TheUpdaterEndsWithOneWhereItLeftTheUpdateOut) {
     ASSERT_TRUE(QFile::copy(built, program + "kovra-updater"));
     ASSERT_TRUE(QFile::setPermissions(program + "kovra-updater", QFile::permissions(built)));
     ASSERT_TRUE(WriteFile(program + "portable", "\r\n"));
+    if (limit == 0) {
+      ASSERT_TRUE(WriteFile(program + "docs", "not a folder"));
+    }
     ASSERT_TRUE(WriteFile(staging + "docs/readme.txt", "new readme"));
     // The list's digest: MD5 over the file's MD5 in hexadecimal.
     const QByteArray md5 = QCryptographicHash::hash("new readme", QCryptographicHash::Md5).toHex();
@@ -253,25 +325,29 @@ TEST(FailureStatus, TheUpdaterEndsWithOneWhereItLeftTheUpdateOut) {
         QStringLiteral("[settings]\r\n[update]\r\nupdatefilespath=%1\r\n").arg(staging).toUtf8()));
     Start(run, program, "kovra-updater", {"-startupdater"});
   }
-  bool leftOut = false;
   bool clean = false;
   for (TRun &run : runs) {
     SCOPED_TRACE(testing::Message() << "a limit of " << run.Limit << " open files");
     Finish(run);
+    ASSERT_TRUE(run.Status == 0 || run.Status == 1)
+        << "ended with " << run.Status << ": " << run.Errors.toStdString();
     const QString installed = run.Root + "/program/docs/readme.txt";
     if (run.Status == 0) {
+      ASSERT_NE(run.Limit, 0) << "ended with 0 with a file in the update's way";
       clean = true;
       EXPECT_EQ(run.Errors, QString());
       EXPECT_EQ(ReadFile(installed), "new readme") << "ended with 0 without installing";
       continue;
     }
-    EXPECT_EQ(run.Status, 1);
     ExpectOnlyNamedFailures(run);
     EXPECT_FALSE(QFile::exists(installed));
-    leftOut = leftOut || run.Errors.contains(QStringLiteral("The update was not installed: the "
-                                                            "program folder could not be "
-                                                            "written."));
+    if (run.Limit == 0) {
+      EXPECT_TRUE(run.Errors.contains(
+          QStringLiteral("The update was not installed: the program folder could not be "
+                         "written.")))
+          << run.Errors.toStdString();
+      EXPECT_EQ(ReadFile(run.Root + "/program/docs"), "not a folder");
+    }
   }
-  EXPECT_TRUE(leftOut) << "no limit of the range made a copy into the program folder fail";
   EXPECT_TRUE(clean) << "no limit of the range let the updater do its work";
 }

@@ -546,7 +546,7 @@ TEST_F(ProfileFileChangesTest, TheListTakesWhatAnotherProgramChanged) {
   QStringList removing;
   const auto follow = [&](bool Again = false) {
     return TProfileUtilsLoad::FollowProfilesFile(
-        [&](const TProfileData *P) { return P == busy; },
+        [&](const TProfileData *P) { return P == busy ? TProfileUse::Runs : TProfileUse::Free; },
         [&](TProfileData *P) { removing << P->ProfileName(); }, Again);
   };
 
@@ -613,6 +613,85 @@ TEST_F(ProfileFileChangesTest, TheListTakesWhatAnotherProgramChanged) {
   EXPECT_FALSE(follow().Any());
   EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("P251")));
   EXPECT_EQ(ProfileList().Count(), 250);
+}
+
+// Another program renames a profile (its GUID under another name): the list
+// keeps one profile, the same object, under the new name, and the save
+// writes one section for it. A profile whose run has begun keeps its name
+// and gains no second profile of that GUID meanwhile; after its run, what
+// the run changed goes over the renamed section. A profile waiting for its
+// run follows the file and keeps the run's state; one removed there is
+// told to the list's user before it goes.
+TEST_F(ProfileFileChangesTest, AProfileAnotherProgramRenamedStaysOneProfile) {
+  WriteFile(ProfilesFile(), Sections(0, 4));
+  Load();
+  TProfileData *p1 = Profile(QStringLiteral("P1"));
+  TProfileData *p2 = Profile(QStringLiteral("P2"));
+  TProfileData *p3 = Profile(QStringLiteral("P3"));
+  const TProfileData *runs = p2;
+  TProfileData *waits = p3;
+  p3->ProfileStateTemp = p3->ProfileState();
+  p3->SetProfileState(psWaiting);
+  QStringList removing;
+  const auto follow = [&](bool Again = false) {
+    return TProfileUtilsLoad::FollowProfilesFile(
+        [&](const TProfileData *P) {
+          return P == runs    ? TProfileUse::Runs
+                 : P == waits ? TProfileUse::AwaitsRun
+                              : TProfileUse::Free;
+        },
+        [&](TProfileData *P) { removing << P->ProfileName(); }, Again);
+  };
+  const auto renamed = [](const QByteArray &File, int Index, const QString &Name) {
+    QByteArray text = File;
+    text.replace(QStringLiteral("[P%1]").arg(Index).toUtf8(), "[" + Name.toUtf8() + "]");
+    return text;
+  };
+
+  // P1 (free) and P2 (its run has begun) renamed, P3 (waiting) changed.
+  QByteArray theirs = Sections(0, 3) + Sections(3, 4, QStringLiteral("theirs"));
+  theirs = renamed(renamed(theirs, 1, QStringLiteral("Renamed 1")), 2, QStringLiteral("Renamed 2"));
+  WriteFile(ProfilesFile(), theirs);
+  const TProfileFileChanges taken = follow();
+  EXPECT_EQ(taken.Updated, QList<TProfileData *>({p1, p3}));
+  EXPECT_TRUE(taken.Added.isEmpty());
+  EXPECT_TRUE(taken.Removed.isEmpty());
+  EXPECT_EQ(taken.Kept, QStringList({"P2"}));
+  EXPECT_TRUE(taken.Waiting);
+  EXPECT_EQ(ProfileList().Count(), 4);
+  EXPECT_EQ(Profile(QStringLiteral("Renamed 1")), p1);
+  EXPECT_EQ(Profile(QStringLiteral("P2")), p2);
+  EXPECT_EQ(Profile(QStringLiteral("Renamed 2")), nullptr);
+  EXPECT_EQ(p3->Description, QStringLiteral("theirs"));
+  EXPECT_EQ(p3->ProfileState(), psWaiting) << "the run's state stays";
+  EXPECT_EQ(p3->ProfileStateTemp, psActive);
+
+  // P2's run ends, having counted itself: the look after it takes the new
+  // name with the run's count.
+  p2->SetExecutedCount(7);
+  runs = nullptr;
+  const TProfileFileChanges later = follow(true);
+  EXPECT_EQ(later.Updated, QList<TProfileData *>({p2}));
+  EXPECT_FALSE(later.Waiting);
+  EXPECT_EQ(Profile(QStringLiteral("Renamed 2")), p2);
+  EXPECT_EQ(p2->ExecutedCount(), 7);
+  EXPECT_EQ(ProfileList().Count(), 4);
+
+  // P3, still waiting, removed there: the list's user hears of it first.
+  WriteFile(ProfilesFile(), renamed(renamed(Sections(0, 3), 1, QStringLiteral("Renamed 1")), 2,
+                                    QStringLiteral("Renamed 2")));
+  const TProfileFileChanges removed = follow();
+  EXPECT_EQ(removed.Removed, QStringList({"P3"}));
+  EXPECT_EQ(removing, QStringList({"P3"}));
+  EXPECT_EQ(ProfileList().Count(), 3);
+
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.keys(), QStringList({"P0", "Renamed 1", "Renamed 2"}));
+  EXPECT_EQ(saved.value(QStringLiteral("Renamed 2")).value(QStringLiteral("executedcount")), "7");
+  EXPECT_EQ(saved.value(QStringLiteral("Renamed 1")).value(QStringLiteral("guid")),
+            "{0A1B2C3D-4E5F-6071-8293-000000000001}");
+  EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 // waits for that line and never for a time. It ends with the object.
 // The number is the test's choice, not the first free one: servers that
 // look for one from 0 while another server ends can be handed a number whose
-// socket the ending server then takes away with it.
+// socket the ending server then takes away with it. The server never resets:
+// one that resets whenever its last client leaves (every client it refuses
+// counts) compiles its keymap again each time, takes no client meanwhile,
+// and on a loaded machine leaves a client waiting for seconds.
 #pragma once
 
 #include "support/wait_for.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <csignal>
@@ -73,7 +77,7 @@ private:
                                      QStringLiteral("-displayfd"), QStringLiteral("1"),
                                      QStringLiteral("-screen"), QStringLiteral("0"),
                                      QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                     QStringLiteral("tcp")} +
+                                     QStringLiteral("tcp"), QStringLiteral("-noreset")} +
                          FExtra);
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FServer.start();
@@ -104,5 +108,12 @@ private:
   QString FDisplay;
   QStringList FExtra;
 };
+
+// Env with the program pointed at Display instead of the offscreen platform.
+inline QProcessEnvironment OnDisplay(QProcessEnvironment Env, const TVirtualDisplay &Display) {
+  Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  Env.insert(QStringLiteral("DISPLAY"), Display.Display());
+  return Env;
+}
 
 } // namespace testsupport

@@ -356,9 +356,8 @@ TEST_F(UpdaterProgramTest, ByHandTheMainProgramFollowsOnlyOnADisplay) {
   testsupport::TVirtualDisplay display;
   ASSERT_TRUE(display.Start()) << display.Error.toStdString();
   WriteMainRecorder();
-  QProcessEnvironment env = testsupport::HermeticEnvironment(Dir.path());
-  env.remove("QT_QPA_PLATFORM");
-  env.insert("DISPLAY", display.Display());
+  const QProcessEnvironment env =
+      testsupport::OnDisplay(testsupport::HermeticEnvironment(Dir.path()), display);
   QProcess updater;
   testsupport::PrepareProgram(updater, env, ProgramFolder() + "kovra-updater", {});
   updater.start();

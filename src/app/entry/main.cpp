@@ -9,6 +9,9 @@ int main(int argc, char **argv) {
   if (const int answered = AnswerUsageOrVersion(argc, argv, &TStartUpStrings::MainUsage);
       answered >= 0)
     return answered;
+  // Too few descriptors would end the toolkit's start by a signal.
+  if (!DescriptorsForStart())
+    return 1;
   // Also a start that only hands its command line over needs a platform.
   ChooseOffscreenPlatformWithoutDisplay();
   int status = 0;

@@ -381,6 +381,9 @@ void TKovraMainForm::CheckDueRequests() {
     FDueTimer->stop();
     return;
   }
+  // File -> Exit's question holds the requests as it holds the watches.
+  if (CloseConfirmationShown)
+    return;
   const QList<TRequestedRun> due = RunRequests.TakeDue(ProfileList());
   if (!due.isEmpty()) {
     for (const TRequestedRun &run : due) {
@@ -532,6 +535,7 @@ void TKovraMainForm::CheckMenu() {
 
 void TKovraMainForm::SyncWatchFields() {
   FWatches->StoppingWatches = StoppingWatches;
+  FWatches->SetCloseQuestionOpen(CloseConfirmationShown);
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
 }
 
@@ -871,6 +875,9 @@ bool TKovraMainForm::programCloseQuery() {
     ProgramOptions.SetConfirmExit(dontShowAgain);
     CloseConfirmationShown = false;
     SyncWatchFields();
+    // Kept open: the requests that came due meanwhile start now.
+    if (!ProgramExiting && FDueTimer->isActive())
+      QMetaObject::invokeMethod(this, &TKovraMainForm::CheckDueRequests, Qt::QueuedConnection);
   }
   if (!canClose && ProgramExiting && ProfileRunning()) {
     // Never close nested under the runner: cancel, and let the timer close

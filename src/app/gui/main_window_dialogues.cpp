@@ -83,6 +83,7 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
 
   auto *runWindows = new TRunWindows(owner);
   Window.Runner().SetWindows(runWindows);
+  runWindows->BeforeRunConfirmed = [window] { window->Profiles().FollowProfilesFile(); };
   // The status bar tells a run that waits for the user from one that runs.
   dialogs.RunWaitsForAnswer = [runWindows] { return runWindows->WaitsForUser(); };
   dialogs.BringRunQuestionForward = [runWindows] { return runWindows->BringRunQuestionForward(); };

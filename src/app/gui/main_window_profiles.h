@@ -16,6 +16,7 @@
 #include "controls/kv_tabs_layout.h"
 #include "engine/progress_handler.h"
 #include "store/profile_data.h"
+#include "store/profile_file.h"
 #include "store/profile_save_settings.h"
 #include "store/settings_hooks.h"
 
@@ -83,11 +84,13 @@ public:
   void ReloadList();
   // Takes what another program changed in "profiles.dat" into the list
   // (TProfileUtilsLoad::FollowProfilesFile); a timer looks every two
-  // seconds, "Refresh profile list" at once (LookAgain). Nothing is taken
-  // while a window that may hold profiles is open above this one (the
-  // editor, a question, a confirmation): the next look after it closed
-  // takes it. A profile that runs or waits in the queue keeps what this
-  // program holds until its run is over.
+  // seconds, the answer Yes to a run's question before the run goes on,
+  // "Refresh profile list" at once (LookAgain). Nothing is taken while a
+  // window that may hold profiles is open above this one (the editor, a
+  // confirmation): the next look after it closed takes it. A profile whose
+  // run has begun keeps what this program holds until its run is over; one
+  // whose run has not (it waits in the queue, or for its question's answer)
+  // follows the file, and one the file removed is not run.
   void FollowProfilesFile(bool LookAgain = false);
   // An import's group: added when the list has none of that name.
   void EnsureGroup(const QString &Group);
@@ -202,6 +205,17 @@ private:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
   void ShowNextRun();
   int NextRunRoom() const;
+  // Following the profile file: whether the list may take another
+  // program's changes now; whether to look at a file already looked at;
+  // how a profile is in use; a profile the file removed leaves the window
+  // (and its waiting run); waiting profiles the file switched off leave the
+  // queue; the window shows what the list took.
+  bool MayTakeProfileFileChanges() const;
+  bool LookAgainAtProfileFile(bool Asked) const;
+  TProfileUse ProfileUse(const TProfileData *Profile) const;
+  void ProfileLeavesWithFile(TProfileData *Profile);
+  void DequeueSwitchedOff(const QList<TProfileData *> &Updated);
+  void ShowProfileFileChanges(const TProfileFileChanges &Changes);
 
   TKovraMainForm &FWindow;
   TProfileListModel *FModel;

@@ -46,9 +46,12 @@ void TRunWindows::AskRunConfirmation(const QString &Text, bool AskAgain, QObject
     Answer(false, AskAgain);
     return;
   }
-  OpenQuestion(
-      Text, mbYesNo, mbYes, mbYes, AskAgain, Context,
-      [Answer = std::move(Answer)](int Result, bool Show) { Answer(Result == mrYes, Show); });
+  OpenQuestion(Text, mbYesNo, mbYes, mbYes, AskAgain, Context,
+               [this, Answer = std::move(Answer)](int Result, bool Show) {
+                 if (Result == mrYes && BeforeRunConfirmed)
+                   BeforeRunConfirmed();
+                 Answer(Result == mrYes, Show);
+               });
 }
 
 void TRunWindows::AskFileCount(const QString &Text, bool DryRun, QObject *Context,

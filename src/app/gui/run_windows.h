@@ -35,6 +35,11 @@ public:
 
   // The preview window (modal: 1 for OK). Unset: the run goes ahead.
   std::function<int(TRunSession &, bool DryRun, bool &DontShowAgain)> Preview;
+  // Called when the question before a run is answered Yes (or its
+  // countdown ends), before the run hears of it: the run then takes its
+  // profile as the list holds it, so the list first takes what another
+  // program changed in the profile file meanwhile.
+  std::function<void()> BeforeRunConfirmed;
 
   void AskRunConfirmation(const QString &Text, bool AskAgain, QObject *Context,
                           std::function<void(bool Yes, bool AskAgain)> Answer) override;

@@ -45,6 +45,16 @@ long FreeDescriptorsByProbing() {
   return ProbeFreeDescriptors(limit.rlim_cur);
 }
 
+void RaiseOpenFileLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+    return;
+  limit.rlim_cur = limit.rlim_max;
+  // A hard limit without an end is refused by the kernel for this limit: the
+  // soft one stays as it is then.
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 long FreeDescriptors() {
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)

@@ -9,6 +9,7 @@
 #include "platform/file_copy.h"
 
 #include "platform/by_path.h"
+#include "platform/lasting_identity.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
@@ -607,7 +608,7 @@ bool IsStagedFolderName(const char *Name) {
                                     kStagedSuffix);
 }
 
-bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) {
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name, const LastingIdentity *Own) {
   if (!IsStagedFolderName(Name.constData())) {
     errno = EINVAL;
     return false;
@@ -626,8 +627,7 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name, quint64 Device
   struct stat folder {};
   if (::fstat(lock, &folder) != 0)
     return false;
-  if ((Device != 0 || Inode != 0) &&
-      (folder.st_dev != static_cast<dev_t>(Device) || folder.st_ino != static_cast<ino_t>(Inode))) {
+  if (Own && !Own->Matches(LastingIdentityOf(lock))) {
     errno = ESTALE;
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/by_path.h"
 #include "platform/file_copy.h"
+#include "platform/lasting_identity.h"
 #include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
 #include "platform/remove_tree.h"
@@ -292,7 +293,7 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
   Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
   // A later run removes a leftover of it only while it is this folder.
   if (TempNames)
-    TempNames->Made(Parent->Fd(), temp, Made->Identity().Device, Made->Identity().Inode);
+    TempNames->Made(Parent->Fd(), temp, LastingIdentityOf(fd));
   staged_ = std::make_unique<StagedFolder>();
   staged_->Relative = Path;
   staged_->TempName = temp;

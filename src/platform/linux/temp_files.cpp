@@ -7,7 +7,9 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_copy.h"
+#include "platform/lasting_identity.h"
 #include "platform/linux/pending_file.h"
+#include "platform/pinned_folders.h"
 #include "platform/raw_names.h"
 
 #include <QFile>
@@ -16,9 +18,11 @@
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -31,43 +35,58 @@ namespace {
 constexpr size_t kMostKept = 1000;
 
 struct Line {
-  dev_t Device = 0;
-  ino_t Inode = 0;
+  // The folder the name was made in, as it was then.
+  LastingIdentity FolderIdentity;
   QByteArray Folder;
   QByteArray Name;
   // A staged folder's own identity, once it was made.
   bool Own = false;
-  dev_t OwnDevice = 0;
-  ino_t OwnInode = 0;
+  LastingIdentity OwnIdentity;
 };
 
+// A line is "<folder identity> <folder> <name>", and a staged folder's
+// again with " <its own identity>" once it is made (LastingIdentity's
+// words). A line of the form before identities carried birth times
+// ("<device> <inode> <folder> <name> [<device> <inode>]") is read with
+// neither birth time nor generation.
 bool Parse(const QByteArray &Text, Line &Out) {
   const QList<QByteArray> parts = Text.trimmed().split(' ');
-  if (parts.size() != 4 && parts.size() != 6)
+  qsizetype at = 0;
+  const auto identity = [&](LastingIdentity &Identity) {
+    if (parts[at].contains(':'))
+      return LastingIdentity::FromText(parts[at++], Identity);
+    bool deviceOk = false, inodeOk = false;
+    Identity = LastingIdentity();
+    Identity.Id.Device = parts[at].toULongLong(&deviceOk);
+    Identity.Id.Inode = parts[at + 1].toULongLong(&inodeOk);
+    at += 2;
+    return deviceOk && inodeOk;
+  };
+  const bool lasting = !parts.isEmpty() && parts[0].contains(':');
+  const qsizetype plain = lasting ? 3 : 4;
+  const qsizetype withOwn = lasting ? 4 : 6;
+  if (parts.size() != plain && parts.size() != withOwn)
     return false;
-  bool deviceOk = false, inodeOk = false;
-  Out.Device = static_cast<dev_t>(parts[0].toULongLong(&deviceOk));
-  Out.Inode = static_cast<ino_t>(parts[1].toULongLong(&inodeOk));
-  Out.Folder = QByteArray::fromPercentEncoding(parts[2]);
-  Out.Name = QByteArray::fromPercentEncoding(parts[3]);
-  if (parts.size() == 6) {
-    bool ownDeviceOk = false, ownInodeOk = false;
-    Out.Own = true;
-    Out.OwnDevice = static_cast<dev_t>(parts[4].toULongLong(&ownDeviceOk));
-    Out.OwnInode = static_cast<ino_t>(parts[5].toULongLong(&ownInodeOk));
-    if (!ownDeviceOk || !ownInodeOk)
-      return false;
-  }
-  return deviceOk && inodeOk && Out.Folder.startsWith('/') && !Out.Name.isEmpty() &&
-         !Out.Name.contains('/');
+  if (!identity(Out.FolderIdentity))
+    return false;
+  Out.Folder = QByteArray::fromPercentEncoding(parts[at++]);
+  Out.Name = QByteArray::fromPercentEncoding(parts[at++]);
+  Out.Own = parts.size() == withOwn;
+  if (Out.Own && !identity(Out.OwnIdentity))
+    return false;
+  return Out.Folder.startsWith('/') && !Out.Name.isEmpty() && !Out.Name.contains('/');
 }
 
-// The line's folder lies at or below one of Roots (canonical paths).
-bool BelowARoot(const QByteArray &Folder, const std::vector<QByteArray> &Roots) {
+// The root (one of Roots, canonical paths) the line's folder lies at or
+// below by its text, the longest; empty for none. Whether it really lies
+// there is found by entering it from that root (see RemoveLeftovers).
+QByteArray RootOf(const QByteArray &Folder, const std::vector<QByteArray> &Roots) {
+  QByteArray found;
   for (const QByteArray &root : Roots)
-    if (Folder == root || root == "/" || (Folder.startsWith(root) && Folder.at(root.size()) == '/'))
-      return true;
-  return false;
+    if (root != "/" && root.size() > found.size() &&
+        (Folder == root || (Folder.startsWith(root) && Folder.at(root.size()) == '/')))
+      found = root;
+  return found;
 }
 
 // Roots as the system names them now (links resolved, as the record's
@@ -90,10 +109,9 @@ std::vector<QByteArray> CanonicalRoots(const std::vector<QByteArray> &Roots) {
   return result;
 }
 
-QByteArray Format(const struct stat &Folder, const QByteArray &Path, const QByteArray &Name) {
-  return QByteArray::number(static_cast<qulonglong>(Folder.st_dev)) + ' ' +
-         QByteArray::number(static_cast<qulonglong>(Folder.st_ino)) + ' ' +
-         Path.toPercentEncoding("/") + ' ' + Name.toPercentEncoding() + '\n';
+QByteArray Format(const LastingIdentity &Folder, const QByteArray &Path, const QByteArray &Name) {
+  return Folder.ToText() + ' ' + Path.toPercentEncoding("/") + ' ' + Name.toPercentEncoding() +
+         '\n';
 }
 
 // The path of the folder open as Fd, as the system knows it now.
@@ -110,32 +128,23 @@ bool FolderPath(int Fd, QByteArray &Path) {
 // What becomes of a recorded name.
 enum class Outcome { Removed, Forget, Keep };
 
-Outcome RemoveRecorded(const Line &Entry, bool &Folder) {
-  // by path: the folder the record names, checked to be the one the run made the name in
-  const int dir = ::open(Entry.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0)
-    // Not there now (an unmounted drive, say): perhaps at a later run.
-    return errno == ENOTDIR ? Outcome::Forget : Outcome::Keep;
-  struct Closer {
-    int Fd;
-    ~Closer() { ::close(Fd); }
-  } closer{dir};
-  struct stat folder {};
-  if (::fstat(dir, &folder) != 0)
-    return Outcome::Keep;
-  if (folder.st_dev != Entry.Device || folder.st_ino != Entry.Inode)
+// Removes the name the line records in the folder open as Dir, the folder
+// its text names as entered from its root.
+Outcome RemoveRecorded(const Line &Entry, int Dir, bool &Folder) {
+  if (!Entry.FolderIdentity.Matches(LastingIdentityOf(Dir)))
     return Outcome::Forget; // another folder has that path now
   struct stat st {};
-  if (::fstatat(dir, Entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (::fstatat(Dir, Entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? Outcome::Forget : Outcome::Keep;
   if (IsStagedFolderName(Entry.Name.constData())) {
     // Only the folder the run made: a folder of that name put there since
-    // (or one whose making was never recorded) is somebody's.
-    if (!S_ISDIR(st.st_mode) || !Entry.Own || st.st_dev != Entry.OwnDevice ||
-        st.st_ino != Entry.OwnInode)
+    // (or one whose making was never recorded) is somebody's, also where
+    // it took the inode of the one made.
+    if (!S_ISDIR(st.st_mode) || !Entry.Own ||
+        !Entry.OwnIdentity.Matches(LastingFolderIdentityAt(Dir, Entry.Name)))
       return Outcome::Forget;
     Folder = true;
-    if (RemoveStaleStagedFolderAt(dir, Entry.Name, Entry.OwnDevice, Entry.OwnInode))
+    if (RemoveStaleStagedFolderAt(Dir, Entry.Name, &Entry.OwnIdentity))
       return Outcome::Removed;
     // Held by a live run, or not removable now: tried again later. One
     // that holds a folder is not what a run made.
@@ -145,20 +154,20 @@ Outcome RemoveRecorded(const Line &Entry, bool &Folder) {
   if (!IsCopyTempName(Entry.Name.constData()))
     return Outcome::Forget;
   if (S_ISLNK(st.st_mode)) {
-    if (::unlinkat(dir, Entry.Name.constData(), 0) == 0)
+    if (::unlinkat(Dir, Entry.Name.constData(), 0) == 0)
       return Outcome::Removed;
     return errno == ENOENT ? Outcome::Forget : Outcome::Keep;
   }
   if (!S_ISREG(st.st_mode))
     return Outcome::Forget;
   // A file a live copy still writes is locked by it.
-  const int lock = detail::LockIfStale(dir, Entry.Name);
+  const int lock = detail::LockIfStale(Dir, Entry.Name);
   if (lock < 0)
     return Outcome::Keep;
   struct stat locked {};
   const bool same =
       ::fstat(lock, &locked) == 0 && locked.st_dev == st.st_dev && locked.st_ino == st.st_ino;
-  const bool removed = same && ::unlinkat(dir, Entry.Name.constData(), 0) == 0;
+  const bool removed = same && ::unlinkat(Dir, Entry.Name.constData(), 0) == 0;
   const int error = errno;
   ::close(lock);
   if (removed)
@@ -191,25 +200,43 @@ TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
   const std::vector<QByteArray> roots = CanonicalRoots(Roots);
   // A staged folder's line comes again with its own identity once it was
   // made; that line stands for both.
-  std::set<std::tuple<dev_t, ino_t, QByteArray, QByteArray>> made;
+  std::set<std::tuple<QByteArray, QByteArray, QByteArray>> made;
   for (const QByteArray &text : lines) {
     Line entry;
     if (Parse(text, entry) && entry.Own)
-      made.insert({entry.Device, entry.Inode, entry.Folder, entry.Name});
+      made.insert({entry.FolderIdentity.ToText(), entry.Folder, entry.Name});
   }
+  // Each line's folder is entered from its root one name at a time, never
+  // through a link and never by "." or "..": a line naming a folder below a
+  // root by its text but reached through a link in it, or out of it by
+  // "..", names no folder of the run's.
+  std::map<QByteArray, std::unique_ptr<PinnedTree>> trees;
   std::vector<QByteArray> kept;
   for (const QByteArray &text : lines) {
     Line entry;
     if (!Parse(text, entry))
       continue; // cut short by the end of the machine, or not a line of ours
-    if (!entry.Own && made.count({entry.Device, entry.Inode, entry.Folder, entry.Name}))
+    if (!entry.Own && made.count({entry.FolderIdentity.ToText(), entry.Folder, entry.Name}))
       continue;
-    if (!BelowARoot(entry.Folder, roots)) {
+    const QByteArray root = RootOf(entry.Folder, roots);
+    if (root.isEmpty()) {
       kept.push_back(text.trimmed() + '\n');
       continue;
     }
+    std::unique_ptr<PinnedTree> &tree = trees[root];
+    if (!tree)
+      tree = std::make_unique<PinnedTree>(root);
+    const PinResult held = tree->Pin(entry.Folder.mid(root.size() + 1), false);
+    if (!held.Ok()) {
+      // Not there now (an unmounted drive, say): perhaps at a later run.
+      // A link, no folder, or a "." or ".." on the way: never.
+      if (held.Failure == PinFailure::Missing ||
+          (held.Failure == PinFailure::Error && held.Error != EINVAL))
+        kept.push_back(text.trimmed() + '\n');
+      continue;
+    }
     bool folder = false;
-    switch (RemoveRecorded(entry, folder)) {
+    switch (RemoveRecorded(entry, held.Folder->Fd(), folder)) {
     case Outcome::Removed:
       removed.push_back({entry.Folder + '/' + entry.Name, folder});
       break;
@@ -228,35 +255,52 @@ TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
 }
 
 void TempNameRecord::Making(int DirFd, const QByteArray &Name) {
-  struct stat folder {};
+  LastingIdentity folder;
   QByteArray path;
   QByteArray name = Name;
   if (DirFd == AT_FDCWD) {
     const int slash = Name.lastIndexOf('/');
     path = slash > 0 ? Name.left(slash) : QByteArray("/");
     name = Name.mid(slash + 1);
+    if (slash < 0)
+      return;
     // by path: the folder of a copy made by its path
-    if (slash < 0 || ::stat(path.constData(), &folder) != 0)
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+      return;
+    folder = LastingIdentityOf(fd);
+    ::close(fd);
+    if (!folder.Known())
       return;
   } else {
-    // Names come folder after folder: the last folder's path is asked for
-    // again only when the descriptor leads to another folder.
+    // Names come folder after folder: the last folder's path and identity
+    // are asked for again only when the descriptor leads to another folder.
     thread_local struct {
       int Fd = -1;
-      dev_t Device = 0;
-      ino_t Inode = 0;
+      LastingIdentity Identity;
       QByteArray Path;
     } last;
-    if (::fstat(DirFd, &folder) != 0)
+    // Device, inode and birth time tell whether the descriptor still leads
+    // to that folder (the generation is asked only of a new one).
+    struct statx sx {};
+    if (::statx(DirFd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0)
       return;
-    if (last.Fd != DirFd || last.Device != folder.st_dev || last.Inode != folder.st_ino) {
+    const bool birth = (sx.stx_mask & STATX_BTIME) != 0;
+    const LastingIdentity &had = last.Identity;
+    if (last.Fd != DirFd || had.Id.Device != makedev(sx.stx_dev_major, sx.stx_dev_minor) ||
+        had.Id.Inode != sx.stx_ino || had.HasBirth != birth ||
+        (birth && (had.BirthSeconds != sx.stx_btime.tv_sec ||
+                   had.BirthNanoseconds != sx.stx_btime.tv_nsec))) {
+      last.Fd = -1;
       if (!FolderPath(DirFd, last.Path))
         return;
+      last.Identity = LastingIdentityOf(DirFd);
+      if (!last.Identity.Known())
+        return;
       last.Fd = DirFd;
-      last.Device = folder.st_dev;
-      last.Inode = folder.st_ino;
     }
     path = last.Path;
+    folder = last.Identity;
   }
   const QByteArray line = Format(folder, path, name);
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -268,15 +312,14 @@ void TempNameRecord::Making(int DirFd, const QByteArray &Name) {
   open_[{DirFd, Name}] = line;
 }
 
-void TempNameRecord::Made(int DirFd, const QByteArray &Name, quint64 Device, quint64 Inode) {
+void TempNameRecord::Made(int DirFd, const QByteArray &Name, const LastingIdentity &Own) {
   const std::lock_guard<std::mutex> lock(mutex_);
   const auto it = open_.find({DirFd, Name});
-  if (it == open_.end() || fd_ < 0)
+  if (it == open_.end() || fd_ < 0 || !Own.Known())
     return; // its making was not recorded: a leftover of it stays the user's
   QByteArray line = it->second;
   line.chop(1);
-  line += ' ' + QByteArray::number(static_cast<qulonglong>(Device)) + ' ' +
-          QByteArray::number(static_cast<qulonglong>(Inode)) + '\n';
+  line += ' ' + Own.ToText() + '\n';
   if (AppendAll(fd_, line))
     it->second = line;
 }

@@ -12,6 +12,7 @@
 #include "platform/last_error.h"
 #include "platform/mount_table.h"
 #include "platform/pinned_folders.h"
+#include "platform/volume_folders.h"
 
 #include <QFile>
 
@@ -20,10 +21,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 // GIO names a struct field "signals", which Qt defines as a keyword macro.
 #pragma push_macro("signals")
 #undef signals
@@ -367,26 +371,190 @@ bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &Original
   return fail(errno);
 }
 
-bool IsVolumeTrashAt(int DirFd, const char *Name) {
-  const QByteArray uid = QByteArray::number(::geteuid());
-  const bool own = std::strcmp(Name, (".Trash-" + uid).constData()) == 0;
-  if (!own && std::strcmp(Name, ".Trash") != 0)
+namespace {
+
+// The user a trash folder is named after: a decimal number without sign or
+// leading zeros.
+bool UserNumber(const char *Text, uid_t &Uid) {
+  if (!*Text || (Text[0] == '0' && Text[1]) || std::strlen(Text) > 10)
     return false;
+  unsigned long long value = 0;
+  for (const char *c = Text; *c; ++c) {
+    if (*c < '0' || *c > '9')
+      return false;
+    value = value * 10 + static_cast<unsigned>(*c - '0');
+  }
+  if (value > static_cast<unsigned long long>(static_cast<uid_t>(-1)))
+    return false;
+  Uid = static_cast<uid_t>(value);
+  return true;
+}
+
+// The entry Name of DirFd is a folder (never a link) of the user Uid.
+bool IsFolderOf(int DirFd, const char *Name, uid_t Uid, struct stat *Out = nullptr) {
   struct stat entry {};
   if (::fstatat(DirFd, Name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(entry.st_mode) ||
-      (own ? entry.st_uid != ::geteuid() : !(entry.st_mode & S_ISVTX)))
+      entry.st_uid != Uid)
     return false;
-  // Only at the top of a mount, where the trash of a volume lies.
-  struct statx folder {};
-  if (::statx(DirFd, "", AT_EMPTY_PATH, STATX_INO, &folder) != 0)
-    return false;
-  if (folder.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
-    return (folder.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-  // Older kernels: another device above, or none (the root of the system).
+  if (Out)
+    *Out = entry;
+  return true;
+}
+
+// The shared "<top>/.Trash" (Name of the top DirFd) holds nothing but the
+// trash folders of its users. One that cannot be read is taken as it looks.
+bool HoldsOnlyUsersTrash(int DirFd, const char *Name) {
+  const int fd = ::openat(DirFd, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!dir) {
+    if (fd >= 0)
+      ::close(fd);
+    return true;
+  }
+  bool only = true;
+  while (const dirent *de = ::readdir(dir)) {
+    if (std::strcmp(de->d_name, ".") == 0 || std::strcmp(de->d_name, "..") == 0)
+      continue;
+    uid_t uid = 0;
+    if (!UserNumber(de->d_name, uid) || !IsFolderOf(::dirfd(dir), de->d_name, uid)) {
+      only = false;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return only;
+}
+
+// The folder open as Fd is "<top>/.Trash" of its mount, with the sticky bit.
+bool IsSharedTrash(int Fd) {
   struct stat self {};
-  struct stat parent {};
-  return ::fstat(DirFd, &self) == 0 && ::fstatat(DirFd, "..", &parent, 0) == 0 &&
-         (self.st_dev != parent.st_dev || self.st_ino == parent.st_ino);
+  if (::fstat(Fd, &self) != 0 || !S_ISDIR(self.st_mode) || !(self.st_mode & S_ISVTX))
+    return false;
+  const int parent = ::openat(Fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0)
+    return false;
+  struct stat named {};
+  const bool shared = ::fstatat(parent, ".Trash", &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      named.st_dev == self.st_dev && named.st_ino == self.st_ino &&
+                      IsMountTop(parent);
+  ::close(parent);
+  return shared;
+}
+
+} // namespace
+
+bool IsVolumeTrashAt(int DirFd, const char *Name) {
+  uid_t uid = 0;
+  if (std::strncmp(Name, ".Trash-", 7) == 0 && UserNumber(Name + 7, uid))
+    return IsFolderOf(DirFd, Name, uid) && IsMountTop(DirFd);
+  if (std::strcmp(Name, ".Trash") == 0) {
+    struct stat entry {};
+    return ::fstatat(DirFd, Name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode) &&
+           (entry.st_mode & S_ISVTX) && IsMountTop(DirFd) && HoldsOnlyUsersTrash(DirFd, Name);
+  }
+  // A user's part of the shared trash, where that is entered for what else
+  // it holds.
+  return UserNumber(Name, uid) && IsFolderOf(DirFd, Name, uid) && IsSharedTrash(DirFd);
+}
+
+namespace {
+
+// Device, inode and whether it is the top of its mount, of the folder Fd.
+bool FolderFacts(int Fd, FileIdentity &Identity, bool &MountTop) {
+  struct statx sx {};
+  if (::statx(Fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0)
+    return false;
+  Identity = {static_cast<quint64>(makedev(sx.stx_dev_major, sx.stx_dev_minor)),
+              static_cast<quint64>(sx.stx_ino)};
+  MountTop = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+                 ? (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0
+                 : IsMountTop(Fd);
+  return true;
+}
+
+FileIdentity IdentityOfFolder(int DirFd, const char *Name, uid_t Uid) {
+  struct stat st {};
+  if (!IsFolderOf(DirFd, Name, Uid, &st))
+    return FileIdentity();
+  return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+} // namespace
+
+TrashPlace TrashPlaceOf(int Folder) {
+  TrashPlace place;
+  const uid_t uid = ::geteuid();
+  FileIdentity home;
+  {
+    struct stat st {};
+    // by path: the home trash, only compared with the folders above Folder
+    if (::stat(HomeTrashFolder().constData(), &st) == 0 && S_ISDIR(st.st_mode))
+      home = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+  }
+  // The folders from Folder up to the top of its mount (or the home trash).
+  std::vector<FileIdentity> chain;
+  int found = -1;
+  Fd current(::openat(Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd parentOfFirst;
+  for (int depth = 0; depth < 4096 && current.get() >= 0; ++depth) {
+    FileIdentity identity;
+    bool top = false;
+    if (!FolderFacts(current.get(), identity, top))
+      break;
+    chain.push_back(identity);
+    if (home.Known() && identity == home) {
+      found = static_cast<int>(chain.size()) - 1;
+      break;
+    }
+    if (top) {
+      const QByteArray own = ".Trash-" + QByteArray::number(uid);
+      FileIdentity trashes[2] = {IdentityOfFolder(current.get(), own.constData(), uid), {}};
+      Fd shared(::openat(current.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      struct stat st {};
+      if (shared.get() >= 0 && ::fstat(shared.get(), &st) == 0 && (st.st_mode & S_ISVTX))
+        trashes[1] = IdentityOfFolder(shared.get(), QByteArray::number(uid).constData(), uid);
+      for (int k = 0; k < static_cast<int>(chain.size()) && found < 0; ++k)
+        for (const FileIdentity &trash : trashes)
+          if (trash.Known() && chain[k] == trash)
+            found = k;
+      break;
+    }
+    const int parent = ::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (chain.size() == 1 && parent >= 0)
+      parentOfFirst.reset(::fcntl(parent, F_DUPFD_CLOEXEC, 0));
+    current.reset(parent);
+  }
+  place.InTrash = found >= 0;
+  if (found == 1 && parentOfFirst.get() >= 0) {
+    struct stat files {};
+    place.FilesFolder =
+        ::fstatat(parentOfFirst.get(), "files", &files, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(files.st_mode) && static_cast<quint64>(files.st_dev) == chain[0].Device &&
+        static_cast<quint64>(files.st_ino) == chain[0].Inode;
+  }
+  return place;
+}
+
+bool RemoveTrashInfoAt(int FilesFd, const QByteArray &Name) {
+  if (Name.isEmpty() || Name.contains('/') || Name == "." || Name == "..") {
+    errno = EINVAL;
+    return false;
+  }
+  Fd trash(::openat(FilesFd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd info(trash.get() < 0 ? -1
+                          : ::openat(trash.get(), "info",
+                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (info.get() < 0)
+    return errno == ENOENT;
+  const QByteArray infoName = Name + ".trashinfo";
+  struct stat st {};
+  if (::fstatat(info.get(), infoName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::unlinkat(info.get(), infoName.constData(), 0) == 0 || errno == ENOENT;
 }
 
 QByteArray HomeTrashFolder() {
