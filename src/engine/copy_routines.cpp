@@ -546,6 +546,15 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
              ModifiedMs(*Existing) == ms;
     };
   }
+  if (Entry.SameBytesStamp != 0) {
+    // The file there holds the source's bytes already: while both are
+    // still the two files compared, it keeps them and gets only what the
+    // copy would give it.
+    options.SameBytes = [stamp = Entry.SameBytesStamp](const struct stat &Source,
+                                                       const struct stat &Existing) {
+      return SameBytesStamp(Source, Existing) == stamp;
+    };
+  }
   if (MakeWay) {
     options.TargetCheck = [expected = std::move(options.TargetCheck),
                            &MakeWay](const struct stat *Existing) {

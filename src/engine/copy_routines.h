@@ -150,6 +150,10 @@ QString SnapshotPathOf(const QString &Source);
 // when given (see platform::CopyOptions). MakeWay, when given, is asked with
 // what the destination holds in the moment before the copy takes its name
 // (nullptr for nothing) and may clear the name; false fails the copy.
+// Where Entry carries a SameBytesStamp, a destination that is still the
+// file compared, with its source still the one compared, is kept and given
+// what the copy would give it, without a byte written (see
+// platform::CopyOptions::SameBytes).
 bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,

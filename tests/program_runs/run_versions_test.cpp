@@ -14,7 +14,10 @@
 // rotation settles nothing but a rotation of the profile's own; a rotation
 // no run settles never holds up later runs for good, and one still under
 // way is never rotated over. A version is the old file itself where it can
-// be, and the log names and counts a version only once it is kept.
+// be, and the log names and counts a version only once it is kept. A file
+// that holds its source's bytes already is kept in place and ends exactly
+// as a rewrite leaves it; one changed after it was compared is still
+// replaced, and its version kept.
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
@@ -28,9 +31,12 @@
 #include <fcntl.h>
 #include <future>
 #include <iterator>
+#include <linux/fs.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
 #include <vector>
@@ -919,8 +925,9 @@ TEST_F(RunVersionsTest, AVersionIsNamedAndCountedOnlyOnceItIsKept) {
     const QString block = BlockOf(log, r.Name);
     ASSERT_FALSE(block.isEmpty()) << Problems(log);
     EXPECT_EQ(block.count("File copied to backup directory"), r.Fails ? 1 : 0) << Problems(block);
-    if (r.Fails)
+    if (r.Fails) {
       EXPECT_TRUE(block.contains("File copied to backup directory: " + Path(root + "dst/z.txt")));
+    }
     EXPECT_EQ(block.count("1 file(s) kept in the backup directory were removed again, as the "
                           "files they kept are still in place unchanged: " +
                           Path(root + "versions/2. Rizero")),
@@ -933,6 +940,268 @@ TEST_F(RunVersionsTest, AVersionIsNamedAndCountedOnlyOnceItIsKept) {
     EXPECT_EQ(FilesBelow(root + "versions"),
               QStringList({Path(root + "versions/1. Rizero/kept.txt"),
                            Path(root + "versions/2. Rizero/kept.txt")}));
+  }
+}
+
+// What a file is, as a run may leave it: its bytes, mode, owner, group,
+// times to the nanosecond, extended attributes and inode flags (its inode
+// apart, to tell a file kept from one written anew).
+struct TFileFacts {
+  QByteArray Bytes;
+  mode_t Mode = 0;
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+  struct timespec Accessed {};
+  struct timespec Modified {};
+  QStringList Attributes; // "name=value", sorted
+  int Flags = 0;
+  ino_t Inode = 0;
+
+  std::string Text() const {
+    return QStringLiteral("%1 #%2 %3:%4 a%5.%6 m%7.%8 [%9] flags %10")
+        .arg(QString::fromUtf8(Bytes), QString::number(Mode, 8), QString::number(Uid),
+             QString::number(Gid), QString::number(Accessed.tv_sec),
+             QString::number(Accessed.tv_nsec), QString::number(Modified.tv_sec),
+             QString::number(Modified.tv_nsec), Attributes.join(','), QString::number(Flags, 16))
+        .toStdString();
+  }
+};
+
+// The facts of the file Path; its times are read before its bytes (a read
+// may move the access time).
+TFileFacts FactsOf(const QByteArray &Path) {
+  TFileFacts facts;
+  struct stat st {};
+  EXPECT_EQ(::lstat(Path.constData(), &st), 0) << Path.constData();
+  facts.Mode = st.st_mode & 07777;
+  facts.Uid = st.st_uid;
+  facts.Gid = st.st_gid;
+  facts.Accessed = st.st_atim;
+  facts.Modified = st.st_mtim;
+  facts.Inode = st.st_ino;
+  const int fd = ::open(Path.constData(), O_RDONLY | O_NOATIME | O_CLOEXEC);
+  EXPECT_GE(fd, 0) << Path.constData();
+  if (fd < 0)
+    return facts;
+  char names[4096];
+  const ssize_t size = ::flistxattr(fd, names, sizeof names);
+  for (ssize_t at = 0; at < size; at += ssize_t(std::strlen(names + at)) + 1) {
+    char value[256];
+    const ssize_t got = ::fgetxattr(fd, names + at, value, sizeof value);
+    facts.Attributes << QString::fromUtf8(names + at) + '=' +
+                            QString::fromUtf8(value, int(std::max<ssize_t>(got, 0)));
+  }
+  facts.Attributes.sort();
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &facts.Flags) != 0)
+    facts.Flags = 0;
+  // The flags a file system sets of its own (its extents) are no user's.
+  facts.Flags &= ~(FS_EXTENT_FL | FS_INLINE_DATA_FL);
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+    facts.Bytes.append(buffer, int(got));
+  ::close(fd);
+  return facts;
+}
+
+bool SameTime(const struct timespec &A, const struct timespec &B) {
+  return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
+}
+
+// A mirror keeping versions and one keeping none, over the same source and
+// a destination alike, where each destination file holds its source's
+// bytes: the one keeping versions leaves each file in place where keeping
+// it ends exactly as a rewrite does (other times and mode, other user
+// attributes, another owner and set-id bits), and rewrites it where not (a
+// second name, an attribute of the system's on it or on its folder, an
+// inode flag); a write-protected file stays as it is on both. Either way
+// each file ends byte, time, mode, owner, attribute and flag equal to the
+// same file of the mirror keeping none, and no version is kept.
+TEST_F(RunVersionsTest, AFileThatHoldsItsSourcesBytesEndsAsItsRewriteWouldLeaveIt) {
+  enum class Ends { Kept, Rewritten, Untouched };
+  const struct {
+    const char *Name;
+    Ends How;
+    bool NeedsRoot;
+    const char *Chattr; // an inode flag of the destination file
+    std::function<void(const QByteArray &Source, const QByteArray &Dest)> Prepare;
+  } rows[] = {
+      {"other times and mode", Ends::Kept, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::chmod(Dest.constData(), 0600), 0);
+       }},
+      {"other user attributes", Ends::Kept, false, nullptr,
+       [](const QByteArray &Source, const QByteArray &Dest) {
+         ASSERT_EQ(::setxattr(Source.constData(), "user.kv.colour", "blue", 4, 0), 0);
+         ASSERT_EQ(::setxattr(Dest.constData(), "user.kv.colour", "red", 3, 0), 0);
+         ASSERT_EQ(::setxattr(Dest.constData(), "user.kv.stale", "1", 1, 0), 0);
+       }},
+      {"another owner and set-id bits", Ends::Kept, true, nullptr,
+       [](const QByteArray &Source, const QByteArray &Dest) {
+         ASSERT_EQ(::chown(Source.constData(), 4321, 4321), 0);
+         ASSERT_EQ(::chmod(Source.constData(), 06755), 0);
+         ASSERT_EQ(::chown(Dest.constData(), 1234, 1234), 0);
+       }},
+      {"a second name", Ends::Rewritten, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         // outside the destination, which the mirror keeps equal to its source
+         const QByteArray second = QByteArray(Dest).replace("/f.txt", "-f.txt.second");
+         ASSERT_EQ(::link(Dest.constData(), second.constData()), 0);
+       }},
+      {"an attribute of the system's", Ends::Rewritten, true, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::setxattr(Dest.constData(), "trusted.kv", "1", 1, 0), 0);
+       }},
+      {"an attribute of the system's on its folder", Ends::Rewritten, true, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         const QByteArray folder = Dest.left(Dest.lastIndexOf('/'));
+         ASSERT_EQ(::setxattr(folder.constData(), "trusted.kv", "1", 1, 0), 0);
+       }},
+      {"an inode flag", Ends::Rewritten, false, "+d", nullptr},
+      {"write-protected", Ends::Untouched, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::chmod(Dest.constData(), 0444), 0);
+       }},
+  };
+  const bool root = ::geteuid() == 0;
+  const struct timespec sourceTimes[2] = {{1500000000, 123456789}, {1600000000, 987654321}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.NeedsRoot && !root)
+      continue;
+    const QString row = QStringLiteral("row-%1/").arg(i);
+    File(row + "src/f.txt", "the bytes of row " + QByteArray::number(i));
+    for (const QString side : {"plain", "versions"}) {
+      File(row + side + "/f.txt", "the bytes of row " + QByteArray::number(i));
+      SetOld(row + side + "/f.txt");
+      if (r.Prepare) {
+        // The source's part is done once; a second time changes nothing.
+        r.Prepare(Raw(row + "src/f.txt"), Raw(row + side + "/f.txt"));
+        if (HasFatalFailure())
+          return;
+      }
+      if (r.Chattr) {
+        QString why;
+        if (testsupport::RunTool(testsupport::SystemTool("chattr"),
+                                 {r.Chattr, Path(row + side + "/f.txt")}, &why) != 0)
+          KV_SKIP_OR_FAIL("chattr " + why.toStdString());
+      }
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, Raw(row + "src/f.txt").constData(), sourceTimes, 0), 0);
+    File(row + "versions-kept/1. Rizero/kept.txt", "oldest version");
+    File(row + "versions-kept/2. Rizero/kept.txt", "newest version");
+    AddRow(QStringLiteral("%1, no versions").arg(r.Name), Path(row + "src"), Path(row + "plain"),
+           "_Mirroring", 0);
+    AddRow(QStringLiteral("%1, versions").arg(r.Name), Path(row + "src"), Path(row + "versions"),
+           "_Mirroring", 0, {"backupdir=" + Path(row + "versions-kept"), "backups=2"});
+  }
+  std::vector<TFileFacts> before;
+  for (int i = 0; i < int(std::size(rows)); ++i)
+    before.push_back(rows[i].NeedsRoot && !root
+                         ? TFileFacts()
+                         : FactsOf(Raw(QStringLiteral("row-%1/versions/f.txt").arg(i))));
+
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.NeedsRoot && !root)
+      continue;
+    SCOPED_TRACE(r.Name);
+    const QString row = QStringLiteral("row-%1/").arg(i);
+    const TFileFacts source = FactsOf(Raw(row + "src/f.txt"));
+    const TFileFacts plain = FactsOf(Raw(row + "plain/f.txt"));
+    const TFileFacts kept = FactsOf(Raw(row + "versions/f.txt"));
+    EXPECT_EQ(kept.Text(), plain.Text());
+    EXPECT_EQ(kept.Inode == before[i].Inode, r.How != Ends::Rewritten);
+    if (r.How == Ends::Untouched) {
+      EXPECT_EQ(kept.Text(), before[i].Text());
+    } else {
+      EXPECT_EQ(kept.Bytes, source.Bytes);
+      EXPECT_TRUE(SameTime(kept.Modified, sourceTimes[1]) &&
+                  SameTime(kept.Accessed, sourceTimes[0]))
+          << kept.Text();
+      EXPECT_EQ(kept.Mode, source.Mode);
+      EXPECT_EQ(kept.Attributes, source.Attributes);
+      EXPECT_EQ(kept.Flags, 0);
+    }
+    if (QFile::exists(Path(row + "versions-f.txt.second"))) {
+      // The other name keeps the file it had, as it was.
+      EXPECT_EQ(FactsOf(Raw(row + "versions-f.txt.second")).Text(), before[i].Text());
+      EXPECT_EQ(FactsOf(Raw(row + "versions-f.txt.second")).Inode, before[i].Inode);
+    }
+    EXPECT_EQ(FilesBelow(row + "versions-kept"),
+              QStringList({Path(row + "versions-kept/1. Rizero/kept.txt"),
+                           Path(row + "versions-kept/2. Rizero/kept.txt")}));
+  }
+  EXPECT_EQ(RunLog().count("File copied to backup directory"), 0) << Problems(RunLog());
+}
+
+// A quiet mirror keeping versions finds a.txt and b.txt the same as their
+// sources; then, before b.txt is copied, another program writes into b.txt
+// of the destination, or into its source. b.txt is still replaced by its
+// source's bytes and what it held is kept as its version, the one the log
+// names; a.txt stays in place. The gate holds the second open of a file of
+// the destination: the first is its comparison's, the second the copy's
+// look at the file it keeps in place (the source is written while a.txt's
+// is held).
+TEST_F(RunVersionsTest, AFileChangedAfterItsComparisonIsStillReplacedAndKeepsItsVersion) {
+  const struct {
+    const char *Name;
+    bool DestinationWritten;
+  } rows[] = {{"the destination file written", true}, {"its source written", false}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    for (const QString name : {"a.txt", "b.txt"}) {
+      File(root + "src/" + name, name.toUtf8());
+      File(root + "dst/" + name, name.toUtf8());
+      SetOld(root + "src/" + name);
+      SetOld(root + "dst/" + name);
+    }
+    File(root + "versions/1. Rizero/kept.txt", "oldest version");
+    File(root + "versions/2. Rizero/kept.txt", "newest version");
+    struct stat a {};
+    ASSERT_EQ(::stat(Raw(root + "dst/a.txt").constData(), &a), 0);
+    ClearTable();
+    AddProfile("Quiet", Path(root + "src"), Path(root + "dst"), "_Mirroring",
+               {"backupdir=" + Path(root + "versions"), "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    const QByteArray written = r.DestinationWritten ? "b, written meanwhile" : "b, new";
+    const int fd =
+        ::open(Raw(root + (r.DestinationWritten ? "dst/b.txt" : "src/b.txt")).constData(),
+               O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const TGatedRun run = RunGated(
+        Path(root + (r.DestinationWritten ? "dst/b.txt" : "dst/a.txt")),
+        [&] {
+          EXPECT_EQ(::pwrite(fd, written.constData(), size_t(written.size()), 0), written.size());
+        },
+        [&] { return RunProfiles({"Quiet"}).Status; }, false, 2);
+    ::close(fd);
+    if (!run.Set)
+      KV_SKIP_OR_FAIL(run.Why);
+    ASSERT_TRUE(run.Passed) << "the copy never looked at the file it keeps in place";
+    const QString log = RunLog();
+    EXPECT_EQ(run.Status, 0) << Problems(log);
+
+    const QString b = Path(root + "dst/b.txt");
+    EXPECT_EQ(ReadText(b), r.DestinationWritten ? "b.txt" : "b, new");
+    EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + b),
+              r.DestinationWritten ? "b, written meanwhile" : "b.txt");
+    EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero/kept.txt")), "newest version");
+    EXPECT_EQ(FilesBelow(root + "versions"),
+              QStringList({Path(root + "versions/1. Rizero/kept.txt"),
+                           Path(root + "versions/2. Rizero") + b}));
+    EXPECT_EQ(log.count("File copied to backup directory"), 1) << Problems(log);
+    EXPECT_TRUE(log.contains("File copied to backup directory: " + b)) << Problems(log);
+    struct stat now {};
+    ASSERT_EQ(::stat(Raw(root + "dst/a.txt").constData(), &now), 0);
+    EXPECT_EQ(now.st_ino, a.st_ino);
+    EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "a.txt");
   }
 }
 
