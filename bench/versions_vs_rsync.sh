@@ -4,9 +4,10 @@
 # run without versions and beside `rsync -a --delete --backup --backup-dir`,
 # every tree on one file system (an ext4 without discard; see timing.sh).
 # Two series over a tree of small files:
-#   a mirror where nothing changed (it rewrites every file with its own
-#     bytes): with versions at most 1.1x the same mirror without them; rsync
-#     (which skips every file) beside it;
+#   a mirror where nothing changed (without versions it rewrites every file
+#     with its own bytes; with them it compares each pair and keeps the file
+#     in place): with versions at most 1.1x the same mirror without them;
+#     rsync (which skips every file) beside it;
 #   an exact copy with every tenth file changed (new bytes, another size, a
 #     new time): with versions at most 1.0x rsync --backup, which renames
 #     each file it replaces into its backup folder; the exact copy without
