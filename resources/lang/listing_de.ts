@@ -104,6 +104,31 @@
         <translation>Die Sicherungen, die ein unterbrochener Lauf dieses Profils angelegt hat, bleiben erhalten, und die älteste Sicherung wurde für sie aufgegeben</translation>
     </message>
     <message>
+        <source>The backup directories were put back as they were before an interrupted run of the profile &quot;%s&quot;</source>
+        <comment>OtherRotationTakenBack</comment>
+        <translation>Die Sicherungsverzeichnisse wurden in den Zustand vor einem unterbrochenen Lauf des Profils &quot;%s&quot; zurückversetzt</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of the profile &quot;%s&quot; kept stay, and the oldest backup was given up for them</source>
+        <comment>OtherRotationKept</comment>
+        <translation>Die Sicherungen, die ein unterbrochener Lauf des Profils &quot;%s&quot; angelegt hat, bleiben erhalten, und die älteste Sicherung wurde für sie aufgegeben</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a run of the profile &quot;%s&quot; that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in</source>
+        <comment>RotationUnderWay</comment>
+        <translation>Die Sicherungsverzeichnisse wurden nicht rotiert, weil ein noch laufender Lauf des Profils &quot;%s&quot; sie rotiert; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht. Starten Sie dieses Profil erneut, sobald jener Lauf beendet ist. Ihre älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in</source>
+        <comment>RotationRootsUnreachable</comment>
+        <translation>Die Sicherungsverzeichnisse wurden nicht rotiert, weil ein unterbrochener Lauf des Profils &quot;%s&quot; in ihnen eine Rotation hinterlassen hat, die sich nur abschließen lässt, solange die Verzeichnisse erreichbar sind, die jenes Profil kopiert hat; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht. Starten Sie dieses Profil erneut, sobald sie erreichbar sind. Ihre älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
+        <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
+        <comment>VersionsDropped</comment>
+        <translation>%d im Sicherungsverzeichnis abgelegte Datei(en) wurden wieder entfernt, da die gesicherten Dateien unverändert an ihrem Platz sind</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Der vorherige Lauf dieses Profils, gestartet am %s, wurde nicht beendet</translation>

@@ -104,6 +104,31 @@
         <translation>Les sauvegardes faites par une exécution interrompue de ce profil sont conservées, et la plus ancienne sauvegarde a été abandonnée à leur profit</translation>
     </message>
     <message>
+        <source>The backup directories were put back as they were before an interrupted run of the profile &quot;%s&quot;</source>
+        <comment>OtherRotationTakenBack</comment>
+        <translation>Les répertoires de sauvegarde ont été remis dans l&apos;état d&apos;avant une exécution interrompue du profil &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of the profile &quot;%s&quot; kept stay, and the oldest backup was given up for them</source>
+        <comment>OtherRotationKept</comment>
+        <translation>Les sauvegardes faites par une exécution interrompue du profil &quot;%s&quot; sont conservées, et la plus ancienne sauvegarde a été abandonnée à leur profit</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a run of the profile &quot;%s&quot; that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in</source>
+        <comment>RotationUnderWay</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas été renouvelés car une exécution du profil &quot;%s&quot; encore en cours les renouvelle ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé. Relancez ce profil une fois cette exécution terminée. Sa plus ancienne sauvegarde est conservée dans</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in</source>
+        <comment>RotationRootsUnreachable</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas été renouvelés car une exécution interrompue du profil &quot;%s&quot; y a laissé un renouvellement qui ne peut être terminé que lorsque les répertoires copiés par ce profil sont accessibles ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé. Relancez ce profil lorsqu&apos;ils seront accessibles. Sa plus ancienne sauvegarde est conservée dans</translation>
+    </message>
+    <message>
+        <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
+        <comment>VersionsDropped</comment>
+        <translation>%d fichier(s) placé(s) dans le répertoire de sauvegarde ont été retirés, car les fichiers sauvegardés sont toujours en place et inchangés</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;exécution précédente de ce profil, démarrée le %s, ne s&apos;est pas terminée</translation>

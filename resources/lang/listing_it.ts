@@ -104,6 +104,31 @@
         <translation>I backup fatti da un&apos;esecuzione interrotta di questo profilo restano, e il backup più vecchio è stato abbandonato per essi</translation>
     </message>
     <message>
+        <source>The backup directories were put back as they were before an interrupted run of the profile &quot;%s&quot;</source>
+        <comment>OtherRotationTakenBack</comment>
+        <translation>Le cartelle di backup sono state riportate allo stato precedente a un&apos;esecuzione interrotta del profilo &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of the profile &quot;%s&quot; kept stay, and the oldest backup was given up for them</source>
+        <comment>OtherRotationKept</comment>
+        <translation>I backup fatti da un&apos;esecuzione interrotta del profilo &quot;%s&quot; restano, e il backup più vecchio è stato abbandonato per essi</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a run of the profile &quot;%s&quot; that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in</source>
+        <comment>RotationUnderWay</comment>
+        <translation>Le cartelle di backup non sono state ruotate perché un&apos;esecuzione ancora in corso del profilo &quot;%s&quot; le sta ruotando; nessun file che richiede un backup è stato sostituito o eliminato. Eseguire di nuovo questo profilo quando quell&apos;esecuzione è terminata. Il suo backup più vecchio è conservato in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in</source>
+        <comment>RotationRootsUnreachable</comment>
+        <translation>Le cartelle di backup non sono state ruotate perché un&apos;esecuzione interrotta del profilo &quot;%s&quot; vi ha lasciato una rotazione che si può concludere solo quando le cartelle copiate da quel profilo sono raggiungibili; nessun file che richiede un backup è stato sostituito o eliminato. Eseguire di nuovo questo profilo quando saranno raggiungibili. Il suo backup più vecchio è conservato in</translation>
+    </message>
+    <message>
+        <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
+        <comment>VersionsDropped</comment>
+        <translation>%d file messi nella cartella di backup sono stati rimossi di nuovo, perché i file salvati sono ancora al loro posto senza modifiche</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;esecuzione precedente di questo profilo, avviata il %s, non è terminata</translation>

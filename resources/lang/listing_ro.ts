@@ -104,6 +104,31 @@
         <translation>Backup-urile făcute de o rulare întreruptă a acestui profil rămân, iar cel mai vechi backup a fost abandonat pentru ele</translation>
     </message>
     <message>
+        <source>The backup directories were put back as they were before an interrupted run of the profile &quot;%s&quot;</source>
+        <comment>OtherRotationTakenBack</comment>
+        <translation>Directoarele de backup au fost readuse la starea de dinaintea unei rulări întrerupte a profilului &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>The backups an interrupted run of the profile &quot;%s&quot; kept stay, and the oldest backup was given up for them</source>
+        <comment>OtherRotationKept</comment>
+        <translation>Backup-urile făcute de o rulare întreruptă a profilului &quot;%s&quot; rămân, iar cel mai vechi backup a fost abandonat pentru ele</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because a run of the profile &quot;%s&quot; that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in</source>
+        <comment>RotationUnderWay</comment>
+        <translation>Directoarele de backup nu au fost rotite deoarece o rulare încă în curs a profilului &quot;%s&quot; le rotește; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters. Rulați din nou acest profil după ce acea rulare s-a încheiat. Cel mai vechi backup al ei este păstrat în</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in</source>
+        <comment>RotationRootsUnreachable</comment>
+        <translation>Directoarele de backup nu au fost rotite deoarece o rulare întreruptă a profilului &quot;%s&quot; a lăsat în ele o rotire care poate fi încheiată doar cât timp directoarele copiate de acel profil sunt accesibile; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters. Rulați din nou acest profil când vor fi accesibile. Cel mai vechi backup al ei este păstrat în</translation>
+    </message>
+    <message>
+        <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
+        <comment>VersionsDropped</comment>
+        <translation>%d fișier(e) puse în directorul de backup au fost eliminate din nou, deoarece fișierele salvate sunt încă la locul lor, neschimbate</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Rularea anterioară a acestui profil, pornită la %s, nu s-a încheiat</translation>

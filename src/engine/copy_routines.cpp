@@ -8,6 +8,7 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
+#include "engine/file_compare.h"
 #include "engine/file_listing.h"
 #include "engine/read_ahead.h"
 #include "engine/run_helpers.h"
@@ -396,6 +397,102 @@ bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place) {
   return false;
 }
 
+namespace {
+
+// Opens the regular file at Place for reading as the copy does: no link in
+// its last part followed, no FIFO waited on, its access time left alone
+// where the system allows. -1 with errno set.
+int OpenForComparing(int Dir, const char *Name) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+  int fd = ::openat(Dir, Name, flags | O_NOATIME);
+  if (fd < 0 && errno == EPERM)
+    fd = ::openat(Dir, Name, flags);
+  return fd;
+}
+
+// Closes a descriptor on every way out.
+struct TOpenFile {
+  int Fd = -1;
+  ~TOpenFile() {
+    if (Fd >= 0)
+      ::close(Fd);
+  }
+};
+
+quint64 Mixed(quint64 Hash, quint64 Value) {
+  // splitmix64's finaliser over the running value: every bit of each field
+  // moves the result.
+  quint64 z = Hash + Value + 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+} // namespace
+
+quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest) {
+  quint64 hash = 0;
+  for (const struct stat *st : {&Source, &Dest})
+    for (const quint64 value : {quint64(st->st_dev), quint64(st->st_ino), quint64(st->st_size),
+                                quint64(st->st_mtim.tv_sec), quint64(st->st_mtim.tv_nsec),
+                                quint64(st->st_ctim.tv_sec), quint64(st->st_ctim.tv_nsec)})
+      hash = Mixed(hash, value);
+  return hash != 0 ? hash : 1;
+}
+
+TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry) {
+  Entry.SameBytesStamp = 0;
+  const TRunFolders &folders = Session.Folders();
+  const TRunPlace to = PlaceOfItem(folders, Entry, false, false);
+  struct stat dest {};
+  if (!StatAt(to, dest) || !S_ISREG(dest.st_mode))
+    return TSourceComparison::Unknown;
+  // The sizes first: a file of another size is opened by the copy only.
+  TRunPlace from;
+  const QString snapshot = SnapshotPathOf(Entry.sSourceDirItem());
+  struct stat sourceNow {};
+  if (snapshot.isEmpty()) {
+    from = PlaceOfItem(folders, Entry, true, false);
+    if (!StatAt(from, sourceNow))
+      return TSourceComparison::Unknown;
+  } else {
+    // by path: the source's copy in the run's own read-only snapshot
+    if (::lstat(Raw(snapshot).constData(), &sourceNow) != 0)
+      return TSourceComparison::Unknown;
+  }
+  if (!S_ISREG(sourceNow.st_mode))
+    return TSourceComparison::Unknown;
+  if (sourceNow.st_size != dest.st_size)
+    return TSourceComparison::Differ;
+  TOpenFile source;
+  if (snapshot.isEmpty())
+    source.Fd = OpenForComparing(from.Dir(), from.Name.constData());
+  else
+    // by path: the source's copy in the run's own read-only snapshot
+    source.Fd = OpenForComparing(AT_FDCWD, Raw(snapshot).constData());
+  struct stat sourceBefore {};
+  if (source.Fd < 0 || ::fstat(source.Fd, &sourceBefore) != 0 ||
+      !platform::SameFileUnchanged(sourceNow, sourceBefore))
+    return TSourceComparison::Unknown;
+  TOpenFile target{OpenForComparing(to.Dir(), to.Name.constData())};
+  struct stat destBefore {};
+  if (target.Fd < 0 || ::fstat(target.Fd, &destBefore) != 0 ||
+      !platform::SameFileUnchanged(dest, destBefore))
+    return TSourceComparison::Unknown;
+  const bool same = OpenFilesSameBytes(source.Fd, target.Fd, dest.st_size);
+  // What was compared is what both files still are.
+  struct stat sourceAfter {};
+  struct stat destAfter {};
+  if (::fstat(source.Fd, &sourceAfter) != 0 || ::fstat(target.Fd, &destAfter) != 0 ||
+      !platform::SameFileUnchanged(sourceBefore, sourceAfter) ||
+      !platform::SameFileUnchanged(destBefore, destAfter))
+    return TSourceComparison::Unknown;
+  if (!same)
+    return TSourceComparison::Differ;
+  Entry.SameBytesStamp = SameBytesStamp(sourceBefore, destBefore);
+  return TSourceComparison::Same;
+}
+
 QString SnapshotPathOf(const QString &Source) {
   // The run opens a snapshot only for a profile that copies from one and
   // whose mode allows it; without one there is no snapshot path.
@@ -447,6 +544,15 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                !S_ISLNK(Existing->st_mode);
       return !S_ISDIR(Existing->st_mode) && Existing->st_size == size &&
              ModifiedMs(*Existing) == ms;
+    };
+  }
+  if (Entry.SameBytesStamp != 0) {
+    // The file there holds the source's bytes already: while both are
+    // still the two files compared, it keeps them and gets only what the
+    // copy would give it.
+    options.SameBytes = [stamp = Entry.SameBytesStamp](const struct stat &Source,
+                                                       const struct stat &Existing) {
+      return SameBytesStamp(Source, Existing) == stamp;
     };
   }
   if (MakeWay) {
@@ -594,18 +700,40 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       return true;
     };
 
+  // A file the run found to hold the source's bytes already was given no
+  // version: it is replaced so only while the source copied and the file
+  // replaced are still the two files compared. Otherwise its version is
+  // kept now, in the moment before the copy takes its name.
+  struct stat copiedSource {};
+  bool versionRefused = false;
+  if (!DeleteSource && DestEntry.SameBytesStamp != 0)
+    makeWay = [&](const struct stat *Existing) {
+      if (!Existing || SameBytesStamp(copiedSource, *Existing) == DestEntry.SameBytesStamp)
+        return true;
+      if (Session.KeepVersionNow && Session.KeepVersionNow(DestEntry))
+        return true;
+      if (!Session.KeepVersionNow)
+        ErrorLine(Session, GeneralStrings()->FileNotRizeroed, dest);
+      versionRefused = true;
+      return false;
+    };
+
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);
   // A move checks its copy before the source goes; a copy when asked.
   bool same = true;
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
-  struct stat copiedSource {};
   const bool copied = CopyFileWithProgress(
       Session, from, snapshot, to,
       Profile.UseUnbufferedFileCopy || Session.RunOptions().ParamUseUnbufferedFileCopy, SourceEntry,
       plainCopy, verify ? &same : nullptr, &copiedSource, makeWay);
   if (!copied) {
+    if (versionRefused) {
+      // The version's own line says why the file stays as it is.
+      platform::SetLastError(0);
+      return crNotCopied;
+    }
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.
       platform::SetLastError(makeWayError);

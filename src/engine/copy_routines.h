@@ -122,6 +122,23 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action,
                         bool *Verified = nullptr);
 
+// A run that keeps versions compares each file it will replace with what
+// replaces it before it keeps a version: a file that already holds the
+// source's bytes needs none.
+enum class TSourceComparison {
+  Same,    // the same bytes; Entry.SameBytesStamp says of which two files
+  Differ,  // other bytes, or another size
+  Unknown, // not compared (no file there, not a regular file, unreadable)
+};
+// Compares the file Entry (a file copy) replaces with its source as the
+// copy reads it (from the run's snapshot where it reads from one), both
+// through the folders Session's run holds, without following a link. Sets
+// Entry.SameBytesStamp on Same, clears it otherwise.
+TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry);
+// One number for a source and the file it replaces as they are now (the
+// same files, neither written to since): 0 never.
+quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest);
+
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
 QString SnapshotPathOf(const QString &Source);
@@ -133,6 +150,10 @@ QString SnapshotPathOf(const QString &Source);
 // when given (see platform::CopyOptions). MakeWay, when given, is asked with
 // what the destination holds in the moment before the copy takes its name
 // (nullptr for nothing) and may clear the name; false fails the copy.
+// Where Entry carries a SameBytesStamp, a destination that is still the
+// file compared, with its source still the one compared, is kept and given
+// what the copy would give it, without a byte written (see
+// platform::CopyOptions::SameBytes).
 bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,

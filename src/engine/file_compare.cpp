@@ -21,6 +21,46 @@ namespace {
 
 constexpr qint64 kBlockSize = 1024 * 1024;
 
+// Two blocks of the calling thread for comparing Size bytes: as large as
+// Size (a block at most), kept for the thread's life and grown when a
+// larger file comes, never cleared. A run compares file after file, and
+// making and clearing two fresh megabytes for every small file cost more
+// than reading it.
+void ThreadBlocks(qint64 Size, char *&Block1, char *&Block2) {
+  struct TBlocks {
+    std::unique_ptr<char[]> Data[2];
+    qint64 Size = 0;
+  };
+  thread_local TBlocks blocks;
+  const qint64 want = std::clamp<qint64>(Size, 4096, kBlockSize);
+  if (blocks.Size < want) {
+    // new char[] leaves the bytes as they are: nothing is cleared.
+    blocks.Data[0].reset(new char[static_cast<size_t>(want)]);
+    blocks.Data[1].reset(new char[static_cast<size_t>(want)]);
+    blocks.Size = want;
+  }
+  Block1 = blocks.Data[0].get();
+  Block2 = blocks.Data[1].get();
+}
+
+// Reads Size bytes at Offset; fewer only at the end of the file, -1 on an
+// error.
+qint64 ReadAt(int Fd, char *Buffer, qint64 Size, qint64 Offset) {
+  qint64 done = 0;
+  while (done < Size) {
+    const ssize_t n = ::pread(Fd, Buffer + done, static_cast<size_t>(Size - done), Offset + done);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return -1;
+    }
+    if (n == 0)
+      break;
+    done += n;
+  }
+  return done;
+}
+
 class TReadFile {
 public:
   // Opens the regular file Name: a link in its last part is not followed,
@@ -78,19 +118,16 @@ bool OpenFilesEqual(TReadFile &File1, TReadFile &File2) {
   qint64 size2 = 0;
   if (!File1.RegularSize(left) || !File2.RegularSize(size2) || left != size2)
     return false;
-  // Each thread keeps its two blocks for good: a run verifies file after
-  // file, and clearing two fresh megabytes for every small file cost more
-  // than reading it.
-  thread_local const std::unique_ptr<char[]> buffer1(new char[kBlockSize]);
-  thread_local const std::unique_ptr<char[]> buffer2(new char[kBlockSize]);
   // The sizes agree, so the reads stop at that size; a file that changed
   // length while it was read is not equal either.
+  char *buffer1 = nullptr;
+  char *buffer2 = nullptr;
+  ThreadBlocks(left, buffer1, buffer2);
   while (left > 0) {
     const qint64 want = std::min(left, kBlockSize);
-    const qint64 n1 = File1.Read(buffer1.get(), want);
-    const qint64 n2 = File2.Read(buffer2.get(), want);
-    if (n1 != want || n2 != want ||
-        std::memcmp(buffer1.get(), buffer2.get(), static_cast<size_t>(want)) != 0)
+    const qint64 n1 = File1.Read(buffer1, want);
+    const qint64 n2 = File2.Read(buffer2, want);
+    if (n1 != want || n2 != want || std::memcmp(buffer1, buffer2, static_cast<size_t>(want)) != 0)
       return false;
     left -= want;
   }
@@ -158,4 +195,18 @@ bool FilesEqualByDigest(const QString &FileName1, const QString &FileName2) {
   // once and stops at the first difference, where a digest must read both
   // files to their end (and SHA-256 runs far below disk speed).
   return FilesEqualByContent(FileName1, FileName2);
+}
+
+bool OpenFilesSameBytes(int Fd1, int Fd2, qint64 Size) {
+  char *block1 = nullptr;
+  char *block2 = nullptr;
+  ThreadBlocks(Size, block1, block2);
+  for (qint64 at = 0; at < Size;) {
+    const qint64 want = std::min(Size - at, kBlockSize);
+    if (ReadAt(Fd1, block1, want, at) != want || ReadAt(Fd2, block2, want, at) != want ||
+        std::memcmp(block1, block2, static_cast<size_t>(want)) != 0)
+      return false;
+    at += want;
+  }
+  return true;
 }

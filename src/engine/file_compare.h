@@ -19,3 +19,10 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 // would agree, answered by comparing sizes and bytes. Raises like
 // FilesEqualByContent.
 bool FilesEqualByDigest(const QString &FileName1, const QString &FileName2);
+
+// Whether the two open regular files hold the same Size bytes each, read
+// from their start up to the first difference; false when either is
+// shorter. Reads into the calling thread's own buffers, sized to what is
+// compared (never more than a block) and never cleared first: a run
+// compares file after file, and most files are small.
+bool OpenFilesSameBytes(int Fd1, int Fd2, qint64 Size);

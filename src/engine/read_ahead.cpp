@@ -83,9 +83,12 @@ std::function<void(int, bool)> &DecisionWatch() {
 }
 std::atomic<bool> gHasDecisionWatch{false};
 
+// A file found to hold its source's bytes already is mostly not read again
+// (the copy keeps it and gives it the source's times and mode).
 bool Hinted(const TFileEntry_CopyProcess &Entry) {
   return (Entry.aFileAction == pfaCopy || Entry.aFileAction == pfaMove) &&
-         Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0;
+         Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0 &&
+         Entry.SameBytesStamp == 0;
 }
 
 } // namespace

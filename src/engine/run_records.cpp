@@ -116,6 +116,7 @@ TFileEntry_CopyProcess &TFileEntry_CopyProcess::operator=(const TFileEntry_CopyP
   DestinationReplaced = Other.DestinationReplaced;
   ListedTargetSize = Other.ListedTargetSize;
   ListedTargetMs = Other.ListedTargetMs;
+  SameBytesStamp = Other.SameBytesStamp;
   BytesCopiedTmp = Other.BytesCopiedTmp;
   BytesCompressArchiveFileMovedTmp = Other.BytesCompressArchiveFileMovedTmp;
   FNames = Other.FNames;

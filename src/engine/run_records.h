@@ -221,6 +221,12 @@ public:
   static constexpr qint64 kListedTargetSpecial = -3;
   qint64 ListedTargetSize = kListedTargetUnchecked;
   qint64 ListedTargetMs = 0;
+  // A run that keeps versions found the file this copy replaces to hold
+  // the source's bytes already, so it kept no version of it: the stamp of
+  // both files as they were compared (SameBytesStamp, copy_routines.h).
+  // The copy replaces the file without a version only while both are still
+  // those files. 0: no such finding.
+  quint64 SameBytesStamp = 0;
   qint64 BytesCopiedTmp = 0;
   qint64 BytesCompressArchiveFileMovedTmp = 0;
 

@@ -31,6 +31,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class TCopyProcessVars;
@@ -199,6 +200,10 @@ public:
   // none in a dry run, in read-only mode or for a profile without a meta
   // folder.
   std::shared_ptr<platform::TempNameRecord> TempNames;
+  // While the copy thread keeps versions: keeps one of the file a copy of
+  // Entry is about to replace (what is there now), with its line, or writes
+  // why it could not (false). Empty otherwise. Called from any worker.
+  std::function<bool(const TFileEntry_CopyProcess &Entry)> KeepVersionNow;
 
 private:
   TProfileData &FLive;

@@ -38,6 +38,11 @@
   TEXT(RotationOverUnsettled, "The backup directories were not rotated because a rotation in them is not settled; no file that needs a backup was replaced or deleted. Its oldest backup is kept in") \
   TEXT(InterruptedRotationTakenBack, "The backup directories were put back as they were before an interrupted run of this profile") \
   TEXT(InterruptedRotationKept, "The backups an interrupted run of this profile kept stay, and the oldest backup was given up for them") \
+  TEXT(OtherRotationTakenBack, "The backup directories were put back as they were before an interrupted run of the profile \"%s\"") \
+  TEXT(OtherRotationKept, "The backups an interrupted run of the profile \"%s\" kept stay, and the oldest backup was given up for them") \
+  TEXT(RotationUnderWay, "The backup directories were not rotated because a run of the profile \"%s\" that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in") \
+  TEXT(RotationRootsUnreachable, "The backup directories were not rotated because an interrupted run of the profile \"%s\" left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in") \
+  TEXT(VersionsDropped, "%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(FileNotSaved, "The file %s could not be saved, the previous one is kept: %s") \

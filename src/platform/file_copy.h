@@ -76,6 +76,18 @@ struct CopyOptions {
   // the copy fails; the folder's own rename makes it visible, complete.
   // TargetCheck is asked when the file is made, with nothing there.
   bool NewFolder = false;
+  // When set, asked with the source as the copy found it and the regular
+  // file Dest holds, once the source is open: true says Dest holds the
+  // source's bytes already (the caller compared the two, and they are still
+  // the files it compared). Then no byte is written: Dest is kept and given
+  // what the copy would give its new file (the source's user attributes,
+  // owner and group, mode and times), where that leaves it exactly as the
+  // copy would: Dest is the file's only name, the file and its folder carry
+  // no attributes but the user's and no inode flags, the owner and group a
+  // copy would get can be given, and TargetCheck accepts Dest as found. In
+  // every other case, and where a step of it fails, the copy is made as
+  // without this. Only for a copy into a folder descriptor (CopyFileAt).
+  std::function<bool(const struct stat &Source, const struct stat &Dest)> SameBytes;
 };
 
 // Copies a regular file or a symlink (as a symlink), both sides named

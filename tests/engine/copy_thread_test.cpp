@@ -360,6 +360,37 @@ TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
             QStringList({"1. Rizero", "2. Rizero"}));
 }
 
+// A file the run finds to hold its source's bytes already gets no version.
+// Where its source is written to between that comparison and its copy
+// (the same length, another time), the copy keeps the version of what it
+// replaces in the moment before it takes its name: calm.txt, only touched,
+// keeps none; same.txt keeps "same", the one version the log names.
+TEST_F(CopyRunTest, AFileFoundTheSameThatChangesBeforeItsCopyGetsItsVersionThen) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+  profile_.SetRizeroCount(2);
+  src_.file("calm.txt", "calm", kBaseTime + 10);
+  dst_.file("calm.txt", "calm", kBaseTime);
+  src_.file("same.txt", "same", kBaseTime + 10);
+  dst_.file("same.txt", "same", kBaseTime);
+  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+                                  [&](const TFileEntry_CopyProcess &Entry) {
+                                    if (Entry.sSourceDirItem().endsWith(QLatin1String("/same.txt")))
+                                      src_.file("same.txt", "SAME", kBaseTime + 20);
+                                  });
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero" + dst_.root())),
+            Text({"same.txt = same @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"calm.txt = calm @10 #644", "same.txt = SAME @20 #644"}));
+  EXPECT_EQ(Log().count("File copied to backup directory"), 1) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("File copied to backup directory: " +
+                             QFile::decodeName(dst_.path("same.txt"))))
+      << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, AFailedVersionKeepsTheFileItShouldHaveProtected) {
   RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
   backups.file("1. Rizero", "a file where the version folder should go", kBaseTime);
@@ -393,11 +424,10 @@ QStringList NamesStartingWith(const QByteArray &Folder, const char *Prefix) {
 // it held since. Between the two the base, or the retired folder in it, is
 // replaced by a link to an outside folder holding the same hidden name, or
 // the retired folder by another folder: nothing but the retired folder
-// goes, and the run names the change with one error. A hidden folder of
-// that name that no record of the profile names (another run's rotation not
-// yet settled) is left alone, and the set is not rotated over it: the run
-// keeps no version and replaces nothing that needs one. A link of that name
-// is no rotation's and changes nothing.
+// goes, and the run names the change with one error. A folder of a retired
+// folder's name without a rotation's note in it is the user's: left alone,
+// and the set rotates beside it. A link of that name is no rotation's and
+// changes nothing.
 TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
   enum class Change { None, BaseSwapped, RetiredSwapped, RetiredReplaced };
   enum class Leftover { None, Link, Folder };
@@ -408,7 +438,7 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
   } cases[] = {
       {"a plain full set", Change::None, Leftover::None},
       {"a link of a retired folder's name", Change::None, Leftover::Link},
-      {"another run's rotation not settled", Change::None, Leftover::Folder},
+      {"a user's folder of a retired folder's name", Change::None, Leftover::Folder},
       {"the base swapped for a link", Change::BaseSwapped, Leftover::None},
       {"the retired folder swapped for a link", Change::RetiredSwapped, Leftover::None},
       {"the retired folder replaced by another folder", Change::RetiredReplaced, Leftover::None},
@@ -427,7 +457,7 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     backups.file("2. Rizero/newer.txt", "newer", kBaseTime);
     outside.file("keep.txt", "outside", kBaseTime);
     if (c.Left == Leftover::Folder)
-      backups.file(".retired-killed-1. Rizero/deep/old.txt", "left by a killed run", kBaseTime);
+      backups.file(".retired-killed-1. Rizero/deep/old.txt", "made by the user", kBaseTime);
     if (c.Left == Leftover::Link) {
       ASSERT_EQ(::symlink(outside.root().constData(),
                           backups.path(".retired-link-2. Rizero").constData()),
@@ -469,20 +499,6 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     Run(TCopyModes::_ExactCopy);
     const QStringList outsideAfter = Tree(outside.root());
 
-    if (c.Left == Leftover::Folder) {
-      EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = old @0 #644"}));
-      EXPECT_TRUE(Log().contains("The backup directories were not rotated because a rotation in "
-                                 "them is not settled; no file that needs a backup was replaced "
-                                 "or deleted. Its oldest backup is kept in: " +
-                                 QFile::decodeName(backups.path(".retired-killed-1. Rizero"))))
-          << Log().toStdString();
-      EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
-      EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"oldest.txt = oldest @0 #644"}));
-      EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero")), Text({"newer.txt = newer @0 #644"}));
-      EXPECT_EQ(Text(Tree(backups.root() + "/.retired-killed-1. Rizero")),
-                Text({"deep/", "deep/old.txt = left by a killed run @0 #644"}));
-      continue;
-    }
     EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = new @10 #644"}));
     if (c.What == Change::None) {
       EXPECT_EQ(Text(outsideAfter), Text(outsideBefore));
@@ -492,8 +508,13 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
                 Text({"doc.txt = old @0 #644"}));
       EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"),
-                c.Left == Leftover::Link ? QStringList({".retired-link-2. Rizero"})
-                                         : QStringList());
+                c.Left == Leftover::Link     ? QStringList({".retired-link-2. Rizero"})
+                : c.Left == Leftover::Folder ? QStringList({".retired-killed-1. Rizero"})
+                                             : QStringList());
+      if (c.Left == Leftover::Folder) {
+        EXPECT_EQ(Text(Tree(backups.root() + "/.retired-killed-1. Rizero")),
+                  Text({"deep/", "deep/old.txt = made by the user @0 #644"}));
+      }
       continue;
     }
     // What the hook put outside is all that is there, untouched.

@@ -52,13 +52,11 @@ TEST_F(RunFoldersTest, FoldersTheRunMakesKeepTheOwnerAndGroupOfTheirSource) {
   }
 }
 
-// A full set of one version whose backup folder holds what no record of
-// the profile names: a link of a retired version's name, pointing outside,
-// or a folder of that name (another run's rotation not settled). Both are
-// left alone. Beside the link the rotation goes on, and the version it
-// retires itself goes once the run has replaced the file; over the folder
-// the set is not rotated: the file that needs a version stays as it was,
-// with an error naming the folder, and the run ends with status 1.
+// A full set of one version whose backup folder holds what no run of the
+// program made: a link of a retired version's name, pointing outside, or a
+// folder of that name without a rotation's note in it (the user's). Both
+// are left alone and hold up nothing: beside them the rotation goes on, and
+// the version it retires itself goes once the run has replaced the file.
 TEST_F(RunFoldersTest, HiddenVersionFoldersNoRecordNamesAreLeftAlone) {
   const struct {
     const char *Name;
@@ -79,7 +77,7 @@ TEST_F(RunFoldersTest, HiddenVersionFoldersNoRecordNamesAreLeftAlone) {
                           Raw(root + "backups/.retired-x. Rizero").constData()),
                 0);
     }
-    AddRow(rows[i].Name, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", i,
+    AddRow(rows[i].Name, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", 0,
            {"backupdir=" + Path(root + "backups"), "backups=1"});
   }
 
@@ -94,22 +92,15 @@ TEST_F(RunFoldersTest, HiddenVersionFoldersNoRecordNamesAreLeftAlone) {
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({hidden, "1. Rizero"}));
     const QString block = BlockOf(log, rows[i].Name);
+    EXPECT_EQ(ReadText(Path(root + "dst/doc.txt")), "new");
+    EXPECT_EQ(ReadText(Path(root + "backups/1. Rizero") + Path(root + "dst/doc.txt")), "old");
     if (rows[i].Folder) {
-      EXPECT_EQ(ReadText(Path(root + "dst/doc.txt")), "old");
-      EXPECT_EQ(ReadText(Path(root + "backups/1. Rizero/one.txt")), "one");
       EXPECT_EQ(ReadText(Path(root + "backups/" + hidden + "/deep/old.txt")),
                 "left by a killed run");
-      EXPECT_TRUE(block.contains("The backup directories were not rotated because a rotation in "
-                                 "them is not settled; no file that needs a backup was replaced "
-                                 "or deleted. Its oldest backup is kept in: " +
-                                 Path(root + "backups/" + hidden)))
-          << Problems(block);
     } else {
-      EXPECT_EQ(ReadText(Path(root + "dst/doc.txt")), "new");
-      EXPECT_EQ(ReadText(Path(root + "backups/1. Rizero") + Path(root + "dst/doc.txt")), "old");
       EXPECT_EQ(ReadText(Path(root + "outside/.retired-x. Rizero/keep.txt")), "outside");
-      EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
     }
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
   }
 }
 

@@ -11,9 +11,13 @@
 // no kept version, and a version folder keeps nothing but versions. The run
 // after a killed one settles the rotation it left, whatever order its
 // folders are read in and also when it copies nothing; a record of a
-// rotation settles nothing outside the profile's own version folder; and a
-// profile never rotates over another profile's rotation that is not
-// settled.
+// rotation settles nothing but a rotation of the profile's own; a rotation
+// no run settles never holds up later runs for good, and one still under
+// way is never rotated over. A version is the old file itself where it can
+// be, and the log names and counts a version only once it is kept. A file
+// that holds its source's bytes already is kept in place and ends exactly
+// as a rewrite leaves it; one changed after it was compared is still
+// replaced, and its version kept.
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
@@ -24,9 +28,15 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
 #include <future>
 #include <iterator>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
 #include <vector>
@@ -598,58 +608,601 @@ TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFol
 
 // Two profiles keep their versions in one version folder, full with two
 // ("z v1" the oldest, then "z v2", both of A's z.txt). A is killed once it
-// has rotated the set and kept the version of its z.txt. B then finds A's
-// rotation not settled and does not rotate over it: its w.txt, which needs
-// a version, stays as it was, with an error and status 1. A's next run
-// takes its rotation back, then rotates for its own replacement: "z v2" is
-// still kept, beside A's old z.txt.
-TEST_F(RunVersionsTest, AProfileNeverRotatesOverAnotherProfilesUnsettledRotation) {
+// has rotated the set and kept the version of its z.txt: the oldest lies
+// under its hidden name with its note, and A's record names it. Whatever
+// then becomes of A, no later run is held up for good:
+// - A is deleted: B's next run, which replaces nothing, is held up by
+//   nothing; B's run after that puts the set back first (A replaced
+//   nothing), saying so with A's name, then replaces its changed w.txt and
+//   keeps its version; "z v2" is still kept.
+// - A's record alone is lost: A's next run settles its rotation by the
+//   note, then replaces z.txt.
+// - A's version folder is another one for one run: that run settles the
+//   rotation in the folder its record names, and the run after the folder
+//   is set back finds the set as it was.
+// - A's run still holds its oldest (as a run under way does): B keeps no
+//   version and replaces nothing that needs one, naming A and what to do
+//   (status 1); once it is let go, B's next run settles it.
+// - A's destination cannot be reached (a drive not connected): B judges
+//   nothing and gives up nothing, saying why (status 1); with the folder
+//   back, B's next run settles it.
+// And a folder of the hidden name's shape that the program did not make is
+// the user's: left as it is, and B rotates beside it.
+TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("a held open needs root");
-  const QString z = Path("dstA/z.txt");
-  const QString w = Path("dstB/w.txt");
-  File("versions/1. Rizero" + z, "z v1");
-  File("versions/2. Rizero" + z, "z v2");
-  File("dstA/z.txt", "old z");
-  SetOld("dstA/z.txt");
-  File("srcA/z.txt", "new z");
-  File("dstB/w.txt", "old w");
-  SetOld("dstB/w.txt");
-  File("srcB/w.txt", "new w");
-  const QStringList versions = {"backupdir=" + Path("versions"), "backups=2"};
-  AddProfile("A", Path("srcA"), Path("dstA"), "_SimpleCopy", versions);
-  AddProfile("B", Path("srcB"), Path("dstB"), "_SimpleCopy", versions);
-  WriteProfiles();
+  enum class After {
+    ProfileDeleted,
+    RecordLost,
+    VersionFolderElsewhere,
+    StillHeld,
+    RootAway,
+    None
+  };
+  const struct {
+    const char *Name;
+    After What;
+  } rows[] = {
+      {"A deleted", After::ProfileDeleted},
+      {"A's record lost", After::RecordLost},
+      {"A's version folder elsewhere for one run", After::VersionFolderElsewhere},
+      {"A's oldest still held", After::StillHeld},
+      {"A's destination away", After::RootAway},
+      {"a user's folder of that shape", After::None},
+  };
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString versions = Path(root + "versions");
+    const QString z = Path(root + "dstA/z.txt");
+    const QString w = Path(root + "dstB/w.txt");
+    const QString guidA = GuidOfRow(2 * i);
+    const QString guidB = GuidOfRow(2 * i + 1);
+    File(root + "versions/1. Rizero" + z, "z v1");
+    File(root + "versions/2. Rizero" + z, "z v2");
+    File(root + "dstA/z.txt", "old z");
+    SetOld(root + "dstA/z.txt");
+    File(root + "srcA/z.txt", "new z, longer");
+    File(root + "dstB/w.txt", "w");
+    File(root + "srcB/w.txt", "w");
+    SetOld(root + "dstB/w.txt");
+    SetOld(root + "srcB/w.txt");
+    const auto write = [&](bool WithA, const QString &VersionsOfA) {
+      profiles_.clear();
+      if (WithA)
+        AddRowWithGUID("A", guidA, Path(root + "srcA"), Path(root + "dstA"), 0,
+                       {"backupdir=" + VersionsOfA, "backups=2"});
+      AddRowWithGUID("B", guidB, Path(root + "srcB"), Path(root + "dstB"), 0,
+                     {"backupdir=" + versions, "backups=2"});
+      WriteProfiles();
+      QDir(Settings() + "logs").removeRecursively();
+    };
+    const auto changeW = [&] { File(root + "srcB/w.txt", "w, changed"); };
+    write(true, versions);
 
-  // The first open of A's source file is its copy's, once the version is
-  // kept: the program is killed there.
-  const TKilledRun killed =
-      RunKilledAt(Path("srcA/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
-                  {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
-  if (!killed.Set)
-    KV_SKIP_OR_FAIL(killed.Why);
-  ASSERT_TRUE(killed.Ended);
-  ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
-  EXPECT_TRUE(killed.Crashed);
-  EXPECT_EQ(ReadText(z), "old z");
-  ASSERT_EQ(QDir(Path("versions")).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+    QString hidden;
+    if (r.What == After::None) {
+      hidden = kRetired;
+      File(root + "versions/" + hidden + "/keep.txt", "mine");
+    } else {
+      // The first open of A's source file is its copy's, once its version
+      // is kept (the files differ in size: the comparison opens neither).
+      const TKilledRun killed =
+          RunKilledAt(Path(root + "srcA/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                      {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
+      if (!killed.Set)
+        KV_SKIP_OR_FAIL(killed.Why);
+      ASSERT_TRUE(killed.Ended);
+      ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
+      EXPECT_TRUE(killed.Crashed);
+      EXPECT_EQ(ReadText(z), "old z");
+      const QStringList retired =
+          QDir(versions).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden);
+      ASSERT_EQ(retired.size(), 1);
+      hidden = retired.first();
+      ASSERT_TRUE(QFileInfo::exists(RecordOf(guidA)));
+    }
 
-  EXPECT_EQ(RunProfiles({"B"}), 1);
-  EXPECT_EQ(ReadText(w), "old w");
+    const QString putBackByA = "The backup directories were put back as they were before an "
+                               "interrupted run of the profile \"A\": " +
+                               versions + "/";
+    const QString putBackByItself = "The backup directories were put back as they were before an "
+                                    "interrupted run of this profile: " +
+                                    versions + "/";
+    switch (r.What) {
+    case After::ProfileDeleted: {
+      write(false, versions);
+      ASSERT_TRUE(QDir(Settings() + "profile-meta/" + guidA).removeRecursively());
+      // A run with nothing to replace rotates nothing and is held up by
+      // nothing; the next one that rotates settles A's rotation first.
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_TRUE(QFileInfo::exists(versions + "/" + hidden));
+      changeW();
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      break;
+    }
+    case After::RecordLost:
+      ASSERT_TRUE(QFile::remove(RecordOf(guidA)));
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByItself), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(z), "new z, longer");
+      break;
+    case After::VersionFolderElsewhere:
+      write(true, Path(root + "elsewhere"));
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByItself), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(z), "new z, longer");
+      EXPECT_EQ(ReadText(Path(root + "elsewhere/1. Rizero") + z), "old z");
+      EXPECT_FALSE(QFileInfo::exists(RecordOf(guidA)));
+      write(true, versions);
+      EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+      break;
+    case After::StillHeld:
+    case After::RootAway: {
+      changeW();
+      const bool held = r.What == After::StillHeld;
+      const int fd = held ? ::open(QFile::encodeName(versions + "/" + hidden).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                          : -1;
+      if (held) {
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+      } else {
+        ASSERT_EQ(::rename(Raw(root + "dstA").constData(), Raw(root + "dstA-away").constData()), 0);
+      }
+      EXPECT_EQ(RunProfiles({"B"}), 1);
+      const QString log = RunLog();
+      EXPECT_EQ(ReadText(w), "w");
+      EXPECT_TRUE(log.contains(
+          held ? QString("The backup directories were not rotated because a run of the profile "
+                         "\"A\" that is still under way rotates them; no file that needs "
+                         "a backup was replaced or deleted. Run this profile again once that run "
+                         "has ended. Its oldest backup is kept in: ")
+               : QString("The backup directories were not rotated because an interrupted run of "
+                         "the profile \"A\" left a rotation in them that can be settled "
+                         "only while the directories that profile copied can be reached")))
+          << Problems(log);
+      EXPECT_TRUE(QFileInfo::exists(versions + "/" + hidden));
+      if (held)
+        ::close(fd);
+      else
+        ASSERT_EQ(::rename(Raw(root + "dstA-away").constData(), Raw(root + "dstA").constData()), 0);
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      break;
+    }
+    case After::None:
+      changeW();
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      EXPECT_EQ(ReadText(Path(root + "versions/" + hidden + "/keep.txt")), "mine");
+      break;
+    }
+
+    // The set holds two versions, in order, and no hidden oldest is left
+    // but the user's.
+    QStringList entries = {"1. Rizero", "2. Rizero"};
+    if (r.What == After::None)
+      entries.prepend(hidden);
+    EXPECT_EQ(EntriesOf(root + "versions"), entries);
+    QStringList expected;
+    switch (r.What) {
+    case After::VersionFolderElsewhere:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v1");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + z), "z v2");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + z};
+      break;
+    case After::RecordLost:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v2");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + z), "old z");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + z};
+      break;
+    default:
+      EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero") + z), "z v2");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + w), "w");
+      expected = {versions + "/1. Rizero" + z, versions + "/2. Rizero" + w};
+      break;
+    }
+    if (r.What == After::None)
+      expected.prepend(versions + "/" + hidden + "/keep.txt");
+    EXPECT_EQ(FilesBelow(root + "versions"), expected);
+    // A's record names what is settled now; A's next run lets it go.
+    EXPECT_EQ(QFileInfo::exists(RecordOf(guidA)),
+              r.What == After::StillHeld || r.What == After::RootAway);
+  }
+}
+
+// A version is the old file itself where it can be: on the file system of
+// the file it keeps, for a file with no other name. A file with a second
+// name elsewhere, and a version folder on another file system, get a copy;
+// the second name still holds what it held. Each run replaces z.txt and
+// keeps "old z" in "1. Rizero".
+TEST_F(RunVersionsTest, AVersionIsTheOldFileItselfWhereItCanBe) {
+  enum class Kind { SameFileSystem, SecondName, OtherFileSystem };
+  const struct {
+    const char *Name;
+    Kind What;
+  } rows[] = {{"on its file system", Kind::SameFileSystem},
+              {"a file with a second name", Kind::SecondName},
+              {"on another file system", Kind::OtherFileSystem}};
+  std::vector<std::unique_ptr<testsupport::ScopedMount>> mounts;
+  std::vector<std::pair<dev_t, ino_t>> before;
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    File(root + "dst/z.txt", "old z");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/z.txt", "new z, longer");
+    ASSERT_TRUE(QDir().mkpath(Path(root + "versions")));
+    if (rows[i].What == Kind::SecondName) {
+      ASSERT_TRUE(QDir().mkpath(Path(root + "elsewhere")));
+      ASSERT_EQ(
+          ::link(Raw(root + "dst/z.txt").constData(), Raw(root + "elsewhere/z.txt").constData()),
+          0);
+    }
+    if (rows[i].What == Kind::OtherFileSystem) {
+      if (::geteuid() != 0)
+        KV_SKIP_OR_FAIL("a version folder on another file system needs a tmpfs mount (root)");
+      mounts.push_back(std::make_unique<testsupport::ScopedMount>());
+      QString why;
+      if (!mounts.back()->Mount("tmpfs", Raw(root + "versions"), "tmpfs", 0, "size=1m", &why))
+        KV_SKIP_OR_FAIL(why);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(Raw(root + "dst/z.txt").constData(), &st), 0);
+    before.emplace_back(st.st_dev, st.st_ino);
+    AddRow(rows[i].Name, Path(root + "src"), Path(root + "dst"), "_SimpleCopy", 0,
+           {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  ASSERT_TRUE(RunTable());
+
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString kept = Path(root + "versions/1. Rizero") + Path(root + "dst/z.txt");
+    EXPECT_EQ(ReadText(Path(root + "dst/z.txt")), "new z, longer");
+    EXPECT_EQ(ReadText(kept), "old z");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(std::make_pair(st.st_dev, st.st_ino) == before[i],
+              rows[i].What == Kind::SameFileSystem);
+    EXPECT_EQ(st.st_nlink, 1u);
+    if (rows[i].What == Kind::SecondName) {
+      EXPECT_EQ(ReadText(Path(root + "elsewhere/z.txt")), "old z");
+      ASSERT_EQ(::stat(Raw(root + "elsewhere/z.txt").constData(), &st), 0);
+      EXPECT_EQ(st.st_nlink, 1u);
+    }
+  }
+}
+
+// What the log names and counts of versions: a mirror with nothing changed
+// (a full set of two, three files rewritten with their own bytes) keeps no
+// version, names none and counts the three files alone; the set is as it
+// was. A mirror whose replacement of z.txt fails (the file immutable) names
+// the version it kept, then says once that it was removed again, and counts
+// neither it nor z.txt.
+TEST_F(RunVersionsTest, AVersionIsNamedAndCountedOnlyOnceItIsKept) {
+  const struct {
+    const char *Name;
+    bool Fails;
+  } rows[] = {{"quiet mirror", false}, {"mirror whose replacement fails", true}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.Fails && ::geteuid() != 0)
+      continue; // an immutable file needs root; the quiet row runs alone
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    for (const QString name : {"a.txt", "b.txt", "z.txt"}) {
+      File(root + "src/" + name, name.toUtf8());
+      File(root + "dst/" + name, name.toUtf8());
+      SetOld(root + "src/" + name);
+      SetOld(root + "dst/" + name);
+    }
+    if (r.Fails) {
+      File(root + "src/z.txt", "z, changed");
+      QString why;
+      if (!MakeImmutable(root + "dst/z.txt", &why))
+        KV_SKIP_OR_FAIL(why);
+    }
+    File(root + "versions/1. Rizero/kept.txt", "oldest version");
+    File(root + "versions/2. Rizero/kept.txt", "newest version");
+    AddRow(r.Name, Path(root + "src"), Path(root + "dst"), "_Mirroring", r.Fails ? 1 : 0,
+           {"backupdir=" + Path(root + "versions"), "backups=2"});
+  }
+
+  RunTable();
+
   const QString log = RunLog();
-  EXPECT_TRUE(log.contains("The backup directories were not rotated because a rotation in them is "
-                           "not settled; no file that needs a backup was replaced or deleted. Its "
-                           "oldest backup is kept in: " +
-                           Path("versions/.retired-")))
-      << Problems(log);
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.Fails && ::geteuid() != 0)
+      continue;
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString block = BlockOf(log, r.Name);
+    ASSERT_FALSE(block.isEmpty()) << Problems(log);
+    EXPECT_EQ(block.count("File copied to backup directory"), r.Fails ? 1 : 0) << Problems(block);
+    if (r.Fails) {
+      EXPECT_TRUE(block.contains("File copied to backup directory: " + Path(root + "dst/z.txt")));
+    }
+    EXPECT_EQ(block.count("1 file(s) kept in the backup directory were removed again, as the "
+                          "files they kept are still in place unchanged: " +
+                          Path(root + "versions/2. Rizero")),
+              r.Fails ? 1 : 0)
+        << Problems(block);
+    EXPECT_EQ(LastSummary(block).Processed, r.Fails ? 2 : 3) << Problems(block);
+    EXPECT_EQ(LastSummary(block).Errors, r.Fails ? 1 : 0) << Problems(block);
+    EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero/kept.txt")), "oldest version");
+    EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero/kept.txt")), "newest version");
+    EXPECT_EQ(FilesBelow(root + "versions"),
+              QStringList({Path(root + "versions/1. Rizero/kept.txt"),
+                           Path(root + "versions/2. Rizero/kept.txt")}));
+  }
+}
 
-  EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
-  EXPECT_EQ(ReadText(z), "new z");
-  EXPECT_EQ(EntriesOf("versions"), QStringList({"1. Rizero", "2. Rizero"}));
-  EXPECT_EQ(FilesBelow("versions"),
-            QStringList({Path("versions/1. Rizero") + z, Path("versions/2. Rizero") + z}));
-  EXPECT_EQ(ReadText(Path("versions/1. Rizero") + z), "z v2");
-  EXPECT_EQ(ReadText(Path("versions/2. Rizero") + z), "old z");
+// What a file is, as a run may leave it: its bytes, mode, owner, group,
+// times to the nanosecond, extended attributes and inode flags (its inode
+// apart, to tell a file kept from one written anew).
+struct TFileFacts {
+  QByteArray Bytes;
+  mode_t Mode = 0;
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+  struct timespec Accessed {};
+  struct timespec Modified {};
+  QStringList Attributes; // "name=value", sorted
+  int Flags = 0;
+  ino_t Inode = 0;
+
+  std::string Text() const {
+    return QStringLiteral("%1 #%2 %3:%4 a%5.%6 m%7.%8 [%9] flags %10")
+        .arg(QString::fromUtf8(Bytes), QString::number(Mode, 8), QString::number(Uid),
+             QString::number(Gid), QString::number(Accessed.tv_sec),
+             QString::number(Accessed.tv_nsec), QString::number(Modified.tv_sec),
+             QString::number(Modified.tv_nsec), Attributes.join(','), QString::number(Flags, 16))
+        .toStdString();
+  }
+};
+
+// The facts of the file Path; its times are read before its bytes (a read
+// may move the access time).
+TFileFacts FactsOf(const QByteArray &Path) {
+  TFileFacts facts;
+  struct stat st {};
+  EXPECT_EQ(::lstat(Path.constData(), &st), 0) << Path.constData();
+  facts.Mode = st.st_mode & 07777;
+  facts.Uid = st.st_uid;
+  facts.Gid = st.st_gid;
+  facts.Accessed = st.st_atim;
+  facts.Modified = st.st_mtim;
+  facts.Inode = st.st_ino;
+  const int fd = ::open(Path.constData(), O_RDONLY | O_NOATIME | O_CLOEXEC);
+  EXPECT_GE(fd, 0) << Path.constData();
+  if (fd < 0)
+    return facts;
+  char names[4096];
+  const ssize_t size = ::flistxattr(fd, names, sizeof names);
+  for (ssize_t at = 0; at < size; at += ssize_t(std::strlen(names + at)) + 1) {
+    char value[256];
+    const ssize_t got = ::fgetxattr(fd, names + at, value, sizeof value);
+    facts.Attributes << QString::fromUtf8(names + at) + '=' +
+                            QString::fromUtf8(value, int(std::max<ssize_t>(got, 0)));
+  }
+  facts.Attributes.sort();
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &facts.Flags) != 0)
+    facts.Flags = 0;
+  // The flags a file system sets of its own (its extents) are no user's.
+  facts.Flags &= ~(FS_EXTENT_FL | FS_INLINE_DATA_FL);
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+    facts.Bytes.append(buffer, int(got));
+  ::close(fd);
+  return facts;
+}
+
+bool SameTime(const struct timespec &A, const struct timespec &B) {
+  return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
+}
+
+// A mirror keeping versions and one keeping none, over the same source and
+// a destination alike, where each destination file holds its source's
+// bytes: the one keeping versions leaves each file in place where keeping
+// it ends exactly as a rewrite does (other times and mode, other user
+// attributes, another owner and set-id bits), and rewrites it where not (a
+// second name, an attribute of the system's on it or on its folder, an
+// inode flag); a write-protected file stays as it is on both. Either way
+// each file ends byte, time, mode, owner, attribute and flag equal to the
+// same file of the mirror keeping none, and no version is kept.
+TEST_F(RunVersionsTest, AFileThatHoldsItsSourcesBytesEndsAsItsRewriteWouldLeaveIt) {
+  enum class Ends { Kept, Rewritten, Untouched };
+  const struct {
+    const char *Name;
+    Ends How;
+    bool NeedsRoot;
+    const char *Chattr; // an inode flag of the destination file
+    std::function<void(const QByteArray &Source, const QByteArray &Dest)> Prepare;
+  } rows[] = {
+      {"other times and mode", Ends::Kept, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::chmod(Dest.constData(), 0600), 0);
+       }},
+      {"other user attributes", Ends::Kept, false, nullptr,
+       [](const QByteArray &Source, const QByteArray &Dest) {
+         ASSERT_EQ(::setxattr(Source.constData(), "user.kv.colour", "blue", 4, 0), 0);
+         ASSERT_EQ(::setxattr(Dest.constData(), "user.kv.colour", "red", 3, 0), 0);
+         ASSERT_EQ(::setxattr(Dest.constData(), "user.kv.stale", "1", 1, 0), 0);
+       }},
+      {"another owner and set-id bits", Ends::Kept, true, nullptr,
+       [](const QByteArray &Source, const QByteArray &Dest) {
+         ASSERT_EQ(::chown(Source.constData(), 4321, 4321), 0);
+         ASSERT_EQ(::chmod(Source.constData(), 06755), 0);
+         ASSERT_EQ(::chown(Dest.constData(), 1234, 1234), 0);
+       }},
+      {"a second name", Ends::Rewritten, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         // outside the destination, which the mirror keeps equal to its source
+         const QByteArray second = QByteArray(Dest).replace("/f.txt", "-f.txt.second");
+         ASSERT_EQ(::link(Dest.constData(), second.constData()), 0);
+       }},
+      {"an attribute of the system's", Ends::Rewritten, true, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::setxattr(Dest.constData(), "trusted.kv", "1", 1, 0), 0);
+       }},
+      {"an attribute of the system's on its folder", Ends::Rewritten, true, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         const QByteArray folder = Dest.left(Dest.lastIndexOf('/'));
+         ASSERT_EQ(::setxattr(folder.constData(), "trusted.kv", "1", 1, 0), 0);
+       }},
+      {"an inode flag", Ends::Rewritten, false, "+d", nullptr},
+      {"write-protected", Ends::Untouched, false, nullptr,
+       [](const QByteArray &, const QByteArray &Dest) {
+         ASSERT_EQ(::chmod(Dest.constData(), 0444), 0);
+       }},
+  };
+  const bool root = ::geteuid() == 0;
+  const struct timespec sourceTimes[2] = {{1500000000, 123456789}, {1600000000, 987654321}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.NeedsRoot && !root)
+      continue;
+    const QString row = QStringLiteral("row-%1/").arg(i);
+    File(row + "src/f.txt", "the bytes of row " + QByteArray::number(i));
+    for (const QString side : {"plain", "versions"}) {
+      File(row + side + "/f.txt", "the bytes of row " + QByteArray::number(i));
+      SetOld(row + side + "/f.txt");
+      if (r.Prepare) {
+        // The source's part is done once; a second time changes nothing.
+        r.Prepare(Raw(row + "src/f.txt"), Raw(row + side + "/f.txt"));
+        if (HasFatalFailure())
+          return;
+      }
+      if (r.Chattr) {
+        QString why;
+        if (testsupport::RunTool(testsupport::SystemTool("chattr"),
+                                 {r.Chattr, Path(row + side + "/f.txt")}, &why) != 0)
+          KV_SKIP_OR_FAIL("chattr " + why.toStdString());
+      }
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, Raw(row + "src/f.txt").constData(), sourceTimes, 0), 0);
+    File(row + "versions-kept/1. Rizero/kept.txt", "oldest version");
+    File(row + "versions-kept/2. Rizero/kept.txt", "newest version");
+    AddRow(QStringLiteral("%1, no versions").arg(r.Name), Path(row + "src"), Path(row + "plain"),
+           "_Mirroring", 0);
+    AddRow(QStringLiteral("%1, versions").arg(r.Name), Path(row + "src"), Path(row + "versions"),
+           "_Mirroring", 0, {"backupdir=" + Path(row + "versions-kept"), "backups=2"});
+  }
+  std::vector<TFileFacts> before;
+  for (int i = 0; i < int(std::size(rows)); ++i)
+    before.push_back(rows[i].NeedsRoot && !root
+                         ? TFileFacts()
+                         : FactsOf(Raw(QStringLiteral("row-%1/versions/f.txt").arg(i))));
+
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    if (r.NeedsRoot && !root)
+      continue;
+    SCOPED_TRACE(r.Name);
+    const QString row = QStringLiteral("row-%1/").arg(i);
+    const TFileFacts source = FactsOf(Raw(row + "src/f.txt"));
+    const TFileFacts plain = FactsOf(Raw(row + "plain/f.txt"));
+    const TFileFacts kept = FactsOf(Raw(row + "versions/f.txt"));
+    EXPECT_EQ(kept.Text(), plain.Text());
+    EXPECT_EQ(kept.Inode == before[i].Inode, r.How != Ends::Rewritten);
+    if (r.How == Ends::Untouched) {
+      EXPECT_EQ(kept.Text(), before[i].Text());
+    } else {
+      EXPECT_EQ(kept.Bytes, source.Bytes);
+      EXPECT_TRUE(SameTime(kept.Modified, sourceTimes[1]) &&
+                  SameTime(kept.Accessed, sourceTimes[0]))
+          << kept.Text();
+      EXPECT_EQ(kept.Mode, source.Mode);
+      EXPECT_EQ(kept.Attributes, source.Attributes);
+      EXPECT_EQ(kept.Flags, 0);
+    }
+    if (QFile::exists(Path(row + "versions-f.txt.second"))) {
+      // The other name keeps the file it had, as it was.
+      EXPECT_EQ(FactsOf(Raw(row + "versions-f.txt.second")).Text(), before[i].Text());
+      EXPECT_EQ(FactsOf(Raw(row + "versions-f.txt.second")).Inode, before[i].Inode);
+    }
+    EXPECT_EQ(FilesBelow(row + "versions-kept"),
+              QStringList({Path(row + "versions-kept/1. Rizero/kept.txt"),
+                           Path(row + "versions-kept/2. Rizero/kept.txt")}));
+  }
+  EXPECT_EQ(RunLog().count("File copied to backup directory"), 0) << Problems(RunLog());
+}
+
+// A quiet mirror keeping versions finds a.txt and b.txt the same as their
+// sources; then, before b.txt is copied, another program writes into b.txt
+// of the destination, or into its source. b.txt is still replaced by its
+// source's bytes and what it held is kept as its version, the one the log
+// names; a.txt stays in place. The gate holds the second open of a file of
+// the destination: the first is its comparison's, the second the copy's
+// look at the file it keeps in place (the source is written while a.txt's
+// is held).
+TEST_F(RunVersionsTest, AFileChangedAfterItsComparisonIsStillReplacedAndKeepsItsVersion) {
+  const struct {
+    const char *Name;
+    bool DestinationWritten;
+  } rows[] = {{"the destination file written", true}, {"its source written", false}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    for (const QString name : {"a.txt", "b.txt"}) {
+      File(root + "src/" + name, name.toUtf8());
+      File(root + "dst/" + name, name.toUtf8());
+      SetOld(root + "src/" + name);
+      SetOld(root + "dst/" + name);
+    }
+    File(root + "versions/1. Rizero/kept.txt", "oldest version");
+    File(root + "versions/2. Rizero/kept.txt", "newest version");
+    struct stat a {};
+    ASSERT_EQ(::stat(Raw(root + "dst/a.txt").constData(), &a), 0);
+    ClearTable();
+    AddProfile("Quiet", Path(root + "src"), Path(root + "dst"), "_Mirroring",
+               {"backupdir=" + Path(root + "versions"), "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    const QByteArray written = r.DestinationWritten ? "b, written meanwhile" : "b, new";
+    const int fd =
+        ::open(Raw(root + (r.DestinationWritten ? "dst/b.txt" : "src/b.txt")).constData(),
+               O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const TGatedRun run = RunGated(
+        Path(root + (r.DestinationWritten ? "dst/b.txt" : "dst/a.txt")),
+        [&] {
+          EXPECT_EQ(::pwrite(fd, written.constData(), size_t(written.size()), 0), written.size());
+        },
+        [&] { return RunProfiles({"Quiet"}).Status; }, false, 2);
+    ::close(fd);
+    if (!run.Set)
+      KV_SKIP_OR_FAIL(run.Why);
+    ASSERT_TRUE(run.Passed) << "the copy never looked at the file it keeps in place";
+    const QString log = RunLog();
+    EXPECT_EQ(run.Status, 0) << Problems(log);
+
+    const QString b = Path(root + "dst/b.txt");
+    EXPECT_EQ(ReadText(b), r.DestinationWritten ? "b.txt" : "b, new");
+    EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + b),
+              r.DestinationWritten ? "b, written meanwhile" : "b.txt");
+    EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero/kept.txt")), "newest version");
+    EXPECT_EQ(FilesBelow(root + "versions"),
+              QStringList({Path(root + "versions/1. Rizero/kept.txt"),
+                           Path(root + "versions/2. Rizero") + b}));
+    EXPECT_EQ(log.count("File copied to backup directory"), 1) << Problems(log);
+    EXPECT_TRUE(log.contains("File copied to backup directory: " + b)) << Problems(log);
+    struct stat now {};
+    ASSERT_EQ(::stat(Raw(root + "dst/a.txt").constData(), &now), 0);
+    EXPECT_EQ(now.st_ino, a.st_ino);
+    EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "a.txt");
+  }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/pinned_folders.h"
 #include "platform/temp_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -813,6 +814,191 @@ bool CopyOpenFileTo(int SourceFd, const QByteArray &Dest, const CopyOptions &Opt
 
 namespace {
 
+// The names of the extended attributes of the file or folder open as Fd
+// (none where its file system keeps none). False when they cannot be read.
+bool AttributeNames(int Fd, std::vector<QByteArray> &Names) {
+  Names.clear();
+  // Most files have none, and a few short ones fit here at once.
+  char small[1024];
+  QByteArray large;
+  const char *list = small;
+  ssize_t size = ::flistxattr(Fd, small, sizeof small);
+  for (int attempt = 0; size < 0 && errno == ERANGE && attempt < 4; ++attempt) {
+    size = ::flistxattr(Fd, nullptr, 0);
+    if (size < 0)
+      break;
+    large.resize(static_cast<qsizetype>(size) + 256);
+    size = ::flistxattr(Fd, large.data(), static_cast<size_t>(large.size()));
+    list = large.constData();
+  }
+  if (size < 0)
+    return errno == ENOTSUP || errno == EOPNOTSUPP;
+  for (ssize_t at = 0; at < size;) {
+    const size_t length = ::strnlen(list + at, static_cast<size_t>(size - at));
+    if (length > 0)
+      Names.emplace_back(list + at, static_cast<qsizetype>(length));
+    at += static_cast<ssize_t>(length) + 1;
+  }
+  return true;
+}
+
+bool IsUserAttribute(const QByteArray &Name) {
+  return Name.startsWith("user.");
+}
+
+// The value of the attribute Name of the file open as Fd; false when it
+// cannot be read.
+bool AttributeValue(int Fd, const QByteArray &Name, QByteArray &Value) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t length = ::fgetxattr(Fd, Name.constData(), nullptr, 0);
+    if (length < 0)
+      return false;
+    Value.resize(static_cast<qsizetype>(length));
+    const ssize_t got =
+        ::fgetxattr(Fd, Name.constData(), Value.data(), static_cast<size_t>(length));
+    if (got >= 0) {
+      Value.resize(static_cast<qsizetype>(got));
+      return true;
+    }
+    if (errno != ERANGE)
+      return false;
+  }
+  return false;
+}
+
+// The inode flags that a new file takes from its folder, or that hold a
+// file against a change or mark it apart: where the file or its folder has
+// one, a file kept in place might not end as a new copy would.
+constexpr int kKeptFileFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL |
+                               FS_IMMUTABLE_FL | FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                               FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_VERITY_FL |
+                               FS_NOCOW_FL | FS_DAX_FL | FS_PROJINHERIT_FL;
+
+// Whether the file or folder open as Fd has none of kKeptFileFlags (a file
+// system without such flags has none).
+bool HasNoKeptFlags(int Fd) {
+  int flags = 0;
+  if (::ioctl(Fd, FS_IOC_GETFLAGS, &flags) != 0)
+    return errno == ENOTTY || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EINVAL;
+  return (flags & kKeptFileFlags) == 0;
+}
+
+// Whether the process is in the group Gid (its effective group or one of
+// its others), as the system judges who may give a file that group.
+bool InGroup(gid_t Gid) {
+  if (Gid == ::getegid())
+    return true;
+  static const std::vector<gid_t> groups = [] {
+    std::vector<gid_t> found;
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+      found.resize(static_cast<size_t>(count));
+      found.resize(static_cast<size_t>(std::max(0, ::getgroups(count, found.data()))));
+    }
+    return found;
+  }();
+  return std::find(groups.begin(), groups.end(), Gid) != groups.end();
+}
+
+// Dest holds the bytes of the source open as In (found as St) already
+// (CopyOptions::SameBytes): it is kept as it is and given what CopyOpened
+// gives its new file. True when that is done; false sends the caller to the
+// copy, with nothing given or only part of it (the bytes are the source's
+// either way).
+bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyOptions &Options) {
+  // Opened as a source is: no link followed, no FIFO waited on, its access
+  // time left alone (the copy gives it the source's).
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+  Fd out(::openat(Dest.Dir, Dest.Name.constData(), flags | O_NOATIME));
+  if (out.get() < 0 && errno == EPERM)
+    out.reset(::openat(Dest.Dir, Dest.Name.constData(), flags));
+  struct stat dest {};
+  // A file with another name elsewhere keeps what it has there: the copy
+  // only takes this name from it. A write-protected one the caller keeps is
+  // the copy's to refuse.
+  if (out.get() < 0 || ::fstat(out.get(), &dest) != 0 || !S_ISREG(dest.st_mode) ||
+      dest.st_nlink != 1 || (Options.KeepReadOnlyTarget && !(dest.st_mode & S_IWUSR)) ||
+      !Options.SameBytes(St, dest) || (Options.TargetCheck && !Options.TargetCheck(&dest)))
+    return false;
+  // A new file gets no attributes but those the copy gives it and what its
+  // folder hands down (a default access list, a label, inode flags): only
+  // where neither this file nor its folder has any of those does keeping it
+  // end as the copy does.
+  std::vector<QByteArray> destNames;
+  std::vector<QByteArray> folderNames;
+  std::vector<QByteArray> sourceNames;
+  if (!AttributeNames(out.get(), destNames) || !AttributeNames(Dest.Dir, folderNames) ||
+      !AttributeNames(In, sourceNames) || !HasNoKeptFlags(out.get()) || !HasNoKeptFlags(Dest.Dir))
+    return false;
+  for (const std::vector<QByteArray> *names : {&destNames, &folderNames})
+    if (!std::all_of(names->begin(), names->end(), IsUserAttribute))
+      return false;
+  // The owner and group the copy's new file ends with: the source's for
+  // root; otherwise the process's own user, and the source's group where
+  // the process is in it, else the group a new file gets in the folder.
+  uid_t uid = St.st_uid;
+  gid_t gid = St.st_gid;
+  const bool root = ::geteuid() == 0;
+  if (!root) {
+    uid = ::geteuid();
+    struct stat folder {};
+    if (dest.st_uid != uid || ::fstat(Dest.Dir, &folder) != 0)
+      return false;
+    if (!InGroup(gid))
+      gid = (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
+  }
+  // The user attributes become the source's: the others go, the source's
+  // are set where they differ.
+  QByteArray value;
+  QByteArray had;
+  for (const QByteArray &name : destNames)
+    if (std::find(sourceNames.begin(), sourceNames.end(), name) == sourceNames.end() &&
+        ::fremovexattr(out.get(), name.constData()) != 0)
+      return false;
+  for (const QByteArray &name : sourceNames) {
+    if (!IsUserAttribute(name) || !AttributeValue(In, name, value))
+      continue;
+    const bool there = std::find(destNames.begin(), destNames.end(), name) != destNames.end();
+    if (there && AttributeValue(out.get(), name, had) && had == value)
+      continue;
+    if (::fsetxattr(out.get(), name.constData(), value.constData(),
+                    static_cast<size_t>(value.size()), 0) != 0)
+      return false;
+  }
+  // What the file has already is not given again: a quiet run changes
+  // nothing of it. (A change of owner takes the set-id bits away.)
+  struct stat now = dest;
+  if ((dest.st_uid != uid || dest.st_gid != gid) &&
+      (::fchown(out.get(), root ? uid : static_cast<uid_t>(-1), gid) != 0 ||
+       ::fstat(out.get(), &now) != 0))
+    return false;
+  mode_t mode = St.st_mode & 07777;
+  if (uid != St.st_uid || gid != St.st_gid)
+    mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+  if ((now.st_mode & 07777) != mode && ::fchmod(out.get(), mode) != 0)
+    return false;
+  const struct timespec times[2] = {St.st_atim, St.st_mtim};
+  const auto same = [](const struct timespec &A, const struct timespec &B) {
+    return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
+  };
+  if ((!same(now.st_atim, St.st_atim) || !same(now.st_mtim, St.st_mtim)) &&
+      ::futimens(out.get(), times) != 0)
+    return false;
+  // The name still leads to the file given all this, and the source is
+  // still what was compared.
+  struct stat named {};
+  struct stat source {};
+  if (::fstatat(Dest.Dir, Dest.Name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      named.st_dev != dest.st_dev || named.st_ino != dest.st_ino || ::fstat(In, &source) != 0 ||
+      !SameFileUnchanged(St, source))
+    return false;
+  if (Options.Progress)
+    Options.Progress(St.st_size, St.st_size);
+  if (Options.Verified)
+    *Options.Verified = true;
+  return true;
+}
+
 bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
               const CopyOptions &Options) {
   struct stat st {};
@@ -865,6 +1051,10 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     SetLastError(kErrorSourceChanged);
     return false;
   }
+  // A file that holds the source's bytes already keeps them.
+  if (Options.SameBytes && !Options.NoReplace && !Options.NewFolder && Dest.Folder == "." &&
+      !gDamaged.load() && KeepSameFile(in.get(), st, Dest, Options))
+    return true;
   return CopyOpened(in.get(), st, direct, Dest, Options);
 }
 
