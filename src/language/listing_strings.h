@@ -41,7 +41,7 @@
   TEXT(OtherRotationTakenBack, "The backup directories were put back as they were before an interrupted run of the profile \"%s\"") \
   TEXT(OtherRotationKept, "The backups an interrupted run of the profile \"%s\" kept stay, and the oldest backup was given up for them") \
   TEXT(RotationUnderWay, "The backup directories were not rotated because a run of the profile \"%s\" that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in") \
-  TEXT(RotationRootsUnreachable, "The backup directories were not rotated because an interrupted run of the profile \"%s\" left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached. Its oldest backup is kept in") \
+  TEXT(RotationRootsUnreachable, "The backup directories were not rotated because an interrupted run of the profile \"%s\" left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached; if that profile no longer exists or no longer copies them, move the folder named here out of the backup directories (it holds that profile's oldest backup), and later runs go on. Its oldest backup is kept in") \
   TEXT(VersionsDropped, "%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \

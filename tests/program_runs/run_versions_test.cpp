@@ -626,6 +626,10 @@ TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFol
 // - A's destination cannot be reached (a drive not connected): B judges
 //   nothing and gives up nothing, saying why (status 1); with the folder
 //   back, B's next run settles it.
+// - A is deleted and its destination is gone for good: B cannot tell that
+//   from a drive not connected and holds as above, its line saying what
+//   the user does then; once the user has moved the hidden oldest out of
+//   the version folder, B's next run goes on.
 // And a folder of the hidden name's shape that the program did not make is
 // the user's: left as it is, and B rotates beside it.
 TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
@@ -637,6 +641,7 @@ TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
     VersionFolderElsewhere,
     StillHeld,
     RootAway,
+    ProfileAndRootGone,
     None
   };
   const struct {
@@ -648,6 +653,7 @@ TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
       {"A's version folder elsewhere for one run", After::VersionFolderElsewhere},
       {"A's oldest still held", After::StillHeld},
       {"A's destination away", After::RootAway},
+      {"A deleted and its destination gone", After::ProfileAndRootGone},
       {"a user's folder of that shape", After::None},
   };
   for (int i = 0; i < int(std::size(rows)); ++i) {
@@ -774,6 +780,29 @@ TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
       EXPECT_EQ(RunLog().count(putBackByA), 1) << Problems(RunLog());
       EXPECT_EQ(ReadText(w), "w, changed");
       break;
+    }
+    case After::ProfileAndRootGone: {
+      write(false, versions);
+      ASSERT_TRUE(QDir(Settings() + "profile-meta/" + guidA).removeRecursively());
+      ASSERT_TRUE(QDir(Path(root + "dstA")).removeRecursively());
+      changeW();
+      EXPECT_EQ(RunProfiles({"B"}), 1);
+      EXPECT_TRUE(RunLog().contains(
+          "if that profile no longer exists or no longer copies them, move the folder named here "
+          "out of the backup directories (it holds that profile's oldest backup), and later runs "
+          "go on. Its oldest backup is kept in: " +
+          versions + "/" + hidden))
+          << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w");
+      ASSERT_EQ(::rename(QFile::encodeName(versions + "/" + hidden).constData(),
+                         Raw(root + "moved-out").constData()),
+                0);
+      EXPECT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+      EXPECT_EQ(ReadText(w), "w, changed");
+      EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero") + w), "w");
+      EXPECT_EQ(ReadText(Path(root + "moved-out") + z), "z v1");
+      EXPECT_TRUE(QDir(versions).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+      continue;
     }
     case After::None:
       changeW();
