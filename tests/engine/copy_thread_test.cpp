@@ -12,7 +12,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_temp_names.h"
-#include "engine/version_rotation.h"
+#include "engine/rotation_settling.h"
 #include "listing_fixture.h"
 #include "platform/by_path.h"
 #include "platform/file_copy.h"
