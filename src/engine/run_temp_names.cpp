@@ -31,7 +31,9 @@ void BeginRunTempNames(TRunSession &Session, bool PreviewOnly) {
       roots.push_back(StringToRawName(RemoveLongPathPrefix(root)));
   // by path: each name the record holds is reached by its folder's path
   // (checked to be the folder the name was made in); no run holds it yet
-  const std::vector<platform::TempNameRecord::Removed> removed = record->RemoveLeftovers(roots);
+  std::vector<QByteArray> unrecognised;
+  const std::vector<platform::TempNameRecord::Removed> removed =
+      record->RemoveLeftovers(roots, &unrecognised);
   for (const platform::TempNameRecord::Removed &entry : removed)
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(entry.Folder
@@ -39,6 +41,11 @@ void BeginRunTempNames(TRunSession &Session, bool PreviewOnly) {
                                                                      : texts->LeftoverFileRemoved,
                                                                  RawNameToString(entry.Path)),
                                      lkInformation, Session);
+  for (const QByteArray &path : unrecognised)
+    TLogFunctions::AddProfileLogLine(
+        TLogFunctions::InformationTag() + QLatin1Char(' ') +
+            TLogFunctions::ItemText(texts->LeftoverKeptUnrecognised, RawNameToString(path)),
+        lkInformation, Session);
   Session.TempNames = std::move(record);
 }
 
