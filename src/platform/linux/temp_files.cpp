@@ -273,6 +273,48 @@ TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots,
   return removed;
 }
 
+std::vector<TempNameRecord::NameIn> TempNameRecord::NamesStillMade(const QString &File) {
+  std::vector<NameIn> names;
+  // by path: another profile's record in the settings folder
+  QFile file(File);
+  if (!file.open(QIODevice::ReadOnly))
+    return names;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  file.close();
+  std::vector<Line> entries;
+  std::set<std::tuple<QByteArray, QByteArray, QByteArray>> made;
+  for (const QByteArray &text : lines) {
+    Line entry;
+    if (!Parse(text, entry))
+      continue;
+    if (entry.Own)
+      made.insert({entry.FolderIdentity.ToText(), entry.Folder, entry.Name});
+    entries.push_back(std::move(entry));
+  }
+  for (const Line &entry : entries) {
+    if (!entry.Own && made.count({entry.FolderIdentity.ToText(), entry.Folder, entry.Name}))
+      continue;
+    // by path: a folder another run's record names, only looked at
+    const int dir = ::open(entry.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+      continue;
+    struct stat folder {};
+    struct stat st {};
+    bool still = ::fstat(dir, &folder) == 0 && entry.FolderIdentity.Matches(LastingIdentityOf(dir)) &&
+                 ::fstatat(dir, entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (still && IsStagedFolderName(entry.Name.constData()))
+      still = S_ISDIR(st.st_mode) && entry.Own &&
+              entry.OwnIdentity.Matches(LastingFolderIdentityAt(dir, entry.Name));
+    else if (still)
+      still = IsCopyTempName(entry.Name.constData()) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+    ::close(dir);
+    if (still)
+      names.push_back(
+          {{static_cast<quint64>(folder.st_dev), static_cast<quint64>(folder.st_ino)}, entry.Name});
+  }
+  return names;
+}
+
 void TempNameRecord::Making(int DirFd, const QByteArray &Name) {
   LastingIdentity folder;
   QByteArray path;
