@@ -430,6 +430,27 @@ TEST_F(VolumesTest, LostAndFoundIsNoDataOfARunOnEitherSideInAnyMode) {
   EXPECT_FALSE(log.contains("lost+found")) << Problems(log);
 }
 
+// Only ext2, ext3 and ext4 make a "lost+found": at the top of a tmpfs, a
+// folder of that name is the user's, copied like any other.
+TEST_F(VolumesTest, ALostAndFoundTheFileSystemDidNotMakeIsCopied) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a tmpfs of the test's own needs root");
+  QString why;
+  ASSERT_TRUE(QDir().mkpath(Path("tmpfs")));
+  testsupport::ScopedMount tmpfs;
+  if (!tmpfs.Mount("kovra-test", Raw("tmpfs"), "tmpfs", 0, "size=4m", &why))
+    KV_SKIP_OR_FAIL(why);
+  File("tmpfs/lost+found/x.txt", "mine");
+  File("tmpfs/a.txt", "a");
+  AddProfile("FromTmpfs", Path("tmpfs"), Path("copied"), "_SimpleCopy");
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"FromTmpfs"}), 0) << Problems(RunLog());
+
+  EXPECT_EQ(EntriesBelow(Path("copied")), QStringList({"a.txt", "lost+found", "lost+found/x.txt"}));
+  EXPECT_EQ(ReadText(Path("copied/lost+found/x.txt")), "mine");
+}
+
 // A user (65534) runs from and into the top of a volume that holds what
 // the user may not read: "lost+found" and another user's trash, each a
 // folder of its owner's alone. Neither is read, and both runs end clean.
