@@ -209,6 +209,11 @@
         <translation>Auf dem Laufwerk von %s kann kein Papierkorb verwendet werden (ein tmpfs oder ein Systemlaufwerk): die Dateien, die dieser Lauf dort löscht, kommen nur in den Papierkorb und werden nie endgültig gelöscht, daher bleiben sie, wo sie sind; schalten Sie &quot;Gelöschte Dateien in den Papierkorb verschieben&quot; in den Optionen aus, um sie zu löschen</translation>
     </message>
     <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Der Papierkorb %s oben auf diesem Laufwerk kann nicht verwendet werden: er ist kein Ordner dieses Benutzers (er gehört einem anderen Benutzer oder ist eine Datei). Die Dateien, die dieser Lauf auf diesem Laufwerk löscht oder ersetzt, kommen nur in den Papierkorb und werden nie endgültig gelöscht, daher bleiben sie, wo sie sind: verschieben Sie diesen Eintrag weg, wenn ihn niemand braucht (an seiner Stelle wird dann ein Papierkorb angelegt), oder schalten Sie &quot;Gelöschte Dateien in den Papierkorb verschieben&quot; in den Optionen aus, um sie zu löschen</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

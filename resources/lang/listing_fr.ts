@@ -209,6 +209,11 @@
         <translation>Aucune corbeille ne peut être utilisée sur le lecteur de %s (un tmpfs ou un lecteur système) : les fichiers que cette exécution y supprime ne vont qu&apos;à la corbeille et ne sont jamais supprimés définitivement, ils restent donc où ils sont ; désactivez &quot;Déplacer les fichiers supprimés dans la corbeille&quot; dans les options pour les supprimer</translation>
     </message>
     <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>La corbeille %s à la racine de ce lecteur ne peut pas être utilisée : ce n&apos;est pas un dossier de cet utilisateur (elle appartient à un autre utilisateur ou c&apos;est un fichier). Les fichiers que cette exécution supprime ou remplace sur ce lecteur ne vont qu&apos;à la corbeille et ne sont jamais supprimés définitivement, ils restent donc où ils sont : déplacez cette entrée ailleurs si personne n&apos;en a besoin (une corbeille est alors créée à sa place), ou désactivez &quot;Déplacer les fichiers supprimés dans la corbeille&quot; dans les options pour les supprimer</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

@@ -209,6 +209,11 @@
         <translation>Sull&apos;unità di %s non si può usare alcun cestino (un tmpfs o un&apos;unità di sistema): i file che questa esecuzione vi elimina vanno solo nel cestino e non vengono mai eliminati definitivamente, quindi restano dove sono; disattivare &quot;Sposta i file eliminati nel cestino&quot; nelle opzioni per eliminarli</translation>
     </message>
     <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Il cestino %s alla radice di questa unità non può essere usato: non è una cartella di questo utente (appartiene a un altro utente o è un file). I file che questa esecuzione elimina o sostituisce su questa unità vanno solo nel cestino e non vengono mai eliminati definitivamente, quindi restano dove sono: spostare altrove quella voce se non serve a nessuno (al suo posto viene allora creato un cestino), oppure disattivare &quot;Sposta i file eliminati nel cestino&quot; nelle opzioni per eliminarli</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

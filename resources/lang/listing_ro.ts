@@ -209,6 +209,11 @@
         <translation>Pe unitatea lui %s nu se poate folosi niciun coș de gunoi (un tmpfs sau o unitate de sistem): fișierele pe care această rulare le șterge acolo merg doar la coșul de gunoi și nu sunt șterse niciodată definitiv, așa că ele rămân unde sunt; dezactivați &quot;Mută fișierele șterse în coșul de gunoi&quot; în opțiuni pentru a le șterge</translation>
     </message>
     <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Coșul de gunoi %s din rădăcina acestei unități nu poate fi folosit: nu este un folder al acestui utilizator (aparține altui utilizator sau este un fișier). Fișierele pe care această rulare le șterge sau le înlocuiește pe această unitate merg doar la coșul de gunoi și nu sunt șterse niciodată definitiv, așa că ele rămân unde sunt: mutați acea intrare în altă parte dacă nu are nevoie nimeni de ea (în locul ei se creează atunci un coș de gunoi) sau dezactivați &quot;Mută fișierele șterse în coșul de gunoi&quot; în opțiuni pentru a le șterge</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

@@ -60,6 +60,7 @@
   TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(NoTrashForMove, "No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are") \
   TEXT(NoTrashForDelete, "No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off \"Move deleted files to the trash\" in the options to delete them") \
+  TEXT(TrashUnusable, "The trash %s at the top of this drive cannot be used: it is no folder of this user's (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off \"Move deleted files to the trash\" in the options to delete them") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \
