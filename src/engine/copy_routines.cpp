@@ -42,8 +42,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -479,8 +479,8 @@ qint64 TimeGranularity(int Fd, const struct stat &St) {
     struct statfs fs {};
     if (::fstatfs(Fd, &fs) != 0)
       return -1;
-    constexpr unsigned long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546,
-                            kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
+    constexpr unsigned long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546, kNfs = 0x6969,
+                            kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
                             kNineP = 0x01021997, kCeph = 0x00C36400;
     const unsigned long type = static_cast<unsigned long>(fs.f_type);
     last = {St.st_dev,

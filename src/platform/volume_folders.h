@@ -1,8 +1,8 @@
 // The folders a volume keeps for itself at the top of its mount: the trash
 // of each of its users, and "lost+found", where the check of an ext2, ext3
 // or ext4 file system puts what it recovers (no other file system makes
-// one: a "lost+found" at the top of btrfs or tmpfs is the user's). They hold no data of a run on either side: a run never
-// lists, copies, moves or deletes them (a move from the top of a volume
+// one: a "lost+found" at the top of btrfs or tmpfs is the user's). They hold no data of a run on
+// either side: a run never lists, copies, moves or deletes them (a move from the top of a volume
 // would take what it sent to the trash along again at its next run, an
 // exact copy into it would empty the trash and what the check recovered,
 // and a user may not read another's trash or "lost+found" at all).

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -116,8 +116,8 @@ TEST(LastingIdentity, AFolderMatchesOnlyWhatItWasReadAs) {
 // the device number itself.
 TEST(LastingIdentity, AFolderCarriesItsFileSystemsLastingId) {
   TempTree tree;
-  const int dir = ::open(QFile::encodeName(tree.root()).constData(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir =
+      ::open(QFile::encodeName(tree.root()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(dir, 0);
   const LastingIdentity identity = platform::LastingIdentityOf(dir);
   struct statfs fs {};

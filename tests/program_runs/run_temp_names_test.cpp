@@ -164,14 +164,15 @@ TEST_F(RunTempNamesTest, AnotherProfilesStagedFolderIsNoDataOfARun) {
   const QByteArray staged = QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
   ASSERT_EQ(::stat(Raw("dst").constData(), &st), 0);
-  const QByteArray folder = QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
-                            QByteArray::number(static_cast<qulonglong>(st.st_ino)) + ' ' +
-                            QFile::encodeName(QDir(Path("dst")).canonicalPath()).toPercentEncoding("/") +
-                            ' ' + QFile::encodeName(kDestStaged).toPercentEncoding();
+  const QByteArray folder =
+      QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
+      QByteArray::number(static_cast<qulonglong>(st.st_ino)) + ' ' +
+      QFile::encodeName(QDir(Path("dst")).canonicalPath()).toPercentEncoding("/") + ' ' +
+      QFile::encodeName(kDestStaged).toPercentEncoding();
   ASSERT_TRUE(WriteBytes(Settings() + "profile-meta/" + guidA + "/run-temp-names.txt",
                          folder + '\n' + folder + ' ' + staged + '\n'));
-  for (const auto &[name, guid, source, mode] :
-       {std::tuple{"A", guidA, "srcA", "_SimpleCopy"}, std::tuple{"B", guidB, "srcB", "_Synchronise"}})
+  for (const auto &[name, guid, source, mode] : {std::tuple{"A", guidA, "srcA", "_SimpleCopy"},
+                                                 std::tuple{"B", guidB, "srcB", "_Synchronise"}})
     profiles_ += QStringLiteral("[%1]\r\nguid=%2\r\nsourcedir=%3\r\ndestinationdir=%4\r\n"
                                 "copymode=%5\r\n")
                      .arg(name, guid, Path(source), Path("dst"), mode);

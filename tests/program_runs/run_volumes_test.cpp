@@ -637,14 +637,15 @@ TEST_F(VolumesTest, ATrashFolderInTheWayIsNamedOnceWithTheWayOut) {
       EXPECT_TRUE(block.contains(QString("Could not delete file: ") + top + "/" + extra))
           << Problems(block);
     }
-    EXPECT_EQ(block.count("The trash " + top +
-                          "/.Trash-0 at the top of this drive cannot be used: it is no folder of "
-                          "this user's (it belongs to another user, or is a file). The files this "
-                          "run deletes or replaces on this drive go to the trash only and are never "
-                          "deleted for good, so they stay where they are: move that entry away if "
-                          "nobody needs it (a trash is then made in its place), or turn off "
-                          "\"Move deleted files to the trash\" in the options to delete them"),
-              1)
+    EXPECT_EQ(
+        block.count("The trash " + top +
+                    "/.Trash-0 at the top of this drive cannot be used: it is no folder of "
+                    "this user's (it belongs to another user, or is a file). The files this "
+                    "run deletes or replaces on this drive go to the trash only and are never "
+                    "deleted for good, so they stay where they are: move that entry away if "
+                    "nobody needs it (a trash is then made in its place), or turn off "
+                    "\"Move deleted files to the trash\" in the options to delete them"),
+        1)
         << Problems(block);
     EXPECT_EQ(ReadText(top + "/keep.txt"), "keep");
   }

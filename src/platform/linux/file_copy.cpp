@@ -511,7 +511,9 @@ bool SyncFolderOf(int Dir, const QByteArray &Name) {
   const qsizetype slash = Name.lastIndexOf('/');
   if (slash < 0 && Dir != AT_FDCWD)
     return ::fsync(Dir) == 0;
-  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : Name.left(slash);
+  const QByteArray folder = slash < 0    ? QByteArray(".")
+                            : slash == 0 ? QByteArray("/")
+                                         : Name.left(slash);
   const int fd = ::openat(Dir, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return false;

@@ -300,13 +300,15 @@ std::vector<TempNameRecord::NameIn> TempNameRecord::NamesStillMade(const QString
       continue;
     struct stat folder {};
     struct stat st {};
-    bool still = ::fstat(dir, &folder) == 0 && entry.FolderIdentity.Matches(LastingIdentityOf(dir)) &&
+    bool still = ::fstat(dir, &folder) == 0 &&
+                 entry.FolderIdentity.Matches(LastingIdentityOf(dir)) &&
                  ::fstatat(dir, entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (still && IsStagedFolderName(entry.Name.constData()))
       still = S_ISDIR(st.st_mode) && entry.Own &&
               entry.OwnIdentity.Matches(LastingFolderIdentityAt(dir, entry.Name));
     else if (still)
-      still = IsCopyTempName(entry.Name.constData()) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+      still =
+          IsCopyTempName(entry.Name.constData()) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
     ::close(dir);
     if (still)
       names.push_back(

@@ -344,8 +344,10 @@ bool TrashAtTop(int DirFd, const QByteArray &Name, const QByteArray &OriginalPat
   }
   // A trash this attempt makes and then cannot use is taken away again: a
   // refused trash leaves nothing behind.
-  const bool made = user.get() < 0 && ::faccessat(top.get(), own.constData(), F_OK,
-                                                  AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  struct stat there {};
+  const bool made = user.get() < 0 &&
+                    ::fstatat(top.get(), own.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 &&
+                    errno == ENOENT;
   if (user.get() < 0)
     user.reset(OpenOrMakeFolder(top.get(), own.constData(), true));
   if (user.get() < 0)
