@@ -180,7 +180,8 @@ int RunUpdaterMainForm() {
   if (const std::optional<TUpdateRefusal> refusal = sequence.Installer().Refusal()) {
     status = 1;
     if (ProcessSuccessor().isEmpty())
-      ReportUnattendedMessage(QString(), UpdateRefusalText(EnumToName(*refusal)));
+      ReportUnattendedMessage(
+          QString(), UpdateRefusalText(EnumToName(*refusal), sequence.Installer().RefusalCause()));
   }
   if (ReportUnwrittenFiles())
     status = 1;
