@@ -60,6 +60,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -195,7 +196,15 @@ void TFormProfileSettings::Build() {
   // page list.
   FPages->tabBar()->setFocusPolicy(Qt::NoFocus);
   FPages->setFocusPolicy(Qt::NoFocus);
-  middle->addWidget(FPages, 1);
+  // The pages scroll where the screen is smaller than their content (a
+  // small screen, a large font, a language of long words): the window then
+  // fits the screen, and its buttons stay in reach.
+  auto *pagesScroll = new QScrollArea(this);
+  pagesScroll->setObjectName(QStringLiteral("PagesScroll"));
+  pagesScroll->setFrameShape(QFrame::NoFrame);
+  pagesScroll->setWidgetResizable(true);
+  pagesScroll->setWidget(FPages);
+  middle->addWidget(pagesScroll, 1);
   const std::array<QWidget *, PageCount> pages = {
       FUi.Welcome.Build(),    FUi.Source.Build(),       FUi.Destination.Build(),
       FUi.SelectData.Build(), FUi.Comparison.Build(),   FUi.Interval.Build(),
