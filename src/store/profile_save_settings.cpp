@@ -201,8 +201,17 @@ void ReadSettingsFormsIntoStaging() {
   }
 
   // The name is stored as the file's reader trims it (blanks and tabs at
-  // its ends), so it reads back as saved.
-  s.NewProfileName = TrimIniName(s.NewProfileName);
+  // its ends), so it reads back as saved; a line break at an end (a pasted
+  // name) goes too, as no line could hold it there.
+  {
+    QStringView name(s.NewProfileName);
+    const auto loose = [](QChar C) { return IsIniNameBlank(C) || C == u'\r' || C == u'\n'; };
+    while (!name.isEmpty() && loose(name.front()))
+      name = name.sliced(1);
+    while (!name.isEmpty() && loose(name.back()))
+      name.chop(1);
+    s.NewProfileName = name.toString();
+  }
 
   // Every week day excluded: the profile never runs on its own.
   s.IntervalMode = StagedIntervalMode(s.IntervalMode, s.ExcludeDays);

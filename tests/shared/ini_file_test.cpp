@@ -839,7 +839,7 @@ TEST_F(IniFileTest, SectionNamesLoseOnlyBlanksAndTabsAtTheirEnds) {
        QString::fromUtf8("\u3000Photos")},
       {"U+0085 and U+2028", "[\xC2\x85Mail\xE2\x80\xA8]\r\nk=v\r\n",
        QString::fromUtf8("\u0085Mail\u2028")},
-      {"a control character", "[\x01Ctl]\r\nk=v\r\n",
+      {"a control character", "[\x01" "Ctl]\r\nk=v\r\n",
        QString::fromUtf8("\x01"
                          "Ctl")},
       {"a legacy no-break space", "[Sauvegarde\xA0]\r\nk=\xE9t\xE9\r\n",

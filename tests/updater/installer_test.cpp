@@ -166,7 +166,7 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
        "MainProgramDoesNotStart"},
       {"a main program that needs a missing library",
        [&] { restageMain(MainProgramNeedingAMissingLibrary()); }, "MainProgramDoesNotStart"},
-      {"a main program that fails", [&] { restageMain("#!/bin/sh\nexit 3\n"); },
+      {"a main program that exits with 3", [&] { restageMain("#!/bin/sh\nexit 3\n"); },
        "MainProgramDoesNotStart"},
   };
   for (const Case &c : cases) {
@@ -204,11 +204,12 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     const QString cause =
         TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefusedcause", QString());
     EXPECT_EQ(cause, installer.RefusalCause());
-    if (QString(c.Name).contains("text file"))
+    const QString name = QString::fromLatin1(c.Name);
+    if (name.contains("is a text file"))
       EXPECT_EQ(cause, platform::SystemErrorText(ENOEXEC));
-    else if (QString(c.Name).contains("library"))
+    else if (name.contains("missing library"))
       EXPECT_TRUE(cause.contains(MissingLibrary)) << cause.toStdString();
-    else if (QString(c.Name).contains("fails"))
+    else if (name.contains("exits with 3"))
       EXPECT_EQ(cause, "it ended with status 3");
     else
       EXPECT_TRUE(cause.isEmpty()) << cause.toStdString();

@@ -363,11 +363,22 @@ TEST_F(UpdaterProgramTest, AMainProgramThatDoesNotStartHereIsNotInstalled) {
 
     QProcess updater;
     testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
-                                ProgramFolder() + "kovra-updater", {"-startupdater", "-exit"});
+                                ProgramFolder() + "kovra-updater", {"-startupdater", "-start"});
     updater.setProcessChannelMode(QProcess::SeparateChannels);
+    updater.setReadChannel(QProcess::StandardError);
     updater.start();
+    ASSERT_TRUE(updater.waitForStarted());
+    // The updater goes on as the program in place, which tells the refusal.
+    QString errors;
+    while (!errors.contains("The update was not installed") &&
+           updater.waitForReadyRead(testsupport::kWaitLimitMs))
+      errors += QString::fromLocal8Bit(updater.readAllStandardError());
+    ASSERT_TRUE(testsupport::WaitForFileContent(SettingsFile(), [](const QByteArray &Text) {
+      return !Text.contains("updaterefused");
+    }));
+    EXPECT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
     EXPECT_EQ(StatusAtEnd(updater), 0);
-    const QString errors = QString::fromLocal8Bit(updater.readAllStandardError());
+    errors += QString::fromLocal8Bit(updater.readAllStandardError());
     EXPECT_EQ(ProgramFiles(), before);
     EXPECT_TRUE(errors.contains("The update was not installed: the new main program does not "
                                 "start on this computer ("))
