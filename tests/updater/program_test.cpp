@@ -335,9 +335,9 @@ TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
 
 // An update whose new main program does not start here (a text file, or a
 // program whose loader misses a library) is refused before anything is
-// replaced: the updater goes on as the main program in place, which starts,
-// says on the error output why the update was not installed (the cause in
-// the system's words: the loader's line names the library) and ends; it
+// replaced: the updater goes on as the main program in place, which starts
+// and takes the refusal to tell it (the cause in the system's words, which
+// the exceptions log holds too: the loader's line names the library); it
 // still answers its "--version" afterwards.
 TEST_F(UpdaterProgramTest, AMainProgramThatDoesNotStartHereIsNotInstalled) {
   struct Case {
@@ -364,29 +364,21 @@ TEST_F(UpdaterProgramTest, AMainProgramThatDoesNotStartHereIsNotInstalled) {
     QProcess updater;
     testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
                                 ProgramFolder() + "kovra-updater", {"-startupdater", "-start"});
-    updater.setProcessChannelMode(QProcess::SeparateChannels);
-    updater.setReadChannel(QProcess::StandardError);
     updater.start();
     ASSERT_TRUE(updater.waitForStarted());
-    // The updater goes on as the program in place, which tells the refusal.
-    QString errors;
-    while (!errors.contains("The update was not installed") &&
-           updater.waitForReadyRead(testsupport::kWaitLimitMs))
-      errors += QString::fromLocal8Bit(updater.readAllStandardError());
+    // The updater goes on as the program in place, which takes the refusal
+    // to tell it.
     ASSERT_TRUE(testsupport::WaitForFileContent(SettingsFile(), [](const QByteArray &Text) {
-      return !Text.contains("updaterefused");
+      return Text.contains("[update]") && !Text.contains("updatefilespath") &&
+             !Text.contains("updaterefused");
     }));
     EXPECT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
     EXPECT_EQ(StatusAtEnd(updater), 0);
-    errors += QString::fromLocal8Bit(updater.readAllStandardError());
     EXPECT_EQ(ProgramFiles(), before);
-    EXPECT_TRUE(errors.contains("The update was not installed: the new main program does not "
-                                "start on this computer ("))
-        << errors.toStdString();
-    EXPECT_TRUE(errors.contains(c.Cause)) << errors.toStdString();
-    EXPECT_FALSE(Recorded("updaterefused"));
+    // The cause in the system's words: the loader's line names the library.
     EXPECT_TRUE(ExceptionsLog().contains("the new main program does not start"))
         << ExceptionsLog().toStdString();
+    EXPECT_TRUE(ExceptionsLog().contains(c.Cause)) << ExceptionsLog().toStdString();
     EXPECT_EQ(Run(ProgramFolder() + "kovra", {"--version"}), 0);
   }
 }
