@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -204,7 +205,21 @@ void TFormProfileSettings::Build() {
   pagesScroll->setFrameShape(QFrame::NoFrame);
   pagesScroll->setWidgetResizable(true);
   pagesScroll->setWidget(FPages);
+  // The area itself is no stop of Tab (its focus would show nowhere): the
+  // focus moves between the pages' controls, and the area follows it.
+  pagesScroll->setFocusPolicy(Qt::NoFocus);
   middle->addWidget(pagesScroll, 1);
+  // Another page opens at its top; a control the focus reaches from
+  // outside the pages (Backtab from the buttons, a page's first field after
+  // Forward, a shortcut) is scrolled into view, as Tab among them does.
+  connect(FPages, &QTabWidget::currentChanged, pagesScroll, [pagesScroll] {
+    pagesScroll->horizontalScrollBar()->setValue(0);
+    pagesScroll->verticalScrollBar()->setValue(0);
+  });
+  connect(qApp, &QApplication::focusChanged, pagesScroll, [pagesScroll](QWidget *, QWidget *Now) {
+    if (Now && pagesScroll->widget() && pagesScroll->widget()->isAncestorOf(Now))
+      pagesScroll->ensureWidgetVisible(Now);
+  });
   const std::array<QWidget *, PageCount> pages = {
       FUi.Welcome.Build(),    FUi.Source.Build(),       FUi.Destination.Build(),
       FUi.SelectData.Build(), FUi.Comparison.Build(),   FUi.Interval.Build(),
