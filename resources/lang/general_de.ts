@@ -149,6 +149,16 @@
         <translation>%s wartet auf Ihre Antwort</translation>
     </message>
     <message>
+        <source>Another program cut the profile file off inside the profile %s; the profiles stay as they were</source>
+        <comment>ProfileFileCutOffInside</comment>
+        <translation>Ein anderes Programm hat die Profildatei im Profil %s abgeschnitten; die Profile bleiben, wie sie waren</translation>
+    </message>
+    <message>
+        <source>Another program cut the profile file off; the profiles stay as they were</source>
+        <comment>ProfileFileCutOff</comment>
+        <translation>Ein anderes Programm hat die Profildatei abgeschnitten; die Profile bleiben, wie sie waren</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s wird abgeschlossen ...</translation>

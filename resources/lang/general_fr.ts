@@ -149,6 +149,16 @@
         <translation>%s attend votre réponse</translation>
     </message>
     <message>
+        <source>Another program cut the profile file off inside the profile %s; the profiles stay as they were</source>
+        <comment>ProfileFileCutOffInside</comment>
+        <translation>Un autre programme a coupé le fichier des profils dans le profil %s ; les profils restent tels qu'ils étaient</translation>
+    </message>
+    <message>
+        <source>Another program cut the profile file off; the profiles stay as they were</source>
+        <comment>ProfileFileCutOff</comment>
+        <translation>Un autre programme a coupé le fichier des profils ; les profils restent tels qu'ils étaient</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s est en cours de finalisation ...</translation>

@@ -149,6 +149,16 @@
         <translation>%s attende la sua risposta</translation>
     </message>
     <message>
+        <source>Another program cut the profile file off inside the profile %s; the profiles stay as they were</source>
+        <comment>ProfileFileCutOffInside</comment>
+        <translation>Un altro programma ha troncato il file dei profili all'interno del profilo %s; i profili restano com'erano</translation>
+    </message>
+    <message>
+        <source>Another program cut the profile file off; the profiles stay as they were</source>
+        <comment>ProfileFileCutOff</comment>
+        <translation>Un altro programma ha troncato il file dei profili; i profili restano com'erano</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s è in fase di completamento ...</translation>

@@ -149,6 +149,16 @@
         <translation>%s așteaptă răspunsul dumneavoastră</translation>
     </message>
     <message>
+        <source>Another program cut the profile file off inside the profile %s; the profiles stay as they were</source>
+        <comment>ProfileFileCutOffInside</comment>
+        <translation>Un alt program a tăiat fișierul de profiluri în interiorul profilului %s; profilurile rămân cum erau</translation>
+    </message>
+    <message>
+        <source>Another program cut the profile file off; the profiles stay as they were</source>
+        <comment>ProfileFileCutOff</comment>
+        <translation>Un alt program a tăiat fișierul de profiluri; profilurile rămân cum erau</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s se finalizează ...</translation>

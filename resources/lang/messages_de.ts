@@ -123,6 +123,11 @@ Sind Sie sicher, dass Sie {ProductTitle} beenden wollen?</translation>
         <translation>Beim Speichern des folgenden Profils ist ein Fehler aufgetreten:</translation>
     </message>
     <message>
+        <source>The profile was not saved: a profile&apos;s name and folders cannot hold a line break. Please remove it (shown as ↵) from:</source>
+        <comment>LineBreakCannotBeSaved</comment>
+        <translation>Das Profil wurde nicht gespeichert: Name und Ordner eines Profils können keinen Zeilenumbruch enthalten. Bitte entfernen Sie ihn (als ↵ angezeigt) aus:</translation>
+    </message>
+    <message>
         <source>All profiles have been recovered!</source>
         <comment>AllProfilesRestored</comment>
         <translation>Alle Profile wurden wiederhergestellt!</translation>

@@ -123,6 +123,11 @@ Voulez-vous vraiment quitter {ProductTitle} ?</translation>
         <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du profil suivant :</translation>
     </message>
     <message>
+        <source>The profile was not saved: a profile&apos;s name and folders cannot hold a line break. Please remove it (shown as ↵) from:</source>
+        <comment>LineBreakCannotBeSaved</comment>
+        <translation>Le profil n'a pas été enregistré : le nom et les dossiers d'un profil ne peuvent pas contenir de saut de ligne. Veuillez le supprimer (affiché comme ↵) de :</translation>
+    </message>
+    <message>
         <source>All profiles have been recovered!</source>
         <comment>AllProfilesRestored</comment>
         <translation>Tous les profils ont été restaurés !</translation>

@@ -123,6 +123,11 @@ Vuoi davvero uscire da {ProductTitle}?</translation>
         <translation>Si è verificato un errore durante il salvataggio del seguente profilo:</translation>
     </message>
     <message>
+        <source>The profile was not saved: a profile&apos;s name and folders cannot hold a line break. Please remove it (shown as ↵) from:</source>
+        <comment>LineBreakCannotBeSaved</comment>
+        <translation>Il profilo non è stato salvato: il nome e le cartelle di un profilo non possono contenere un a capo. Rimuovetelo (mostrato come ↵) da:</translation>
+    </message>
+    <message>
         <source>All profiles have been recovered!</source>
         <comment>AllProfilesRestored</comment>
         <translation>Tutti i profili sono stati ripristinati!</translation>

@@ -123,6 +123,11 @@ Doriți într-adevăr să închideți {ProductTitle}?</translation>
         <translation>A apărut o eroare la salvarea următorului profil:</translation>
     </message>
     <message>
+        <source>The profile was not saved: a profile&apos;s name and folders cannot hold a line break. Please remove it (shown as ↵) from:</source>
+        <comment>LineBreakCannotBeSaved</comment>
+        <translation>Profilul nu a fost salvat: numele și dosarele unui profil nu pot conține un sfârșit de rând. Vă rugăm să îl eliminați (afișat ca ↵) din:</translation>
+    </message>
+    <message>
         <source>All profiles have been recovered!</source>
         <comment>AllProfilesRestored</comment>
         <translation>Toate profilele au fost recuperate!</translation>

@@ -147,6 +147,26 @@
         <comment>UpdateRefusals[6]</comment>
         <translation>in den Programmordner konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the new main program does not start on this computer</source>
+        <comment>UpdateRefusals[7]</comment>
+        <translation>das neue Hauptprogramm startet auf diesem Computer nicht</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <comment>UpdateRefusalWithCause</comment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>it ended with status %d</source>
+        <comment>ProgramEndedWithStatus</comment>
+        <translation>es endete mit dem Status %d</translation>
+    </message>
+    <message>
+        <source>it did not end within %d seconds</source>
+        <comment>ProgramDidNotEnd</comment>
+        <translation>es endete nicht innerhalb von %d Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

@@ -147,6 +147,26 @@
         <comment>UpdateRefusals[6]</comment>
         <translation>le dossier du programme n&apos;a pas pu être modifié</translation>
     </message>
+    <message>
+        <source>the new main program does not start on this computer</source>
+        <comment>UpdateRefusals[7]</comment>
+        <translation>le nouveau programme principal ne démarre pas sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <comment>UpdateRefusalWithCause</comment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>it ended with status %d</source>
+        <comment>ProgramEndedWithStatus</comment>
+        <translation>il s'est terminé avec le statut %d</translation>
+    </message>
+    <message>
+        <source>it did not end within %d seconds</source>
+        <comment>ProgramDidNotEnd</comment>
+        <translation>il ne s'est pas terminé en %d secondes</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

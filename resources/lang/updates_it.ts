@@ -147,6 +147,26 @@
         <comment>UpdateRefusals[6]</comment>
         <translation>non è stato possibile scrivere nella cartella del programma</translation>
     </message>
+    <message>
+        <source>the new main program does not start on this computer</source>
+        <comment>UpdateRefusals[7]</comment>
+        <translation>il nuovo programma principale non si avvia su questo computer</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <comment>UpdateRefusalWithCause</comment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>it ended with status %d</source>
+        <comment>ProgramEndedWithStatus</comment>
+        <translation>è terminato con lo stato %d</translation>
+    </message>
+    <message>
+        <source>it did not end within %d seconds</source>
+        <comment>ProgramDidNotEnd</comment>
+        <translation>non è terminato entro %d secondi</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

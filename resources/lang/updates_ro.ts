@@ -147,6 +147,26 @@
         <comment>UpdateRefusals[6]</comment>
         <translation>folderul programului nu a putut fi scris</translation>
     </message>
+    <message>
+        <source>the new main program does not start on this computer</source>
+        <comment>UpdateRefusals[7]</comment>
+        <translation>noul program principal nu pornește pe acest calculator</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <comment>UpdateRefusalWithCause</comment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>it ended with status %d</source>
+        <comment>ProgramEndedWithStatus</comment>
+        <translation>s-a încheiat cu starea %d</translation>
+    </message>
+    <message>
+        <source>it did not end within %d seconds</source>
+        <comment>ProgramDidNotEnd</comment>
+        <translation>nu s-a încheiat în %d secunde</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

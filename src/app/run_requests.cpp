@@ -82,20 +82,20 @@ QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileL
       continue;
     }
     for (qsizetype from = 0; from < parts.size();) {
-      if (parts[from].trimmed().isEmpty()) {
+      if (TrimIniName(parts[from]).isEmpty()) {
         ++from;
         continue;
       }
       qsizetype to = std::min(parts.size(), from + longestRun);
       for (; to > from; --to) {
-        const QString candidate = parts.mid(from, to - from).join(QLatin1Char(',')).trimmed();
+        const QString candidate = TrimIniName(parts.mid(from, to - from).join(QLatin1Char(',')));
         if (Profiles.FindProfile(candidate)) {
           resolved << candidate;
           break;
         }
       }
       if (to == from) {
-        refuse(parts[from].trimmed());
+        refuse(TrimIniName(parts[from]));
         ++from;
       } else {
         from = to;

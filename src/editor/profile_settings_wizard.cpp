@@ -60,6 +60,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -195,7 +197,29 @@ void TFormProfileSettings::Build() {
   // page list.
   FPages->tabBar()->setFocusPolicy(Qt::NoFocus);
   FPages->setFocusPolicy(Qt::NoFocus);
-  middle->addWidget(FPages, 1);
+  // The pages scroll where the screen is smaller than their content (a
+  // small screen, a large font, a language of long words): the window then
+  // fits the screen, and its buttons stay in reach.
+  auto *pagesScroll = new QScrollArea(this);
+  pagesScroll->setObjectName(QStringLiteral("PagesScroll"));
+  pagesScroll->setFrameShape(QFrame::NoFrame);
+  pagesScroll->setWidgetResizable(true);
+  pagesScroll->setWidget(FPages);
+  // The area itself is no stop of Tab (its focus would show nowhere): the
+  // focus moves between the pages' controls, and the area follows it.
+  pagesScroll->setFocusPolicy(Qt::NoFocus);
+  middle->addWidget(pagesScroll, 1);
+  // Another page opens at its top; a control the focus reaches from
+  // outside the pages (Backtab from the buttons, a page's first field after
+  // Forward, a shortcut) is scrolled into view, as Tab among them does.
+  connect(FPages, &QTabWidget::currentChanged, pagesScroll, [pagesScroll] {
+    pagesScroll->horizontalScrollBar()->setValue(0);
+    pagesScroll->verticalScrollBar()->setValue(0);
+  });
+  connect(qApp, &QApplication::focusChanged, pagesScroll, [pagesScroll](QWidget *, QWidget *Now) {
+    if (Now && pagesScroll->widget() && pagesScroll->widget()->isAncestorOf(Now))
+      pagesScroll->ensureWidgetVisible(Now);
+  });
   const std::array<QWidget *, PageCount> pages = {
       FUi.Welcome.Build(),    FUi.Source.Build(),       FUi.Destination.Build(),
       FUi.SelectData.Build(), FUi.Comparison.Build(),   FUi.Interval.Build(),

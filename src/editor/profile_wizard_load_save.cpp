@@ -33,6 +33,23 @@
 #include <QTabWidget>
 
 using namespace ProfileWizard;
+
+namespace {
+
+// The texts a save refused for their line breaks, each break shown as a
+// mark of its own where the field shows a blank.
+QString LineBreaksText(const QStringList &Texts) {
+  QString text = MessageDialogs()->LineBreakCannotBeSaved;
+  for (QString shown : Texts) {
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
+    shown.replace(QLatin1Char('\r'), QChar(0x21B5));
+    shown.replace(QLatin1Char('\n'), QChar(0x21B5));
+    text += QStringLiteral("\r\n") + shown;
+  }
+  return text;
+}
+
+} // namespace
 using ProfileWizardParts::SetBoldRed;
 
 // --------------------------------------------------------------- show and load
@@ -302,10 +319,17 @@ void TFormProfileSettings::SaveClicked() {
     SetProfileEditorForms(this);
     const bool asPreset = FUi.Welcome.RadioButton6->isChecked();
     const QString presetName = FUi.Welcome.Edit15->text().trimmed();
-    TProfileData *saved = SaveProfileSettings(asPreset, presetName, false);
+    QStringList lineBreaks;
+    TProfileData *saved = SaveProfileSettings(asPreset, presetName, false, &lineBreaks);
     if (saved) {
       const QString group = saved->Group;
       ProfileEditorHost().ProfileSaved(saved->ProfileName(), group, group != sOriginalGroup);
+    } else if (!lineBreaks.isEmpty()) {
+      // A pasted folder may bring a line break the field shows as a blank:
+      // the user is told where it is, and the editor stays open to mend it.
+      ShowMessageDialogueOfType(LineBreaksText(lineBreaks), mtError);
+      save->setEnabled(true);
+      return;
     } else {
       ShowMessageDialogueOfType(
           MessageDialogs()->ErrorWhileSavingProfile + QStringLiteral("\r\n") + name, mtError);

@@ -82,6 +82,18 @@ QString SpeedPart(const TProfileData &Profile, const TCopyProcessVars &Figures) 
   return QString();
 }
 
+// The summary line of a block: its processed files, errors and notes, and
+// the speed part.
+QString SummaryLine(const QString &Count, qint64 Errors, qint64 Advices, const QString &Speed) {
+  const auto texts = GeneralStrings();
+  const QString summary =
+      QStringLiteral("%1%2 <b>%3</b>, %4%2 <b>%5</b>, %6%2 <b>%7</b>%8")
+          .arg(texts->ProcessedFiles, texts->SpaceColon, Count, texts->Errors,
+               QString::number(Errors), texts->Advices, QString::number(Advices), Speed);
+  return QStringLiteral("<span style=\"background-color:#%1;\"><b>&raquo; %2</b></span>: %3")
+      .arg(kSummaryColour, texts->LogSummary, summary);
+}
+
 } // namespace
 
 void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index,
@@ -134,14 +146,8 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
   const QString zeroDecimals = QStringLiteral(",00");
   if (count.endsWith(zeroDecimals))
     count.chop(zeroDecimals.size());
-  const QString colon = texts->SpaceColon;
-  const QString summary = QStringLiteral("%1%2 <b>%3</b>, %4%2 <b>%5</b>, %6%2 <b>%7</b>%8")
-                              .arg(texts->ProcessedFiles, colon, count, texts->Errors,
-                                   QString::number(v.iCopyErrors.load()), texts->Advices,
-                                   QString::number(v.iCopyAdvices.load()), SpeedPart(Profile, v));
   AddProfileLogLine(
-      QStringLiteral("<span style=\"background-color:#%1;\"><b>&raquo; %2</b></span>: %3")
-          .arg(kSummaryColour, texts->LogSummary, summary),
+      SummaryLine(count, v.iCopyErrors.load(), v.iCopyAdvices.load(), SpeedPart(Profile, v)),
       lkSummary, List);
   AddProfileLogLine(QStringLiteral("<span class=\"logend\">%1</span><br />")
                         .arg(Label(kLabelColour, texts->LogEnd, HtmlEscape(Profile.ProfileName()))),
@@ -159,6 +165,12 @@ void TLogFunctions::SaveProfileNote(const TProfileData &Profile, const QStringLi
   if (GeneralOptions.FLogType != elLogNothing) {
     for (const QString &line : Lines)
       AddProfileLogLine(line, Kind, &list, -1, false, false);
+    // Its own summary counts what it adds: the run's block before it was
+    // summed up before these lines came.
+    const qint64 added = Lines.size();
+    AddProfileLogLine(SummaryLine(QStringLiteral("0"), Kind == lkError ? added : 0,
+                                  Kind == lkAdvice ? added : 0, QString()),
+                      lkSummary, &list);
     AddProfileLogLine(
         QStringLiteral("<span class=\"logend\">%1</span><br />")
             .arg(Label(kLabelColour, GeneralStrings()->LogEnd, HtmlEscape(Profile.ProfileName()))),

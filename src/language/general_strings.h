@@ -37,6 +37,8 @@
   TEXT(Running, "%s running") \
   TEXT(Paused, "%s paused") \
   TEXT(WaitsForAnswer, "%s waits for your answer") \
+  TEXT(ProfileFileCutOffInside, "Another program cut the profile file off inside the profile %s; the profiles stay as they were") \
+  TEXT(ProfileFileCutOff, "Another program cut the profile file off; the profiles stay as they were") \
   TEXT(FinishingProfile, "%s is being finalised ...") \
   TEXT(PreviewOf, "Preview of") \
   TEXT(PreviewOnlyNoDataWillBeCopied, "PREVIEW - no data will be copied") \

@@ -34,6 +34,7 @@
   TEXT(CloseProgram, "If you exit {ProductTitle} the automatic execution of profiles will be stopped!\r\n\r\nDo you really want to exit {ProductTitle}?") \
   TEXT(ResetStatistics, "Are you sure you want to reset all statistics?") \
   TEXT(ErrorWhileSavingProfile, "An error occurred while saving the following profile:") \
+  TEXT(LineBreakCannotBeSaved, "The profile was not saved: a profile's name and folders cannot hold a line break. Please remove it (shown as ↵) from:") \
   TEXT(AllProfilesRestored, "All profiles have been recovered!") \
   TEXT(DeleteOldLogFiles, "Do you really want to delete old log files?") \
   TEXT(DeleteLogFile, "Do you really want to delete this log file?") \

@@ -9,11 +9,13 @@
 KV_TEXT_RECORD_FILL_PLAIN(TUpdaterStrings)
 KV_TEXT_RECORD_FILL_PLAIN(TUpdateInfoWindowTexts)
 
-QString UpdateRefusalText(const QString &Refusal) {
+QString UpdateRefusalText(const QString &Refusal, const QString &Cause) {
   const auto texts = UpdaterStrings();
   const int reason = NameToOrdinal<TUpdateRefusal>(Refusal);
-  const QString why = reason < 0 ? GeneralStrings()->Unknown.toLower()
-                                 : texts->UpdateRefusals[static_cast<size_t>(reason)];
+  QString why = reason < 0 ? GeneralStrings()->Unknown.toLower()
+                           : texts->UpdateRefusals[static_cast<size_t>(reason)];
+  if (!Cause.isEmpty())
+    why = FormatText(texts->UpdateRefusalWithCause, {why, Cause});
   return FormatText(texts->UpdateNotInstalled, {why});
 }
 

@@ -36,7 +36,11 @@
   ITEM(UpdateRefusals, 3, "a downloaded file was changed after the download") \
   ITEM(UpdateRefusals, 4, "a downloaded file could not be read") \
   ITEM(UpdateRefusals, 5, "a folder stands where a program file belongs") \
-  ITEM(UpdateRefusals, 6, "the program folder could not be written")
+  ITEM(UpdateRefusals, 6, "the program folder could not be written") \
+  ITEM(UpdateRefusals, 7, "the new main program does not start on this computer") \
+  TEXT(UpdateRefusalWithCause, "%s (%s)") \
+  TEXT(ProgramEndedWithStatus, "it ended with status %d") \
+  TEXT(ProgramDidNotEnd, "it did not end within %d seconds")
 
 #define KV_TEXTS_TUpdateInfoWindowTexts(TEXT, BUILT, LIST, ITEM) \
   LIST(Caption, 2) \
@@ -56,10 +60,10 @@ inline std::shared_ptr<const TUpdaterStrings> UpdaterStrings() {
 }
 
 // Why a staged update was not installed, for the refusal's stored name
-// (TUpdateRefusal; another name reads "unknown"): the about window says it
-// at the next start, and the updater on its error output when it ends by
-// itself.
-QString UpdateRefusalText(const QString &Refusal);
+// (TUpdateRefusal; another name reads "unknown") and its cause where it has
+// one: the about window says it at the next start, and the updater on its
+// error output when it ends by itself.
+QString UpdateRefusalText(const QString &Refusal, const QString &Cause = QString());
 
 // The notice's texts of every state: index 0 updates found, 1 updates
 // downloaded and staged. The notice reads TUpdateInfoWindowStrings.

@@ -19,8 +19,10 @@ namespace platform {
 // set when it could not be started (missing file, no right to run it, a
 // working folder that does not exist). The caller must reap the child with
 // PollChild until it reports the end.
+// With OutputFd: the child's output and error output go to that
+// descriptor, and its input is empty (/dev/null).
 qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
-                  const QString &WorkingDirectory);
+                  const QString &WorkingDirectory, int OutputFd = -1);
 
 // Starts a program that nobody waits for; it is not our child afterwards,
 // so it leaves no zombie behind. True when it was started.
@@ -39,6 +41,29 @@ enum class TChildState { Running, Exited, Failed };
 // Checks a child of SpawnChild without blocking; on Exited, ExitCode holds
 // its exit status (128 + signal number when a signal ended it).
 TChildState PollChild(qint64 Pid, int &ExitCode);
+
+// How a run of RunCaptured went.
+struct TCapturedRun {
+  // The program could not be started: Error says why (a missing file, no
+  // right to run it, no program for this machine).
+  bool Started = false;
+  int Error = 0;
+  // It ended by itself within the limit, with ExitCode as PollChild
+  // answers it; otherwise it was killed at the limit.
+  bool Ended = false;
+  int ExitCode = -1;
+  // Its output and error output, in the order written, at most the bytes
+  // asked for (the rest is read and dropped, so it never waits to write).
+  QByteArray Output;
+};
+
+// Runs Program with Arguments as SpawnChild does (no shell, the user's
+// environment), its input empty and both its outputs captured, and waits
+// at most LimitMs for it to end, blocking the calling thread; a program
+// still running then is killed. For a worker's short question to a
+// program.
+TCapturedRun RunCaptured(const QString &Program, const QStringList &Arguments, int LimitMs,
+                         qsizetype MaxOutput);
 
 // Waits at most LimitMs for a child of SpawnChild to end, blocking the
 // calling thread (nothing else is handled meanwhile; for a start before its

@@ -137,14 +137,23 @@ void ConvertArchiveCompressMethods() {
     if (!TFilesUtils::FileExists(profileFile))
       return;
 
-    TMemIniFile IniF(profileFile, StartUpState().ReadOnlyMode);
+    // A second section of a profile's name (another case of it, in a file
+    // written by hand or by another tool) stays a section of its own, as
+    // the main program reads it: joined to the first it would make one
+    // profile of two, every key given twice.
+    TMemIniFile IniF(profileFile, StartUpState().ReadOnlyMode, TSectionTwins::Keep);
+    for (const QString &twin : IniF.TwinSections())
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Settings converter: the profile section \"%1\" has the name of an "
+                         "earlier one; it was left as it is.")
+              .arg(twin));
     QStringList sections;
     ReadProfileSections(sections, &IniF);
     for (const QString &section : sections) {
       // The section as the store read it: a name the trimming changed (a
       // leading no-break space, say) would write the keys into a new
       // section beside the profile.
-      if (section.trimmed().isEmpty())
+      if (section.isEmpty())
         continue;
       // One broken section must not keep the others from being converted.
       try {

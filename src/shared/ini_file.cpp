@@ -123,6 +123,18 @@ template <class View> QString TrimBlanks(View s) {
   return TextOf(TrimView(s));
 }
 
+// A section's name between its brackets, as TrimIniName trims it: blanks
+// and tabs only.
+template <class View> QString SectionNameOf(View s) {
+  qsizetype b = 0;
+  qsizetype e = s.size();
+  while (b < e && (Unit(s[b]) == u' ' || Unit(s[b]) == u'\t'))
+    ++b;
+  while (e > b && (Unit(s[e - 1]) == u' ' || Unit(s[e - 1]) == u'\t'))
+    --e;
+  return TextOf(s.sliced(b, e - b));
+}
+
 // The first line end ("\n" or "\r") or "=" from At on, End when there is
 // none. With SSE2 eight characters are looked at in one step: a profile's
 // load reads every line of its section, and the lines are short, so a
@@ -473,8 +485,8 @@ template <class View> TMemIniFile::TEntry TMemIniFile::ParseEntry(View Line) {
   return entry;
 }
 
-TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
-    : FReadOnlyMode(aReadOnlyMode) {
+TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode, TSectionTwins Twins)
+    : FReadOnlyMode(aReadOnlyMode), FTwins(Twins) {
   Load(aFileName);
 }
 
@@ -519,8 +531,8 @@ void TMemIniFile::Load(const QString &aFileName) {
   LoadBytes(bytes);
 }
 
-std::unique_ptr<TMemIniFile> TMemIniFile::FromBytes(const QByteArray &Bytes) {
-  auto ini = std::make_unique<TMemIniFile>(QString(), true);
+std::unique_ptr<TMemIniFile> TMemIniFile::FromBytes(const QByteArray &Bytes, TSectionTwins Twins) {
+  auto ini = std::make_unique<TMemIniFile>(QString(), true, Twins);
   ini->LoadBytes(Bytes);
   return ini;
 }
@@ -594,8 +606,24 @@ void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText, Check
     if (IsSectionLine(line)) {
       if (pending)
         FSections[current].End = start;
-      const QString name = TrimBlanks(line.sliced(1, line.size() - 2));
+      const QString name = SectionNameOf(line.sliced(1, line.size() - 2));
       const auto it = FSectionIndex.constFind(TIniName{name});
+      if (it != FSectionIndex.constEnd() && FTwins == TSectionTwins::Keep) {
+        // A section of a name given before is a twin: kept as its very
+        // lines, read by nobody.
+        current = static_cast<int>(FSections.size());
+        FSections.push_back(TSection{});
+        TSection &twin = FSections.back();
+        twin.Name = name;
+        twin.Twin = true;
+        BindText(twin);
+        twin.HeaderBegin = start;
+        twin.Begin = lines.Pos();
+        twin.Pending = true;
+        twin.Verbatim = true;
+        pending = true;
+        continue;
+      }
       if (it != FSectionIndex.constEnd()) {
         // A section named twice is one section: later lines join the first.
         current = it.value();
@@ -629,7 +657,7 @@ const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) co
   // or carries each in turn): the one after the last found is tried first,
   // by its very name, which only that section can have.
   const size_t next = static_cast<size_t>(FLastSection + 1);
-  if (next < FSections.size() && FSections[next].Name == Section) {
+  if (next < FSections.size() && !FSections[next].Twin && FSections[next].Name == Section) {
     FLastSection = static_cast<int>(next);
     FLastSectionName = Section;
     return &FSections[next];
@@ -664,7 +692,8 @@ void TMemIniFile::ReindexSections() {
   FLastSection = -1;
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
-    FSectionIndex.insert(TIniName{FSections[i].Name}, i);
+    if (!FSections[i].Twin)
+      FSectionIndex.insert(TIniName{FSections[i].Name}, i);
 }
 
 QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
@@ -883,8 +912,37 @@ QStringList TMemIniFile::ReadSections() const {
   QStringList result;
   result.reserve(static_cast<qsizetype>(FSections.size()));
   for (const TSection &s : FSections)
-    result << s.Name;
+    if (!s.Twin)
+      result << s.Name;
   return result;
+}
+
+QStringList TMemIniFile::TwinSections() const {
+  QStringList result;
+  for (const TSection &s : FSections)
+    if (s.Twin)
+      result << s.Name;
+  return result;
+}
+
+void TMemIniFile::CarryTwins(TMemIniFile &IniDest) const {
+  if (&IniDest == this || IniDest.FReadOnlyMode)
+    return;
+  for (const TSection &s : FSections) {
+    if (!s.Twin)
+      continue;
+    IniDest.FSections.push_back(TSection{});
+    TSection &twin = IniDest.FSections.back();
+    twin.Name = s.Name;
+    twin.Twin = true;
+    twin.ShareText(s);
+    twin.HeaderBegin = s.HeaderBegin;
+    twin.Begin = s.Begin;
+    twin.End = s.End;
+    twin.Pending = true;
+    twin.Verbatim = true;
+    IniDest.FModified = true;
+  }
 }
 
 QStringList TMemIniFile::ReadSection(const QString &Section) const {

@@ -24,16 +24,31 @@
 // that must not change a text (a profile's name and folders) refuse it.
 bool IniTextHasLineBreaks(const QString &Text);
 
+// What a load makes of a section whose name (compared without case) an
+// earlier section of the file has.
+enum class TSectionTwins {
+  // Its lines join the earlier section's (a key given in both is read from
+  // the first).
+  Join,
+  // It stays a section of its own, a twin: read by nobody (every read and
+  // write by name reaches the first), listed by TwinSections only, and
+  // saved as its very lines. For a file whose sections are records of their
+  // own (profiles), where joining would make one record of two.
+  Keep,
+};
+
 class TMemIniFile {
 public:
   // A name without a "/" lies in the program folder. A file that exists but
   // cannot be read raises EFOpenError / EReadError; a missing file gives an
   // empty store. A blank name gives a store bound to no file (never saved).
-  explicit TMemIniFile(const QString &aFileName, bool aReadOnlyMode = false);
+  explicit TMemIniFile(const QString &aFileName, bool aReadOnlyMode = false,
+                       TSectionTwins Twins = TSectionTwins::Join);
   // A read-only store bound to no file that holds Bytes as a file of those
   // bytes loads them: a caller that needs the very bytes it read as well
   // reads the file once.
-  static std::unique_ptr<TMemIniFile> FromBytes(const QByteArray &Bytes);
+  static std::unique_ptr<TMemIniFile> FromBytes(const QByteArray &Bytes,
+                                                TSectionTwins Twins = TSectionTwins::Join);
   // Saves through UpdateFile.
   virtual ~TMemIniFile();
 
@@ -83,7 +98,13 @@ public:
   static qint64 Int64Value(QStringView Text, qint64 Default);
   static TDateTime ISO8601Value(QStringView Text);
 
+  // The section names, in order; a twin (TSectionTwins::Keep) is not one.
   QStringList ReadSections() const;
+  // The names of the twins a load kept, in order.
+  QStringList TwinSections() const;
+  // Hands the twins over to IniDest as they were read, after its sections:
+  // still twins there, saved as their very lines.
+  void CarryTwins(TMemIniFile &IniDest) const;
   // The key names of a section, in order.
   QStringList ReadSection(const QString &Section) const;
   // The "key=value" lines of a section, in order.
@@ -149,6 +170,9 @@ private:
     // Taken over by CarrySection: saved as the text from HeaderBegin to End
     // of Source (kept after parsing) until a write changes the section.
     mutable bool Verbatim = false;
+    // A twin of an earlier section (TSectionTwins::Keep): never indexed by
+    // its name, always saved verbatim.
+    bool Twin = false;
     mutable qsizetype HeaderBegin = 0;
     // Built on the first look-up of a large section: small sections are
     // searched without one.
@@ -204,6 +228,7 @@ private:
 
   bool FModified = false;
   bool FReadOnlyMode = false;
+  TSectionTwins FTwins = TSectionTwins::Join;
   QString FFileName;
   TEncoding FEncoding = TEncoding::UTF8;
   std::vector<TSection> FSections;

@@ -18,3 +18,23 @@ struct TIniName {
   }
 };
 size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;
+
+// A section's name as the store reads it between its brackets: without the
+// blanks and tabs at its ends, and nothing else. Every other character, a
+// no-break space or an ideographic space too, is part of the name: a
+// profile's name keeps it from the file to the program, the command line
+// and back, as the user typed it.
+inline bool IsIniNameBlank(QChar C) {
+  return C == u' ' || C == u'\t';
+}
+inline QStringView TrimIniName(QStringView Name) {
+  while (!Name.isEmpty() && IsIniNameBlank(Name.front()))
+    Name = Name.sliced(1);
+  while (!Name.isEmpty() && IsIniNameBlank(Name.back()))
+    Name.chop(1);
+  return Name;
+}
+inline QString TrimIniName(const QString &Name) {
+  const QStringView trimmed = TrimIniName(QStringView(Name));
+  return trimmed.size() == Name.size() ? Name : trimmed.toString();
+}

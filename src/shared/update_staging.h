@@ -75,6 +75,9 @@ private:
 // TUpdateRefusal's name); the main program tells the user at its next start
 // and removes the key.
 inline constexpr QLatin1StringView RefusalKey{"updaterefused"};
+// Beside it, where the refusal has one: its cause in the system's words (the
+// line a new main program that did not start wrote, say).
+inline constexpr QLatin1StringView RefusalCauseKey{"updaterefusedcause"};
 
 } // namespace UpdateStaging
 
@@ -82,6 +85,6 @@ inline constexpr QLatin1StringView RefusalKey{"updaterefused"};
 // clang-format off
 #define KV_LIST_TUpdateRefusal(X) \
   X(DamagedList) X(OutsideName) X(MissingFile) X(ChangedFile) X(UnreadableFile) X(FolderInTheWay) \
-  X(NotWritable)
+  X(NotWritable) X(MainProgramDoesNotStart)
 // clang-format on
 KV_DECLARE_ENUM_CLASS(TUpdateRefusal, KV_LIST_TUpdateRefusal);

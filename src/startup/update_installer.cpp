@@ -4,9 +4,13 @@
 // folders flushed, and the staged copies deleted.
 #include "startup/update_installer.h"
 
+#include "language/text_format.h"
+#include "language/updater_strings.h"
 #include "platform/atomic_file.h"
 #include "platform/by_path.h"
+#include "platform/child_process.h"
 #include "platform/file_copy.h"
+#include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/diff_enums_types.h"
@@ -33,6 +37,12 @@ namespace {
 
 const QString kNewSuffix = QStringLiteral(".kvupdate-new");
 const QString kMarkName = QStringLiteral(".kvupdate-installing");
+// How long the new main program may take to say its version, and how much
+// of what it writes is kept: it answers at once, or says in a line why it
+// cannot start.
+constexpr int kTrialLimitMs = 60000;
+constexpr qsizetype kTrialOutputBytes = 16384;
+constexpr qsizetype kCauseLength = 400;
 
 bool IsRegularFile(const QString &Path) {
   struct stat st {};
@@ -131,6 +141,7 @@ void TUpdateInstaller::LoadAndVerify() {
   FDigests.clear();
   FVerified = true;
   FRefusal.reset();
+  FRefusalCause.clear();
   const QString list = FStaging + DiffVariables::FilesToUpdateFileName;
   if (!IsRegularFile(list))
     return;
@@ -192,6 +203,40 @@ bool TUpdateInstaller::AlreadyInstalled(const QString &Name, const QString &Dige
   }
 }
 
+bool TUpdateInstaller::MainProgramStarts(const QString &Fresh) {
+  // The copy has the mode of the program it replaces: where this user may
+  // not run that one either, the trial tells nothing, and the update goes
+  // on as before.
+  if (::access(StringToRawName(Fresh).constData(), X_OK) != 0)
+    return true;
+  // The verified file, run as the installed one will be run: directly, in
+  // the user's environment and limits, its output kept from the window.
+  const platform::TCapturedRun run =
+      platform::RunCaptured(Fresh, {QStringLiteral("--version")}, kTrialLimitMs, kTrialOutputBytes);
+  if (run.Started && run.Ended && run.ExitCode == 0)
+    return true;
+  QString cause;
+  if (!run.Started) {
+    cause = platform::SystemErrorText(run.Error);
+  } else if (!run.Ended) {
+    cause = FormatText(UpdaterStrings()->ProgramDidNotEnd, {kTrialLimitMs / 1000});
+  } else {
+    // The last line it wrote says why (the loader's, for a missing library).
+    const QStringList lines = QString::fromLocal8Bit(run.Output).split(QLatin1Char('\n'));
+    for (auto it = lines.crbegin(); it != lines.crend() && cause.isEmpty(); ++it)
+      cause = it->trimmed();
+    cause = cause.left(kCauseLength);
+    if (cause.isEmpty())
+      cause = FormatText(UpdaterStrings()->ProgramEndedWithStatus, {run.ExitCode});
+  }
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Update error: the new main program does not start (\"%1\" --version): %2")
+          .arg(Fresh, cause));
+  FRefusal = TUpdateRefusal::MainProgramDoesNotStart;
+  FRefusalCause = cause;
+  return false;
+}
+
 void TUpdateInstaller::Step() {
   ++FStep;
   if (AfterStep)
@@ -236,6 +281,10 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
       QFile::remove(fresh);
     }
   }
+  // The new main program must start before it replaces the one in place:
+  // an update that leaves no program to start could not be taken back.
+  if (complete && copied.contains(QString(DiffVariables::MainProgramFileName)))
+    complete = MainProgramStarts(FProgramFolder + DiffVariables::MainProgramFileName + kNewSuffix);
   if (!complete) {
     for (const QString &name : copied)
       QFile::remove(FProgramFolder + name + kNewSuffix);
@@ -245,7 +294,8 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
       ::rmdir(StringToRawName(*it).constData());
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: nothing installed, the program files are unchanged"));
-    FRefusal = TUpdateRefusal::NotWritable;
+    if (!FRefusal)
+      FRefusal = TUpdateRefusal::NotWritable;
     return;
   }
 
@@ -305,6 +355,10 @@ void TUpdateInstaller::Finish() {
       IniF.WriteString(UpdateSection(), UpdateStaging::RefusalKey, EnumToName(*FRefusal));
     else
       IniF.DeleteKey(UpdateSection(), UpdateStaging::RefusalKey);
+    if (FRefusal && !FRefusalCause.isEmpty())
+      IniF.WriteString(UpdateSection(), UpdateStaging::RefusalCauseKey, FRefusalCause);
+    else
+      IniF.DeleteKey(UpdateSection(), UpdateStaging::RefusalCauseKey);
     IniF.UpdateFile();
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);

@@ -3,6 +3,11 @@
 // any installed file changes, install all of them, record the
 // installation and clean up.
 //
+// A new main program is tried (its "--version", from its copy beside the
+// program it replaces, before the first rename): one that does not start on
+// this computer (no program for it, a library it needs missing) refuses the
+// whole update, and the programs in place stay.
+//
 // Verification refuses the whole update for any line that is not exactly
 // "name,digest", for a name that reaches outside the program or staging
 // folder, for a staged file that is missing or not a regular file (unless
@@ -51,9 +56,13 @@ public:
   int Installed() const { return FInstalled; }
   // The settings converter was among the listed files.
   bool ConverterListed() const { return FConverterListed; }
-  // Why nothing was installed: the verification refused a line or a copy
-  // into the program folder failed; none when nothing stood in the way.
+  // Why nothing was installed: the verification refused a line, a copy
+  // into the program folder failed, or the new main program did not start;
+  // none when nothing stood in the way.
   std::optional<TUpdateRefusal> Refusal() const { return FRefusal; }
+  // The refusal's cause in the system's words, where it has one (the line
+  // the new main program wrote as it failed to start).
+  const QString &RefusalCause() const { return FRefusalCause; }
 
   // Deletes the list and, after an installation, the whole staging folder
   // (else only when it is empty); writes "LI" when something was installed,
@@ -71,6 +80,10 @@ public:
 
 private:
   bool AlreadyInstalled(const QString &Name, const QString &Digest) const;
+  // Runs the new main program's copy Fresh with "--version" before anything
+  // is replaced; false (with the refusal and its cause) when it does not
+  // start on this computer.
+  bool MainProgramStarts(const QString &Fresh);
   void Step();
 
   QString FProgramFolder;
@@ -82,6 +95,7 @@ private:
   QStringList FDigests;
   bool FVerified = true;
   std::optional<TUpdateRefusal> FRefusal;
+  QString FRefusalCause;
   int FInstalled = 0;
   bool FConverterListed = false;
   int FStep = 0;

@@ -66,6 +66,14 @@ struct TProfileFileChanges {
   // Some stayed only because their runs had begun: a look once they are
   // over takes them (FollowProfilesFile with LookAgain).
   bool Waiting = false;
+  // Another program left the file cut (it ends inside a line, or holds no
+  // section; CutSection names the section it ends in, where one): nothing
+  // was taken from it, the profiles stay as this program holds them, and
+  // the system log says so. Told once for each such file.
+  bool FileCut = false;
+  QString CutSection;
+  // A look found the file whole again after one found it cut.
+  bool FileWholeAgain = false;
   bool Any() const { return !Updated.isEmpty() || !Added.isEmpty() || !Removed.isEmpty(); }
 };
 

@@ -65,7 +65,8 @@ struct TChangedFile {
 // removed, and one still being written is looked at again later; a file
 // touched without a change of its bytes is known again as it is.
 std::optional<TChangedFile> ReadChangedFile(TProfileList::TFileKnowledge &Known,
-                                            const QString &File, bool LookAgain) {
+                                            const QString &File, bool LookAgain,
+                                            TProfileFileChanges &Changes) {
   const std::optional<struct stat> now = StampOf(File);
   if (!now || SameStamp(Known.Stamp, now) || (!LookAgain && SameStamp(Known.Followed, now)))
     return std::nullopt;
@@ -75,8 +76,30 @@ std::optional<TChangedFile> ReadChangedFile(TProfileList::TFileKnowledge &Known,
   } catch (const EFileError &) {
     return std::nullopt;
   }
-  if (!changed.Read.Steady || !changed.Read.Stamp || changed.Read.Cut())
+  if (!changed.Read.Steady || !changed.Read.Stamp)
     return std::nullopt;
+  if (changed.Read.Cut()) {
+    // Looked at again at the next look (its writer may not have ended),
+    // but told once.
+    if (!SameStamp(Known.FoundCut, changed.Read.Stamp)) {
+      Known.FoundCut = changed.Read.Stamp;
+      Changes.FileCut = true;
+      Changes.CutSection = changed.Read.PartialSection();
+      TLogsSystem::WriteSystemLog(
+          QStringLiteral("The profile file \"%1\" was cut by another program (it ends %2): "
+                         "nothing of it was taken, and the profiles stay as this program holds "
+                         "them until the file is whole again.")
+              .arg(File,
+                   Changes.CutSection.isEmpty()
+                       ? QStringLiteral("without a whole section")
+                       : QStringLiteral("inside the section \"%1\"").arg(Changes.CutSection)));
+    }
+    return std::nullopt;
+  }
+  if (Known.FoundCut) {
+    Known.FoundCut.reset();
+    Changes.FileWholeAgain = true;
+  }
   Known.Followed = changed.Read.Stamp;
   changed.Digest = platform::FileContentDigest(changed.Read.Bytes);
   if (Known.Stamp && changed.Digest == Known.Digest) {
@@ -156,11 +179,10 @@ TFollowLook::TFollowLook(TProfileList &List, TChangedFile &File,
   FOurs = ChangesSinceStored(FList, FMine);
   const QString guidKey = ProfileSettingKey(TIniProfileSettings::guid);
   QSet<QString> shared;
-  for (const QString &raw : FIni.ReadSections()) {
-    const QString section = raw.trimmed();
+  for (const QString &section : FIni.ReadSections()) {
     if (FKnown.Sections.contains(TIniName{section}) || held.contains(TIniName{section}))
       continue;
-    const QString guid = FIni.ReadString(raw, guidKey, QString()).trimmed().toUpper();
+    const QString guid = FIni.ReadString(section, guidKey, QString()).trimmed().toUpper();
     if (guid.isEmpty() || shared.contains(guid))
       continue;
     if (FGainedByGUID.contains(guid)) {
@@ -305,8 +327,7 @@ void TFollowLook::TakeGainedSections() {
   // The sections carried unread become the file's.
   int listed = int(FProfiles.size()) - int(FChanges.Removed.size());
   auto unloaded = std::make_unique<TMemIniFile>(QString());
-  for (const QString &raw : FIni.ReadSections()) {
-    const QString section = raw.trimmed();
+  for (const QString &section : FIni.ReadSections()) {
     if (FKnown.Sections.contains(TIniName{section}))
       continue;
     if (FRenamed.contains(TIniName{section}) || held.contains(TIniName{section})) {
@@ -322,13 +343,17 @@ void TFollowLook::TakeGainedSections() {
     }
     TProfileData *p = TProfileUtilsLoad::LoadProfileSection(section, QString(), &FIni, false,
                                                             ProfileKindProfiles);
-    if (!p)
+    if (!p) {
+      // Kept as it stands, as the load keeps one it cannot take.
+      FIni.CarrySection(*unloaded, section);
       continue;
+    }
     p->Stored = StoredSectionOf(*p, section, std::nullopt, GUIDAsRead(FIni, section, *p));
     FKnown.Sections.insert(TIniName{section}, ProfileSectionDigest(FIni, section));
     FChanges.Added << p;
     ++listed;
   }
+  FIni.CarryTwins(*unloaded);
   FList.ReplaceUnloadedSections(std::move(unloaded));
 }
 
@@ -365,7 +390,8 @@ TProfileUtilsLoad::FollowProfilesFile(const std::function<TProfileUse(const TPro
   TProfileList &list = ProfileList();
   if (list.FileState != TProfilesFileState::Loaded)
     return changes;
-  std::optional<TChangedFile> file = ReadChangedFile(list.Known, ProfilesFilePath(), LookAgain);
+  std::optional<TChangedFile> file =
+      ReadChangedFile(list.Known, ProfilesFilePath(), LookAgain, changes);
   if (!file)
     return changes;
   TFollowLook look(list, *file, Use, Removing, changes);

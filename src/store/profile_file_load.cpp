@@ -159,7 +159,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       return;
     }
     for (const QString &s : ini->ReadSections())
-      read.push_back(s.trimmed());
+      read.push_back(s);
   }
   const std::vector<QString> &sections = ahead ? ahead->Sections : read;
   if (sections.empty() && FileHasText(FileName)) {
@@ -208,10 +208,31 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
         ahead && size_t(i) < ahead->Readers.size() ? ahead->Readers[size_t(i)].get() : nullptr;
     TProfileData *p = LoadSection(sections[i], path, ini.get(), false, Kind, &loaded, ready);
     added = added || p;
+    if (!p && Kind == ProfileKindProfiles) {
+      // A section the list could not take is no profile removed: it stays
+      // in the file as it stands.
+      ini->CarrySection(list.UnloadedSections(), sections[i]);
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("The profile section \"%1\" of \"%2\" could not be loaded; it is kept "
+                         "in the file as it is.")
+              .arg(sections[i], FileName));
+    }
     if (p && Kind == ProfileKindProfiles && observer)
       observer->StartWatch(p);
     if (observer)
       observer->StartUpProgress(TMathUtils::Percent(count, i + 1));
+  }
+  if (Kind == ProfileKindProfiles && !sections.empty()) {
+    // A second section of a loaded profile's name (another case of it, or
+    // the same) is another record: the profile is the first, and the
+    // second stays in the file as it stands.
+    for (const QString &twin : ini->TwinSections())
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("The file \"%1\" holds a second profile section named \"%2\"; the "
+                         "profile is read from the first one, and the second is kept in the "
+                         "file as it is.")
+              .arg(FileName, twin));
+    ini->CarryTwins(list.UnloadedSections());
   }
   if (Kind == ProfileKindProfiles) {
     list.Known.Stamp = stamp;

@@ -186,7 +186,7 @@ TDisk::TDisk(const TSteadyRead &Read)
 
 bool TDisk::Holds(const QString &Section) const {
   return Ini.SectionExists(Section) &&
-         (Partial.isEmpty() || !SameTextIgnoringCase(Section.trimmed(), Partial));
+         (Partial.isEmpty() || !SameTextIgnoringCase(Section, Partial));
 }
 
 bool WriteProfileChanges(TMemIniFile &Into, const TDisk &Now, const TProfileData &P,
@@ -271,6 +271,12 @@ int CarrySectionsCutOff(TMemIniFile &Into, const TDisk &Disk, const TProfileList
     unloaded.CarrySection(Into, section);
     ++carried;
   }
+  // The twins this program keeps, where a cut file holds none of its own.
+  if (Disk.Ini.TwinSections().isEmpty()) {
+    const int twins = static_cast<int>(unloaded.TwinSections().size());
+    unloaded.CarryTwins(Into);
+    carried += twins;
+  }
   return carried;
 }
 
@@ -334,6 +340,12 @@ TMergedList MergeList(const TProfileList &List, const TMemIniFile &Written,
     ours.CarrySection(*merged.Unloaded, section);
     ++merged.Carried;
   }
+  // The second sections of a name: the file's, or where a cut file holds
+  // none, those this program keeps.
+  const TMemIniFile &twins = Disk.Cut && disk.TwinSections().isEmpty() ? ours : disk;
+  merged.Kept += static_cast<int>(twins.TwinSections().size());
+  twins.CarryTwins(out);
+  twins.CarryTwins(*merged.Unloaded);
   return merged;
 }
 

@@ -27,7 +27,7 @@
 struct TProfilesFileReadAhead::TRead {
   QString FileName;
   std::unique_ptr<TMemIniFile> Ini;
-  // The section names, trimmed; the readers of the first MaxProfileCount
+  // The section names as the store read them; the readers of the first MaxProfileCount
   // refer to them and to Ini.
   std::vector<QString> Sections;
   std::vector<std::unique_ptr<TProfileSectionReader>> Readers;

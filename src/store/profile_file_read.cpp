@@ -39,7 +39,9 @@ void ReadOnce(const QString &FileName, TSteadyRead &Read) {
     platform::SetLastError(0);
     bytes.clear();
   }
-  Read.Ini = TMemIniFile::FromBytes(bytes);
+  // A second section of a profile's name is a record of its own, kept as
+  // it stands, never joined to the first.
+  Read.Ini = TMemIniFile::FromBytes(bytes, TSectionTwins::Keep);
   Read.Bytes = std::move(bytes);
 }
 
@@ -76,7 +78,7 @@ QString TSteadyRead::PartialSection() const {
   if (!Ini || !EndsInsideALine(Bytes))
     return {};
   const QStringList sections = Ini->ReadSections();
-  return sections.isEmpty() ? QString() : sections.last().trimmed();
+  return sections.isEmpty() ? QString() : sections.last();
 }
 
 std::function<void()> &ReadHook() {

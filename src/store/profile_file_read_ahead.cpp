@@ -39,7 +39,7 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
           return;
         }
         for (const QString &s : read->Ini->ReadSections())
-          read->Sections.push_back(s.trimmed());
+          read->Sections.push_back(s);
         const size_t listed = std::min(read->Sections.size(), size_t(MaxProfileCount));
         read->Readers.reserve(listed);
         for (size_t i = 0; i < listed; ++i)

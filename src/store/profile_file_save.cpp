@@ -55,7 +55,9 @@ void SetAsideUnreadableFile(TProfileList &List) {
 // Whether this program holds sections the file might lack: a cut file is
 // then read again before a merge.
 bool HoldsSections(const TProfileList &List) {
-  return !List.Known.Sections.isEmpty() || !List.UnloadedSections().ReadSections().isEmpty();
+  const TMemIniFile &unloaded = List.UnloadedSections();
+  return !List.Known.Sections.isEmpty() || !unloaded.ReadSections().isEmpty() ||
+         !unloaded.TwinSections().isEmpty();
 }
 
 // Another program's save that a replace took out of the file's name, kept
@@ -72,7 +74,7 @@ struct THeldSave {
   // The bytes to merge into, read as the steady read reads a file.
   TSteadyRead Read() const {
     TSteadyRead read;
-    read.Ini = TMemIniFile::FromBytes(File->Bytes);
+    read.Ini = TMemIniFile::FromBytes(File->Bytes, TSectionTwins::Keep);
     read.Bytes = File->Bytes;
     read.Stamp = File->Stamp;
     read.Steady = true;
@@ -243,6 +245,7 @@ TListSave WriteWholeList(TProfileList &List, const TMemIniFile &Written, const Q
     }
     unloaded.CarrySection(out, section);
   }
+  unloaded.CarryTwins(out);
   const TReplaced replaced = ReplaceProfilesFile(File, out, Current, Held);
   if (replaced.Result == platform::TReplaceResult::Replaced)
     NoteWritten(List, Written, out, nullptr, {}, replaced.Stamp, replaced.Digest);
@@ -395,6 +398,7 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
       }
       if (!placed)
         changed = WriteProfileChanges(out, disk, *ProfileData, mine, list.Known, conflicts);
+      disk.Ini.CarryTwins(out);
       const int carried = CarrySectionsCutOff(out, disk, list, isProfiles);
       // A save that did not change a byte is no failure; a held save goes
       // back into the file all the same.
@@ -417,7 +421,15 @@ bool TProfileUtilsSave::Profiles(TProfileData *ProfileData, const QString &FileN
       for (const QString &gone : {stored, Replaced})
         if (!gone.isEmpty())
           known.Sections.remove(TIniName{gone});
-      known.Sections.insert(TIniName{name}, ProfileSectionDigest(out, name));
+      // Where the section now holds more than the profile this program
+      // holds (another program's change of other keys, merged in), the
+      // record keeps the section as this program wrote its own: the next
+      // look at the file takes the rest into the profile, as it takes any
+      // change of another program's, and a run that waits for the profile
+      // runs it as the file holds it.
+      const size_t written = ProfileSectionDigest(out, name);
+      const size_t own = ProfileSectionDigest(mine, name);
+      known.Sections.insert(TIniName{name}, asKnown ? written : own);
       NoteGUIDWritten(*ProfileData, out, FileName);
       ProfileData->Stored = StoredSectionOf(*ProfileData, name);
       known.Order = StoredOrder(list);

@@ -43,11 +43,12 @@ namespace {
 // out: each start computes it again from the schedule (a time that passed
 // while the program was not running moves on), so a section that differs
 // only there holds nothing anybody changed.
-// A text without what either side may take off its ends: the store's
-// reader takes blanks and control characters (a value written with a tab
-// at its end is read without it), the library's trimming other spaces.
+// A text without what the store's reader takes off its ends: blanks and
+// control characters (a value written with a tab at its end is read
+// without it), and nothing else: a value that differs in a no-break space
+// at its end is another value, as the reader reads it.
 QStringView DigestTrimmed(QStringView Text) {
-  const auto loose = [](QChar C) { return C.unicode() <= 0x20 || C.isSpace(); };
+  const auto loose = [](QChar C) { return C.unicode() <= 0x20; };
   while (!Text.isEmpty() && loose(Text.front()))
     Text = Text.sliced(1);
   while (!Text.isEmpty() && loose(Text.back()))
@@ -178,8 +179,11 @@ void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {
     return;
   }
   if (FLineBreaks) {
-    if (IniTextHasLineBreaks(Value) && !FLineBreaks->contains(KeyName(Key)))
+    if (IniTextHasLineBreaks(Value) && !FLineBreaks->contains(KeyName(Key))) {
       FLineBreaks->append(KeyName(Key));
+      if (FLineBreakTexts)
+        FLineBreakTexts->append(Value);
+    }
     return;
   }
   // A key written again keeps its place (the writer writes one key twice,
@@ -773,9 +777,9 @@ size_t WrittenSectionDigest(const TProfileData &Profile) {
   return digest | 1;
 }
 
-QStringList KeysWithLineBreaks(const TProfileData &Profile) {
+QStringList KeysWithLineBreaks(const TProfileData &Profile, QStringList *Texts) {
   QStringList keys;
-  TProfileSectionWriter writer(keys);
+  TProfileSectionWriter writer(keys, Texts);
   WriteProfileKeys(writer, Profile);
   return keys;
 }

@@ -93,15 +93,18 @@ public:
 
 private:
   friend size_t WrittenSectionDigest(const TProfileData &Profile);
-  friend QStringList KeysWithLineBreaks(const TProfileData &Profile);
+  friend QStringList KeysWithLineBreaks(const TProfileData &Profile, QStringList *Texts);
   // A writer of nothing but the fingerprint of what it writes.
   explicit TProfileSectionWriter(size_t &Digest);
-  // A writer of nothing but the names of the keys whose text holds a line break.
-  explicit TProfileSectionWriter(QStringList &LineBreaks) : FLineBreaks(&LineBreaks) {}
+  // A writer of nothing but the names of the keys whose text holds a line
+  // break, and (where given) those texts.
+  TProfileSectionWriter(QStringList &LineBreaks, QStringList *Texts)
+      : FLineBreaks(&LineBreaks), FLineBreakTexts(Texts) {}
   TMemIniFile *FIni = nullptr;
   const QString *FSection = nullptr;
   size_t *FDigest = nullptr;
   QStringList *FLineBreaks = nullptr;
+  QStringList *FLineBreakTexts = nullptr;
   // The keys in the fingerprint so far.
   std::vector<bool> FWritten;
 };
@@ -116,8 +119,9 @@ size_t ProfileSectionDigest(const TMemIniFile &Ini, const QString &Section);
 size_t WrittenSectionDigest(const TProfileData &Profile);
 // The keys whose text the writer writes for the profile holds a line break,
 // which no line of the file can carry (IniTextHasLineBreaks): the store would
-// keep another text in its place, another folder for a folder.
-QStringList KeysWithLineBreaks(const TProfileData &Profile);
+// keep another text in its place, another folder for a folder. Texts, where
+// given, gets each of those texts, in the same order.
+QStringList KeysWithLineBreaks(const TProfileData &Profile, QStringList *Texts = nullptr);
 
 struct TProfileKey {
   TIniProfileSettings Key;

@@ -90,6 +90,9 @@ public:
     // The file as this program last looked at it for another program's
     // changes (TProfileUtilsLoad::FollowProfilesFile).
     std::optional<struct stat> Followed;
+    // The cut file such a look found last (it ends inside a line, or holds
+    // no section), told once; none since a look found the file whole.
+    std::optional<struct stat> FoundCut;
   };
   TFileKnowledge Known;
 

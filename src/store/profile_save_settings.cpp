@@ -200,8 +200,18 @@ void ReadSettingsFormsIntoStaging() {
       StageArchiveValuesFromProfile(s, *opened);
   }
 
-  // The name is stored trimmed (a reload would trim it anyway).
-  s.NewProfileName = s.NewProfileName.trimmed();
+  // The name is stored as the file's reader trims it (blanks and tabs at
+  // its ends), so it reads back as saved; a line break at an end (a pasted
+  // name) goes too, as no line could hold it there.
+  {
+    QStringView name(s.NewProfileName);
+    const auto loose = [](QChar C) { return IsIniNameBlank(C) || C == u'\r' || C == u'\n'; };
+    while (!name.isEmpty() && loose(name.front()))
+      name = name.sliced(1);
+    while (!name.isEmpty() && loose(name.back()))
+      name.chop(1);
+    s.NewProfileName = name.toString();
+  }
 
   // Every week day excluded: the profile never runs on its own.
   s.IntervalMode = StagedIntervalMode(s.IntervalMode, s.ExcludeDays);
@@ -235,7 +245,8 @@ void ReadSettingsFormsIntoStaging() {
     s.WatchPaused = host.IsProfileWatchPaused(s.OldProfileName);
 }
 
-TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, bool QuickCopy) {
+TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, bool QuickCopy,
+                                  QStringList *LineBreakTexts) {
   if (QuickCopy)
     ResetProfileSettingsStaging(true);
   else
@@ -250,6 +261,8 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Profile \"%1\" was not saved: its name holds a line break.")
             .arg(s.NewProfileName));
+    if (LineBreakTexts)
+      *LineBreakTexts = QStringList{s.NewProfileName};
     ResetProfileSettingsStaging(false);
     return nullptr;
   }
@@ -290,7 +303,10 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
     ApplyStagedProfileKeys(*staged, s, 0, ProfileEditStep::Name);
     staged->SetProfileName(s.NewProfileName);
     ApplyStagedProfileKeys(*staged, s, ProfileEditStep::Name, ProfileEditStep::End);
-    if (const QStringList keys = KeysWithLineBreaks(*staged); !keys.isEmpty()) {
+    QStringList texts;
+    if (const QStringList keys = KeysWithLineBreaks(*staged, &texts); !keys.isEmpty()) {
+      if (LineBreakTexts)
+        *LineBreakTexts = texts;
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Profile \"%1\" was not saved: a line break in \"%2\" cannot be kept.")
               .arg(s.NewProfileName, keys.join(QStringLiteral("\", \""))));

@@ -81,4 +81,8 @@ void ReadSettingsFormsIntoStaging();
 // new profile named "QuickCopy #" + its GUID, kept in memory only. With
 // SaveAsPreset and a preset name, the saved section is copied into
 // "profile-presets.dat" under that name. The staging record is reset.
-TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, bool QuickCopy);
+// LineBreakTexts, where given, gets the texts a refusal for a line break
+// found one in (the name, the folders), as they were typed, for the editor
+// to show.
+TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, bool QuickCopy,
+                                  QStringList *LineBreakTexts = nullptr);

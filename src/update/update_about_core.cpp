@@ -100,8 +100,8 @@ QString TUpdateAboutCore::DetailsTypeText(const TUpdateFileEntry &Entry) {
   return kind + QStringLiteral(" (") + state + QLatin1Char(')');
 }
 
-QString TUpdateAboutCore::UpdateRefusalText(const QString &Refusal) {
-  return ::UpdateRefusalText(Refusal);
+QString TUpdateAboutCore::UpdateRefusalText(const QString &Refusal, const QString &Cause) {
+  return ::UpdateRefusalText(Refusal, Cause);
 }
 
 QString TUpdateAboutCore::CheckAnswerText(TUpdateCheckResponse Response, bool ListRefused) {

@@ -124,7 +124,7 @@ public:
   static QString DetailsTypeText(const TUpdateFileEntry &Entry);
   // What the user is told of an update the updater refused (Refusal: the
   // stored name of its reason).
-  static QString UpdateRefusalText(const QString &Refusal);
+  static QString UpdateRefusalText(const QString &Refusal, const QString &Cause = QString());
   // What a check the user asked for answers when it has no update to
   // announce: the program is up to date, or why no update could be found:
   // the file list was refused (ListRefused), the service is closed, or it

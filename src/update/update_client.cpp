@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -177,8 +178,22 @@ TUpdateCheckResponse TUpdateClient::CheckServiceOpen(THTTPObject *HTTP) const {
   if (CheckServerReachable(&http))
     return updNone;
   // Only the service's own answer says that it is closed: a user without
-  // a network is not told that it is being maintained.
-  return http.Response.StatusCode == 200 ? updUpdatesClosed : updServerNotAvailable;
+  // a network, or behind a network's login page (which answers every
+  // address with a page of its own), is not told that it is being
+  // maintained.
+  return http.Response.StatusCode == 200 && IsClosedServiceAnswer(http.Response.Content)
+             ? updUpdatesClosed
+             : updServerNotAvailable;
+}
+
+bool IsClosedServiceAnswer(const QString &Answer) {
+  // The service answers the open-check with a number: "0" while it takes
+  // requests, another one while it is closed. Anything else (a page, an
+  // empty answer) came from somebody else.
+  const QString text = Answer.trimmed();
+  constexpr qsizetype kLongestNumber = 9;
+  return !text.isEmpty() && text.size() <= kLongestNumber &&
+         std::all_of(text.cbegin(), text.cend(), [](QChar C) { return C >= u'0' && C <= u'9'; });
 }
 
 QString TUpdateClient::GetCachedServerAnswer(THTTPObject *HTTP) const {

@@ -86,10 +86,12 @@ public:
   // HTTP object keeps the status and answer of the request.
   bool CheckServerReachable(THTTPObject *HTTP = nullptr) const;
   // The open-check as every check of the suite answers it: updNone when the
-  // service is open; updUpdatesClosed only when it answered (status 200)
-  // that it is not; updServerNotAvailable when it could not be reached or
-  // used (nothing listening, no answer in time, a refused certificate,
-  // another status). A given HTTP object keeps the request's answer.
+  // service is open; updUpdatesClosed only when it answered (status 200,
+  // IsClosedServiceAnswer) that it is not; updServerNotAvailable when it
+  // could not be reached or used (nothing listening, no answer in time, a
+  // refused certificate, another status, an answer that is not the
+  // service's: a network's login page, an empty one). A given HTTP object
+  // keeps the request's answer.
   TUpdateCheckResponse CheckServiceOpen(THTTPObject *HTTP = nullptr) const;
   // The cached base address, else the answer of "none" (cached when the
   // status was 200, cleared otherwise).
@@ -110,6 +112,11 @@ private:
   TUpdateServiceSettings FSettings;
   const std::atomic<bool> *FAbort = nullptr;
 };
+
+// Whether an answer of the open-check with status 200 is the service's own
+// "closed": a number other than the open "0" (blanks and line ends around
+// it aside).
+bool IsClosedServiceAnswer(const QString &Answer);
 
 // The service told whether this version is current (up to date or updates
 // available): such a check counts as the most recent check for updates.

@@ -252,7 +252,7 @@ bool DeleteUpdateFilesPath() {
   return false;
 }
 
-QString TakeUpdateRefusal() {
+QString TakeUpdateRefusal(QString *Cause) {
   try {
     const bool readOnly = StartUpState().ReadOnlyMode;
     TMemIniFile IniF(SettingsFilePath(), readOnly);
@@ -260,8 +260,11 @@ QString TakeUpdateRefusal() {
     if (!IniF.ValueExists(section, UpdateStaging::RefusalKey))
       return QString();
     const QString refusal = IniF.ReadString(section, UpdateStaging::RefusalKey, QString());
+    if (Cause)
+      *Cause = IniF.ReadString(section, UpdateStaging::RefusalCauseKey, QString());
     if (!readOnly) {
       IniF.DeleteKey(section, UpdateStaging::RefusalKey);
+      IniF.DeleteKey(section, UpdateStaging::RefusalCauseKey);
       IniF.UpdateFile();
     }
     return refusal;

@@ -192,9 +192,10 @@ bool InstallUpdates();
 bool RecordUpdateFilesPath(const QString &Folder);
 bool DeleteUpdateFilesPath();
 // The updater's word that it installed nothing of a staged update (the
-// stored name of a TUpdateRefusal), empty when there is none; the key goes
-// once read (it stays in read-only mode). Main thread.
-QString TakeUpdateRefusal();
+// stored name of a TUpdateRefusal), empty when there is none, and its cause
+// into Cause where given; the keys go once read (they stay in read-only
+// mode). Main thread.
+QString TakeUpdateRefusal(QString *Cause = nullptr);
 
 // A program folder of root's below /usr is a system package's.
 bool IsPackageManagedFolder(const QString &Folder);

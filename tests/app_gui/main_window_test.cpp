@@ -21,6 +21,7 @@
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
+#include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/hook_record.h"
 #include "shared/logs.h"
@@ -30,6 +31,7 @@
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "support/program_state.h"
+#include "support/test_scopes.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 #include "support/window_waits.h"
@@ -341,6 +343,8 @@ TEST_F(MainWindowTest, FileExitWaitsForAnAfterProgramsDelayAndSaysSoUntilTheSess
   list.Entries = {entry};
   ASSERT_TRUE(TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(list, true));
 
+  QDateTime now = QDateTime::currentDateTime();
+  const testsupport::TSwitchScope<Clock::SetNowSource> clock{[&now] { return now; }};
   TKovraMainForm window;
   window.show();
   QStringList told;
@@ -357,10 +361,20 @@ TEST_F(MainWindowTest, FileExitWaitsForAnAfterProgramsDelayAndSaysSoUntilTheSess
   EXPECT_TRUE(SystemLog().contains("The close waits")) << SystemLog().toStdString();
   EXPECT_FALSE(closed);
 
+  // Told again with the time left now, never the first one's: the clock
+  // of the delay is moved on meanwhile.
+  const QString first = status->text();
+  now = now.addSecs(3600);
   Action(window, "CloseProgram")->trigger();
   ASSERT_EQ(told.size(), 1);
   EXPECT_EQ(told[0], status->text());
+  EXPECT_NE(told[0], first);
   EXPECT_FALSE(closed);
+  // The whole text shows: the status bar wraps it rather than cut it at
+  // the window's edge.
+  window.resize(400, window.height());
+  EXPECT_TRUE(status->wordWrap());
+  EXPECT_GE(status->height(), status->heightForWidth(status->width()));
 
   window.EndForSession();
   ASSERT_TRUE(testsupport::WaitUntil([&] { return closed; }));

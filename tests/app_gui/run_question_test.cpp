@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -117,6 +118,38 @@ protected:
         if (form->isVisible() && form->MessageText().startsWith(Start))
           return true;
     return false;
+  }
+  // Opens Ask's editor; with the editor up, Ask comes due and asks, then
+  // BeforeSave runs and the editor saves Destination and closes. The
+  // question, which still asks (null where a step failed).
+  TFormMessageDialogTemplate *
+  SaveADestinationUnderTheQuestion(const QString &Destination,
+                                   const std::function<void()> &BeforeSave = {}) {
+    window_->Profiles().View()->SelectProfiles({ProfileList().FindProfile("Ask")});
+    bool saved = false;
+    TFormMessageDialogTemplate *question = nullptr;
+    testsupport::TModalWindows editing([&](QWidget &Window) {
+      auto *editor = qobject_cast<TFormProfileSettings *>(&Window);
+      if (!editor)
+        return false;
+      ComeDue();
+      question = ShownQuestion("Ask");
+      EXPECT_NE(question, nullptr);
+      EXPECT_FALSE(Copied("a.txt"));
+      if (BeforeSave)
+        BeforeSave();
+      editor->findChild<QLineEdit *>("Edit3")->setText(Destination);
+      editor->findChild<QPushButton *>("Button10")->click();
+      saved = !editor->isVisible();
+      if (!saved)
+        editor->close();
+      return true;
+    });
+    window_->findChild<QAction *>("Properties1")->trigger();
+    editing.Stop();
+    EXPECT_TRUE(saved) << "the editor saved and closed";
+    EXPECT_TRUE(QuestionOpen()) << "the run still asks";
+    return saved ? question : nullptr;
   }
   // Starts the program, lets Ask ask, and closes it by Close beneath the
   // question (defined below).
@@ -546,29 +579,8 @@ QString LastSummaryErrors(const QString &Log) {
 TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
   WriteSource("mine.txt", "dst");
   Start();
-  window_->Profiles().View()->SelectProfiles({ProfileList().FindProfile("Ask")});
-  bool saved = false;
-  TFormMessageDialogTemplate *question = nullptr;
-  testsupport::TModalWindows editing([&](QWidget &Window) {
-    auto *editor = qobject_cast<TFormProfileSettings *>(&Window);
-    if (!editor)
-      return false;
-    ComeDue();
-    question = ShownQuestion("Ask");
-    EXPECT_NE(question, nullptr);
-    EXPECT_FALSE(Copied("a.txt"));
-    editor->findChild<QLineEdit *>("Edit3")->setText(Path("dst-NEW/"));
-    editor->findChild<QPushButton *>("Button10")->click();
-    saved = !editor->isVisible();
-    if (!saved)
-      editor->close();
-    return true;
-  });
-  window_->findChild<QAction *>("Properties1")->trigger();
-  editing.Stop();
-  ASSERT_TRUE(saved) << "the editor saved and closed";
+  TFormMessageDialogTemplate *question = SaveADestinationUnderTheQuestion(Path("dst-NEW/"));
   ASSERT_NE(question, nullptr);
-  ASSERT_TRUE(QuestionOpen()) << "the run still asks";
   QFile stored(StartUpState().SettingsFolder + "profiles.dat");
   ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(Path("dst-NEW/")));
@@ -578,6 +590,85 @@ TEST_F(RunQuestionTest, YesRunsTheProfileAsTheEditorSavedItUnderTheQuestion) {
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_TRUE(QFile::exists(Path("dst-NEW/a.txt"))) << RunLogText().toStdString();
   EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.txt"});
+}
+
+// The user saves a new destination in the editor while the run's question
+// waits, and another program changed the profile's source in the file
+// before that save: the file holds both (merged by keys), and Yes runs the
+// profile as the file holds it, copying the new source into the saved
+// destination.
+TEST_F(RunQuestionTest, YesRunsTheProfileAsTheFileHoldsItAfterTheEditorsMergedSave) {
+  WriteSource("b.txt", "src-NEW");
+  Start();
+  const QString file = StartUpState().SettingsFolder + "profiles.dat";
+  // Another program's save: a new file renamed over the old one.
+  const auto anotherProgramsSave = [&] {
+    QFile current(file);
+    EXPECT_TRUE(current.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(current.readAll());
+    current.close();
+    text.replace(QRegularExpression("sourcedir=[^\\r\\n]*"), "sourcedir=" + Path("src-NEW/"));
+    QFile staged(file + ".new");
+    EXPECT_TRUE(staged.open(QIODevice::WriteOnly));
+    staged.write(text.toUtf8());
+    staged.close();
+    EXPECT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(QFile::rename(staged.fileName(), file));
+  };
+  TFormMessageDialogTemplate *question =
+      SaveADestinationUnderTheQuestion(Path("dst-NEW/"), anotherProgramsSave);
+  ASSERT_NE(question, nullptr);
+  const QMap<QString, testsupport::TIniKeys> merged = testsupport::IniSections(file);
+  EXPECT_EQ(merged.value("Ask").value("sourcedir"), Path("src-NEW/"));
+  EXPECT_EQ(merged.value("Ask").value("destinationdir"), Path("dst-NEW/"));
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_EQ(QDir(Path("dst-NEW")).entryList(QDir::Files | QDir::Hidden), QStringList{"b.txt"})
+      << RunLogText().toStdString();
+  EXPECT_EQ(ProfileList().FindProfile("Ask")->SourceDirectory_RAW(), Path("src-NEW/"));
+}
+
+// Another program rewrites profiles.dat in place and leaves it cut off
+// inside the profile whose run asks: the run takes the profile as it was
+// last whole, and the program says so, once, in the system log and the
+// window's status line; the close writes the profiles it holds back.
+TEST_F(RunQuestionTest, AFileCutUnderTheQuestionIsTold) {
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  const QString file = StartUpState().SettingsFolder + "profiles.dat";
+  QFile current(file);
+  ASSERT_TRUE(current.open(QIODevice::ReadWrite));
+  QByteArray text = current.readAll();
+  const qsizetype cut = text.indexOf("destinationdir=") + 8;
+  ASSERT_GT(cut, 8);
+  // In place: truncated and written again, up to the middle of a line.
+  ASSERT_TRUE(current.resize(0));
+  ASSERT_TRUE(current.seek(0));
+  ASSERT_EQ(current.write(text.left(cut)), cut);
+  current.close();
+  // Later looks of the window at the file find the same cut file.
+  window_->Profiles().FollowProfilesFile(true);
+  window_->Profiles().FollowProfilesFile(true);
+
+  Click(question->Button(mbYes));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_TRUE(Copied("a.txt")) << RunLogText().toStdString();
+  const QString system = SystemLog();
+  EXPECT_EQ(system.count("was cut by another program"), 1) << system.toStdString();
+  EXPECT_TRUE(system.contains("inside the section \"Ask\"")) << system.toStdString();
+  EXPECT_EQ(window_->statusBar()->currentMessage(),
+            "Another program cut the profile file off inside the profile Ask; the profiles stay "
+            "as they were");
+
+  ProgramOptions.FConfirmExit = false;
+  window_->findChild<QAction *>("CloseProgram")->trigger();
+  ASSERT_TRUE(testsupport::WaitUntil([] { return SystemLog().contains("Kovra Rizero closed"); }));
+  const QMap<QString, testsupport::TIniKeys> saved = testsupport::IniSections(file);
+  EXPECT_EQ(saved.keys(), QStringList({"Ask", "Other"}));
+  EXPECT_EQ(saved.value("Ask").value("destinationdir"), Path("dst/"));
 }
 
 // Another program saves profiles.dat while the run's question waits: the

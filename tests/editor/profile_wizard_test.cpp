@@ -1,13 +1,14 @@
 // The profile wizard offscreen on a settings folder of its own: the start
 // state of each mode, the page navigation, the notes and Save state of the
 // path pages, the number corrections, the close question, an edit that
-// changes nothing leaving "profiles.dat" as it was, stored values the
-// controls cannot show surviving an edit, presets, the caption table, a
-// German wizard without an English sentence, and a
-// profile made from the first step to the last that the built program then
-// runs, the include/exclude and archive buttons reaching the saved profile,
-// and an archive password typed in the archive options opening the archive
-// the built program writes.
+// changes nothing leaving "profiles.dat" as it was, a folder with a pasted
+// line break refused with the break shown, stored values the controls
+// cannot show surviving an edit, presets, the caption table, a German
+// wizard without an English sentence, and a profile made from the first
+// step to the last that the built program then runs, the include/exclude
+// and archive buttons reaching the saved profile, and an archive password
+// typed in the archive options opening the archive the built program
+// writes.
 #include "editor_test_support.h"
 
 #include "controls/kv_html_label.h"
@@ -17,6 +18,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/gui/translate_form.h"
+#include "language/message_dialogs.h"
 #include "shared/folder_browser.h"
 #include "shared/hook_record.h"
 #include "shared/ini_file.h"
@@ -429,6 +431,36 @@ TEST_F(WizardTest, AnEditThatChangesNothingLeavesTheFileAsItWas) {
   EXPECT_EQ(after.ReadInteger("Docs", "profilepriority", 0), 3);
   EXPECT_TRUE(after.ReadBool("Docs", "shownotifications", false));
   EXPECT_EQ(after.ReadInteger("Docs", "interval", 0), 15);
+}
+
+// A folder pasted with a line break in it (the field shows the break as a
+// blank) cannot be saved, as no line of the file could hold it: the user is
+// told why, with the break marked where it lies, and the editor stays open
+// to mend it; the file keeps the profile as it was until the mended folder
+// is saved.
+TEST_F(WizardTest, ALineBreakPastedIntoAFolderIsShownAndTheEditorStaysOpen) {
+  LoadDocs();
+  const QByteArray original = ReadFile(ProfilesFile());
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  Control<QLineEdit>(&form, "Edit1")->setText(Source + "new\nfolder/");
+  QString told;
+  TDialogueAnswerer answer;
+  answer.Next([&told](TFormMessageDialogTemplate &Dialogue) { told = Dialogue.MessageText(); });
+  form.SaveClicked();
+  EXPECT_EQ(answer.Seen, 1);
+  EXPECT_TRUE(told.startsWith(MessageDialogs()->LineBreakCannotBeSaved)) << told.toStdString();
+  EXPECT_TRUE(told.contains(Source + QString::fromUtf8("new\u21B5folder/"))) << told.toStdString();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(SaveEnabled(&form));
+  EXPECT_EQ(ReadFile(ProfilesFile()), original);
+
+  Control<QLineEdit>(&form, "Edit1")->setText(Source + "newfolder/");
+  form.SaveClicked();
+  EXPECT_EQ(answer.Seen, 1);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(TMemIniFile(ProfilesFile(), true).ReadString("Docs", "sourcedir", ""),
+            Source + "newfolder/");
 }
 
 TEST_F(WizardTest, DuplicateRenameAndPresetSave) {

@@ -4,7 +4,8 @@
 // buttons at least as wide as their text, lists without a cut item or a
 // horizontal scroll bar (the wizard's page names, the archive options'
 // pages, quick copy's modes with their descriptions), tab bars with every
-// tab in view.
+// tab in view. On a smaller screen the wizard fits it, its buttons in reach,
+// its pages scrolled to each control Tab reaches.
 #include "editor_test_support.h"
 
 #include "editor/archive_options_form.h"
@@ -15,6 +16,7 @@
 #include "editor/quick_copy_form.h"
 #include "language/gui/translate_form.h"
 #include "shared/diff_variables.h"
+#include "support/window_waits.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <string>
 
@@ -131,6 +134,74 @@ TEST_F(WindowSizesTest, TheWizardAndItsPagesFitAndShowTheirTextsWhole) {
         }
       }
       dialogue->hide();
+    }
+    form.hide();
+  }
+}
+
+// In the room of a small screen (1,024 x 600 at a scale of 125 %, less a
+// title bar and a panel), smaller than the wizard's pages, in every
+// language: the wizard can take that size (a window is shrunk into its
+// screen's work area down to its smallest size), Save and Cancel then lie
+// wholly in it, and the pages scroll: each control Tab reaches on every
+// page, from the page list on and back from Save, is scrolled into view.
+TEST_F(WindowSizesTest, TheWizardFitsASmallScreenAndTabShowsEveryControl) {
+  const QSize room(1024 * 4 / 5, 600 * 4 / 5 - 64);
+  LoadProfiles(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F1}\r\nsetup=1\r\n"
+                              "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_Compress\r\n")
+                   .arg(Folder(QStringLiteral("src")), Folder(QStringLiteral("dst"))));
+  for (const TLanguageList language : kLanguages) {
+    const std::string where = "language " + std::to_string(int(language));
+    TFormProfileSettings form;
+    form.EditorMode = pemEdit;
+    form.EditorProfileName = QStringLiteral("Docs");
+    form.formShowCode();
+    Use(language, form);
+    form.show();
+    QApplication::processEvents();
+    form.resize(room);
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), room) << where;
+    for (const char *name : {"Button10", "Button3"}) {
+      auto *button = Control<QPushButton>(&form, name);
+      EXPECT_TRUE(form.rect().contains(QRect(button->mapTo(&form, QPoint(0, 0)), button->size())))
+          << where << " " << name;
+      EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << where << " " << name;
+    }
+
+    form.activateWindow();
+    ASSERT_TRUE(testsupport::WaitForActive(form));
+    auto *list = Control<QListWidget>(&form, "ListBox1");
+    auto *save = Control<QPushButton>(&form, "Button10");
+    auto *navigation = Control<QWidget>(&form, "NavigationPanel");
+    // Tab (or Backtab) from Start into the page and on until the focus
+    // leaves it; every control it stops at on the page is in view.
+    const auto walk = [&](QWidget *Start, Qt::Key Key, const std::string &Way) {
+      Start->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      int stops = 0;
+      for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        QApplication::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << Way;
+        if (focus == list || navigation->isAncestorOf(focus)) {
+          if (stops > 0)
+            break;
+          continue;
+        }
+        ++stops;
+        EXPECT_FALSE(focus->visibleRegion().isEmpty())
+            << Way << " " << focus->objectName().toStdString() << " is out of view";
+      }
+      EXPECT_GT(stops, 0) << Way;
+    };
+    for (int page = 0; page < ProfileWizard::PageCount; ++page) {
+      list->setCurrentRow(page);
+      QApplication::processEvents();
+      const std::string onPage = where + " page " + std::to_string(page);
+      walk(list, Qt::Key_Tab, onPage + " Tab");
+      walk(save, Qt::Key_Backtab, onPage + " Backtab");
     }
     form.hide();
   }

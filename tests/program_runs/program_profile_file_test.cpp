@@ -283,6 +283,106 @@ TEST_F(ProgramProfileFileTest, AProfileBothChangedIsKeptInBothVersions) {
   EXPECT_EQ(next.exitCode(), 0);
 }
 
+// A profile's name keeps every character at its ends but blanks and tabs:
+// a no-break space, U+0085, U+2028, an ideographic space and the other
+// spaces of Unicode there are part of the name. The program loads every
+// such profile, a run of another one keeps all of them in the file with
+// their folders, and each runs by its very name.
+TEST_F(ProgramProfileFileTest, NamesEndingInOtherSpacesAreProfilesOfTheirOwn) {
+  const char16_t spaces[] = {0x00A0, 0x0085, 0x2028, 0x3000, 0x2009, 0x205F, 0x1680};
+  QStringList names;
+  for (const char16_t space : spaces) {
+    names << QStringLiteral("Photos") + QChar(space);
+    names << QChar(space) + QStringLiteral("Music");
+  }
+  names << QStringLiteral("Other");
+  ASSERT_EQ(names.size(), 15);
+  for (int i = 0; i < names.size(); ++i) {
+    File(QStringLiteral("src-%1/f%1.txt").arg(i), "data");
+    AddProfile(names[i], Path(QStringLiteral("src-%1/").arg(i)),
+               Path(QStringLiteral("dst-%1/").arg(i)), "_SimpleCopy");
+  }
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Other"}), 0);
+  EXPECT_TRUE(QFile::exists(Path("dst-14/f14.txt")));
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  EXPECT_EQ(saved.size(), 15) << testsupport::ReadFile(ProfilesFile()).toStdString();
+  for (int i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i].toUtf8().toPercentEncoding().toStdString());
+    ASSERT_TRUE(saved.contains(names[i]));
+    EXPECT_EQ(saved[names[i]]["sourcedir"], Path(QStringLiteral("src-%1/").arg(i)));
+    EXPECT_EQ(saved[names[i]]["destinationdir"], Path(QStringLiteral("dst-%1/").arg(i)));
+  }
+  EXPECT_FALSE(ExceptionsLog().contains("could not be loaded")) << ExceptionsLog().toStdString();
+
+  ASSERT_EQ(RunProfiles({names[0]}), 0) << ExceptionsLog().toStdString();
+  EXPECT_TRUE(QFile::exists(Path("dst-0/f0.txt")));
+  EXPECT_EQ(SectionsOf(ProfilesFile()).size(), 15);
+}
+
+// A legacy file (Windows-1252, without the UTF-8 mark) names a profile
+// "Sauvegarde" and a no-break space (0xA0, as French typing gives it) and
+// its folder "B\xFCcher": the profile is loaded and runs by that name, and
+// the file the program writes in UTF-8 keeps it with its folder.
+TEST_F(ProgramProfileFileTest, ALegacyNameEndingInANoBreakSpaceStaysItsProfile) {
+  File("B\xC3\xBC"
+       "cher/livre.txt",
+       "data");
+  File("autre/a.txt", "data");
+  const QByteArray legacy =
+      "[Sauvegarde\xA0]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8A0}\r\nsourcedir=" +
+      QFile::encodeName(Path("")) +
+      "B\xFC"
+      "cher/\r\ndestinationdir=" +
+      QFile::encodeName(Path("dst-livres/")) +
+      "\r\ncopymode=_SimpleCopy\r\n\r\n"
+      "[Autre]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8A1}\r\nsourcedir=" +
+      QFile::encodeName(Path("autre/")) +
+      "\r\ndestinationdir=" + QFile::encodeName(Path("dst-autre/")) +
+      "\r\ncopymode=_SimpleCopy\r\n";
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), legacy));
+  ASSERT_EQ(RunProfiles({"Autre"}), 0) << ExceptionsLog().toStdString();
+  const QString name = QString::fromUtf8("Sauvegarde\u00a0");
+  const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+  ASSERT_TRUE(saved.contains(name)) << testsupport::ReadFile(ProfilesFile()).toStdString();
+  EXPECT_EQ(saved[name]["sourcedir"], Path(QString::fromUtf8("B\u00fccher/")));
+  EXPECT_EQ(saved.size(), 2);
+
+  ASSERT_EQ(RunProfiles({name}), 0) << ExceptionsLog().toStdString();
+  EXPECT_TRUE(QFile::exists(Path("dst-livres/livre.txt")));
+}
+
+// A second section of a profile's name (another case of it, a hand edit or
+// a merge by another tool) is another record: the program runs the first
+// and says so, and its saves keep the second as it stands, never as keys
+// of the first.
+TEST_F(ProgramProfileFileTest, ASecondSectionOfAProfilesNameStaysAsItStands) {
+  File("a/a.txt", "A");
+  File("b/b.txt", "B");
+  const QByteArray twin = "[case test]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8B1}\r\n"
+                          "sourcedir=" +
+                          QFile::encodeName(Path("b/")) +
+                          "\r\ndestinationdir=" + QFile::encodeName(Path("dst/")) +
+                          "\r\ncopymode=_SimpleCopy\r\n";
+  ASSERT_TRUE(
+      WriteBytes(ProfilesFile(), "[Case Test]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8B0}\r\n"
+                                 "sourcedir=" +
+                                     QFile::encodeName(Path("a/")) +
+                                     "\r\ndestinationdir=" + QFile::encodeName(Path("dst/")) +
+                                     "\r\ncopymode=_SimpleCopy\r\n\r\n" + twin));
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_EQ(RunProfiles({"Case Test"}), 0) << ExceptionsLog().toStdString();
+    EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files), QStringList{"a.txt"});
+    const QByteArray file = testsupport::ReadFile(ProfilesFile());
+    EXPECT_TRUE(file.endsWith(twin)) << file.toStdString();
+    EXPECT_EQ(file.count("\nsourcedir="), 2) << file.toStdString();
+    EXPECT_EQ(file.count("\nguid="), 2) << file.toStdString();
+  }
+  EXPECT_TRUE(ExceptionsLog().contains("a second profile section named \"case test\""))
+      << ExceptionsLog().toStdString();
+}
+
 // A start and "-exit" with nothing changed leave the file alone, its bytes
 // and its inode, also when a scheduled profile's time passed while the
 // program was not running: the next run it computes again from the same

@@ -173,6 +173,10 @@ TEST_F(RunProgramsTest, TheCloseTellsOfAnAfterProgramsDelayAndASignalOrAForcedEx
     EXPECT_EQ(runLog.count("was not started"), 2) << Problems(runLog);
     EXPECT_TRUE(runLog.contains(Path("after")) && runLog.contains(Path("last")))
         << Problems(runLog);
+    // The lines come after the run's summary: the block that holds them
+    // sums them up, so the last summary counts them.
+    EXPECT_EQ(LastSummary(runLog).Errors, 2) << Problems(runLog);
+    EXPECT_GT(runLog.lastIndexOf("Summary"), runLog.lastIndexOf("was not started"));
     EXPECT_EQ(SystemLog().count("was not started: the close did not wait"), 2)
         << SystemLog().toStdString();
   }

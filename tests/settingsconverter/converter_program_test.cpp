@@ -10,6 +10,7 @@
 #include "support/program_environment.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -264,6 +265,68 @@ TEST_F(ConverterProgram, AFreshAccountGetsNoQuestion) {
   EXPECT_TRUE(Output.isEmpty()) << Output.constData();
   EXPECT_EQ("m7Lzma",
             TMemIniFile(userProfiles, true).ReadString("Backup", "archivecompressmethod7z", ""));
+}
+
+// Two profiles of a legacy file whose names differ only in case: the
+// converter leaves them two sections as it read them (the first converted,
+// each key once, the second as it stands and said), never one section with
+// every key twice. The main program runs the first, from its folder, on
+// the file before the conversion and after it.
+TEST_F(ConverterProgram, CaseTwinsStayTwoSectionsAndTheFirstRunsBeforeAndAfter) {
+  ASSERT_TRUE(QFile::remove(Program() + "portable"));
+  UseMainProgramVersion("0.2023.5.37000");
+  const QString a = Dir.filePath("a/");
+  const QString b = Dir.filePath("b/");
+  ASSERT_TRUE(WriteBytes(a + "from-a.txt", "A"));
+  ASSERT_TRUE(WriteBytes(b + "from-b.txt", "B"));
+  const auto section = [](const QByteArray &Name, const QString &Source, const QString &Guid,
+                          const QByteArray &Type, const QString &Destination) {
+    return "[" + Name + "]\r\nguid=" + Guid.toLatin1() +
+           "\r\nsourcedir=" + QFile::encodeName(Source) +
+           "\r\ndestinationdir=" + QFile::encodeName(Destination) +
+           "\r\ncopymode=_SimpleCopy\r\narchivetype=" + Type +
+           "\r\narchivecompressmethod=cmLZMA\r\ndescription=Caf\xE9\r\n";
+  };
+  const auto file = [&](const QString &Destination) {
+    return section("Case Test", a, "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8C0}", "zip", Destination) +
+           section("case test", b, "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8C1}", "7z", Destination);
+  };
+  // The main program's run of "Case Test" in the settings of Folder: the
+  // files its destination got.
+  const auto run = [&](const QString &Folder) {
+    QProcess process;
+    process.setProcessEnvironment(testsupport::ProgramEnvironment(Folder));
+    process.setWorkingDirectory(Dir.filePath("elsewhere"));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start("timeout", {"300", QStringLiteral(KOVRA_MAIN_PROGRAM), "-runprofile", "Case Test",
+                              "-nopreview", "-exit"});
+    EXPECT_TRUE(process.waitForFinished(310000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return QDir(Folder + "/dst").entryList(QDir::Files);
+  };
+  const QString before = Dir.filePath("before");
+  ASSERT_TRUE(
+      WriteBytes(before + "/env/XDG_CONFIG_HOME/Kovra/profiles.dat", file(before + "/dst/")));
+  EXPECT_EQ(run(before), QStringList{"from-a.txt"});
+
+  const QString profiles = Dir.filePath("env/XDG_CONFIG_HOME/Kovra/profiles.dat");
+  ASSERT_TRUE(WriteBytes(profiles, file(Dir.filePath("dst/"))));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  const QByteArray converted = ReadBytes(profiles);
+  const auto shown = [&converted] { return converted.toPercentEncoding("/=\r\n[]").toStdString(); };
+  EXPECT_EQ(converted.count("[Case Test]"), 1) << shown();
+  EXPECT_EQ(converted.count("[case test]"), 1) << shown();
+  EXPECT_EQ(converted.count("\nguid="), 2) << shown();
+  EXPECT_EQ(converted.count("\nsourcedir="), 2) << shown();
+  EXPECT_EQ(converted.count("\narchivetype="), 2) << shown();
+  // The first is converted; the second stays as it was read.
+  EXPECT_TRUE(converted.contains("archivecompressmethodzip=mzLZMA")) << shown();
+  EXPECT_TRUE(converted.endsWith(section("case test", b, "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8C1}",
+                                         "7z", Dir.filePath("dst/"))))
+      << shown();
+  EXPECT_EQ(run(Dir.path()), QStringList{"from-a.txt"});
+  EXPECT_TRUE(ReadBytes(profiles).contains("sourcedir=" + QFile::encodeName(b)))
+      << "the main program keeps the second section";
 }
 
 TEST_F(ConverterProgram, WithoutAProfileFileNothingIsCreated) {

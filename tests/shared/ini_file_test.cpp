@@ -822,3 +822,81 @@ TEST_F(IniFileTest, Utf8FileThatDoesNotDecodeIsReadAsAnsiAsAWhole) {
     EXPECT_EQ(kBom + "[B]\r\nk=" + c.value.toUtf8() + "\r\n", carried.ToBytes(encoding));
   }
 }
+
+// A section's name loses only the blanks and tabs at its ends: a no-break
+// space, an ideographic space, U+0085 or U+2028 there is part of the name,
+// in a UTF-8 file as in a legacy one, and a save writes it back.
+TEST_F(IniFileTest, SectionNamesLoseOnlyBlanksAndTabsAtTheirEnds) {
+  struct Case {
+    const char *name;
+    QByteArray file;
+    QString section;
+  };
+  const Case cases[] = {
+      {"blanks and tabs", "[ \tPlain\t ]\r\nk=v\r\n", "Plain"},
+      {"a no-break space after", "[Photos\xC2\xA0]\r\nk=v\r\n", QString::fromUtf8("Photos\u00a0")},
+      {"an ideographic space before", "[\xE3\x80\x80Photos]\r\nk=v\r\n",
+       QString::fromUtf8("\u3000Photos")},
+      {"U+0085 and U+2028", "[\xC2\x85Mail\xE2\x80\xA8]\r\nk=v\r\n",
+       QString::fromUtf8("\u0085Mail\u2028")},
+      {"a control character", "[\x01" "Ctl]\r\nk=v\r\n",
+       QString::fromUtf8("\x01"
+                         "Ctl")},
+      {"a legacy no-break space", "[Sauvegarde\xA0]\r\nk=\xE9t\xE9\r\n",
+       QString::fromUtf8("Sauvegarde\u00a0")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TMemIniFile ini(tree.file("names.ini", c.file), true);
+    EXPECT_EQ(QStringList{c.section}, ini.ReadSections());
+    EXPECT_FALSE(ini.ReadString(c.section, "k", QString()).isEmpty());
+    TEncoding encoding = TEncoding::UTF8;
+    TMemIniFile copy{QString()};
+    ini.CopySection(copy, c.section, c.section);
+    EXPECT_TRUE(copy.ToBytes(encoding).contains("[" + c.section.toUtf8() + "]"));
+  }
+}
+
+// A store that keeps twins (the profile file's) makes a second section of
+// an earlier one's name (also in another case) no part of the first: every
+// read and write by name reaches the first alone, the second is listed
+// apart, saved where it stood as its very lines, and carried over as such.
+// A store that joins them (every other file) reads both as one.
+TEST_F(IniFileTest, TwinSectionsStayRecordsOfTheirOwnWhereKept) {
+  const QByteArray file = "[Case Test]\r\nsourcedir=/a/\r\nguid=A\r\n"
+                          "[Other]\r\nk=v\r\n"
+                          "[case test]\r\n; B's own\r\nsourcedir=/b/\r\nguid=B\r\nextra=only b\r\n"
+                          "[Last]\r\nk=w\r\n";
+  for (const bool bytes : {true, false}) {
+    SCOPED_TRACE(bytes ? "UTF-8" : "legacy");
+    // A legacy letter makes the whole file legacy text.
+    const QByteArray text = bytes ? file : file + "[L]\r\nk=\xE4\r\n";
+    std::unique_ptr<TMemIniFile> kept = TMemIniFile::FromBytes(text, TSectionTwins::Keep);
+    QStringList listed = {"Case Test", "Other", "Last"};
+    if (!bytes)
+      listed << "L";
+    EXPECT_EQ(listed, kept->ReadSections());
+    EXPECT_EQ(QStringList{"case test"}, kept->TwinSections());
+    EXPECT_EQ("/a/", kept->ReadString("case test", "sourcedir", ""));
+    EXPECT_EQ("", kept->ReadString("Case Test", "extra", ""));
+    EXPECT_EQ(QStringList({"sourcedir", "guid"}), kept->ReadSection("Case Test"));
+
+    TMemIniFile out{QString()};
+    for (const QString &section : kept->ReadSections())
+      kept->CarrySection(out, section);
+    kept->CarryTwins(out);
+    out.WriteString("Case Test", "sourcedir", "/a2/");
+    EXPECT_EQ(QStringList{"case test"}, out.TwinSections());
+    TEncoding encoding = TEncoding::UTF8;
+    const QByteArray saved = out.ToBytes(encoding);
+    EXPECT_TRUE(saved.contains("[Case Test]\r\nsourcedir=/a2/\r\nguid=A\r\n")) << saved.data();
+    EXPECT_TRUE(saved.endsWith("[case test]\r\n; B's own\r\nsourcedir=/b/\r\nguid=B\r\n"
+                               "extra=only b\r\n"))
+        << saved.data();
+    EXPECT_EQ(1, saved.count("guid=B"));
+
+    std::unique_ptr<TMemIniFile> joined = TMemIniFile::FromBytes(text);
+    EXPECT_TRUE(joined->TwinSections().isEmpty());
+    EXPECT_EQ("only b", joined->ReadString("Case Test", "extra", ""));
+  }
+}

@@ -173,8 +173,14 @@ TEST_F(UpdateAboutCoreTest, UnreachableOrClosedServiceOffersTheRetry) {
     const char *Answer;
     const char *Text;
   };
-  for (const Case &c : {Case{502, "0", "Update server could not be found"},
-                        Case{200, "1", "The server is currently being maintained"}}) {
+  // A network's login page and an empty answer come from no update
+  // service: it could not be reached, and it is not being maintained.
+  for (const Case &c :
+       {Case{502, "0", "Update server could not be found"},
+        Case{200, "1", "The server is currently being maintained"},
+        Case{200, "<html><body><form action=\"/login\">Sign in</form></body></html>",
+             "Update server could not be found"},
+        Case{200, "", "Update server could not be found"}}) {
     SCOPED_TRACE(c.Text);
     Service.Answer("check-updates-open", QLatin1String(c.Answer), c.Status);
     Core.FormShowCode(true);
@@ -187,7 +193,8 @@ TEST_F(UpdateAboutCoreTest, UnreachableOrClosedServiceOffersTheRetry) {
     EXPECT_FALSE(display.Button2Visible);
     // The maintained service keeps the rows of the last check, the last
     // installation and the channel.
-    EXPECT_EQ(display.InfoLabelsVisible, c.Status == 200);
+    EXPECT_EQ(display.InfoLabelsVisible,
+              QLatin1String(c.Text) == QLatin1String("The server is currently being maintained"));
   }
 }
 

@@ -119,9 +119,11 @@ TEST_F(UpdateClientTest, OlderReleaseListsChangedFilesWithoutState) {
   }
 }
 
-// Only the service's own answer (status 200, not "0") says that it is
-// closed; another status is a service that could not be used, and a port
-// nobody listens on one that could not be reached. Neither asks more.
+// Only the service's own answer (status 200, a number other than "0") says
+// that it is closed; another status is a service that could not be used, a
+// page or an empty answer came from somebody else (a network's login page
+// answers every address), and a port nobody listens on could not be
+// reached. None asks more.
 TEST_F(UpdateClientTest, ClosedServiceAsksNothingMore) {
   const TUpdateClient client(Settings());
   struct Case {
@@ -131,7 +133,11 @@ TEST_F(UpdateClientTest, ClosedServiceAsksNothingMore) {
   };
   for (const Case &c :
        {Case{"1", 200, updUpdatesClosed}, Case{"0 ", 200, updUpdatesClosed},
-        Case{"0", 500, updServerNotAvailable}, Case{"0", 503, updServerNotAvailable}}) {
+        Case{"0", 500, updServerNotAvailable}, Case{"0", 503, updServerNotAvailable},
+        Case{"<!DOCTYPE html>\n<html><body><form action=\"/login\">Hotel WiFi</form></body>"
+             "</html>\n",
+             200, updServerNotAvailable},
+        Case{"", 200, updServerNotAvailable}, Case{"closed", 200, updServerNotAvailable}}) {
     Service.ClearRequests();
     Service.Answer("check-updates-open", QLatin1String(c.Answer), c.Status);
     EXPECT_EQ(client.CheckForUpdatesAvailable(), c.Response) << c.Answer << c.Status;

@@ -10,25 +10,33 @@
 
 #include <QProcess>
 
-class UpdateProgramCheckTest : public UpdateTest {};
+class UpdateProgramCheckTest : public UpdateTest {
+protected:
+  // The built main program, portable in the test's program folder with
+  // Settings as its "settings.dat"; its path.
+  QString InstallPortableProgram(const QString &Settings) {
+    const QString program = ProgramFolder() + "kovra";
+    EXPECT_TRUE(QFile::copy(KOVRA_MAIN_PROGRAM, program));
+    EXPECT_TRUE(
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(WriteFile(ProgramFolder() + "portable", "\r\n"));
+    EXPECT_TRUE(WriteFile(ProgramFolder() + "Kovra/settings.dat", Settings.toUtf8()));
+    return program;
+  }
+};
 
 TEST_F(UpdateProgramCheckTest, OverdueCheckRunsSoonAfterTheStart) {
   const QString root = Path("run-root");
   ASSERT_TRUE(testsupport::MakeHermeticFolders(root));
-  const QString program = ProgramFolder() + "kovra";
-  ASSERT_TRUE(QFile::copy(KOVRA_MAIN_PROGRAM, program));
-  ASSERT_TRUE(
-      QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  ASSERT_TRUE(WriteFile(ProgramFolder() + "portable", "\r\n"));
-  const QString settings = ProgramFolder() + "Kovra/settings.dat";
   // Checks every 7 days, the last one due three weeks ago; the service is
   // closed, so the check ends with its first answer.
-  ASSERT_TRUE(WriteFile(settings, QStringLiteral("[settings]\r\nlanguage=1\r\nautoupdaterenabled=1"
-                                                 "\r\nautoupdatercheckinterval=7\r\n"
-                                                 "autoupdaternextcheck=2026-01-02T03:04:05.000Z"
-                                                 "\r\n[update]\r\nupdateurl=%1\r\n")
-                                      .arg(Service.Url())
-                                      .toUtf8()));
+  const QString program =
+      InstallPortableProgram(QStringLiteral("[settings]\r\nlanguage=1\r\nautoupdaterenabled=1"
+                                            "\r\nautoupdatercheckinterval=7\r\n"
+                                            "autoupdaternextcheck=2026-01-02T03:04:05.000Z"
+                                            "\r\n[update]\r\nupdateurl=%1\r\n")
+                                 .arg(Service.Url()));
+  const QString settings = ProgramFolder() + "Kovra/settings.dat";
   Service.Answer("check-updates-open", "1");
 
   QProcess running;
@@ -49,3 +57,4 @@ TEST_F(UpdateProgramCheckTest, OverdueCheckRunsSoonAfterTheStart) {
   EXPECT_GE(next, checkedBy + 6.9);
   EXPECT_LE(next, Clock::Now() + 7.1);
 }
+

@@ -4,9 +4,11 @@
 // file old or new, then completed by the next run.
 #include "updater/updater_fixture.h"
 
+#include "platform/last_error.h"
 #include "shared/ini_file.h"
 #include "startup/update_installer.h"
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -77,7 +79,7 @@ TEST_F(UpdateInstallerTest, BackslashNamesAndTheEmptiedStagingFolder) {
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "new extra");
   EXPECT_FALSE(QFileInfo::exists(Staging()));
 
-  Updated = {{"kovra", "new main"}};
+  Updated = {{"kovra", "#!/bin/sh\n# new main\n"}};
   ASSERT_TRUE(QDir().mkpath(Staging()));
   StageAll();
   ASSERT_TRUE(
@@ -88,7 +90,7 @@ TEST_F(UpdateInstallerTest, BackslashNamesAndTheEmptiedStagingFolder) {
   second.LoadAndVerify();
   second.Install();
   second.Finish();
-  EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), "new main");
+  EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), "#!/bin/sh\n# new main\n");
   EXPECT_FALSE(QFileInfo::exists(Staging()));
 }
 
@@ -106,6 +108,12 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
   };
   const auto digestOf = [this](const QString &Name) {
     return UpdateStaging::CheckDigest(Staging() + Name).toUtf8();
+  };
+  // Another staged main program, listed with its digest.
+  const auto restageMain = [&](const QByteArray &Bytes) {
+    const QByteArray was = digestOf("kovra");
+    ASSERT_TRUE(WriteFile(Staging() + "kovra", Bytes));
+    replaceList(was, digestOf("kovra"));
   };
   const std::vector<Case> cases = {
       {"another digest", [&] { replaceList(digestOf("kovra"), QByteArray(32, 'a')); },
@@ -153,6 +161,13 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
          ASSERT_TRUE(WriteFile(ProgramFolder() + "lib", "a file"));
        },
        "NotWritable"},
+      // The new main program is tried before it replaces the old one.
+      {"a main program that is a text file", [&] { restageMain("new main program, longer"); },
+       "MainProgramDoesNotStart"},
+      {"a main program that needs a missing library",
+       [&] { restageMain(MainProgramNeedingAMissingLibrary()); }, "MainProgramDoesNotStart"},
+      {"a main program that exits with 3", [&] { restageMain("#!/bin/sh\nexit 3\n"); },
+       "MainProgramDoesNotStart"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -185,6 +200,19 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     EXPECT_FALSE(KeyPresent());
     EXPECT_EQ(TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefused", QString()),
               QString::fromLatin1(c.Refusal));
+    // Its cause in the system's words: the loader's line names the library.
+    const QString cause =
+        TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefusedcause", QString());
+    EXPECT_EQ(cause, installer.RefusalCause());
+    const QString name = QString::fromLatin1(c.Name);
+    if (name.contains("is a text file"))
+      EXPECT_EQ(cause, platform::SystemErrorText(ENOEXEC));
+    else if (name.contains("missing library"))
+      EXPECT_TRUE(cause.contains(MissingLibrary)) << cause.toStdString();
+    else if (name.contains("exits with 3"))
+      EXPECT_EQ(cause, "it ended with status 3");
+    else
+      EXPECT_TRUE(cause.isEmpty()) << cause.toStdString();
     EXPECT_FALSE(QFileInfo::exists(List()));
     // With the key gone nothing could install the staged files later: the
     // work folder goes with them.

@@ -5,6 +5,7 @@
 // so its caller gets the status of the program's real end.
 #include "updater/updater_fixture.h"
 
+#include "platform/last_error.h"
 #include "platform/process_list.h"
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
@@ -15,6 +16,7 @@
 #include "support/wait_for.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -256,10 +258,12 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
 // A new main program whose staged copy came without its exec bit (copied
 // through a filesystem without modes, say) is installed with the mode of
 // the program it replaces, and the updater goes on as it. Where the main
-// program cannot run at all (the installed one had no exec bit either, or
-// it is no program for this machine: an exec format error once the updater
-// tries to go on as it), the updater says why on the error output and ends
-// with a failure, and no main program runs.
+// program cannot run at all because the installed one had no exec bit
+// either, the updater says why on the error output and ends with a
+// failure, and no main program runs. One that is no program for this
+// machine (an exec format error when the updater tries it) is not
+// installed: the updater goes on as the program in place, which is told
+// why.
 TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
   struct Case {
     const char *Name;
@@ -269,11 +273,12 @@ TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
   };
   const Case cases[] = {{"an installed program", 0750, true, 0},
                         {"an installed file that cannot run", 0640, true, 1},
-                        {"a program for no machine", 0750, false, 1}};
+                        {"a program for no machine", 0750, false, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     QFile::remove(MainRecord());
     WriteMainRecorder();
+    const QByteArray installed = ReadFile(ProgramFolder() + "kovra");
     ASSERT_EQ(::chmod(QFile::encodeName(ProgramFolder() + "kovra").constData(), c.Installed), 0);
     ASSERT_TRUE(QDir().mkpath(Staging()));
     Updated = {{"kovra",
@@ -297,11 +302,21 @@ TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
     updater.start();
     ASSERT_EQ(StatusAtEnd(updater), c.Status);
     const QString errors = QString::fromLocal8Bit(updater.readAllStandardError());
-    EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), Updated["kovra"]);
+    EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), c.Program ? Updated["kovra"] : installed);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(ProgramFolder() + "kovra").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.Installed);
-    if (c.Status == 0) {
+    if (!c.Program) {
+      // The program in place follows, and takes the refusal at its start.
+      ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+      EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater -start");
+      const TMemIniFile settings(SettingsFile(), true);
+      EXPECT_EQ(settings.ReadString("update", "updaterefused", QString()),
+                "MainProgramDoesNotStart");
+      EXPECT_EQ(settings.ReadString("update", "updaterefusedcause", QString()),
+                platform::SystemErrorText(ENOEXEC));
+      EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra.kvupdate-new"));
+    } else if (c.Status == 0) {
       ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
       EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "new origin-updater -start");
       EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
@@ -315,6 +330,56 @@ TEST_F(UpdaterProgramTest, TheNewMainProgramKeepsTheModeOfTheOneItReplaces) {
           << errors.toStdString();
       EXPECT_TRUE(ExceptionsLog().contains("ould not start")) << ExceptionsLog().toStdString();
     }
+  }
+}
+
+// An update whose new main program does not start here (a text file, or a
+// program whose loader misses a library) is refused before anything is
+// replaced: the updater goes on as the main program in place, which starts
+// and takes the refusal to tell it (the cause in the system's words, which
+// the exceptions log holds too: the loader's line names the library); it
+// still answers its "--version" afterwards.
+TEST_F(UpdaterProgramTest, AMainProgramThatDoesNotStartHereIsNotInstalled) {
+  struct Case {
+    const char *Name;
+    QByteArray Staged;
+    QString Cause;
+  };
+  const Case cases[] = {
+      {"a text file", "the new main program", platform::SystemErrorText(ENOEXEC)},
+      {"a missing library", MainProgramNeedingAMissingLibrary(), MissingLibrary},
+  };
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QDir(Path("stage")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    Updated = {{"kovra", c.Staged}, {"docs/new/readme.txt", "a new file"}};
+    StageAll();
+    ASSERT_TRUE(
+        WriteFile(SettingsFile(),
+                  QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
+    const QMap<QString, QByteArray> before = ProgramFiles();
+
+    QProcess updater;
+    testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
+                                ProgramFolder() + "kovra-updater", {"-startupdater", "-start"});
+    updater.start();
+    ASSERT_TRUE(updater.waitForStarted());
+    // The updater goes on as the program in place, which takes the refusal
+    // to tell it.
+    ASSERT_TRUE(testsupport::WaitForFileContent(SettingsFile(), [](const QByteArray &Text) {
+      return Text.contains("[update]") && !Text.contains("updatefilespath") &&
+             !Text.contains("updaterefused");
+    }));
+    EXPECT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
+    EXPECT_EQ(StatusAtEnd(updater), 0);
+    EXPECT_EQ(ProgramFiles(), before);
+    // The cause in the system's words: the loader's line names the library.
+    EXPECT_TRUE(ExceptionsLog().contains("the new main program does not start"))
+        << ExceptionsLog().toStdString();
+    EXPECT_TRUE(ExceptionsLog().contains(c.Cause)) << ExceptionsLog().toStdString();
+    EXPECT_EQ(Run(ProgramFolder() + "kovra", {"--version"}), 0);
   }
 }
 

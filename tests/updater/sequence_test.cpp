@@ -21,10 +21,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
@@ -255,6 +257,18 @@ TEST_F(UpdaterSequenceTest, TheWindowStacksItsPartsInOneColumnOfFixedSize) {
   form.findChild<QLabel *>("Label2")->setText(UpdaterGeneralStrings()->PleaseCloseHelp);
   form.adjustSize();
   EXPECT_EQ(form.size(), size);
+}
+
+// The window opens in the middle of the screen, also where no window
+// manager places it (on a bare X server it would open in the top-left
+// corner).
+TEST_F(UpdaterSequenceTest, TheWindowOpensCentredOnTheScreen) {
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
+  TFormMain form(sequence);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_NEAR(form.geometry().center().x(), area.center().x(), 1);
+  EXPECT_NEAR(form.geometry().center().y(), area.center().y(), 1);
+  EXPECT_GT(form.x(), area.x());
 }
 
 // The background and the advice's colour are the theme's, in either theme.

@@ -97,11 +97,23 @@ protected:
 
   QString Settings() const { return QString::fromUtf8(ReadFile(SettingsFile())); }
 
+  // The built main program as a copy its loader cannot start on this
+  // machine: a library it needs is named as one no system has.
+  static QByteArray MainProgramNeedingAMissingLibrary() {
+    QByteArray bytes = ReadFile(QStringLiteral(KOVRA_MAIN_PROGRAM));
+    const QByteArray needed("libQt6Charts.so.6\0", 18);
+    EXPECT_TRUE(bytes.contains(needed));
+    return bytes.replace(needed, QByteArray(MissingLibrary) + '\0');
+  }
+  static constexpr const char *MissingLibrary = "libQt6Kvgone.so.6";
+
   QTemporaryDir Dir;
   // The program folder before the update, and the staged new versions.
   const QMap<QString, QByteArray> Installed = {
       {"kovra", "old main program"}, {"kovra-help", "old help"}, {"lib/extra.so", "old extra"}};
-  QMap<QString, QByteArray> Updated = {{"kovra", "new main program, longer"},
+  // The new main program answers its "--version" (the updater tries it
+  // before it replaces the old one), and so ends whatever it is given.
+  QMap<QString, QByteArray> Updated = {{"kovra", "#!/bin/sh\n# new main program, longer\n"},
                                        {"lib/extra.so", "new extra"},
                                        {"docs/new/readme.txt", "a new file in new folders"}};
 };

@@ -16,6 +16,7 @@
 #include "app/run_queue.h"
 #include "app/run_requests.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -272,6 +273,8 @@ private:
   void NoteAfterProgramsNotStarted();
   // The user asked to close while the close waits: it is told what for.
   void TellStillWaiting();
+  // FCloseWaitText with the time left now, shown in the status bar.
+  void SetCloseWaitText();
   void programDestroy();
   void FirstPaintInit();
   // Tells of the versions of the profile file kept beside it; while another
@@ -305,8 +308,13 @@ private:
   bool FEndQueueRunning = false;
   // The close waits for the after-programs' workers to end.
   bool FAwaitingAfterPrograms = false;
-  // What it waits for, as the status bar shows it.
+  // What it waits for, as the status bar shows it, and when that delay
+  // ends (on the suite's clock): each time the wait is told again, the
+  // time left is counted anew.
   QString FCloseWaitText;
+  QString FCloseWaitProgram;
+  QString FCloseWaitProfile;
+  QDateTime FCloseWaitEnds;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
   // A command that may not close the program is being processed.

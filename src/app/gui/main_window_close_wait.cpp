@@ -10,6 +10,7 @@
 #include "engine/run_log.h"
 #include "language/listing_strings.h"
 #include "language/text_format.h"
+#include "shared/clock.h"
 #include "shared/date_time_utils.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -23,27 +24,35 @@
 #include <chrono>
 #include <map>
 
+void TKovraMainForm::SetCloseWaitText() {
+  const qint64 left = std::max<qint64>(0, Clock::NowDateTime().secsTo(FCloseWaitEnds));
+  FCloseWaitText = FormatText(ListingStrings()->CloseWaitsForAfterProgram,
+                              {FCloseWaitProgram, FCloseWaitProfile, DurationToWords(left)});
+  FLayout->SetClosingText(FCloseWaitText);
+}
+
 void TKovraMainForm::TellCloseWaits(const TAfterProgramNote &Note) {
   if (!FAwaitingAfterPrograms || !Note.DelayEnds || CloseWithoutWaiting.load())
     return;
-  const qint64 left = std::max<qint64>(
-      0, std::chrono::duration_cast<std::chrono::seconds>(*Note.DelayEnds -
-                                                          std::chrono::steady_clock::now())
-             .count());
-  FCloseWaitText = FormatText(ListingStrings()->CloseWaitsForAfterProgram,
-                              {Note.Program, Note.ProfileName, DurationToWords(left)});
+  const qint64 left = std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              *Note.DelayEnds - std::chrono::steady_clock::now())
+                                              .count());
+  FCloseWaitProgram = Note.Program;
+  FCloseWaitProfile = Note.ProfileName;
+  FCloseWaitEnds = Clock::NowDateTime().addMSecs(left);
+  SetCloseWaitText();
   ReportUnattendedMessage(QString(), FCloseWaitText);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCloseWaitsForAfterProgram)
-                                  .arg(left)
+                                  .arg(left / 1000)
                                   .arg(Note.Program, Note.ProfileName));
   // Shown also where the user hid the status bar (the setting stays).
-  FLayout->SetClosingText(FCloseWaitText);
   statusBar()->setVisible(true);
 }
 
 void TKovraMainForm::TellStillWaiting() {
   if (FCloseWaitText.isEmpty())
     return;
+  SetCloseWaitText();
   ReportUnattendedMessage(QString(), FCloseWaitText);
   if (Dialogs.ShowCloseWaits)
     Dialogs.ShowCloseWaits(FCloseWaitText);
@@ -52,8 +61,10 @@ void TKovraMainForm::TellStillWaiting() {
 void TKovraMainForm::EndAskedWhileClosing(bool Force) {
   if (Force)
     CloseWithoutWaiting = true;
-  else if (FAwaitingAfterPrograms && !FCloseWaitText.isEmpty())
+  else if (FAwaitingAfterPrograms && !FCloseWaitText.isEmpty()) {
+    SetCloseWaitText();
     ReportUnattendedMessage(QString(), FCloseWaitText);
+  }
 }
 
 void TKovraMainForm::NoteAfterProgramsNotStarted() {

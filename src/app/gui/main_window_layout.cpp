@@ -70,7 +70,8 @@ TMainWindowLayout::TMainWindowLayout(QMainWindow &Window, const TMainWindowContr
   FToolBarPositionItems = {Controls.ToolBarPositionTop, Controls.ToolBarPositionLeft,
                            Controls.ToolBarPositionNone};
   FStatusBarItem = Controls.StatusBarVisible;
-  for (QWidget *watched : {FCentral.data(), FBottomBar.data(), FDetailsPanel.data()})
+  for (QWidget *watched : {FCentral.data(), FBottomBar.data(), FDetailsPanel.data(),
+                           static_cast<QWidget *>(FStatus1.data())})
     if (watched)
       watched->installEventFilter(this);
   if (FToggleImage)
@@ -97,6 +98,8 @@ bool TMainWindowLayout::eventFilter(QObject *Watched, QEvent *Event) {
           panel->setGeometry(FBottomBar->rect());
     } else if (Watched == FDetailsPanel)
       CentreToggle();
+    else if (Watched == FStatus1)
+      FitStatusText();
   }
   return QObject::eventFilter(Watched, Event);
 }
@@ -292,8 +295,21 @@ void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Pause
 }
 
 void TMainWindowLayout::SetClosingText(const QString &Text) {
-  if (FStatus1)
-    FStatus1->setText(Text);
+  if (!FStatus1)
+    return;
+  // The text of the close's wait is long: it wraps in the status bar,
+  // which grows to show it whole, rather than end at the window's edge.
+  FStatus1->setWordWrap(true);
+  FStatus1->setText(Text);
+  FitStatusText();
+}
+
+void TMainWindowLayout::FitStatusText() {
+  if (!FStatus1 || !FStatus1->wordWrap())
+    return;
+  const int height = FStatus1->heightForWidth(FStatus1->width());
+  if (height > 0 && FStatus1->minimumHeight() != height)
+    FStatus1->setMinimumHeight(height);
 }
 
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {

@@ -91,6 +91,9 @@ public:
   void SetRunningProfile(const QString &ProfileName, bool Paused, bool WaitsForAnswer = false);
   // What the close waits for, in place of the selection's count.
   void SetClosingText(const QString &Text);
+  // A wrapped status text keeps the height that shows it whole at the
+  // label's width.
+  void FitStatusText();
 
 signals:
   // A slide of the bottom bar or the details panel has ended.

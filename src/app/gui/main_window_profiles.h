@@ -209,8 +209,10 @@ private:
   // program's changes now; whether to look at a file already looked at;
   // how a profile is in use; a profile the file removed leaves the window
   // (and its waiting run); waiting profiles the file switched off leave the
-  // queue; the window shows what the list took.
+  // queue; the window shows what the list took, and the status line a file
+  // another program left cut.
   bool MayTakeProfileFileChanges() const;
+  void TellProfileFileCut(const TProfileFileChanges &Changes);
   bool LookAgainAtProfileFile(bool Asked) const;
   TProfileUse ProfileUse(const TProfileData *Profile) const;
   void ProfileLeavesWithFile(TProfileData *Profile);

@@ -12,10 +12,13 @@
 #include "app/main_form_actions.h"
 #include "app/profile_runner.h"
 #include "engine/run_session.h"
+#include "language/general_strings.h"
+#include "language/text_format.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 void TMainWindowProfiles::FollowProfilesFile(bool LookAgain) {
   if (!MayTakeProfileFileChanges())
@@ -26,10 +29,29 @@ void TMainWindowProfiles::FollowProfilesFile(bool LookAgain) {
       [this](TProfileData *P) { ProfileLeavesWithFile(P); }, again);
   if (again || changes.Waiting)
     FFollowWaiting = changes.Waiting;
+  TellProfileFileCut(changes);
   if (!changes.Any())
     return;
   DequeueSwitchedOff(changes.Updated);
   ShowProfileFileChanges(changes);
+}
+
+void TMainWindowProfiles::TellProfileFileCut(const TProfileFileChanges &Changes) {
+  // Stays in the status line while the file is cut: what the list shows is
+  // then this program's, not the file's.
+  // Its hint holds the text whole where the bar is narrower.
+  QStatusBar *bar = FWindow.statusBar();
+  if (Changes.FileCut) {
+    const auto texts = GeneralStrings();
+    const QString text = Changes.CutSection.isEmpty()
+                             ? texts->ProfileFileCutOff
+                             : FormatText(texts->ProfileFileCutOffInside, {Changes.CutSection});
+    bar->showMessage(text);
+    bar->setToolTip(text);
+  } else if (Changes.FileWholeAgain) {
+    bar->clearMessage();
+    bar->setToolTip(QString());
+  }
 }
 
 bool TMainWindowProfiles::MayTakeProfileFileChanges() const {

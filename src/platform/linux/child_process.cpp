@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -57,7 +59,7 @@ std::vector<char *> EnvironmentVector(QList<QByteArray> &Storage) {
 } // namespace
 
 qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
-                  const QString &WorkingDirectory) {
+                  const QString &WorkingDirectory, int OutputFd) {
   QList<QByteArray> storage;
   std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
 
@@ -66,6 +68,11 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
   const QByteArray folder = StringToRawName(WorkingDirectory);
   if (!WorkingDirectory.isEmpty())
     posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+  if (OutputFd >= 0) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, OutputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, OutputFd, STDERR_FILENO);
+  }
   QList<QByteArray> environment;
   std::vector<char *> envp = EnvironmentVector(environment);
   pid_t pid = -1;
@@ -149,6 +156,74 @@ TChildState WaitForChildWithin(qint64 Pid, int LimitMs, int &ExitCode) {
   if (handle >= 0)
     ::close(handle);
   return state;
+}
+
+TCapturedRun RunCaptured(const QString &Program, const QStringList &Arguments, int LimitMs,
+                         qsizetype MaxOutput) {
+  TCapturedRun run;
+  int pipeFds[2] = {-1, -1};
+  if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    run.Error = errno;
+    return run;
+  }
+  const qint64 pid = SpawnChild(Program, Arguments, QString(), pipeFds[1]);
+  const int spawnError = pid < 0 ? LastError() : 0;
+  ::close(pipeFds[1]);
+  const int output = pipeFds[0];
+  if (pid < 0) {
+    ::close(output);
+    run.Error = spawnError;
+    SetLastError(spawnError);
+    return run;
+  }
+  run.Started = true;
+  const detail::TDeadline deadline(LimitMs);
+  bool gone = false;
+  const int end = OpenProcessEndHandle(pid, gone);
+  bool outputOpen = true;
+  // Reads what the pipe holds now; false once it has ended.
+  const auto drain = [&] {
+    char chunk[4096];
+    for (;;) {
+      const ssize_t got = ::read(output, chunk, sizeof chunk);
+      if (got > 0) {
+        const qsizetype room = std::max<qsizetype>(0, MaxOutput - run.Output.size());
+        run.Output.append(chunk, std::min<qsizetype>(room, got));
+        continue;
+      }
+      if (got < 0 && errno == EINTR)
+        continue;
+      return !(got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK));
+    }
+  };
+  for (;;) {
+    if (PollChild(pid, run.ExitCode) != TChildState::Running) {
+      // Ended: what it wrote is in the pipe, unless a child of its own
+      // still holds the pipe open, which is not waited for.
+      drain();
+      run.Ended = true;
+      break;
+    }
+    const int left = deadline.Left();
+    if (left <= 0) {
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+      int status = 0;
+      while (::waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    pollfd waits[2] = {{output, POLLIN, 0}, {end, POLLIN, 0}};
+    const nfds_t count = end >= 0 ? 2 : 1;
+    if (!outputOpen)
+      waits[0].fd = -1;
+    ::poll(waits, count, end >= 0 ? left : std::min(kChildPollMs, left));
+    if (outputOpen && (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+      outputOpen = drain();
+  }
+  if (end >= 0)
+    ::close(end);
+  ::close(output);
+  return run;
 }
 
 TChildEndWatch::TChildEndWatch(qint64 Pid, std::function<void(int ExitCode)> Ended, QObject *Parent)

@@ -143,9 +143,10 @@ void TUpdateWindows::CheckerRequest(int Tag) {
 }
 
 void TUpdateWindows::TellRefusedUpdate() {
-  const QString refusal = TakeUpdateRefusal();
+  QString cause;
+  const QString refusal = TakeUpdateRefusal(&cause);
   if (!refusal.isEmpty())
-    ShowMessageDialogueOfType(TUpdateAboutCore::UpdateRefusalText(refusal), mtWarning);
+    ShowMessageDialogueOfType(TUpdateAboutCore::UpdateRefusalText(refusal, cause), mtWarning);
 }
 
 void TUpdateWindows::CheckForUpdates() {

@@ -10,6 +10,7 @@
 #include "language/updater_program_strings.h"
 #include "language/updater_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/placement_rules.h"
 #include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "startup/startup_dialogs.h"
@@ -24,10 +25,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -123,6 +126,12 @@ void TFormMain::FormCreate() {
   layout->addSpacing(3);
   layout->addWidget(Label2, 0, Qt::AlignHCenter);
   layout->addWidget(Label1, 0, Qt::AlignHCenter);
+
+  // Centred on the screen: where no window manager places a new window,
+  // it would open in the screen's top-left corner.
+  adjustSize();
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    move(PlacementRules::CentredIn(screen->availableGeometry(), size()));
 }
 
 void TFormMain::paintEvent(QPaintEvent *Event) {
@@ -180,7 +189,8 @@ int RunUpdaterMainForm() {
   if (const std::optional<TUpdateRefusal> refusal = sequence.Installer().Refusal()) {
     status = 1;
     if (ProcessSuccessor().isEmpty())
-      ReportUnattendedMessage(QString(), UpdateRefusalText(EnumToName(*refusal)));
+      ReportUnattendedMessage(
+          QString(), UpdateRefusalText(EnumToName(*refusal), sequence.Installer().RefusalCause()));
   }
   if (ReportUnwrittenFiles())
     status = 1;
