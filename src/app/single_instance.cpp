@@ -373,16 +373,32 @@ struct TSingleInstanceServer::TConnection {
   // Since when it waits for its next whole frame.
   QElapsedTimer Waiting;
   bool Released = false;
+  // It holds the last descriptor of the process, and it brought a whole
+  // frame.
+  bool Last = false;
+  bool Heard = false;
 };
 
 TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) {
-  FServer.Accepted = [this](int Fd) { Accept(Fd); };
-  FServer.Dropped = [this](int Error) {
-    ++FDropped;
-    FDropError = Error;
-    // Said once the moment has passed: the line needs a descriptor too.
-    QTimer::singleShot(0, this, &TSingleInstanceServer::TellDropped);
-  };
+  FServer.Accepted = [this](int Fd, bool Last) { Accept(Fd, Last); };
+  FServer.Yield = [this](int Error) { return YieldLastDescriptor(Error); };
+}
+
+bool TSingleInstanceServer::YieldLastDescriptor(int Error) {
+  // One whose sender has written meanwhile is about to be heard.
+  const auto idle = std::find_if(FConnections.begin(), FConnections.end(), [](const auto &C) {
+    char byte = 0;
+    return C->Last && !C->Heard && C->Socket->bytesAvailable() == 0 &&
+           ::recv(int(C->Socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+  });
+  if (idle == FConnections.end())
+    return false;
+  Drop(*idle);
+  ++FDropped;
+  FDropError = Error;
+  // Said once the moment has passed: the line needs a descriptor too.
+  QTimer::singleShot(0, this, &TSingleInstanceServer::TellDropped);
+  return true;
 }
 
 void TSingleInstanceServer::TellDropped() {
@@ -568,7 +584,7 @@ void TSingleInstanceServer::Drop(const std::shared_ptr<TConnection> &Connection,
   socket->abort();
 }
 
-void TSingleInstanceServer::Accept(int Fd) {
+void TSingleInstanceServer::Accept(int Fd, bool Last) {
   TellDropped();
   // Another user's process may not run, stop or restart our profiles.
   if (PeerUserId(Fd) != static_cast<long>(::getuid())) {
@@ -589,6 +605,7 @@ void TSingleInstanceServer::Accept(int Fd) {
   }
   auto connection = std::make_shared<TConnection>();
   connection->Socket = socket;
+  connection->Last = Last;
   connection->Waiting.start();
   // Every connection must bring a whole frame within the limit, from
   // its start and after each frame: one that stays silent gives its
@@ -630,6 +647,8 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
   TFrameCheck check = DecodeHandOverFrames(Connection->Buffer, texts,
                                            DiffVariables::CopyDataIdentifier, &announced);
   FBuffered -= before - Connection->Buffer.size();
+  if (!texts.isEmpty())
+    Connection->Heard = true;
   QByteArray answers;
   bool held = false;
   // An instance that is ending takes nothing more but a request to end: the

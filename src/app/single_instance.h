@@ -178,7 +178,12 @@ signals:
 
 private:
   struct TConnection;
-  void Accept(int Fd);
+  // Last: the connection holds the last descriptor the process has.
+  void Accept(int Fd, bool Last);
+  // No descriptor is left for a connection: one that holds the last
+  // descriptor and has brought no whole frame gives it up (it is dropped
+  // for want of a descriptor). Whether one did.
+  bool YieldLastDescriptor(int Error);
   // Tells the system log of the connections dropped for want of a
   // descriptor, once a line can be written.
   void TellDropped();

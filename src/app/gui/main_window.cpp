@@ -33,6 +33,7 @@
 #include "language/text_source.h"
 #include "language/updater_strings.h"
 #include "platform/child_process.h"
+#include "platform/descriptor_reserve.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
@@ -840,6 +841,8 @@ void TKovraMainForm::programClose(TCloseSender Sender) {
 void TKovraMainForm::FinishClose() {
   FEndQueueRunning = false;
   ProgramExiting = true;
+  // The descriptors held back for the close are its own from now on.
+  platform::ReleaseDescriptorReserve();
   // A close that does not wait for them (the user's, the session's end)
   // says which requested runs it leaves out.
   if (ProfileListExists())

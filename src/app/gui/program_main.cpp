@@ -21,6 +21,7 @@
 #include "engine/stale_snapshots.h"
 #include "language/text_format.h"
 #include "language/text_source.h"
+#include "platform/descriptor_reserve.h"
 #include "shared/diff_variables.h"
 #include "shared/gui/screen_placement.h"
 #include "shared/logs.h"
@@ -116,6 +117,10 @@ void DeliverTerminationSignals(TKovraMainForm *Window) {
 // and the step of that wait.
 constexpr int kHandOverWaitMs = 60000;
 constexpr int kLockPollMs = 100;
+// The descriptors the instance holds back for its close (the saves, the
+// lines of its logs) and for the lines that say why a run failed, where a
+// limit of open files lowered under it leaves no other.
+constexpr int kReservedDescriptors = 8;
 
 // The step of a second start's wait for the instance's answer (and for its
 // connection): KOVRA_HANDOVER_STEP_MS shortens it (the tests' way to show
@@ -310,6 +315,7 @@ int ProgramMain(const QStringList &Arguments) {
     }
   }
   CatchTerminationSignals();
+  platform::HoldDescriptorReserve(kReservedDescriptors);
   server.WithoutDisplay = RunsWithoutDisplay();
   if (!server.Listen())
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
