@@ -19,6 +19,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QUuid>
@@ -139,7 +141,28 @@ std::optional<THandOverResult> Judge(int Answer) {
     return std::nullopt;
   if (Answer == -1)
     return THandOverResult::Vanished;
+  if (Answer == kHandOverClosing)
+    return THandOverResult::Closing;
   return THandOverResult::Refused;
+}
+
+// The frame a closing instance sends after its answer: what it waits for
+// (none when it does not come whole before the connection ends).
+std::optional<TClosingWait> ReadClosingWait(QLocalSocket &Socket, int StepMs) {
+  QByteArray buffer;
+  for (;;) {
+    const bool connected = Socket.state() == QLocalSocket::ConnectedState;
+    buffer += Socket.readAll();
+    QStringList texts;
+    if (DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier) !=
+        TFrameCheck::Complete)
+      return std::nullopt;
+    if (!texts.isEmpty())
+      return DecodeClosingWait(texts.first());
+    if (!connected || !Socket.waitForReadyRead(StepMs))
+      if (Socket.bytesAvailable() == 0)
+        return std::nullopt;
+  }
 }
 
 // The command line only asks the instance to end: "-exit" (perhaps with
@@ -238,6 +261,22 @@ QString KeptTextsStamp() {
          QStringLiteral(" session=") + SessionId();
 }
 
+QString EncodeClosingWait(const TClosingWait &Wait) {
+  const QJsonObject object{{QStringLiteral("closing"), Wait.Until},
+                           {QStringLiteral("program"), Wait.Program},
+                           {QStringLiteral("profile"), Wait.Profile}};
+  return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<TClosingWait> DecodeClosingWait(const QString &Text) {
+  const QJsonObject object = QJsonDocument::fromJson(Text.toUtf8()).object();
+  if (!object.value(QStringLiteral("closing")).isString())
+    return std::nullopt;
+  return TClosingWait{object.value(QStringLiteral("closing")).toString(),
+                      object.value(QStringLiteral("program")).toString(),
+                      object.value(QStringLiteral("profile")).toString()};
+}
+
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier) {
   const QByteArray payload = Text.toUtf8();
   QByteArray frame(8, Qt::Uninitialized);
@@ -317,7 +356,8 @@ long PeerUserId(qintptr SocketDescriptor) {
 }
 
 THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const QString &RequestId,
-                                          bool WithDisplay, qint64 *InstancePid, int TimeoutMs) {
+                                          bool WithDisplay, qint64 *InstancePid, int TimeoutMs,
+                                          TClosingWait *Wait) {
   const QString path = SingleInstanceSocketPath();
   if (path.isEmpty())
     return THandOverResult::NoInstance;
@@ -359,6 +399,13 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const Q
       frame.truncate(8);
     socket.write(frame);
     result = Judge(ReadAnswer(socket, pid, TimeoutMs));
+  }
+  if (result == THandOverResult::Closing) {
+    const std::optional<TClosingWait> closing = ReadClosingWait(socket, TimeoutMs);
+    if (Wait && closing)
+      *Wait = *closing;
+    if (InstancePid)
+      *InstancePid = pid;
   }
   socket.abort();
   return result.value_or(THandOverResult::Delivered);
@@ -661,6 +708,15 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       const TParsedCommand parsed = TParameterProcessingUtils::Parse(text, ParameterModeFull);
       if (!parsed.Exit || parsed.HasRunRequest || parsed.Restart) {
         refusedWhileEnding = true;
+        // A close that may wait for days says what it waits for: the
+        // later start would otherwise wait for this instance's end in
+        // vain.
+        if (const std::optional<TClosingWait> closing =
+                ClosingWait ? ClosingWait() : std::nullopt) {
+          answers += kHandOverClosing;
+          answers +=
+              EncodeHandOverFrame(EncodeClosingWait(*closing), DiffVariables::CopyDataIdentifier);
+        }
         break;
       }
       answers += kHandOverAcknowledgement;

@@ -862,6 +862,7 @@ void TKovraMainForm::FinishClose() {
   TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
     TCopyProcessUtilsRunBeforeAfter::StopWatchingDelays();
     FAwaitingAfterPrograms = false;
+    FCloseWait.reset();
     NoteAfterProgramsNotStarted();
     programCloseBody();
     programDestroy();

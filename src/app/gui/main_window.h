@@ -15,6 +15,7 @@
 #include "app/run_on_start_end.h"
 #include "app/run_queue.h"
 #include "app/run_requests.h"
+#include "app/single_instance.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -114,6 +115,10 @@ public:
   void EndAskedWhileClosing(bool Force);
   // The close waits for the delay of a program to run after a profile.
   bool AwaitingAfterPrograms() const { return FAwaitingAfterPrograms; }
+  // What the close waits for, as a later start is told of it: the delay
+  // that ends last of those it waits for (none: it waits for nothing that
+  // lasts, or for nothing more).
+  std::optional<TClosingWait> CloseWait() const;
 
   // programClose: the sender decides the reason when none is set.
   enum class TCloseSender { None, MainMenu, CloseCommand, Other };
@@ -305,8 +310,11 @@ private:
   bool FEndQueueRunning = false;
   // The close waits for the after-programs' workers to end.
   bool FAwaitingAfterPrograms = false;
-  // What it waits for, as the status bar shows it.
+  // What it waits for, as the status bar shows it, and as a later start is
+  // told of it, with the moment its delay ends.
   QString FCloseWaitText;
+  std::optional<TClosingWait> FCloseWait;
+  TDateTime FCloseWaitEnds = 0;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
   // A command that may not close the program is being processed.

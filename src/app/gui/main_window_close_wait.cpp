@@ -10,6 +10,8 @@
 #include "engine/run_log.h"
 #include "language/listing_strings.h"
 #include "language/text_format.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
 #include "shared/date_time_utils.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -32,6 +34,11 @@ void TKovraMainForm::TellCloseWaits(const TAfterProgramNote &Note) {
              .count());
   FCloseWaitText = FormatText(ListingStrings()->CloseWaitsForAfterProgram,
                               {Note.Program, Note.ProfileName, DurationToWords(left)});
+  const TDateTime ends = Clock::Now() + double(left) * 1000.0 / DateTimeValue::kMSecsPerDay;
+  if (!FCloseWait || ends >= FCloseWaitEnds) {
+    FCloseWaitEnds = ends;
+    FCloseWait = TClosingWait{DateTimeToStr(ends), Note.Program, Note.ProfileName};
+  }
   ReportUnattendedMessage(QString(), FCloseWaitText);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCloseWaitsForAfterProgram)
                                   .arg(left)
@@ -39,6 +46,12 @@ void TKovraMainForm::TellCloseWaits(const TAfterProgramNote &Note) {
   // Shown also where the user hid the status bar (the setting stays).
   FLayout->SetClosingText(FCloseWaitText);
   statusBar()->setVisible(true);
+}
+
+std::optional<TClosingWait> TKovraMainForm::CloseWait() const {
+  if (!FAwaitingAfterPrograms || CloseWithoutWaiting.load())
+    return std::nullopt;
+  return FCloseWait;
 }
 
 void TKovraMainForm::TellStillWaiting() {

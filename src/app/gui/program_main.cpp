@@ -148,8 +148,9 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   // that took it on a try whose answer was lost does not carry it out again.
   static const QString requestId = NewHandOverRequestId();
   qint64 instance = -1;
+  TClosingWait wait;
   switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance,
-                                    HandOverStepMs())) {
+                                    HandOverStepMs(), &wait)) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
@@ -160,6 +161,15 @@ std::optional<int> HandOver(const QStringList &Parameters) {
     TStartUpUtils::LoadStartUpStrings();
     return HandOverFailed(FormatText(SharedLanguage::GeneralStrings().HandOverNoDisplay,
                                      {instance, QString(DiffVariables::MainProgramFileName)}));
+  case THandOverResult::Closing:
+    // The instance's close may wait for days: the user learns for what,
+    // and how to end that wait.
+    TStartUpUtils::LoadStartUpStrings();
+    if (wait.Until.isEmpty())
+      return HandOverFailed();
+    return HandOverFailed(FormatText(SharedLanguage::GeneralStrings().HandOverInstanceClosing,
+                                     {instance, wait.Until, wait.Program, wait.Profile,
+                                      QString(DiffVariables::MainProgramFileName)}));
   case THandOverResult::NoInstance:
   case THandOverResult::Vanished:
     break;
@@ -406,6 +416,9 @@ int ProgramMain(const QStringList &Arguments) {
     // wait ends.
     QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &window,
                      [&window](bool Force) { window.EndAskedWhileClosing(Force); });
+    // Any other command of a later start while the close waits for days:
+    // that start is told what for.
+    server.ClosingWait = [&window] { return window.CloseWait(); };
     // The full command line once the loop runs; the run request is marked on
     // the main thread before anything else looks at the profiles. Handed-over
     // texts follow it.
