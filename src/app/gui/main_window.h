@@ -109,6 +109,11 @@ public:
   // run's preview, a question) is closed unanswered, so a run waiting for
   // it is cancelled and the program ends.
   void EndForSession();
+  // The display's connection broke where the close can no longer run (the
+  // toolkit found it first): what the close saves is saved now. Answers
+  // the status the program ends with, a run still under way counting as
+  // not run.
+  int EndAtOnce();
   // A later start asked the program to end while it closes ("-exit", with
   // "force" when Force): a close that waits for the delay of a program to
   // run after a profile says so again, or, with Force, waits no more.

@@ -6,6 +6,7 @@
 // the instance until its loop runs) instead of losing it.
 #include "app/gui/program_main.h"
 
+#include "app/gui/display_loss.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/shell_windows.h"
@@ -295,7 +296,11 @@ int ProgramMain(const QStringList &Arguments) {
   // Lines the server writes before the system log has a folder; it outlives
   // the server, whose end may write some.
   QStringList earlyLog;
-  TSingleInstanceServer server;
+  // Held in place so that an end after the loss of the display can let go
+  // of it (and keep what it holds for the next start) before the process
+  // ends.
+  std::optional<TSingleInstanceServer> serverHolder;
+  TSingleInstanceServer &server = serverHolder.emplace();
   // Commands of later starts are taken from now on; until the window takes
   // them they wait in the server (and, should the start stop, in the file
   // it leaves for the next instance), as do the system-log lines of refused
@@ -326,6 +331,9 @@ int ProgramMain(const QStringList &Arguments) {
   }
   CatchTerminationSignals();
   platform::HoldDescriptorReserve(kReservedDescriptors);
+  // The end of the display's connection is an end of the session, as a
+  // SIGHUP is: it stops a start, or closes the program.
+  TDisplayLossWatch displayWatch([] { OnTerminationSignal(SIGHUP); });
   server.WithoutDisplay = RunsWithoutDisplay();
   if (!server.Listen())
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
@@ -351,6 +359,14 @@ int ProgramMain(const QStringList &Arguments) {
       endedBeforeLoop = Code;
   };
   TRunningProgram program;
+  // Where the toolkit finds its connection broken first, the close cannot
+  // run any more: what it saves is saved at once.
+  displayWatch.SetEmergency([&program, &serverHolder] {
+    const int code =
+        program.Window ? program.Window->EndAtOnce() : int(ProgramExitCodeStartStopped);
+    serverHolder.reset();
+    return code;
+  });
   const auto showProgram = [&] {
     TKovraMainForm &window = *program.Window;
     bool showWindow = true;
@@ -492,8 +508,19 @@ int ProgramMain(const QStringList &Arguments) {
     else
       endStart(ProgramExitCodeStartStopped);
   });
+  // After the loss of the display nothing of the toolkit is torn down (its
+  // teardown would use the dead connection): the process ends here, once
+  // the instance has let go of its lock.
+  const auto ended = [&](int Code) {
+    displayWatch.SetEmergency([Code] { return Code; });
+    if (DisplayLost()) {
+      serverHolder.reset();
+      EndAfterDisplayLoss(Code);
+    }
+    return Code;
+  };
   if (endedBeforeLoop)
-    return *endedBeforeLoop;
+    return ended(*endedBeforeLoop);
   loopRuns = true;
-  return QApplication::exec();
+  return ended(QApplication::exec());
 }
