@@ -253,5 +253,10 @@
         <comment>AfterProgramNotStarted</comment>
         <translation>Das Programm %s, das nach dem Profil ausgeführt werden sollte, wurde nicht gestartet: {ProductTitle} wurde beendet, bevor seine Verzögerung abgelaufen war</translation>
     </message>
+    <message>
+        <source>The connection to the display %s ended. {ProductTitle} closes as at the end of the session: it saves its profiles and settings, cancels the runs under way and starts no program that waits to run after a profile.</source>
+        <comment>DisplayLost</comment>
+        <translation>Die Verbindung zum Bildschirm %s wurde beendet. {ProductTitle} schließt wie am Ende der Sitzung: Es speichert seine Profile und Einstellungen, bricht die laufenden Durchläufe ab und startet kein Programm, das nach einem Profil ausgeführt werden soll.</translation>
+    </message>
 </context>
 </TS>

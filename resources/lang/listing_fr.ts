@@ -253,5 +253,10 @@
         <comment>AfterProgramNotStarted</comment>
         <translation>Le programme %s, à exécuter après le profil, n&apos;a pas été démarré : {ProductTitle} a été fermé avant la fin de son délai</translation>
     </message>
+    <message>
+        <source>The connection to the display %s ended. {ProductTitle} closes as at the end of the session: it saves its profiles and settings, cancels the runs under way and starts no program that waits to run after a profile.</source>
+        <comment>DisplayLost</comment>
+        <translation>La connexion à l&apos;affichage %s a pris fin. {ProductTitle} se ferme comme à la fin de la session : il enregistre ses profils et ses paramètres, annule les exécutions en cours et ne lance aucun programme qui attend d&apos;être exécuté après un profil.</translation>
+    </message>
 </context>
 </TS>

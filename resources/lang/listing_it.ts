@@ -253,5 +253,10 @@
         <comment>AfterProgramNotStarted</comment>
         <translation>Il programma %s, da eseguire dopo il profilo, non è stato avviato: {ProductTitle} è stato chiuso prima che il suo ritardo fosse trascorso</translation>
     </message>
+    <message>
+        <source>The connection to the display %s ended. {ProductTitle} closes as at the end of the session: it saves its profiles and settings, cancels the runs under way and starts no program that waits to run after a profile.</source>
+        <comment>DisplayLost</comment>
+        <translation>La connessione al display %s è terminata. {ProductTitle} si chiude come alla fine della sessione: salva i suoi profili e le sue impostazioni, annulla le esecuzioni in corso e non avvia alcun programma in attesa di essere eseguito dopo un profilo.</translation>
+    </message>
 </context>
 </TS>

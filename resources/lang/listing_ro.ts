@@ -253,5 +253,10 @@
         <comment>AfterProgramNotStarted</comment>
         <translation>Programul %s, care trebuia să ruleze după profil, nu a fost pornit: {ProductTitle} a fost închis înainte ca întârzierea sa să treacă</translation>
     </message>
+    <message>
+        <source>The connection to the display %s ended. {ProductTitle} closes as at the end of the session: it saves its profiles and settings, cancels the runs under way and starts no program that waits to run after a profile.</source>
+        <comment>DisplayLost</comment>
+        <translation>Conexiunea la afișajul %s s-a încheiat. {ProductTitle} se închide ca la sfârșitul sesiunii: își salvează profilurile și setările, anulează rulările în curs și nu pornește niciun program care așteaptă să ruleze după un profil.</translation>
+    </message>
 </context>
 </TS>

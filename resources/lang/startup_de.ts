@@ -162,6 +162,11 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betr
         <translation>Dieses Programm läuft bereits ohne Bildschirm (Prozess %d), wo sein Fenster nicht angezeigt werden kann, und diese Befehlszeile wurde ihm nicht übergeben. Beenden Sie diese Instanz mit &quot;%s -exit&quot; und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
+        <source>This program is closing (process %d) and did not take this command line: it waits until %s to start the program %s after the profile &quot;%s&quot;. &quot;%s -exit force&quot; ends that wait at once, without starting that program. Nothing was done.</source>
+        <comment>HandOverInstanceClosing</comment>
+        <translation>Dieses Programm wird gerade beendet (Prozess %d) und hat diese Befehlszeile nicht übernommen: Es wartet bis %s, um das Programm %s nach dem Profil &quot;%s&quot; zu starten. &quot;%s -exit force&quot; beendet diese Wartezeit sofort, ohne dieses Programm zu starten. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
         <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
         <translation>Die Hilfe braucht einen Bildschirm, um ihr Fenster zu zeigen: Es ist keiner gesetzt, oder sein X-Server hat die Verbindung abgelehnt oder nicht geantwortet.</translation>

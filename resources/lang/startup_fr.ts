@@ -162,6 +162,11 @@ Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul
         <translation>Ce programme s&apos;exécute déjà sans affichage (processus %d), où sa fenêtre ne peut pas être montrée, et cette ligne de commande ne lui a pas été transmise. Terminez cette instance avec &quot;%s -exit&quot;, puis relancez le programme.</translation>
     </message>
     <message>
+        <source>This program is closing (process %d) and did not take this command line: it waits until %s to start the program %s after the profile &quot;%s&quot;. &quot;%s -exit force&quot; ends that wait at once, without starting that program. Nothing was done.</source>
+        <comment>HandOverInstanceClosing</comment>
+        <translation>Ce programme est en train de se fermer (processus %d) et n&apos;a pas pris cette ligne de commande : il attend jusqu&apos;au %s pour lancer le programme %s après le profil &quot;%s&quot;. &quot;%s -exit force&quot; met fin à cette attente immédiatement, sans lancer ce programme. Rien n&apos;a été fait.</translation>
+    </message>
+    <message>
         <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
         <translation>L&apos;aide a besoin d&apos;un affichage pour montrer sa fenêtre : aucun affichage n&apos;est défini, ou son serveur X a refusé la connexion ou n&apos;a pas répondu.</translation>

@@ -164,6 +164,11 @@ Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu
         <translation>Questo programma è già in esecuzione senza schermo (processo %d), dove la sua finestra non può essere mostrata, e questa riga di comando non gli è stata passata. Termina quell&apos;istanza con &quot;%s -exit&quot;, poi avvia di nuovo il programma.</translation>
     </message>
     <message>
+        <source>This program is closing (process %d) and did not take this command line: it waits until %s to start the program %s after the profile &quot;%s&quot;. &quot;%s -exit force&quot; ends that wait at once, without starting that program. Nothing was done.</source>
+        <comment>HandOverInstanceClosing</comment>
+        <translation>Questo programma si sta chiudendo (processo %d) e non ha accettato questa riga di comando: attende fino al %s per avviare il programma %s dopo il profilo &quot;%s&quot;. &quot;%s -exit force&quot; termina subito questa attesa, senza avviare quel programma. Non è stato fatto nulla.</translation>
+    </message>
+    <message>
         <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
         <translation>La guida ha bisogno di uno schermo per mostrare la sua finestra: nessuno schermo è impostato, oppure il suo server X ha rifiutato la connessione o non ha risposto.</translation>

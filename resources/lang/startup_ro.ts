@@ -162,6 +162,11 @@ Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneav
         <translation>Acest program rulează deja fără ecran (procesul %d), unde fereastra sa nu poate fi afișată, iar această linie de comandă nu i-a fost transmisă. Închideți acea instanță cu &quot;%s -exit&quot;, apoi porniți din nou programul.</translation>
     </message>
     <message>
+        <source>This program is closing (process %d) and did not take this command line: it waits until %s to start the program %s after the profile &quot;%s&quot;. &quot;%s -exit force&quot; ends that wait at once, without starting that program. Nothing was done.</source>
+        <comment>HandOverInstanceClosing</comment>
+        <translation>Acest program se închide (procesul %d) și nu a preluat această linie de comandă: așteaptă până la %s pentru a porni programul %s după profilul &quot;%s&quot;. &quot;%s -exit force&quot; încheie imediat această așteptare, fără a porni acel program. Nu s-a făcut nimic.</translation>
+    </message>
+    <message>
         <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
         <translation>Ajutorul are nevoie de un ecran pentru a-și afișa fereastra: nu este setat niciun ecran sau serverul său X a refuzat conexiunea ori nu a răspuns.</translation>

@@ -19,6 +19,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QUuid>
@@ -139,7 +141,28 @@ std::optional<THandOverResult> Judge(int Answer) {
     return std::nullopt;
   if (Answer == -1)
     return THandOverResult::Vanished;
+  if (Answer == kHandOverClosing)
+    return THandOverResult::Closing;
   return THandOverResult::Refused;
+}
+
+// The frame a closing instance sends after its answer: what it waits for
+// (none when it does not come whole before the connection ends).
+std::optional<TClosingWait> ReadClosingWait(QLocalSocket &Socket, int StepMs) {
+  QByteArray buffer;
+  for (;;) {
+    const bool connected = Socket.state() == QLocalSocket::ConnectedState;
+    buffer += Socket.readAll();
+    QStringList texts;
+    if (DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier) !=
+        TFrameCheck::Complete)
+      return std::nullopt;
+    if (!texts.isEmpty())
+      return DecodeClosingWait(texts.first());
+    if (!connected || !Socket.waitForReadyRead(StepMs))
+      if (Socket.bytesAvailable() == 0)
+        return std::nullopt;
+  }
 }
 
 // The command line only asks the instance to end: "-exit" (perhaps with
@@ -238,6 +261,22 @@ QString KeptTextsStamp() {
          QStringLiteral(" session=") + SessionId();
 }
 
+QString EncodeClosingWait(const TClosingWait &Wait) {
+  const QJsonObject object{{QStringLiteral("closing"), Wait.Until},
+                           {QStringLiteral("program"), Wait.Program},
+                           {QStringLiteral("profile"), Wait.Profile}};
+  return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<TClosingWait> DecodeClosingWait(const QString &Text) {
+  const QJsonObject object = QJsonDocument::fromJson(Text.toUtf8()).object();
+  if (!object.value(QStringLiteral("closing")).isString())
+    return std::nullopt;
+  return TClosingWait{object.value(QStringLiteral("closing")).toString(),
+                      object.value(QStringLiteral("program")).toString(),
+                      object.value(QStringLiteral("profile")).toString()};
+}
+
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier) {
   const QByteArray payload = Text.toUtf8();
   QByteArray frame(8, Qt::Uninitialized);
@@ -317,7 +356,8 @@ long PeerUserId(qintptr SocketDescriptor) {
 }
 
 THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const QString &RequestId,
-                                          bool WithDisplay, qint64 *InstancePid, int TimeoutMs) {
+                                          bool WithDisplay, qint64 *InstancePid, int TimeoutMs,
+                                          TClosingWait *Wait) {
   const QString path = SingleInstanceSocketPath();
   if (path.isEmpty())
     return THandOverResult::NoInstance;
@@ -360,6 +400,13 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const Q
     socket.write(frame);
     result = Judge(ReadAnswer(socket, pid, TimeoutMs));
   }
+  if (result == THandOverResult::Closing) {
+    const std::optional<TClosingWait> closing = ReadClosingWait(socket, TimeoutMs);
+    if (Wait && closing)
+      *Wait = *closing;
+    if (InstancePid)
+      *InstancePid = pid;
+  }
   socket.abort();
   return result.value_or(THandOverResult::Delivered);
 }
@@ -373,16 +420,32 @@ struct TSingleInstanceServer::TConnection {
   // Since when it waits for its next whole frame.
   QElapsedTimer Waiting;
   bool Released = false;
+  // It holds the last descriptor of the process, and it brought a whole
+  // frame.
+  bool Last = false;
+  bool Heard = false;
 };
 
 TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) {
-  FServer.Accepted = [this](int Fd) { Accept(Fd); };
-  FServer.Dropped = [this](int Error) {
-    ++FDropped;
-    FDropError = Error;
-    // Said once the moment has passed: the line needs a descriptor too.
-    QTimer::singleShot(0, this, &TSingleInstanceServer::TellDropped);
-  };
+  FServer.Accepted = [this](int Fd, bool Last) { Accept(Fd, Last); };
+  FServer.Yield = [this](int Error) { return YieldLastDescriptor(Error); };
+}
+
+bool TSingleInstanceServer::YieldLastDescriptor(int Error) {
+  // One whose sender has written meanwhile is about to be heard.
+  const auto idle = std::find_if(FConnections.begin(), FConnections.end(), [](const auto &C) {
+    char byte = 0;
+    return C->Last && !C->Heard && C->Socket->bytesAvailable() == 0 &&
+           ::recv(int(C->Socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+  });
+  if (idle == FConnections.end())
+    return false;
+  Drop(*idle);
+  ++FDropped;
+  FDropError = Error;
+  // Said once the moment has passed: the line needs a descriptor too.
+  QTimer::singleShot(0, this, &TSingleInstanceServer::TellDropped);
+  return true;
 }
 
 void TSingleInstanceServer::TellDropped() {
@@ -568,7 +631,7 @@ void TSingleInstanceServer::Drop(const std::shared_ptr<TConnection> &Connection,
   socket->abort();
 }
 
-void TSingleInstanceServer::Accept(int Fd) {
+void TSingleInstanceServer::Accept(int Fd, bool Last) {
   TellDropped();
   // Another user's process may not run, stop or restart our profiles.
   if (PeerUserId(Fd) != static_cast<long>(::getuid())) {
@@ -589,6 +652,7 @@ void TSingleInstanceServer::Accept(int Fd) {
   }
   auto connection = std::make_shared<TConnection>();
   connection->Socket = socket;
+  connection->Last = Last;
   connection->Waiting.start();
   // Every connection must bring a whole frame within the limit, from
   // its start and after each frame: one that stays silent gives its
@@ -630,6 +694,8 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
   TFrameCheck check = DecodeHandOverFrames(Connection->Buffer, texts,
                                            DiffVariables::CopyDataIdentifier, &announced);
   FBuffered -= before - Connection->Buffer.size();
+  if (!texts.isEmpty())
+    Connection->Heard = true;
   QByteArray answers;
   bool held = false;
   // An instance that is ending takes nothing more but a request to end: the
@@ -642,6 +708,15 @@ void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection
       const TParsedCommand parsed = TParameterProcessingUtils::Parse(text, ParameterModeFull);
       if (!parsed.Exit || parsed.HasRunRequest || parsed.Restart) {
         refusedWhileEnding = true;
+        // A close that may wait for days says what it waits for: the
+        // later start would otherwise wait for this instance's end in
+        // vain.
+        if (const std::optional<TClosingWait> closing =
+                ClosingWait ? ClosingWait() : std::nullopt) {
+          answers += kHandOverClosing;
+          answers +=
+              EncodeHandOverFrame(EncodeClosingWait(*closing), DiffVariables::CopyDataIdentifier);
+        }
         break;
       }
       answers += kHandOverAcknowledgement;

@@ -80,6 +80,21 @@ inline constexpr quint32 kMaxHandOverFrameBytes = 1u << 20;
 inline constexpr char kHandOverAcknowledgement = 0x06;
 inline constexpr char kHandOverRefusal = 0x15;
 inline constexpr char kHandOverWithoutDisplay = 0x18;
+// Not taken: the instance is closing and waits for something that may last
+// (the delay of a program to run after a profile). A frame follows that says
+// what it waits for (EncodeClosingWait), and the connection ends.
+inline constexpr char kHandOverClosing = 0x1A;
+
+// What a closing instance waits for, as it tells a later start: until when
+// (a date and time in the user's format), and the program and the profile
+// it is to run after.
+struct TClosingWait {
+  QString Until;
+  QString Program;
+  QString Profile;
+};
+QString EncodeClosingWait(const TClosingWait &Wait);
+std::optional<TClosingWait> DecodeClosingWait(const QString &Text);
 
 // One frame of the hand-over.
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier);
@@ -114,6 +129,7 @@ enum class THandOverResult {
   Refused,    // the instance refused a text, or stopped without answering
   Vanished,   // the instance closed the connection without an answer: it ended
   NoDisplay,  // the instance runs without a display; this start has one
+  Closing,    // the instance is closing and waits for a program after a profile
 };
 // Sends "setforeground" and, when there are parameters, the hand-over text
 // under RequestId (the start's one identity, on every try) to the running
@@ -125,10 +141,13 @@ enum class THandOverResult {
 // refusing. A start on a display
 // (WithDisplay) hands nothing to an instance without one, whose window it
 // could never show, unless it only asks that instance to end ("-exit"
-// without a run); InstancePid then receives the instance's process id.
+// without a run); InstancePid then receives the instance's process id. An
+// instance that is closing and waits for a program to run after a profile
+// takes nothing but a request to end: Closing, with what it waits for in
+// Wait.
 THandOverResult HandOverToRunningInstance(const QStringList &Parameters, const QString &RequestId,
                                           bool WithDisplay = false, qint64 *InstancePid = nullptr,
-                                          int TimeoutMs = 30000);
+                                          int TimeoutMs = 30000, TClosingWait *Wait = nullptr);
 
 // The receiving side, owned by the running instance.
 class TSingleInstanceServer : public QObject {
@@ -149,6 +168,9 @@ public:
   std::function<void(const QString &)> Log;
   // The instance runs without a display: "setforeground" is answered so.
   bool WithoutDisplay = false;
+  // While the program ends, what its close waits for that may last (none:
+  // it ends soon); a later start's command is then answered with it.
+  std::function<std::optional<TClosingWait>()> ClosingWait;
 
   // One acknowledged text, the first that came, taken off the instance.
   struct TTakenText {
@@ -178,7 +200,12 @@ signals:
 
 private:
   struct TConnection;
-  void Accept(int Fd);
+  // Last: the connection holds the last descriptor the process has.
+  void Accept(int Fd, bool Last);
+  // No descriptor is left for a connection: one that holds the last
+  // descriptor and has brought no whole frame gives it up (it is dropped
+  // for want of a descriptor). Whether one did.
+  bool YieldLastDescriptor(int Error);
   // Tells the system log of the connections dropped for want of a
   // descriptor, once a line can be written.
   void TellDropped();

@@ -68,7 +68,8 @@
   TEXT(RunThreadRefused, "The profile could not be run: the system did not allow another thread (is the number of processes limited?)") \
   TEXT(AfterProgramsThreadRefused, "The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)") \
   TEXT(CloseWaitsForAfterProgram, "{ProductTitle} closes once the program %s, to run after the profile \"%s\", has started: its delay ends in %s. \"-exit force\", SIGTERM or the end of the session close {ProductTitle} at once, without starting it.") \
-  TEXT(AfterProgramNotStarted, "The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed")
+  TEXT(AfterProgramNotStarted, "The program %s, to run after the profile, was not started: {ProductTitle} was closed before its delay had passed") \
+  TEXT(DisplayLost, "The connection to the display %s ended. {ProductTitle} closes as at the end of the session: it saves its profiles and settings, cancels the runs under way and starts no program that waits to run after a profile.")
 // clang-format on
 
 struct TListingStrings {

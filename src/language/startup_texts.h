@@ -31,6 +31,7 @@
   TEXT(CommandLineProfileNotLoaded, "The profile \"%s\" was not loaded; it is not run.") \
   TEXT(CommandLineGroupWithoutProfiles, "The group \"%s\" has no active profile; nothing is run.") \
   TEXT(HandOverNoDisplay, "This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with \"%s -exit\", then start the program again.") \
+  TEXT(HandOverInstanceClosing, "This program is closing (process %d) and did not take this command line: it waits until %s to start the program %s after the profile \"%s\". \"%s -exit force\" ends that wait at once, without starting that program. Nothing was done.") \
   TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.") \
   TEXT(DisplayRefused, "The X server of the display \"%s\" refused the connection (%s); the program runs without a display.") \
   TEXT(DisplayNotReached, "The X server of the display \"%s\" cannot be reached (%s); the program runs without a display.") \

@@ -1,10 +1,13 @@
 // A listening local socket (a socket file) whose connections are taken on
-// the thread that made it, from its event loop. A connection the system
-// gives no descriptor for (the process is at its limit of open files)
-// costs that connection only: it is taken with a descriptor kept in
-// reserve for that moment and closed at once, so its sender finds it
-// closed and tries again, and the socket goes on listening. (The toolkit's
-// own local server stops listening for good at the first refused accept.)
+// the thread that made it, from its event loop. Where the system gives no
+// descriptor for a connection (the process is at its limit of open files),
+// the connection is taken with a descriptor kept in reserve for that
+// moment, so even then a sender can be heard (a command that closes the
+// program); the next such connection takes the place of one that holds the
+// last descriptor without use (its sender finds it closed and tries again),
+// and the socket goes on listening. The reserve is had again as soon as a
+// descriptor is free. (The toolkit's own local server stops listening for
+// good at the first refused accept.)
 #pragma once
 
 #include <QByteArray>
@@ -37,11 +40,13 @@ public:
   QString ErrorString() const { return FError; }
 
   // A connection was taken: the receiver owns the descriptor (nonblocking,
-  // close-on-exec).
-  std::function<void(int Fd)> Accepted;
-  // A connection was closed untaken, for want of a descriptor (the
-  // system's error number).
-  std::function<void(int Error)> Dropped;
+  // close-on-exec). Last: it holds the last descriptor the process has (no
+  // reserve is left behind it).
+  std::function<void(int Fd, bool Last)> Accepted;
+  // No descriptor is left for a connection: the receiver closes one that
+  // holds the last descriptor without use, and answers whether it did
+  // (Error: the system's error number).
+  std::function<bool(int Error)> Yield;
 
 private:
   void TakeConnections();

@@ -3,6 +3,7 @@
 #include "shared/files_utils.h"
 
 #include "platform/atomic_file.h"
+#include "platform/descriptor_reserve.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "shared/file_errors.h"
@@ -158,7 +159,7 @@ bool SameName(const QString &A, const QString &B) {
 
 // Appends the bytes Make gives for the file's encoding (and whether the file
 // exists) to the file.
-template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make) {
+template <typename TMake> bool AppendEncodedOnce(const QString &FileName, TMake Make) {
   // Logs grow for months and get an entry at a time.
   qint64 size = 0;
   bool exists = false;
@@ -186,6 +187,17 @@ template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make
   if (!held)
     RememberEncoding(FileName, size, bytes.size(), found);
   return true;
+}
+
+// The same; a program at its limit of open files still writes its logs
+// (what they say may be why a run failed): with the descriptors it holds
+// back for that.
+template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make) {
+  if (AppendEncodedOnce(FileName, Make))
+    return true;
+  if (!platform::NoDescriptorLeft(platform::LastError()))
+    return false;
+  return platform::WithDescriptorReserve([&] { return AppendEncodedOnce(FileName, Make); });
 }
 
 QByteArray EncodedEntry(const QString &Text, TEncoding Encoding, bool Break) {

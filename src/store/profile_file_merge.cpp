@@ -95,6 +95,25 @@ bool ChangedBeyondNextRun(const TProfileData &P, const TMemIniFile &Mine) {
   });
 }
 
+void KeepFileNextRuns(TMemIniFile &Out, const TProfileList &List, const TMemIniFile &File) {
+  const QString nextRun = ProfileSettingKey(TIniProfileSettings::nextrun);
+  for (int i = 0; i < List.Count(); ++i) {
+    const TProfileData *p = List.Items(i);
+    const QString name = p->ProfileName();
+    if (p->IsQuickCopyProfile || !p->Stored || p->Stored->Name != name ||
+        !File.SectionExists(name) || !Out.SectionExists(name))
+      continue;
+    TMemIniFile was{QString()};
+    WriteStoredSection(was, *p, name);
+    if (ScheduleChanged(Out, was, name, Out.ReadSection(name)))
+      continue;
+    if (File.ValueExists(name, nextRun))
+      Out.WriteString(name, nextRun, File.ReadString(name, nextRun, QString()));
+    else
+      Out.DeleteKey(name, nextRun);
+  }
+}
+
 size_t StoredDigest(const TProfileData::TStoredSection &Stored) {
   if (!Stored.Written)
     Stored.Written = WrittenSectionDigest(*Stored.Profile);

@@ -102,6 +102,13 @@ QStringList StoredOrder(const TProfileList &List);
 // The fingerprint of the section the writer writes for the profile on record.
 size_t StoredDigest(const TProfileData::TStoredSection &Stored);
 
+// A next run this program only computed again (nothing it is computed from
+// changed since the file last held the profile: the profile did not run
+// here, and its schedule is as it was) is no change of this program's:
+// each such profile of Out gets the next run File holds for it, or none
+// where File holds none. A profile File lacks keeps Out's.
+void KeepFileNextRuns(TMemIniFile &Out, const TProfileList &List, const TMemIniFile &File);
+
 // The load gave P another GUID than its section held (one that was no
 // valid GUID, or another profile's), and the file has not got it yet.
 bool GUIDGivenByLoad(const TProfileData &P);

@@ -246,6 +246,25 @@ TListSave WriteWholeList(TProfileList &List, const TMemIniFile &Written, const Q
     unloaded.CarrySection(out, section);
   }
   unloaded.CarryTwins(out);
+  // Whole, but with the next runs the file holds where this program only
+  // computed them again: taken from the file as it is now, which must be
+  // the one the load read (or this program last wrote); another program's
+  // change meanwhile makes this a merge.
+  if (Current.Stamp) {
+    try {
+      const TSteadyRead now = ReadSteadily(File);
+      const bool same =
+          now.Steady && now.Ini &&
+          (Current.Digest.isEmpty() ? SameStamp(now.Stamp, Current.Stamp)
+                                    : platform::FileContentDigest(now.Bytes) == Current.Digest);
+      if (!same)
+        return TListSave::Changed;
+      KeepFileNextRuns(out, List, *now.Ini);
+    } catch (const EFileError &e) {
+      TLogsExceptions::LogException(e);
+      return TListSave::Changed;
+    }
+  }
   const TReplaced replaced = ReplaceProfilesFile(File, out, Current, Held);
   if (replaced.Result == platform::TReplaceResult::Replaced)
     NoteWritten(List, Written, out, nullptr, {}, replaced.Stamp, replaced.Digest);

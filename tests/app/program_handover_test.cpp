@@ -16,6 +16,7 @@
 #include "support/virtual_display.h"
 #include "support/wait_for.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -237,6 +238,22 @@ protected:
                              .arg(Name)
                              .arg(Number, 3, 10, QLatin1Char('0'))
                              .arg(source, Path("destination/")));
+  }
+  // The limit of open files that leaves Process Free numbers (the lowest
+  // ones its descriptors leave; those above the limit stay open); 0 when
+  // its descriptors cannot be listed.
+  static int LimitLeaving(pid_t Process, int Free) {
+    QSet<int> open;
+    for (const QString &fd : QDir(QStringLiteral("/proc/%1/fd").arg(Process))
+                                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+      open.insert(fd.toInt());
+    if (open.isEmpty())
+      return 0;
+    int limit = 0;
+    for (int free = 0; free < Free; ++limit)
+      if (!open.contains(limit))
+        ++free;
+    return limit;
   }
   // Waits for the instance's end; true when it ended by itself.
   bool WaitForEnd(QProcess &Instance) {
@@ -585,20 +602,12 @@ TEST_F(HandOverTest, ConnectionsBeyondTheDescriptorLimitAreDroppedAndTheInstance
   ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
   const pid_t instance = testsupport::ChildProcessOf(pid_t(first.processId()));
   ASSERT_GT(instance, 0);
-  // A limit that leaves the instance a few free numbers (the lowest ones
-  // its descriptors leave; those above the limit stay open): fewer than
-  // the connections it serves at once, where it gives the oldest one's
-  // place up to a newcomer, so its accepts run out of numbers.
-  QSet<int> open;
-  for (const QString &fd : QDir(QStringLiteral("/proc/%1/fd").arg(instance))
-                               .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-    open.insert(fd.toInt());
-  ASSERT_FALSE(open.isEmpty());
+  // A limit that leaves the instance a few free numbers: fewer than the
+  // connections it serves at once, where it gives the oldest one's place up
+  // to a newcomer, so its accepts run out of numbers.
   constexpr int kFree = 8;
-  int limit = 0;
-  for (int free = 0; free < kFree; ++limit)
-    if (!open.contains(limit))
-      ++free;
+  const int limit = LimitLeaving(instance, kFree);
+  ASSERT_GT(limit, 0);
   rlimit before{};
   ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, nullptr, &before), 0);
   rlimit low = before;
@@ -630,6 +639,49 @@ TEST_F(HandOverTest, ConnectionsBeyondTheDescriptorLimitAreDroppedAndTheInstance
                   .contains("A connection of a later start was dropped: no "
                             "descriptor was left to take it"))
       << ReadText(SystemLog()).toStdString();
+}
+
+// A limit of open files lowered under the running instance, to one free
+// number below its highest descriptor: a run a later start asks for is
+// taken, cannot run for want of descriptors, and says so in its run log
+// and the system log; "-exit" of a later start still reaches the instance
+// at that limit, and its close saves the settings (it holds descriptors
+// back for that).
+TEST_F(HandOverTest, ARequestUnderADescriptorLimitSaysWhyItDidNotRunAndExitStillCloses) {
+  ASSERT_TRUE(WriteCopyProfile("Starved", 51));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  const pid_t instance = testsupport::ChildProcessOf(pid_t(first.processId()));
+  ASSERT_GT(instance, 0);
+  const int limit = LimitLeaving(instance, 1);
+  ASSERT_GT(limit, 0);
+  rlimit low{};
+  ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, nullptr, &low), 0);
+  low.rlim_cur = rlim_t(limit);
+  ASSERT_EQ(::prlimit(instance, RLIMIT_NOFILE, &low, nullptr), 0);
+
+  const TProgramRun request =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Starved", "-nopreview"}, Environment());
+  EXPECT_EQ(request.ExitCode, 0) << request.Errors.toStdString();
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Starved\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("destination/file.txt")));
+  // The run's block is written once its queue has ended.
+  const QString runLog =
+      UserSettings() + "logs/log-" + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  EXPECT_TRUE(testsupport::WaitForFileContent(
+      runLog, [](const QByteArray &Log) { return Log.contains("Too many open files"); }))
+      << ReadText(runLog).toStdString() << ReadText(SystemLog()).toStdString();
+
+  const TProgramRun exit = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, Environment());
+  EXPECT_EQ(exit.ExitCode, 0) << exit.Errors.toStdString();
+  ASSERT_TRUE(WaitForEnd(first));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"))
+      << ReadText(SystemLog()).toStdString();
+  EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
 }
 
 } // namespace

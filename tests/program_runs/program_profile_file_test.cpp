@@ -38,6 +38,14 @@ protected:
     return testsupport::WaitForFileContent(
         SystemLogFile(), [&](const QByteArray &Log) { return Log.mid(From).contains(Text); });
   }
+  // Starts the program without a command line and waits for its profiles'
+  // load.
+  bool StartAndLoad(QProcess &Program) {
+    const qint64 from = SystemLogSize();
+    Prepare(Program, {});
+    Program.start();
+    return WaitForLine(from, "Profiles loaded in");
+  }
   static QMap<QString, TKeys> SectionsOf(const QString &File) {
     return testsupport::IniSections(File);
   }
@@ -429,12 +437,9 @@ TEST_F(ProgramProfileFileTest, AWriterThatTruncatesAndStallsAroundExitLosesNoPro
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.Part) + (c.Change ? " with a change" : ""));
     ASSERT_TRUE(WriteBytes(ProfilesFile(), before));
-    const qint64 from = SystemLogSize();
     QProcess program;
     const testsupport::TEndsInOrder ends{program};
-    Prepare(program, {});
-    program.start();
-    ASSERT_TRUE(WaitForLine(from, "Profiles loaded in"));
+    ASSERT_TRUE(StartAndLoad(program));
     if (c.Change) {
       EXPECT_EQ(Run({"-disableprofiles", "P7"}), 0);
     }
@@ -484,6 +489,62 @@ TEST_F(ProgramProfileFileTest, AWriterThatTruncatesAndStallsAroundExitLosesNoPro
       EXPECT_EQ(saved["P7"]["state"], "psInactive");
     }
     EXPECT_TRUE(QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files).isEmpty());
+  }
+}
+
+// A next run the program only computed again is no change of its own: a
+// plain start and "-exit" write no profile's next run, though the close
+// writes the file (it is not in the program's form) while another program
+// appends sections to it in place. The scheduled profiles keep the time
+// that passed while the program was not running, the manual ones keep
+// having none; every section the other program appended is kept.
+TEST_F(ProgramProfileFileTest, TheCloseWritesNoNextRunItOnlyComputedAgain) {
+  const QByteArray before = ManySections("v1");
+  for (const bool storm : {false, true}) {
+    SCOPED_TRACE(storm ? "another program appends during the close" : "alone");
+    ASSERT_TRUE(WriteBytes(ProfilesFile(), before));
+    QProcess program;
+    const testsupport::TEndsInOrder ends{program};
+    ASSERT_TRUE(StartAndLoad(program));
+    QProcess exit;
+    Prepare(exit, {"-exit"});
+    exit.start();
+    ASSERT_TRUE(exit.waitForStarted());
+    // Appended in place, one section at a time, as long as the program runs.
+    int appended = 0;
+    while (storm && program.state() != QProcess::NotRunning && appended < 400) {
+      const int fd = ::open(QFile::encodeName(ProfilesFile()).constData(), O_WRONLY | O_APPEND);
+      ASSERT_GE(fd, 0);
+      const QByteArray section = Section(5000 + appended++, "storm");
+      EXPECT_EQ(::write(fd, section.constData(), size_t(section.size())), section.size());
+      ::close(fd);
+    }
+    ASSERT_TRUE(exit.waitForFinished(RunWaitMs()));
+    EXPECT_EQ(exit.exitCode(), 0);
+    ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+    EXPECT_EQ(program.exitCode(), 0) << ExceptionsLog().toStdString();
+
+    const QMap<QString, TKeys> saved = SectionsOf(ProfilesFile());
+    int changed = 0;
+    for (int i = 0; i < 2000; ++i) {
+      const QString name = QStringLiteral("P%1").arg(i);
+      ASSERT_TRUE(saved.contains(name)) << name.toStdString();
+      const TKeys keys = saved.value(name);
+      const bool same = i % 10 == 0 ? keys.value("nextrun") == "2020-01-01T00:00:00.000Z"
+                                    : !keys.contains("nextrun");
+      if (!same && changed++ < 3)
+        ADD_FAILURE() << name.toStdString() << ": nextrun=" << keys.value("nextrun").toStdString();
+    }
+    EXPECT_EQ(changed, 0);
+    // What the other program appended is in the file or in a copy kept
+    // beside it, named in the exceptions log.
+    for (int i = 0; i < appended; ++i) {
+      const QString name = QStringLiteral("P%1").arg(5000 + i);
+      bool kept = saved.contains(name);
+      for (const QString &other : QDir(Settings()).entryList({"profiles.dat.other-*"}))
+        kept = kept || SectionsOf(Settings() + other).contains(name);
+      EXPECT_TRUE(kept) << name.toStdString();
+    }
   }
 }
 

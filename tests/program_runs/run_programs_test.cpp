@@ -17,7 +17,21 @@ namespace {
 
 using namespace programrun;
 
-class RunProgramsTest : public ProgramRunTest {};
+class RunProgramsTest : public ProgramRunTest {
+protected:
+  // Runs the profile "Later" with "-exit" and waits until the close waits
+  // for the delay of a program to run after it.
+  bool StartUntilTheCloseWaits(QProcess &Program,
+                               QProcess::ProcessChannelMode Output = QProcess::ForwardedChannels) {
+    Prepare(Program, {"-runprofile", "Later", "-nopreview", "-exit"});
+    Program.setProcessChannelMode(Output);
+    Program.start();
+    const QString log = Settings() + "logs/system/system.log";
+    return Program.waitForStarted() && QDir().mkpath(QFileInfo(log).path()) &&
+           testsupport::WaitForFileContent(
+               log, [](const QByteArray &Text) { return Text.contains("The close waits"); });
+  }
+};
 
 // The before-program (waited for, after its delay) waits in turn for a line
 // the test writes. Meanwhile the program answers: a second start hands its
@@ -144,15 +158,8 @@ TEST_F(RunProgramsTest, TheCloseTellsOfAnAfterProgramsDelayAndASignalOrAForcedEx
 
     QProcess program;
     const testsupport::TEndsInOrder guard{program};
-    Prepare(program, {"-runprofile", "Later", "-nopreview", "-exit"});
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start();
-    ASSERT_TRUE(program.waitForStarted());
-    const QString log = Settings() + "logs/system/system.log";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(log).path()));
-    ASSERT_TRUE(testsupport::WaitForFileContent(log, [](const QByteArray &Text) {
-      return Text.contains("The close waits");
-    })) << SystemLog().toStdString();
+    ASSERT_TRUE(StartUntilTheCloseWaits(program, QProcess::SeparateChannels))
+        << SystemLog().toStdString();
     EXPECT_TRUE(SystemLog().contains("Later")) << SystemLog().toStdString();
     EXPECT_EQ(testsupport::IniSections(Settings() + "profiles.dat")["Later"]["executedcount"], "1");
     EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
@@ -180,6 +187,50 @@ TEST_F(RunProgramsTest, TheCloseTellsOfAnAfterProgramsDelayAndASignalOrAForcedEx
     EXPECT_EQ(SystemLog().count("was not started: the close did not wait"), 2)
         << SystemLog().toStdString();
   }
+}
+
+// A scheduled start while the close waits for the delay of a program to run
+// after a profile (up to 24.8 days): the closing instance takes nothing but
+// a request to end, and the start is told at once what is in the way, until
+// when, and how to end that wait, and ends with 3 without running anything.
+// "-exit force" then ends the wait, and the program after the run is not
+// started.
+TEST_F(RunProgramsTest, AStartWhileTheCloseWaitsForAnAfterProgramIsToldWhatFor) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0B4}");
+  File("source/letter.txt", "dear sir");
+  File("other/note.txt", "note");
+  profiles_ = QStringLiteral("[Later]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                             "copymode=_SimpleCopy\r\n")
+                  .arg(guid, Path("source/"), Path("backup/"));
+  AddProfile("Other", Path("other/"), Path("other-backup/"), "_SimpleCopy");
+  WriteProfiles();
+  ASSERT_TRUE(WriteBytes(
+      Settings() + "profile-meta/" + guid + "/3.rap",
+      QStringLiteral("cmd,/C : > '%1',2147483647,0,0,0,0\r\n").arg(Path("after")).toUtf8()));
+  QProcess program;
+  const testsupport::TEndsInOrder guard{program};
+  ASSERT_TRUE(StartUntilTheCloseWaits(program)) << SystemLog().toStdString();
+  const pid_t instance = testsupport::ChildProcessOf(pid_t(program.processId()));
+  ASSERT_GT(instance, 0);
+
+  const testsupport::TProgramRun later =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Other", "-nopreview", "-exit"}, Environment());
+  EXPECT_EQ(later.ExitCode, 3) << later.Errors.toStdString();
+  EXPECT_EQ(later.Errors.count('\n'), 1) << later.Errors.toStdString();
+  EXPECT_TRUE(later.Errors.contains(QStringLiteral("is closing (process %1)").arg(instance)))
+      << later.Errors.toStdString();
+  EXPECT_TRUE(later.Errors.contains("waits until ")) << later.Errors.toStdString();
+  EXPECT_TRUE(later.Errors.contains(Path("after"))) << later.Errors.toStdString();
+  EXPECT_TRUE(later.Errors.contains("after the profile \"Later\"")) << later.Errors.toStdString();
+  EXPECT_TRUE(later.Errors.contains("\"kovra -exit force\" ends that wait"))
+      << later.Errors.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("other-backup/note.txt")));
+
+  EXPECT_EQ(Run({"-exit", "force"}), 0);
+  ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(Path("after")));
+  EXPECT_FALSE(SystemLog().contains("Profile run \"Other\""));
 }
 
 } // namespace

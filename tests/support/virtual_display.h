@@ -68,6 +68,9 @@ public:
   // it is resumed; the kernel still queues connections for it.
   bool Pause() { return Signal(SIGSTOP); }
   bool Resume() { return Signal(SIGCONT); }
+  // Ends the server at once, as a crash of the desktop does (its clients
+  // find their connections closed), and waits for its end.
+  bool Kill() { return Signal(SIGKILL) && FServer.waitForFinished(kWaitLimitMs); }
   QString Error;
 
 private:

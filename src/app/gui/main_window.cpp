@@ -4,6 +4,7 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/gui/display_loss.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
@@ -33,6 +34,7 @@
 #include "language/text_source.h"
 #include "language/updater_strings.h"
 #include "platform/child_process.h"
+#include "platform/descriptor_reserve.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
@@ -840,6 +842,8 @@ void TKovraMainForm::programClose(TCloseSender Sender) {
 void TKovraMainForm::FinishClose() {
   FEndQueueRunning = false;
   ProgramExiting = true;
+  // The descriptors held back for the close are its own from now on.
+  platform::ReleaseDescriptorReserve();
   // A close that does not wait for them (the user's, the session's end)
   // says which requested runs it leaves out.
   if (ProfileListExists())
@@ -859,6 +863,7 @@ void TKovraMainForm::FinishClose() {
   TCopyProcessUtilsRunBeforeAfter::WhenAfterWorkersEnded(this, [this] {
     TCopyProcessUtilsRunBeforeAfter::StopWatchingDelays();
     FAwaitingAfterPrograms = false;
+    FCloseWait.reset();
     NoteAfterProgramsNotStarted();
     programCloseBody();
     programDestroy();
@@ -984,9 +989,13 @@ void TKovraMainForm::programDestroy() {
     DestroyProfileLists();
   TLogsSystem::WriteSystemLog(
       QString(GlobalVars::SysLogProgramClosed).arg(DiffVariables::ProductTitle));
-  if (FControls.TrayIcon1)
-    FControls.TrayIcon1->hide();
-  hide();
+  // Without its display nothing is hidden: that would go to the dead
+  // connection.
+  if (!DisplayLost()) {
+    if (FControls.TrayIcon1)
+      FControls.TrayIcon1->hide();
+    hide();
+  }
   emit ProgramClosed();
   // Queued: a close that happens before the loop runs still ends it. The
   // loop is left with exit(), not quit(): quit() first asks every window to
@@ -999,6 +1008,19 @@ void TKovraMainForm::programDestroy() {
       std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
   QMetaObject::invokeMethod(
       qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+int TKovraMainForm::EndAtOnce() {
+  platform::ReleaseDescriptorReserve();
+  if (!FClosed) {
+    // The window exists: the start had made the program, and what it
+    // holds is saved as at any close.
+    StartUpPhase = false;
+    ProgramExiting = true;
+    CloseWithoutWaiting = true;
+    SaveAtClose();
+  }
+  return std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {

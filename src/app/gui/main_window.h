@@ -15,6 +15,7 @@
 #include "app/run_on_start_end.h"
 #include "app/run_queue.h"
 #include "app/run_requests.h"
+#include "app/single_instance.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -109,12 +110,21 @@ public:
   // run's preview, a question) is closed unanswered, so a run waiting for
   // it is cancelled and the program ends.
   void EndForSession();
+  // The display's connection broke where the close can no longer run (the
+  // toolkit found it first): what the close saves is saved now. Answers
+  // the status the program ends with, a run still under way counting as
+  // not run.
+  int EndAtOnce();
   // A later start asked the program to end while it closes ("-exit", with
   // "force" when Force): a close that waits for the delay of a program to
   // run after a profile says so again, or, with Force, waits no more.
   void EndAskedWhileClosing(bool Force);
   // The close waits for the delay of a program to run after a profile.
   bool AwaitingAfterPrograms() const { return FAwaitingAfterPrograms; }
+  // What the close waits for, as a later start is told of it: the delay
+  // that ends last of those it waits for (none: it waits for nothing that
+  // lasts, or for nothing more).
+  std::optional<TClosingWait> CloseWait() const;
 
   // programClose: the sender decides the reason when none is set.
   enum class TCloseSender { None, MainMenu, CloseCommand, Other };
@@ -315,6 +325,9 @@ private:
   QString FCloseWaitProgram;
   QString FCloseWaitProfile;
   QDateTime FCloseWaitEnds;
+  // The wait that ends last, as a later start is told of it.
+  std::optional<TClosingWait> FCloseWait;
+  TDateTime FCloseWaitLastEnds = 0;
   // The program's own command line is being processed.
   bool FStartUpRequest = false;
   // A command that may not close the program is being processed.

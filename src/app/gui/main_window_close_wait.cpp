@@ -11,6 +11,7 @@
 #include "language/listing_strings.h"
 #include "language/text_format.h"
 #include "shared/clock.h"
+#include "shared/date_format.h"
 #include "shared/date_time_utils.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -41,12 +42,24 @@ void TKovraMainForm::TellCloseWaits(const TAfterProgramNote &Note) {
   FCloseWaitProfile = Note.ProfileName;
   FCloseWaitEnds = Clock::NowDateTime().addMSecs(left);
   SetCloseWaitText();
+  // A later start is told of the wait that ends last.
+  const TDateTime ends = Clock::Now() + double(left) / DateTimeValue::kMSecsPerDay;
+  if (!FCloseWait || ends >= FCloseWaitLastEnds) {
+    FCloseWaitLastEnds = ends;
+    FCloseWait = TClosingWait{DateTimeToStr(ends), Note.Program, Note.ProfileName};
+  }
   ReportUnattendedMessage(QString(), FCloseWaitText);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCloseWaitsForAfterProgram)
                                   .arg(left / 1000)
                                   .arg(Note.Program, Note.ProfileName));
   // Shown also where the user hid the status bar (the setting stays).
   statusBar()->setVisible(true);
+}
+
+std::optional<TClosingWait> TKovraMainForm::CloseWait() const {
+  if (!FAwaitingAfterPrograms || CloseWithoutWaiting.load())
+    return std::nullopt;
+  return FCloseWait;
 }
 
 void TKovraMainForm::TellStillWaiting() {

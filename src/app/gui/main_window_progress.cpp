@@ -1,6 +1,7 @@
 // The main window's progress view.
 #include "app/gui/main_window_progress.h"
 
+#include "app/gui/display_loss.h"
 #include "app/gui/progress_tray.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/gui/progress_details_form.h"
@@ -260,6 +261,7 @@ QIcon TMainWindowProgressView::OverlaidIcon(const QIcon &Plain, TProfileNodeStat
 
 void TMainWindowProgressView::TaskbarOverlay(TProfileNodeState State) {
   FOverlayState = State;
-  if (FWindow)
+  // Without its display the window shows nothing more.
+  if (FWindow && !DisplayLost())
     FWindow->setWindowIcon(OverlaidIcon(FPlainIcon, State));
 }

@@ -6,6 +6,7 @@
 // the instance until its loop runs) instead of losing it.
 #include "app/gui/program_main.h"
 
+#include "app/gui/display_loss.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/shell_windows.h"
@@ -21,6 +22,7 @@
 #include "engine/stale_snapshots.h"
 #include "language/text_format.h"
 #include "language/text_source.h"
+#include "platform/descriptor_reserve.h"
 #include "shared/diff_variables.h"
 #include "shared/gui/screen_placement.h"
 #include "shared/logs.h"
@@ -116,6 +118,10 @@ void DeliverTerminationSignals(TKovraMainForm *Window) {
 // and the step of that wait.
 constexpr int kHandOverWaitMs = 60000;
 constexpr int kLockPollMs = 100;
+// The descriptors the instance holds back for its close (the saves, the
+// lines of its logs) and for the lines that say why a run failed, where a
+// limit of open files lowered under it leaves no other.
+constexpr int kReservedDescriptors = 8;
 
 // The step of a second start's wait for the instance's answer (and for its
 // connection): KOVRA_HANDOVER_STEP_MS shortens it (the tests' way to show
@@ -143,8 +149,9 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   // that took it on a try whose answer was lost does not carry it out again.
   static const QString requestId = NewHandOverRequestId();
   qint64 instance = -1;
+  TClosingWait wait;
   switch (HandOverToRunningInstance(Parameters, requestId, !RunsWithoutDisplay(), &instance,
-                                    HandOverStepMs())) {
+                                    HandOverStepMs(), &wait)) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
@@ -155,6 +162,15 @@ std::optional<int> HandOver(const QStringList &Parameters) {
     TStartUpUtils::LoadStartUpStrings();
     return HandOverFailed(FormatText(SharedLanguage::GeneralStrings().HandOverNoDisplay,
                                      {instance, QString(DiffVariables::MainProgramFileName)}));
+  case THandOverResult::Closing:
+    // The instance's close may wait for days: the user learns for what,
+    // and how to end that wait.
+    TStartUpUtils::LoadStartUpStrings();
+    if (wait.Until.isEmpty())
+      return HandOverFailed();
+    return HandOverFailed(FormatText(SharedLanguage::GeneralStrings().HandOverInstanceClosing,
+                                     {instance, wait.Until, wait.Program, wait.Profile,
+                                      QString(DiffVariables::MainProgramFileName)}));
   case THandOverResult::NoInstance:
   case THandOverResult::Vanished:
     break;
@@ -280,7 +296,11 @@ int ProgramMain(const QStringList &Arguments) {
   // Lines the server writes before the system log has a folder; it outlives
   // the server, whose end may write some.
   QStringList earlyLog;
-  TSingleInstanceServer server;
+  // Held in place so that an end after the loss of the display can let go
+  // of it (and keep what it holds for the next start) before the process
+  // ends.
+  std::optional<TSingleInstanceServer> serverHolder;
+  TSingleInstanceServer &server = serverHolder.emplace();
   // Commands of later starts are taken from now on; until the window takes
   // them they wait in the server (and, should the start stop, in the file
   // it leaves for the next instance), as do the system-log lines of refused
@@ -310,6 +330,10 @@ int ProgramMain(const QStringList &Arguments) {
     }
   }
   CatchTerminationSignals();
+  platform::HoldDescriptorReserve(kReservedDescriptors);
+  // The end of the display's connection is an end of the session, as a
+  // SIGHUP is: it stops a start, or closes the program.
+  TDisplayLossWatch displayWatch([] { OnTerminationSignal(SIGHUP); });
   server.WithoutDisplay = RunsWithoutDisplay();
   if (!server.Listen())
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
@@ -335,6 +359,14 @@ int ProgramMain(const QStringList &Arguments) {
       endedBeforeLoop = Code;
   };
   TRunningProgram program;
+  // Where the toolkit finds its connection broken first, the close cannot
+  // run any more: what it saves is saved at once.
+  displayWatch.SetEmergency([&program, &serverHolder] {
+    const int code =
+        program.Window ? program.Window->EndAtOnce() : int(ProgramExitCodeStartStopped);
+    serverHolder.reset();
+    return code;
+  });
   const auto showProgram = [&] {
     TKovraMainForm &window = *program.Window;
     bool showWindow = true;
@@ -400,6 +432,9 @@ int ProgramMain(const QStringList &Arguments) {
     // wait ends.
     QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &window,
                      [&window](bool Force) { window.EndAskedWhileClosing(Force); });
+    // Any other command of a later start while the close waits for days:
+    // that start is told what for.
+    server.ClosingWait = [&window] { return window.CloseWait(); };
     // The full command line once the loop runs; the run request is marked on
     // the main thread before anything else looks at the profiles. Handed-over
     // texts follow it.
@@ -473,8 +508,19 @@ int ProgramMain(const QStringList &Arguments) {
     else
       endStart(ProgramExitCodeStartStopped);
   });
+  // After the loss of the display nothing of the toolkit is torn down (its
+  // teardown would use the dead connection): the process ends here, once
+  // the instance has let go of its lock.
+  const auto ended = [&](int Code) {
+    displayWatch.SetEmergency([Code] { return Code; });
+    if (DisplayLost()) {
+      serverHolder.reset();
+      EndAfterDisplayLoss(Code);
+    }
+    return Code;
+  };
   if (endedBeforeLoop)
-    return *endedBeforeLoop;
+    return ended(*endedBeforeLoop);
   loopRuns = true;
-  return QApplication::exec();
+  return ended(QApplication::exec());
 }

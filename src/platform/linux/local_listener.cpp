@@ -114,13 +114,24 @@ void TLocalListener::Pause() {
 }
 
 void TLocalListener::TakeConnections() {
+  // A reserve used up is had again once a descriptor is free.
+  if (FFd >= 0 && FReserve < 0)
+    FReserve = OpenReserve();
   while (FFd >= 0) {
     const int fd = ::accept4(FFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd >= 0) {
+      if (FReserve < 0)
+        FReserve = OpenReserve();
+      const bool last = FReserve < 0;
       if (Accepted)
-        Accepted(fd);
+        Accepted(fd, last);
       else
         ::close(fd);
+      // At the limit an accept fails before it looks for a connection:
+      // the one just taken is heard first, and another that waits wakes
+      // the taking again.
+      if (last)
+        return;
       continue;
     }
     const int error = errno;
@@ -128,26 +139,18 @@ void TLocalListener::TakeConnections() {
       return;
     if (error == EINTR || error == ECONNABORTED)
       continue;
-    if ((error == EMFILE || error == ENFILE) && FReserve >= 0) {
-      // The reserve makes room for the one connection, which is closed at
-      // once: the queue goes on moving, and the sender tries again.
-      ::close(FReserve);
-      const int dropped = ::accept4(FFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      const int dropError = errno;
-      if (dropped >= 0)
-        ::close(dropped);
-      FReserve = OpenReserve();
-      if (dropped >= 0) {
-        if (Dropped)
-          Dropped(error);
+    if (error == EMFILE || error == ENFILE) {
+      // A connection that holds the last descriptor without use gives it
+      // up; else the reserve makes room for this one.
+      if (Yield && Yield(error))
+        continue;
+      if (FReserve >= 0) {
+        ::close(FReserve);
+        FReserve = -1;
         continue;
       }
-      if (dropError == EAGAIN || dropError == EWOULDBLOCK)
-        return;
-      if (dropError == EINTR || dropError == ECONNABORTED)
-        continue;
     }
-    // Nothing can be taken now (no reserve, or the system lacks memory):
+    // Nothing can be taken now (no descriptor, or the system lacks memory):
     // the connections wait in the queue a moment.
     Pause();
     return;
