@@ -23,7 +23,7 @@ bool ReadsEmpty(DIR *Dir);
 
 // "Title: PATH" lines of Session's run: an action, a note (counts an
 // advice), an error (counts an error of the run; a pending system error is
-// appended).
+// appended), an information.
 // Action lines are kept at the run log's level (a run that keeps only
 // errors and the summary does not build them at all) until the run is
 // asked to stop.
@@ -31,5 +31,6 @@ bool ActionLinesLogged(const TRunSession &Session);
 void ActionLine(TRunSession &Session, const QString &Title, const QString &Path);
 void AdviceLine(TRunSession &Session, const QString &Title, const QString &Path);
 void ErrorLine(TRunSession &Session, const QString &Title, const QString &Path);
+void InformationLine(TRunSession &Session, const QString &Title, const QString &Path);
 
 } // namespace CopyPaths

@@ -233,6 +233,12 @@ void ErrorLine(TRunSession &Session, const QString &Title, const QString &Path) 
                                    lkError, Session);
 }
 
+void InformationLine(TRunSession &Session, const QString &Title, const QString &Path) {
+  TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
+                                       TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
+                                   lkInformation, Session);
+}
+
 } // namespace CopyPaths
 
 KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)

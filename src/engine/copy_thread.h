@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/run_records.h"
-#include "engine/version_rotation.h"
+#include "engine/run_versions.h"
 #include "shared/hook_record.h"
 #include "shared/thread_string_list.h"
 

@@ -1,12 +1,10 @@
 // Small services of the main program that the engine and the windows call:
 // percentages and rounding, disk and memory figures, user and computer names,
-// processes, the 7-Zip library's path, the backup-folder rotation, archive
-// names, attribute transfer, empty-folder walks, unique profile names, the
-// removal of a profile's run-log blocks, the profile report and the
-// statistics file. None keeps state of its own except where it says so.
+// processes, the 7-Zip library's path, archive names, attribute transfer,
+// empty-folder walks, unique profile names, the removal of a profile's
+// run-log blocks, the profile report and the statistics file. None keeps state of its own except where it says so.
 #pragma once
 
-#include "engine/version_rotation.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 
@@ -18,7 +16,6 @@
 
 class TMemIniFile;
 class TProfileData;
-class TRunFolders;
 class TRunSession;
 struct stat;
 
@@ -66,22 +63,7 @@ public:
   // The tray hint and application title: the product name and the suffix.
   static QString ProgramTitle(bool Silent);
 
-  // --- Backup folders, archive names, attributes, empty folders
-  // The folder for this run's backup versions below Base ("N. Rizero"), or
-  // empty when the rotation failed or Count is 0. Base is entered through
-  // Folders (the run's) and everything happens in it by name. With Retired
-  // given, a full set's "1. Rizero" is not deleted but renamed to a hidden
-  // name in Base, answered there, and BeforeRetire is told of that name
-  // before the rename (so a record names it before it exists); when it
-  // answers false, nothing is moved and the rotation fails. A failed
-  // rotation moves back what it had moved (stopping at the first move that
-  // fails, when Retired still tells of the oldest's hidden name) and tells
-  // Failure (when given) where and why it failed. Defined with the rest of
-  // the version folders (version_rotation.cpp).
-  static QString RotateRizeroFolders(
-      const TRunFolders &Folders, const QString &Base, quint8 Count, bool CreateFolder,
-      TRetiredRizeroFolder *Retired = nullptr, TRotationFailure *Failure = nullptr,
-      const std::function<bool(const TRetiredRizeroFolder &)> &BeforeRetire = nullptr);
+  // --- Archive names, attributes, empty folders
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);

@@ -17,7 +17,7 @@
 #include "engine/run_planning.h"
 #include "engine/run_session.h"
 #include "engine/run_temp_names.h"
-#include "engine/version_rotation.h"
+#include "engine/rotation_settling.h"
 #include "language/listing_strings.h"
 #include "platform/last_error.h"
 #include "shared/clock.h"

@@ -31,18 +31,18 @@ QString Mark(const QString &Folder) {
 
 TEST_F(EngineTest, RotationUsesTheFirstGapAndRotatesAFullSet) {
   const QString base = tree_.folder("b") + "/";
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 3, false), base + "1. Rizero");
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 3, false), base + "1. Rizero");
   EXPECT_FALSE(QDir(base + "1. Rizero").exists());
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 3, true), base + "1. Rizero");
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 3, true), base + "1. Rizero");
   EXPECT_TRUE(QDir(base + "1. Rizero").exists());
 
   tree_.file("b/3. Rizero/mark", "three");
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 3, false), base + "2. Rizero");
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 3, false), base + "2. Rizero");
   EXPECT_EQ(Mark(base + "3. Rizero"), "three"); // nothing moved
 
   tree_.file("b/1. Rizero/mark", "one");
   tree_.file("b/2. Rizero/mark", "two");
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 3, true), base + "3. Rizero");
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 3, true), base + "3. Rizero");
   EXPECT_EQ(Mark(base + "1. Rizero"), "two");
   EXPECT_EQ(Mark(base + "2. Rizero"), "three");
   EXPECT_TRUE(QDir(base + "3. Rizero").isEmpty());
@@ -51,9 +51,9 @@ TEST_F(EngineTest, RotationUsesTheFirstGapAndRotatesAFullSet) {
 TEST_F(EngineTest, RotationWithOneFolderReplacesItAndWithZeroDoesNothing) {
   const QString base = tree_.folder("b") + "/";
   tree_.file("b/1. Rizero/mark", "one");
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 0, true), QString());
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 0, true), QString());
   EXPECT_EQ(Mark(base + "1. Rizero"), "one");
-  EXPECT_EQ(TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 1, false), base + "1. Rizero");
+  EXPECT_EQ(RotateRizeroFolders(NoRunFolders(), base, 1, false), base + "1. Rizero");
   EXPECT_FALSE(QDir(base + "1. Rizero").exists());
 }
 
@@ -68,7 +68,7 @@ TEST_F(EngineTest, RotationFailsAndMovesNothingWhenTheOldestCannotBeDeleted) {
   ::chmod(locked.constData(), 0555);
 
   const int result = testsupport::RunUnprivileged([&] {
-    const QString r = TGenFunctions::RotateRizeroFolders(NoRunFolders(), base, 2, false);
+    const QString r = RotateRizeroFolders(NoRunFolders(), base, 2, false);
     if (!r.isEmpty())
       return 1;
     return Mark(base + "2. Rizero") == "two" ? 0 : 2;

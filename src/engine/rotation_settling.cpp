@@ -1,0 +1,268 @@
+// The settling of the rotations earlier runs left: by the profile's record
+// at its next run's start, by the retired oldest's note in any run that
+// rotates in the same base.
+#include "engine/rotation_settling.h"
+
+#include "engine/copy_paths.h"
+#include "engine/copy_routines.h"
+#include "engine/retired_folder_note.h"
+#include "engine/run_folders.h"
+#include "engine/run_log.h"
+#include "engine/run_session.h"
+#include "language/general_strings.h"
+#include "language/listing_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
+#include "platform/raw_names.h"
+#include "platform/remove_tree.h"
+#include "shared/long_path.h"
+#include "shared/paths_utils.h"
+#include "shared/startup_state.h"
+#include "store/profile_data.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+using namespace CopyPaths;
+
+namespace {
+
+// Base (raw) named without "." or "..".
+bool WithoutDotParts(const QByteArray &Base) {
+  for (const QByteArray &part : Base.split('/'))
+    if (part == "." || part == "..")
+      return false;
+  return true;
+}
+
+// Whether Base (raw, with a trailing "/") is the profile's version folder or
+// a folder below it (its tokens' part), named without "." or "..": only
+// there does a run of the profile rotate.
+bool InProfileVersionFolder(const QByteArray &Base, const TProfileData &Profile) {
+  if (Profile.RizeroDirectory().trimmed().isEmpty())
+    return false;
+  const QByteArray root = Raw(WithTrailingSlash(Profile.RizeroDirectory()));
+  return root.startsWith('/') && Base.startsWith(root) && WithoutDotParts(Base);
+}
+
+// Removes the retired oldest once Session's run's files are on disk (a
+// crash before that point must not have cost it). True when it is gone, or
+// what holds its name is no longer it (nothing of the rotation's is left to
+// settle); false when a later run may try again.
+bool RemoveRetired(TRunSession &Session, const TRetiredRizeroFolder &Retired) {
+  const TRunPlace destination =
+      Session.Folders().FolderAt(Raw(Session.Profile().DestinationDirectory()), false);
+  if (destination.Ok())
+    ::syncfs(destination.Dir());
+  ::syncfs(Retired.Base->Fd());
+  // It is removed in the base folder the rotation held, and only while the
+  // base's path still leads there: a base replaced meanwhile (by a link to
+  // a folder holding the same hidden name, say) is named and left alone.
+  const QString retiredPath = Retired.BasePath + RawNameToString(Retired.Name);
+  const TRunPlace base = Session.Folders().Recheck(Raw(Retired.BasePath), Retired.Base->Identity());
+  if (!base.Ok()) {
+    if (ReportUnenterable(Session, base))
+      return true;
+    ErrorLine(Session, GeneralStrings()->DirectoryNotDeleted, retiredPath);
+    return false;
+  }
+  if (platform::RemoveTreeAt(Retired.Base->Fd(), Retired.Name, Retired.Identity))
+    return true;
+  const int code = platform::LastError();
+  if (code == ENOENT)
+    return true;
+  // A link or another folder in its place: the retired folder was replaced.
+  const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
+  if (replaced)
+    platform::SetLastError(0);
+  ErrorLine(Session,
+            replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
+            retiredPath);
+  return replaced;
+}
+
+// The one line of a rotation an earlier run left and this one settled:
+// Other names the profile whose run it was when that is not this profile.
+void SettledLine(TRunSession &Session, TRotationTakeBack Result,
+                 const TRetiredRizeroFolder &Retired, const QString *Other) {
+  const auto texts = ListingStrings();
+  const auto title = [&](const QString &Own, const QString &OfOther) {
+    return Other ? FormatText(OfOther, {HtmlEscape(*Other)}) : Own;
+  };
+  switch (Result) {
+  case TRotationTakeBack::TakenBack:
+    InformationLine(Session,
+                    title(texts->InterruptedRotationTakenBack, texts->OtherRotationTakenBack),
+                    Retired.BasePath);
+    break;
+  case TRotationTakeBack::Kept:
+    InformationLine(Session, title(texts->InterruptedRotationKept, texts->OtherRotationKept),
+                    Retired.BasePath + RawNameToString(RizeroName(Retired.Count)));
+    break;
+  case TRotationTakeBack::Failed:
+    break;
+  }
+}
+
+// The rotation Recorded (of a killed run of Session's profile) is settled
+// as that run would have at its end, with one line. InVersionFolder: its
+// base lies in the profile's version folder; elsewhere (the version folder
+// was another one for that run) only an oldest whose note names this
+// profile is settled.
+void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recorded,
+                            bool InVersionFolder) {
+  const TProfileData &profile = Session.Profile();
+  const TRunPlace base = Session.Folders().FolderAt(Recorded.Base, false);
+  // A base not there now (a drive not connected) keeps the record for a run
+  // that finds it; another folder in its place is none of the rotation's.
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
+    return;
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Error) {
+    platform::SetLastError(base.Pin.Error);
+    ErrorLine(Session, ListingStrings()->RotationNotSettled,
+              RawNameToString(Recorded.Base + Recorded.Name));
+    return;
+  }
+  if (!base.Ok() || !Recorded.BaseIdentity.Matches(platform::LastingIdentityOf(base.Dir()))) {
+    ForgetProfileRotation(profile);
+    return;
+  }
+  // Only the folder the rotation retired is ever settled: gone, or another
+  // entry in its place (one made since that took its inode too), it leaves
+  // nothing to settle.
+  struct stat st {};
+  if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+          ? !S_ISDIR(st.st_mode) || !Recorded.Identity.Matches(platform::LastingFolderIdentityAt(
+                                        base.Dir(), Recorded.Name))
+          : errno == ENOENT) {
+    // A run killed before its rename leaves its note in the oldest.
+    DropStrayNote(base.Dir());
+    ForgetProfileRotation(profile);
+    return;
+  }
+  bool busy = false;
+  TRetiredRizeroFolder retired;
+  retired.Lock = HoldRetired(OpenFolderAt(base.Dir(), Recorded.Name.constData()), busy);
+  if (busy)
+    return; // under way in another process: its own end settles it
+  if (!InVersionFolder) {
+    const std::optional<TRotationNote> note = retired.Lock ? ReadNote(*retired.Lock) : std::nullopt;
+    if (!note || note->Profile != profile.GUID || !Recorded.Identity.Matches(note->Folder) ||
+        !Recorded.BaseIdentity.Matches(note->Base)) {
+      ForgetProfileRotation(profile);
+      return;
+    }
+  }
+  retired.Base = base.Folder;
+  retired.BasePath = RawNameToString(Recorded.Base);
+  retired.Name = Recorded.Name;
+  retired.Identity = Recorded.Identity.Id;
+  retired.Count = static_cast<quint8>(Recorded.Count);
+  // Whether the killed run replaced or deleted anything is told by the
+  // version folder it made: versions of what is no longer in place.
+  SettledLine(Session, SettleRotation(Session, retired, true), retired, nullptr);
+}
+
+} // namespace
+
+TRotationTakeBack SettleRotation(TRunSession &Session, const TRetiredRizeroFolder &Retired,
+                                 bool Own, TVersionsDropped *Dropped) {
+  switch (TakeBackRizeroRotation(Retired, Session.Folders(), Dropped)) {
+  case TRotationTakeBack::TakenBack:
+    if (Own)
+      ForgetProfileRotation(Session.Profile());
+    return TRotationTakeBack::TakenBack;
+  case TRotationTakeBack::Failed:
+    // Stopped where it failed: every version is kept, the oldest under its
+    // hidden name, and the user learns where.
+    platform::SetLastError(errno);
+    ErrorLine(Session, ListingStrings()->RotationNotSettled,
+              Retired.BasePath + RawNameToString(Retired.Name));
+    return TRotationTakeBack::Failed;
+  case TRotationTakeBack::Kept:
+    break;
+  }
+  if (!RemoveRetired(Session, Retired))
+    return TRotationTakeBack::Failed;
+  if (Own)
+    ForgetProfileRotation(Session.Profile());
+  return TRotationTakeBack::Kept;
+}
+
+std::vector<std::pair<QByteArray, QString>> SettleOtherRotations(TRunSession &Session,
+                                                                 const QString &Base) {
+  std::vector<std::pair<QByteArray, QString>> unsettled;
+  const TRunPlace folder = Session.Folders().FolderAt(Raw(Base), false);
+  if (!folder.Ok())
+    return unsettled;
+  const TProfileData &profile = Session.Profile();
+  const auto texts = ListingStrings();
+  const std::optional<TRecordedRotation> mine = RecordedProfileRotation(profile);
+  for (const auto &[name, note] : RetiredFoldersIn(folder.Dir())) {
+    // The profile's own record settles its own rotation (or keeps it).
+    if (mine && mine->Name == name)
+      continue;
+    const QString who = HtmlEscape(note.ProfileName);
+    bool busy = false;
+    TRetiredRizeroFolder retired;
+    retired.Lock = HoldRetired(OpenFolderAt(folder.Dir(), name.constData()), busy);
+    if (busy) {
+      unsettled.emplace_back(name, FormatText(texts->RotationUnderWay, {who}));
+      continue;
+    }
+    if (!retired.Lock)
+      continue; // gone meanwhile
+    // Its copies are judged by the entries in place of that run's roots:
+    // where those are not the folders it copied between (a drive not
+    // connected), nothing can be judged, and nothing is given up.
+    if (RootIdentity(Session, note.Destination) != note.DestinationFolder ||
+        RootIdentity(Session, note.Source) != note.SourceFolder) {
+      unsettled.emplace_back(name, FormatText(texts->RotationRootsUnreachable, {who}));
+      continue;
+    }
+    retired.Base = folder.Folder;
+    retired.BasePath = Base;
+    retired.Name = name;
+    retired.Identity = note.Folder.Id;
+    retired.Count = static_cast<quint8>(note.Count);
+    const TRotationTakeBack result = SettleRotation(Session, retired, false);
+    if (result == TRotationTakeBack::Failed) {
+      unsettled.emplace_back(name, texts->RotationOverUnsettled);
+      continue;
+    }
+    SettledLine(Session, result, retired,
+                note.Profile == profile.GUID ? nullptr : &note.ProfileName);
+  }
+  return unsettled;
+}
+
+platform::FileIdentity RootIdentity(const TRunSession &Session, const QByteArray &Root) {
+  const TRunPlace place = Session.Folders().FolderAt(Root, false);
+  return place.Ok() ? platform::IdentityOf(place.Dir()) : platform::FileIdentity{};
+}
+
+QByteArray RootOf(const QString &Path) {
+  return Raw(WithoutTrailingSlash(RemoveLongPathPrefix(Path)));
+}
+
+void BeginRunVersions(TRunSession &Session, bool PreviewOnly) {
+  if (PreviewOnly || StartUpState().ReadOnlyMode)
+    return;
+  const TProfileData &profile = Session.Profile();
+  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(profile);
+  // A record that names nothing whole, or anything but a hidden oldest
+  // named without "." or "..", was not written by a run of this profile as
+  // it is: nothing is done by it.
+  if (!recorded || !IsRetiredRizeroName(recorded->Name) || !WithoutDotParts(recorded->Base)) {
+    ForgetProfileRotation(profile);
+    return;
+  }
+  TCopyProcessUtilsCore::ResetPreparedFolders(Session, profile.DestinationDirectory(),
+                                              profile.SourceDirectory(), profile.RizeroDirectory());
+  SettleRecordedRotation(Session, *recorded, InProfileVersionFolder(recorded->Base, profile));
+  Session.Folders().Clear();
+}
