@@ -124,6 +124,16 @@
         <translation>Die Sicherungsverzeichnisse wurden nicht rotiert, weil ein unterbrochener Lauf des Profils &quot;%s&quot; in ihnen eine Rotation hinterlassen hat, die sich nur abschließen lässt, solange die Verzeichnisse erreichbar sind, die jenes Profil kopiert hat; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht. Starten Sie dieses Profil erneut, sobald sie erreichbar sind; gibt es jenes Profil nicht mehr oder kopiert es sie nicht mehr, verschieben Sie den hier genannten Ordner aus den Sicherungsverzeichnissen heraus (er enthält die älteste Sicherung jenes Profils), dann gehen spätere Läufe weiter. Ihre älteste Sicherung bleibt in</translation>
     </message>
     <message>
+        <source>An interrupted run of this profile left a rotation in the backup directories that was not settled: the drive they lie on is known by another device number now, and its file system cannot be recognised as the one that run used. Nothing was given up, and this profile keeps no versions until it is settled: connect the drive as before, or move the folder named here (it holds the oldest backup) out of the backup directories. Its oldest backup is kept in</source>
+        <comment>RotationUnrecognised</comment>
+        <translation>Ein unterbrochener Lauf dieses Profils hat in den Sicherungsverzeichnissen eine Rotation hinterlassen, die nicht abgeschlossen wurde: das Laufwerk, auf dem sie liegen, hat jetzt eine andere Gerätenummer, und sein Dateisystem lässt sich nicht als das erkennen, das jener Lauf benutzt hat. Nichts wurde aufgegeben, und dieses Profil behält keine Versionen, bis sie abgeschlossen ist: schließen Sie das Laufwerk wie zuvor an, oder verschieben Sie den hier genannten Ordner (er enthält die älteste Sicherung) aus den Sicherungsverzeichnissen heraus. Ihre älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them on a drive that is known by another device number now, and whose file system cannot be recognised as the one that run used; no file that needs a backup was replaced or deleted. Connect the drive as before, or move the folder named here (it holds that profile&apos;s oldest backup) out of the backup directories, and later runs go on. Its oldest backup is kept in</source>
+        <comment>OtherRotationUnrecognised</comment>
+        <translation>Die Sicherungsverzeichnisse wurden nicht rotiert, weil ein unterbrochener Lauf des Profils &quot;%s&quot; in ihnen eine Rotation auf einem Laufwerk hinterlassen hat, das jetzt eine andere Gerätenummer hat und dessen Dateisystem sich nicht als das erkennen lässt, das jener Lauf benutzt hat; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht. Schließen Sie das Laufwerk wie zuvor an, oder verschieben Sie den hier genannten Ordner (er enthält die älteste Sicherung jenes Profils) aus den Sicherungsverzeichnissen heraus, dann gehen spätere Läufe weiter. Ihre älteste Sicherung bleibt in</translation>
+    </message>
+    <message>
         <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
         <comment>VersionsDropped</comment>
         <translation>%d im Sicherungsverzeichnis abgelegte Datei(en) wurden wieder entfernt, da die gesicherten Dateien unverändert an ihrem Platz sind</translation>
@@ -179,6 +189,11 @@
         <translation>Verzeichnis entfernt, das eine unterbrochene Ausführung dieses Profils unfertig hinterlassen hat, samt den Kopien darin</translation>
     </message>
     <message>
+        <source>Not removed, though an interrupted run of this profile left it: the drive it lies on is known by another device number now, and its file system cannot be recognised as the one that run used</source>
+        <comment>LeftoverKeptUnrecognised</comment>
+        <translation>Nicht entfernt, obwohl ein unterbrochener Lauf dieses Profils es hinterlassen hat: das Laufwerk, auf dem es liegt, hat jetzt eine andere Gerätenummer, und sein Dateisystem lässt sich nicht als das erkennen, das jener Lauf benutzt hat</translation>
+    </message>
+    <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
         <comment>SourceNotRegular</comment>
         <translation>Die Quelle ist keine reguläre Datei mehr: an ihrer Stelle steht ein Socket, eine Pipe oder eine Gerätedatei</translation>
@@ -192,6 +207,11 @@
         <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
         <comment>NoTrashForDelete</comment>
         <translation>Auf dem Laufwerk von %s kann kein Papierkorb verwendet werden (ein tmpfs oder ein Systemlaufwerk): die Dateien, die dieser Lauf dort löscht, kommen nur in den Papierkorb und werden nie endgültig gelöscht, daher bleiben sie, wo sie sind; schalten Sie &quot;Gelöschte Dateien in den Papierkorb verschieben&quot; in den Optionen aus, um sie zu löschen</translation>
+    </message>
+    <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Der Papierkorb %s oben auf diesem Laufwerk kann nicht verwendet werden: er ist kein Ordner dieses Benutzers (er gehört einem anderen Benutzer oder ist eine Datei). Die Dateien, die dieser Lauf auf diesem Laufwerk löscht oder ersetzt, kommen nur in den Papierkorb und werden nie endgültig gelöscht, daher bleiben sie, wo sie sind: verschieben Sie diesen Eintrag weg, wenn ihn niemand braucht (an seiner Stelle wird dann ein Papierkorb angelegt), oder schalten Sie &quot;Gelöschte Dateien in den Papierkorb verschieben&quot; in den Optionen aus, um sie zu löschen</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

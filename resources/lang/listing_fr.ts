@@ -124,6 +124,16 @@
         <translation>Les répertoires de sauvegarde n&apos;ont pas été renouvelés car une exécution interrompue du profil &quot;%s&quot; y a laissé un renouvellement qui ne peut être terminé que lorsque les répertoires copiés par ce profil sont accessibles ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé. Relancez ce profil lorsqu&apos;ils seront accessibles ; si ce profil n&apos;existe plus ou ne les copie plus, déplacez le dossier nommé ici hors des répertoires de sauvegarde (il contient la plus ancienne sauvegarde de ce profil), et les exécutions suivantes reprennent. Sa plus ancienne sauvegarde est conservée dans</translation>
     </message>
     <message>
+        <source>An interrupted run of this profile left a rotation in the backup directories that was not settled: the drive they lie on is known by another device number now, and its file system cannot be recognised as the one that run used. Nothing was given up, and this profile keeps no versions until it is settled: connect the drive as before, or move the folder named here (it holds the oldest backup) out of the backup directories. Its oldest backup is kept in</source>
+        <comment>RotationUnrecognised</comment>
+        <translation>Une exécution interrompue de ce profil a laissé dans les répertoires de sauvegarde une rotation qui n&apos;a pas été réglée : le lecteur où ils se trouvent porte maintenant un autre numéro de périphérique, et son système de fichiers ne peut pas être reconnu comme celui qu&apos;utilisait cette exécution. Rien n&apos;a été abandonné, et ce profil ne conserve aucune version tant qu&apos;elle n&apos;est pas réglée : branchez le lecteur comme avant, ou déplacez le dossier nommé ici (il contient la sauvegarde la plus ancienne) hors des répertoires de sauvegarde. Sa sauvegarde la plus ancienne est conservée dans</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them on a drive that is known by another device number now, and whose file system cannot be recognised as the one that run used; no file that needs a backup was replaced or deleted. Connect the drive as before, or move the folder named here (it holds that profile&apos;s oldest backup) out of the backup directories, and later runs go on. Its oldest backup is kept in</source>
+        <comment>OtherRotationUnrecognised</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas été permutés parce qu&apos;une exécution interrompue du profil &quot;%s&quot; y a laissé une rotation sur un lecteur qui porte maintenant un autre numéro de périphérique et dont le système de fichiers ne peut pas être reconnu comme celui qu&apos;utilisait cette exécution ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé. Branchez le lecteur comme avant, ou déplacez le dossier nommé ici (il contient la sauvegarde la plus ancienne de ce profil) hors des répertoires de sauvegarde, et les exécutions suivantes continuent. Sa sauvegarde la plus ancienne est conservée dans</translation>
+    </message>
+    <message>
         <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
         <comment>VersionsDropped</comment>
         <translation>%d fichier(s) placé(s) dans le répertoire de sauvegarde ont été retirés, car les fichiers sauvegardés sont toujours en place et inchangés</translation>
@@ -179,6 +189,11 @@
         <translation>Répertoire laissé inachevé par une exécution interrompue de ce profil supprimé, avec les copies qu&apos;il contenait</translation>
     </message>
     <message>
+        <source>Not removed, though an interrupted run of this profile left it: the drive it lies on is known by another device number now, and its file system cannot be recognised as the one that run used</source>
+        <comment>LeftoverKeptUnrecognised</comment>
+        <translation>Non supprimé, bien qu&apos;une exécution interrompue de ce profil l&apos;ait laissé : le lecteur où il se trouve porte maintenant un autre numéro de périphérique, et son système de fichiers ne peut pas être reconnu comme celui qu&apos;utilisait cette exécution</translation>
+    </message>
+    <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
         <comment>SourceNotRegular</comment>
         <translation>La source n&apos;est plus un fichier ordinaire : un socket, un tube ou un fichier de périphérique se trouve à sa place</translation>
@@ -192,6 +207,11 @@
         <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
         <comment>NoTrashForDelete</comment>
         <translation>Aucune corbeille ne peut être utilisée sur le lecteur de %s (un tmpfs ou un lecteur système) : les fichiers que cette exécution y supprime ne vont qu&apos;à la corbeille et ne sont jamais supprimés définitivement, ils restent donc où ils sont ; désactivez &quot;Déplacer les fichiers supprimés dans la corbeille&quot; dans les options pour les supprimer</translation>
+    </message>
+    <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>La corbeille %s à la racine de ce lecteur ne peut pas être utilisée : ce n&apos;est pas un dossier de cet utilisateur (elle appartient à un autre utilisateur ou c&apos;est un fichier). Les fichiers que cette exécution supprime ou remplace sur ce lecteur ne vont qu&apos;à la corbeille et ne sont jamais supprimés définitivement, ils restent donc où ils sont : déplacez cette entrée ailleurs si personne n&apos;en a besoin (une corbeille est alors créée à sa place), ou désactivez &quot;Déplacer les fichiers supprimés dans la corbeille&quot; dans les options pour les supprimer</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

@@ -124,6 +124,16 @@
         <translation>Le cartelle di backup non sono state ruotate perché un&apos;esecuzione interrotta del profilo &quot;%s&quot; vi ha lasciato una rotazione che si può concludere solo quando le cartelle copiate da quel profilo sono raggiungibili; nessun file che richiede un backup è stato sostituito o eliminato. Eseguire di nuovo questo profilo quando saranno raggiungibili; se quel profilo non esiste più o non le copia più, spostare la cartella qui indicata fuori dalle cartelle di backup (contiene il backup più vecchio di quel profilo), e le esecuzioni successive proseguono. Il suo backup più vecchio è conservato in</translation>
     </message>
     <message>
+        <source>An interrupted run of this profile left a rotation in the backup directories that was not settled: the drive they lie on is known by another device number now, and its file system cannot be recognised as the one that run used. Nothing was given up, and this profile keeps no versions until it is settled: connect the drive as before, or move the folder named here (it holds the oldest backup) out of the backup directories. Its oldest backup is kept in</source>
+        <comment>RotationUnrecognised</comment>
+        <translation>Un&apos;esecuzione interrotta di questo profilo ha lasciato nelle directory di backup una rotazione che non è stata sistemata: l&apos;unità su cui si trovano ha ora un altro numero di dispositivo, e il suo file system non può essere riconosciuto come quello usato da quell&apos;esecuzione. Non è stato abbandonato nulla, e questo profilo non conserva versioni finché non è sistemata: collegare l&apos;unità come prima, oppure spostare la cartella qui indicata (contiene il backup più vecchio) fuori dalle directory di backup. Il suo backup più vecchio è conservato in</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them on a drive that is known by another device number now, and whose file system cannot be recognised as the one that run used; no file that needs a backup was replaced or deleted. Connect the drive as before, or move the folder named here (it holds that profile&apos;s oldest backup) out of the backup directories, and later runs go on. Its oldest backup is kept in</source>
+        <comment>OtherRotationUnrecognised</comment>
+        <translation>Le directory di backup non sono state ruotate perché un&apos;esecuzione interrotta del profilo &quot;%s&quot; vi ha lasciato una rotazione su un&apos;unità che ha ora un altro numero di dispositivo e il cui file system non può essere riconosciuto come quello usato da quell&apos;esecuzione; nessun file che necessita di un backup è stato sostituito o eliminato. Collegare l&apos;unità come prima, oppure spostare la cartella qui indicata (contiene il backup più vecchio di quel profilo) fuori dalle directory di backup, e le esecuzioni successive proseguono. Il suo backup più vecchio è conservato in</translation>
+    </message>
+    <message>
         <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
         <comment>VersionsDropped</comment>
         <translation>%d file messi nella cartella di backup sono stati rimossi di nuovo, perché i file salvati sono ancora al loro posto senza modifiche</translation>
@@ -179,6 +189,11 @@
         <translation>Rimossa una cartella lasciata incompleta da un&apos;esecuzione interrotta di questo profilo, con le copie al suo interno</translation>
     </message>
     <message>
+        <source>Not removed, though an interrupted run of this profile left it: the drive it lies on is known by another device number now, and its file system cannot be recognised as the one that run used</source>
+        <comment>LeftoverKeptUnrecognised</comment>
+        <translation>Non rimosso, benché un&apos;esecuzione interrotta di questo profilo lo abbia lasciato: l&apos;unità su cui si trova ha ora un altro numero di dispositivo, e il suo file system non può essere riconosciuto come quello usato da quell&apos;esecuzione</translation>
+    </message>
+    <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
         <comment>SourceNotRegular</comment>
         <translation>L&apos;origine non è più un file normale: al suo posto c&apos;è un socket, una pipe o un file di dispositivo</translation>
@@ -192,6 +207,11 @@
         <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
         <comment>NoTrashForDelete</comment>
         <translation>Sull&apos;unità di %s non si può usare alcun cestino (un tmpfs o un&apos;unità di sistema): i file che questa esecuzione vi elimina vanno solo nel cestino e non vengono mai eliminati definitivamente, quindi restano dove sono; disattivare &quot;Sposta i file eliminati nel cestino&quot; nelle opzioni per eliminarli</translation>
+    </message>
+    <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Il cestino %s alla radice di questa unità non può essere usato: non è una cartella di questo utente (appartiene a un altro utente o è un file). I file che questa esecuzione elimina o sostituisce su questa unità vanno solo nel cestino e non vengono mai eliminati definitivamente, quindi restano dove sono: spostare altrove quella voce se non serve a nessuno (al suo posto viene allora creato un cestino), oppure disattivare &quot;Sposta i file eliminati nel cestino&quot; nelle opzioni per eliminarli</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

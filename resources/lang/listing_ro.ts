@@ -124,6 +124,16 @@
         <translation>Directoarele de backup nu au fost rotite deoarece o rulare întreruptă a profilului &quot;%s&quot; a lăsat în ele o rotire care poate fi încheiată doar cât timp directoarele copiate de acel profil sunt accesibile; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters. Rulați din nou acest profil când vor fi accesibile; dacă acel profil nu mai există sau nu le mai copiază, mutați dosarul numit aici în afara directoarelor de backup (conține cel mai vechi backup al acelui profil), iar rulările următoare continuă. Cel mai vechi backup al ei este păstrat în</translation>
     </message>
     <message>
+        <source>An interrupted run of this profile left a rotation in the backup directories that was not settled: the drive they lie on is known by another device number now, and its file system cannot be recognised as the one that run used. Nothing was given up, and this profile keeps no versions until it is settled: connect the drive as before, or move the folder named here (it holds the oldest backup) out of the backup directories. Its oldest backup is kept in</source>
+        <comment>RotationUnrecognised</comment>
+        <translation>O rulare întreruptă a acestui profil a lăsat în directoarele de backup o rotație care nu a fost rezolvată: unitatea pe care se află are acum alt număr de dispozitiv, iar sistemul ei de fișiere nu poate fi recunoscut ca fiind cel folosit de acea rulare. Nu s-a renunțat la nimic, iar acest profil nu păstrează versiuni până când ea este rezolvată: conectați unitatea ca înainte sau mutați folderul numit aici (conține cel mai vechi backup) în afara directoarelor de backup. Cel mai vechi backup al său este păstrat în</translation>
+    </message>
+    <message>
+        <source>The backup directories were not rotated because an interrupted run of the profile &quot;%s&quot; left a rotation in them on a drive that is known by another device number now, and whose file system cannot be recognised as the one that run used; no file that needs a backup was replaced or deleted. Connect the drive as before, or move the folder named here (it holds that profile&apos;s oldest backup) out of the backup directories, and later runs go on. Its oldest backup is kept in</source>
+        <comment>OtherRotationUnrecognised</comment>
+        <translation>Directoarele de backup nu au fost rotite deoarece o rulare întreruptă a profilului &quot;%s&quot; a lăsat în ele o rotație pe o unitate care are acum alt număr de dispozitiv și al cărei sistem de fișiere nu poate fi recunoscut ca fiind cel folosit de acea rulare; niciun fișier care are nevoie de backup nu a fost înlocuit sau șters. Conectați unitatea ca înainte sau mutați folderul numit aici (conține cel mai vechi backup al acelui profil) în afara directoarelor de backup, iar rulările următoare continuă. Cel mai vechi backup al său este păstrat în</translation>
+    </message>
+    <message>
         <source>%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged</source>
         <comment>VersionsDropped</comment>
         <translation>%d fișier(e) puse în directorul de backup au fost eliminate din nou, deoarece fișierele salvate sunt încă la locul lor, neschimbate</translation>
@@ -179,6 +189,11 @@
         <translation>A fost eliminat un director lăsat neterminat de o rulare întreruptă a acestui profil, împreună cu copiile din el</translation>
     </message>
     <message>
+        <source>Not removed, though an interrupted run of this profile left it: the drive it lies on is known by another device number now, and its file system cannot be recognised as the one that run used</source>
+        <comment>LeftoverKeptUnrecognised</comment>
+        <translation>Nu a fost eliminat, deși o rulare întreruptă a acestui profil l-a lăsat: unitatea pe care se află are acum alt număr de dispozitiv, iar sistemul ei de fișiere nu poate fi recunoscut ca fiind cel folosit de acea rulare</translation>
+    </message>
+    <message>
         <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
         <comment>SourceNotRegular</comment>
         <translation>Sursa nu mai este un fișier obișnuit: în locul ei se află un socket, o conductă sau un fișier de dispozitiv</translation>
@@ -192,6 +207,11 @@
         <source>No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
         <comment>NoTrashForDelete</comment>
         <translation>Pe unitatea lui %s nu se poate folosi niciun coș de gunoi (un tmpfs sau o unitate de sistem): fișierele pe care această rulare le șterge acolo merg doar la coșul de gunoi și nu sunt șterse niciodată definitiv, așa că ele rămân unde sunt; dezactivați &quot;Mută fișierele șterse în coșul de gunoi&quot; în opțiuni pentru a le șterge</translation>
+    </message>
+    <message>
+        <source>The trash %s at the top of this drive cannot be used: it is no folder of this user&apos;s (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off &quot;Move deleted files to the trash&quot; in the options to delete them</source>
+        <comment>TrashUnusable</comment>
+        <translation>Coșul de gunoi %s din rădăcina acestei unități nu poate fi folosit: nu este un folder al acestui utilizator (aparține altui utilizator sau este un fișier). Fișierele pe care această rulare le șterge sau le înlocuiește pe această unitate merg doar la coșul de gunoi și nu sunt șterse niciodată definitiv, așa că ele rămân unde sunt: mutați acea intrare în altă parte dacă nu are nevoie nimeni de ea (în locul ei se creează atunci un coș de gunoi) sau dezactivați &quot;Mută fișierele șterse în coșul de gunoi&quot; în opțiuni pentru a le șterge</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

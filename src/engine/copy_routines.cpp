@@ -38,11 +38,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -130,12 +135,36 @@ bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
 }
 
-// A trash was refused because the drive has none (a tmpfs, a system drive):
-// beside each file's own line, the run says why once per side and kind.
-void SayWhyNoTrashOnce(TRunSession &Session, bool SourceSide, bool Deleting) {
+// A trash was refused because an entry is in the way of the trash folder at
+// the top of the drive of the folder Dir (another user's, a file): beside
+// each file's own line, the run names it once, with the way out.
+void SayWhyTrashUnusable(TRunSession &Session, int Dir) {
   const int code = platform::LastError();
-  if (code != EOPNOTSUPP ||
-      Session.NoTrashTold[Deleting ? 1 : 0][SourceSide ? 0 : 1].exchange(true))
+  const QByteArray folder = Dir >= 0 ? platform::UnusableTrashAt(Dir) : QByteArray();
+  bool told = true;
+  if (!folder.isEmpty()) {
+    const std::lock_guard<std::mutex> lock(Session.UnusableTrashLock);
+    told = !Session.UnusableTrashTold.insert(folder).second;
+  }
+  if (!told)
+    TLogFunctions::AddProfileLogLine(
+        TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+            FormatText(ListingStrings()->TrashUnusable, {HtmlEscape(RawNameToString(folder))}),
+        lkAdvice, Session);
+  platform::SetLastError(code);
+}
+
+// A trash was refused because the drive has none (a tmpfs, a system drive):
+// beside each file's own line, the run says why once per side and kind;
+// where a trash folder is in the way, it names that (Dir: the folder of the
+// entry the trash refused).
+void SayWhyNoTrashOnce(TRunSession &Session, bool SourceSide, bool Deleting, int Dir) {
+  const int code = platform::LastError();
+  if (code != EOPNOTSUPP) {
+    SayWhyTrashUnusable(Session, Dir);
+    return;
+  }
+  if (Session.NoTrashTold[Deleting ? 1 : 0][SourceSide ? 0 : 1].exchange(true))
     return;
   const TProfileData &profile = Session.Profile();
   const QString root =
@@ -148,22 +177,24 @@ void SayWhyNoTrashOnce(TRunSession &Session, bool SourceSide, bool Deleting) {
   platform::SetLastError(code);
 }
 
-void SayWhyNoTrash(TRunSession &Session, bool SourceSide) {
-  SayWhyNoTrashOnce(Session, SourceSide, false);
+void SayWhyNoTrash(TRunSession &Session, bool SourceSide, int Dir) {
+  SayWhyNoTrashOnce(Session, SourceSide, false, Dir);
 }
 
 // A move's source goes to the trash once its copy is good; one that lies in
-// a trash of the user already (a move out of the trash) goes for good: the
+// a trash of the user already (InTrash: a move out of the trash) goes for
+// good, its copy verified and on disk first (see copyFileOrDirectory): the
 // trash would only take it back, into the move's own source where that is
 // the trash, and every later run would copy it again under its new name.
 // Directly in the trash's "files" folder as the source root, its
 // ".trashinfo" goes with it (where the trash folder itself is the source,
 // that file is an entry of the run's and goes as one).
-bool RemoveMovedSource(TRunSession &Session, const TRunPlace &From, const QString &Source) {
-  if (!platform::TrashPlaceOf(From.Dir()).InTrash) {
+bool RemoveMovedSource(TRunSession &Session, const TRunPlace &From, const QString &Source,
+                       bool InTrash) {
+  if (!InTrash) {
     if (platform::MoveToTrashAt(From.Dir(), From.Name, From.Path))
       return true;
-    SayWhyNoTrash(Session, true);
+    SayWhyNoTrash(Session, true, From.Dir());
   } else if (::unlinkat(From.Dir(), From.Name.constData(), 0) == 0) {
     TCopyProcessUtilsCore::ForgetTrashInfo(From);
     return true;
@@ -254,11 +285,12 @@ void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProces
     CopyCoreHooks().CurrentItemChanged();
 }
 
-void TCopyProcessUtilsCore::SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path) {
+void TCopyProcessUtilsCore::SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path,
+                                                   int Dir) {
   const QString source =
       WithoutTrailingSlash(RemoveLongPathPrefix(Session.Profile().SourceDirectory()));
   const bool sourceSide = Path == source || Path.startsWith(source + QLatin1Char('/'));
-  SayWhyNoTrashOnce(Session, sourceSide, true);
+  SayWhyNoTrashOnce(Session, sourceSide, true, Dir);
 }
 
 bool TCopyProcessUtilsCore::DeleteCounted(TRunSession &Session, const TRunPlace &Place,
@@ -425,6 +457,62 @@ struct TOpenFile {
   }
 };
 
+// The granularity in nanoseconds that a file's times may hide a change
+// within: a tick of the clock the kernel stamps them with, and a second
+// more where the times carry no fraction of one (a file system that keeps
+// whole seconds). Negative where no stamp lasts: the times of FAT and exFAT
+// are coarse and have no change time, and those of network file systems
+// and FUSE come from another machine's clock. Fd is the file, St its
+// details.
+qint64 TimeGranularity(int Fd, const struct stat &St) {
+  if (const auto &hook = CopyCoreHooks().TimeGranularity)
+    return hook();
+  // The file system's kind, asked once per device and thread for a while
+  // (a device number may come back for another file system).
+  thread_local struct {
+    dev_t Device = 0;
+    bool Lasting = false;
+    std::chrono::steady_clock::time_point Asked;
+  } last;
+  const auto now = std::chrono::steady_clock::now();
+  if (last.Device != St.st_dev || now - last.Asked > std::chrono::seconds(5)) {
+    struct statfs fs {};
+    if (::fstatfs(Fd, &fs) != 0)
+      return -1;
+    constexpr unsigned long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546, kNfs = 0x6969,
+                            kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
+                            kNineP = 0x01021997, kCeph = 0x00C36400;
+    const unsigned long type = static_cast<unsigned long>(fs.f_type);
+    last = {St.st_dev,
+            type != kFat && type != kExfat && type != kFuse && type != kNfs && type != kSmb &&
+                type != kCifs && type != kSmb2 && type != kNineP && type != kCeph,
+            now};
+  }
+  if (!last.Lasting)
+    return -1;
+  struct timespec tick {};
+  ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+  qint64 granularity = qint64(tick.tv_sec) * 1000000000 + tick.tv_nsec;
+  if (St.st_ctim.tv_nsec == 0 && St.st_mtim.tv_nsec == 0)
+    granularity += 1000000000;
+  return granularity;
+}
+
+qint64 Nanoseconds(const struct timespec &Time) {
+  return qint64(Time.tv_sec) * 1000000000 + Time.tv_nsec;
+}
+
+// Whether any change of the source St (open as Fd) after the moment Before
+// shows in its times: they are older than that moment by more than their
+// granularity.
+bool ChangesShowAfter(int Fd, const struct stat &St, const struct timespec &Before) {
+  const qint64 granularity = TimeGranularity(Fd, St);
+  if (granularity < 0)
+    return false;
+  const qint64 limit = Nanoseconds(Before) - granularity;
+  return Nanoseconds(St.st_ctim) < limit && Nanoseconds(St.st_mtim) < limit;
+}
+
 quint64 Mixed(quint64 Hash, quint64 Value) {
   // splitmix64's finaliser over the running value: every bit of each field
   // moves the result.
@@ -437,11 +525,17 @@ quint64 Mixed(quint64 Hash, quint64 Value) {
 } // namespace
 
 quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest) {
+  // A test's coarse file system shows its times as that one would.
+  const auto &coarse = CopyCoreHooks().TimeGranularity;
+  const qint64 tick = coarse ? coarse() : 0;
+  const auto time = [tick](const struct timespec &Time) {
+    const qint64 ns = Nanoseconds(Time);
+    return quint64(tick > 0 ? ns - ns % tick : ns);
+  };
   quint64 hash = 0;
   for (const struct stat *st : {&Source, &Dest})
     for (const quint64 value : {quint64(st->st_dev), quint64(st->st_ino), quint64(st->st_size),
-                                quint64(st->st_mtim.tv_sec), quint64(st->st_mtim.tv_nsec),
-                                quint64(st->st_ctim.tv_sec), quint64(st->st_ctim.tv_nsec)})
+                                time(st->st_mtim), time(st->st_ctim)})
       hash = Mixed(hash, value);
   return hash != 0 ? hash : 1;
 }
@@ -476,6 +570,10 @@ TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyP
   else
     // by path: the source's copy in the run's own read-only snapshot
     source.Fd = OpenForComparing(AT_FDCWD, Raw(snapshot).constData());
+  // The moment of the comparison: a change after it must show in the
+  // source's times for the stamp to stand for its bytes.
+  struct timespec compared {};
+  ::clock_gettime(CLOCK_REALTIME, &compared);
   struct stat sourceBefore {};
   if (source.Fd < 0 || ::fstat(source.Fd, &sourceBefore) != 0 ||
       !platform::SameFileUnchanged(sourceNow, sourceBefore))
@@ -495,6 +593,10 @@ TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyP
     return TSourceComparison::Unknown;
   if (!same)
     return TSourceComparison::Differ;
+  // The run's snapshot never changes; a live source keeps its version where
+  // a change after now might not show in its times.
+  if (snapshot.isEmpty() && !ChangesShowAfter(source.Fd, sourceBefore, compared))
+    return TSourceComparison::Unknown;
   Entry.SameBytesStamp = SameBytesStamp(sourceBefore, destBefore);
   return TSourceComparison::Same;
 }
@@ -509,7 +611,7 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,
                           struct stat *SourceDetails,
-                          const std::function<bool(const struct stat *)> &MakeWay) {
+                          const std::function<bool(const struct stat *)> &MakeWay, bool Durable) {
   TCopyProcessVars &v = Session.Progress();
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -522,6 +624,7 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   options.Verified = Verified;
   options.SourceDetails = SourceDetails;
   options.TempNames = Session.TempNames.get();
+  options.Durable = Durable;
   // A move makes way for its file at the last moment; it never writes into
   // a staged folder. A copy there holds the folder staged until it ends.
   struct TStagedWrite {
@@ -565,6 +668,19 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
     options.TargetCheck = [expected = std::move(options.TargetCheck),
                            &MakeWay](const struct stat *Existing) {
       return (!expected || expected(Existing)) && MakeWay(Existing);
+    };
+  }
+  // A file whose keeping in place failed halfway holds the source's bytes
+  // still, changed by this copy alone: the copy replaces it as found, and
+  // it needs no version.
+  std::optional<struct stat> touched;
+  if (Entry.SameBytesStamp != 0) {
+    options.SameBytesTouched = [&touched](const struct stat &Left) { touched = Left; };
+    options.TargetCheck = [check = std::move(options.TargetCheck),
+                           &touched](const struct stat *Existing) {
+      if (touched && Existing && platform::SameFileUnchanged(*touched, *Existing))
+        return true;
+      return !check || check(Existing);
     };
   }
   options.Progress = [&](qint64, qint64 Copied) {
@@ -727,13 +843,17 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);
-  // A move checks its copy before the source goes; a copy when asked.
+  // A move checks its copy before the source goes; a copy when asked. A
+  // source that lies in a trash goes for good (nothing can take it back):
+  // its copy is always checked, and on disk before it goes.
+  const bool sourceInTrash = DeleteSource && platform::TrashPlaceOf(from.Dir()).InTrash;
   bool same = true;
-  const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
+  const bool verify =
+      Verified || (DeleteSource && (Profile.VerifyFileHashAfterCopying || sourceInTrash));
   const bool copied = CopyFileWithProgress(
       Session, from, snapshot, to,
       Profile.UseUnbufferedFileCopy || Session.RunOptions().ParamUseUnbufferedFileCopy, SourceEntry,
-      plainCopy, verify ? &same : nullptr, &copiedSource, makeWay);
+      plainCopy, verify ? &same : nullptr, &copiedSource, makeWay, sourceInTrash);
   if (!copied) {
     if (versionRefused) {
       // The version's own line says why the file stays as it is.
@@ -743,7 +863,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.
       platform::SetLastError(makeWayError);
-      SayWhyNoTrash(Session, false);
+      SayWhyNoTrash(Session, false, to.Dir());
       ErrorLine(Session, GeneralStrings()->FileNotMoved, dest);
       return crNotCopied;
     }
@@ -779,7 +899,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       platform::SetLastError(platform::kErrorSourceChanged);
       return crNotCopied;
     }
-    if (!RemoveMovedSource(Session, from, source))
+    if (!RemoveMovedSource(Session, from, source, sourceInTrash))
       return crNotCopied;
   }
 

@@ -42,12 +42,18 @@ enum : int {
 // AfterCopy: fault injection for tests, called when a file's copy is
 // complete and before the run acts on its source (a move's trash, the reset
 // of the archive bit).
+// TimeGranularity: fault injection for tests, the granularity in
+// nanoseconds of the times of every file system, for a test that stands for
+// a file system whose times change only that coarsely (the comparison's
+// stamps then take each time down to a multiple of it); 0 for one whose
+// times show every change. Empty: the file system's own.
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
   HOOK(std::function<void()>, CurrentItemChanged) \
   HOOK(std::function<void(TDateTime Start)>, LargeFileStarted) \
   MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry) \
-  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, AfterCopy)
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, AfterCopy) \
+  MEMBER(std::function<qint64()>, TimeGranularity)
 // clang-format on
 struct TCopyCoreHooks {
   KV_HOOK_RECORD(TCopyCoreHooks)
@@ -70,10 +76,12 @@ public:
   // failure the last error is set (ENOENT when it is gone already).
   static bool DeleteCounted(TRunSession &Session, const TRunPlace &Place, bool ToRecycleBin,
                             bool FolderOnly = false);
-  // After a delete to the trash failed for Path: where the drive has no
-  // trash (the last error EOPNOTSUPP), the run says once per side why its
-  // files stay and which option deletes them.
-  static void SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path);
+  // After a delete to the trash failed for Path (an entry of the folder
+  // open as Dir): where the drive has no trash (the last error EOPNOTSUPP),
+  // the run says once per side why its files stay and which option deletes
+  // them; where an entry is in the way of the trash folder at the top of
+  // the drive, it names that once, with the way out.
+  static void SayWhyNoTrashForDelete(TRunSession &Session, const QString &Path, int Dir = -1);
   // Session's folders take the roots of its run: the destination and the
   // source, whose folders mirror each other (a copy-back writes into the
   // source), and the version folder, with what the run's listings saw of
@@ -112,7 +120,8 @@ bool HeldFolderNow(const TRunSession &Session, const QString &Path, struct stat 
 // destination file goes to the trash first (a failed trash stops the move);
 // a destination folder of the file's name is a conflict, never deleted; the
 // copy is verified (when the profile asks) and only then the source is
-// trashed. With Verified the copy of a file is compared with its source
+// trashed; a source that lies in a trash already goes for good, only once
+// its copy is verified and on disk. With Verified the copy of a file is compared with its source
 // while the copy still holds both (the bytes, or the text of a link), and
 // *Verified tells whether they agree. Its lines go to the session's log;
 // a failure that writes no line of its own leaves the thread's last error
@@ -126,14 +135,22 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
 // replaces it before it keeps a version: a file that already holds the
 // source's bytes needs none.
 enum class TSourceComparison {
-  Same,    // the same bytes; Entry.SameBytesStamp says of which two files
-  Differ,  // other bytes, or another size
-  Unknown, // not compared (no file there, not a regular file, unreadable)
+  Same,   // the same bytes; Entry.SameBytesStamp says of which two files
+  Differ, // other bytes, or another size
+  // Not compared (no file there, not a regular file, unreadable), or the
+  // same bytes where a change of the source after the comparison might not
+  // show in its times (see below): the file keeps its version.
+  Unknown,
 };
 // Compares the file Entry (a file copy) replaces with its source as the
 // copy reads it (from the run's snapshot where it reads from one), both
 // through the folders Session's run holds, without following a link. Sets
-// Entry.SameBytesStamp on Same, clears it otherwise.
+// Entry.SameBytesStamp on Same, clears it otherwise. The stamp stands for
+// the bytes only while a change of the source shows in its times: so only
+// where the source's times are older than the comparison by more than its
+// file system's time granularity, and never on a file system whose times
+// are coarse with no change time (FAT, exFAT) or come from another clock
+// (network file systems, FUSE).
 TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry);
 // One number for a source and the file it replaces as they are now (the
 // same files, neither written to since): 0 never.
@@ -153,9 +170,11 @@ QString SnapshotPathOf(const QString &Source);
 // Where Entry carries a SameBytesStamp, a destination that is still the
 // file compared, with its source still the one compared, is kept and given
 // what the copy would give it, without a byte written (see
-// platform::CopyOptions::SameBytes).
+// platform::CopyOptions::SameBytes). Durable: the copy is on disk before
+// the call returns (platform::CopyOptions::Durable).
 bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,
                           bool *Verified = nullptr, struct stat *SourceDetails = nullptr,
-                          const std::function<bool(const struct stat *)> &MakeWay = {});
+                          const std::function<bool(const struct stat *)> &MakeWay = {},
+                          bool Durable = false);

@@ -561,7 +561,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
       FDeleteEmptyFolders << path;
     } else if (WriteErrors && !FSession.StopRequested()) {
       if (toBin)
-        TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path);
+        TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path, place.Dir());
       ErrorLine(FSession, texts->DirectoryNotDeleted, path);
     }
     return;
@@ -574,7 +574,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     // A refused trash is never turned into a permanent delete; the user
     // learns that the file is still there, and once why.
     if (toBin)
-      TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path);
+      TCopyProcessUtilsCore::SayWhyNoTrashForDelete(FSession, path, place.Dir());
     ErrorLine(FSession, texts->FileNotDeleted, path);
   }
 }

@@ -141,6 +141,8 @@ public:
     case Refusal::Snapshot:
     case Refusal::VolumeOwn:
       return platform::WalkAction::SkipFolder;
+    case Refusal::OtherRun:
+      return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
     case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
@@ -228,7 +230,7 @@ public:
   bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
-  enum class Refusal { None, Snapshot, VolumeOwn, Mount, NoDetails, Mask };
+  enum class Refusal { None, Snapshot, VolumeOwn, OtherRun, Mount, NoDetails, Mask };
 
   Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
     const QByteArrayView name(Entry.Name, Entry.NameLength);
@@ -242,6 +244,10 @@ private:
     // trash and "lost+found" (see platform/volume_folders.h).
     if (isFolder && platform::IsVolumeOwnFolderAt(Entry.FolderFd, Entry.Name))
       return Refusal::VolumeOwn;
+    // Nor is what another run made under a temporary name and its record
+    // names (a leftover of a killed run, or a run under way).
+    if (IsOtherRunsName(Entry, name))
+      return Refusal::OtherRun;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot)
       return Refusal::Mount;
     if (!Entry.StatValid)
@@ -251,6 +257,14 @@ private:
     return Refusal::None;
   }
 
+  bool IsOtherRunsName(const platform::DirEntry &Entry, QByteArrayView Name) const {
+    const auto *names = options_.OtherRunsNames;
+    if (!names || names->empty() || !Name.startsWith(QByteArrayView(platform::kCopyTempPrefix)))
+      return false;
+    struct stat folder {};
+    return ::fstat(Entry.FolderFd, &folder) == 0 &&
+           names->count({quint64(folder.st_dev), quint64(folder.st_ino), Name.toByteArray()}) != 0;
+  }
   static QByteArray Join(const QByteArray &Folder, QByteArrayView Name) {
     QByteArray result;
     result.reserve(Folder.size() + Name.size() + 1);

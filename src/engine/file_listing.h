@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
+#include <tuple>
 #include <vector>
 
 class TProfileData;
@@ -84,6 +86,9 @@ struct TListingOptions {
   // The run's own stop flag: the listing ends early when it is set (or the
   // whole queue is cancelled) and parks at the pause gate meanwhile.
   const TRunFlag *Stop = nullptr;
+  // Other runs' temporary names (see TRunSession::OtherRunsTempNames): the
+  // folder (device, inode) and the name of each; never listed.
+  const std::set<std::tuple<quint64, quint64, QByteArray>> *OtherRunsNames = nullptr;
 };
 
 class TFileListing {

@@ -2,7 +2,8 @@
 // percentages and rounding, disk and memory figures, user and computer names,
 // processes, the 7-Zip library's path, archive names, attribute transfer,
 // empty-folder walks, unique profile names, the removal of a profile's
-// run-log blocks, the profile report and the statistics file. None keeps state of its own except where it says so.
+// run-log blocks, the profile report and the statistics file. None keeps
+// state of its own except where it says so.
 #pragma once
 
 #include "shared/date_time_value.h"

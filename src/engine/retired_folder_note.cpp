@@ -24,17 +24,6 @@ const QString kRizeroSuffix = QStringLiteral(". Rizero");
 constexpr QByteArrayView kRetiredPrefix(".retired-");
 constexpr QByteArrayView kRetiredSuffix(". Rizero");
 
-// A root's identity as a note keeps it: only its device and inode, as a
-// root made anew in its place judges the copies as well as the one the run
-// saw (what tells a drive not connected apart).
-bool ParseRootIdentity(const QByteArray &Text, platform::FileIdentity &Identity) {
-  platform::LastingIdentity lasting;
-  if (!platform::LastingIdentity::FromText(Text, lasting))
-    return false;
-  Identity = lasting.Id;
-  return true;
-}
-
 QByteArray NoteText(const TRotationNote &Note) {
   QByteArray text;
   const auto line = [&text](const char *Key, const QByteArray &Value) {
@@ -46,9 +35,9 @@ QByteArray NoteText(const TRotationNote &Note) {
   line("retired-folder", Note.Folder.ToText());
   line("count", QByteArray::number(Note.Count));
   line("destination", Note.Destination.toPercentEncoding());
-  line("destination-folder", platform::LastingIdentity{Note.DestinationFolder}.ToText());
+  line("destination-folder", Note.DestinationFolder.ToText());
   line("source", Note.Source.toPercentEncoding());
-  line("source-folder", platform::LastingIdentity{Note.SourceFolder}.ToText());
+  line("source-folder", Note.SourceFolder.ToText());
   return text;
 }
 
@@ -132,12 +121,12 @@ std::optional<TRotationNote> ReadNote(int Folder) {
           note.Destination = QByteArray::fromPercentEncoding(value);
           ok = note.Destination.startsWith('/');
         } else if (key == "destination-folder") {
-          ok = ParseRootIdentity(value, note.DestinationFolder);
+          ok = platform::LastingIdentity::FromText(value, note.DestinationFolder);
         } else if (key == "source") {
           note.Source = QByteArray::fromPercentEncoding(value);
           ok = note.Source.startsWith('/');
         } else if (key == "source-folder") {
-          ok = ParseRootIdentity(value, note.SourceFolder);
+          ok = platform::LastingIdentity::FromText(value, note.SourceFolder);
         }
         return ok;
       });
@@ -180,8 +169,8 @@ void DropStrayNote(int Dir, const platform::FileIdentity *Retired) {
   ::close(fd);
 }
 
-std::vector<std::pair<QByteArray, TRotationNote>> RetiredFoldersIn(int Dir) {
-  std::vector<std::pair<QByteArray, TRotationNote>> found;
+std::vector<TRetiredFolderFound> RetiredFoldersIn(int Dir) {
+  std::vector<TRetiredFolderFound> found;
   const int fd = ::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
   if (!dir) {
@@ -197,10 +186,17 @@ std::vector<std::pair<QByteArray, TRotationNote>> RetiredFoldersIn(int Dir) {
     if (folder < 0)
       continue;
     std::optional<TRotationNote> note = ReadNote(folder);
-    if (note && note->Folder.Matches(platform::LastingIdentityOf(folder)) &&
-        note->Base.Matches(base))
-      found.emplace_back(QByteArray(de->d_name), std::move(*note));
+    const platform::LastingIdentity now = platform::LastingIdentityOf(folder);
     ::close(folder);
+    if (!note)
+      continue;
+    const platform::IdentityMatch itself = note->Folder.Judge(now);
+    const platform::IdentityMatch inBase = note->Base.Judge(base);
+    if (itself == platform::IdentityMatch::Other || inBase == platform::IdentityMatch::Other)
+      continue;
+    found.push_back(
+        {QByteArray(de->d_name), std::move(*note), now.Id,
+         itself == platform::IdentityMatch::Same && inBase == platform::IdentityMatch::Same});
   }
   ::closedir(dir);
   return found;

@@ -57,8 +57,11 @@ struct TRotationNote {
   int Count = 0;                    // the set's size: the rotation made "Count. Rizero"
   QByteArray Destination;           // that run's roots (raw, no trailing "/"): the
   QByteArray Source;                // entries in place its copies are judged by
-  platform::FileIdentity DestinationFolder;
-  platform::FileIdentity SourceFolder;
+  // Only their file system and inode (RootIdentity): a root made anew in
+  // its place judges the copies as well as the one the run saw; what is
+  // told apart is a drive not connected.
+  platform::LastingIdentity DestinationFolder;
+  platform::LastingIdentity SourceFolder;
 };
 
 // The note in the folder open as Folder; none when it is missing or does not
@@ -73,11 +76,22 @@ bool WriteNote(int Folder, const TRotationNote &Note);
 // without an identity names none a later run reads).
 void DropStrayNote(int Dir, const platform::FileIdentity *Retired = nullptr);
 
+// A folder directly in a base folder that has the hidden name of a retired
+// oldest version and carries its note.
+struct TRetiredFolderFound {
+  QByteArray Name;
+  TRotationNote Note;
+  platform::FileIdentity Identity; // the folder as it was found
+  // False: the folder and its base are those the note names but for a file
+  // system that cannot be recognised (platform::IdentityMatch::Unsure);
+  // nothing is done to it, and no set is rotated over it.
+  bool Sure = true;
+};
 // The folders directly in the base folder open as Dir that have the hidden
 // name of a retired oldest version and carry its note, with the note. A
 // folder of that shape without one (or whose note came with it from
 // elsewhere: a copy, or a move from another base) is the user's.
-std::vector<std::pair<QByteArray, TRotationNote>> RetiredFoldersIn(int Dir);
+std::vector<TRetiredFolderFound> RetiredFoldersIn(int Dir);
 
 // A hidden oldest held locked for this process (see TRetiredRizeroFolder),
 // from the folder open as Fd (taken over). Busy: another process holds it

@@ -127,7 +127,20 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
               RawNameToString(Recorded.Base + Recorded.Name));
     return;
   }
-  if (!base.Ok() || !Recorded.BaseIdentity.Matches(platform::LastingIdentityOf(base.Dir()))) {
+  // Where the drive came back under another device number and its file
+  // system cannot be recognised, the folder may be the rotation's: the
+  // record is kept, and the user learns what lifts it. (A record forgotten
+  // for a folder not found here loses nothing: the hidden oldest carries
+  // its note, by which a run settles it wherever the drive comes back.)
+  const auto unsure = [&] {
+    platform::SetLastError(0);
+    ErrorLine(Session, ListingStrings()->RotationUnrecognised,
+              RawNameToString(Recorded.Base + Recorded.Name));
+  };
+  const platform::IdentityMatch baseMatch =
+      base.Ok() ? Recorded.BaseIdentity.Judge(platform::LastingIdentityOf(base.Dir()))
+                : platform::IdentityMatch::Other;
+  if (baseMatch == platform::IdentityMatch::Other) {
     ForgetProfileRotation(profile);
     return;
   }
@@ -135,13 +148,29 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
   // entry in its place (one made since that took its inode too), it leaves
   // nothing to settle.
   struct stat st {};
-  if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-          ? !S_ISDIR(st.st_mode) || !Recorded.Identity.Matches(platform::LastingFolderIdentityAt(
-                                        base.Dir(), Recorded.Name))
-          : errno == ENOENT) {
+  platform::IdentityMatch folderMatch = platform::IdentityMatch::Same;
+  if (::fstatat(base.Dir(), Recorded.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    folderMatch =
+        S_ISDIR(st.st_mode)
+            ? Recorded.Identity.Judge(platform::LastingFolderIdentityAt(base.Dir(), Recorded.Name))
+            : platform::IdentityMatch::Other;
+  } else if (errno == ENOENT) {
+    folderMatch = platform::IdentityMatch::Other;
+  } else {
+    st = {};
+  }
+  if (folderMatch == platform::IdentityMatch::Other) {
     // A run killed before its rename leaves its note in the oldest.
-    DropStrayNote(base.Dir());
+    if (baseMatch == platform::IdentityMatch::Same)
+      DropStrayNote(base.Dir());
     ForgetProfileRotation(profile);
+    return;
+  }
+  // A folder known by its birth time and generation is the rotation's
+  // whatever the base's file system; one that cannot be told from another
+  // drive's is left as it is.
+  if (folderMatch == platform::IdentityMatch::Unsure) {
+    unsure();
     return;
   }
   bool busy = false;
@@ -160,7 +189,9 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
   retired.Base = base.Folder;
   retired.BasePath = RawNameToString(Recorded.Base);
   retired.Name = Recorded.Name;
-  retired.Identity = Recorded.Identity.Id;
+  // The folder as it is now: its device may not be the one recorded.
+  retired.Identity = st.st_ino != 0 ? platform::FileIdentity{quint64(st.st_dev), quint64(st.st_ino)}
+                                    : Recorded.Identity.Id;
   retired.Count = static_cast<quint8>(Recorded.Count);
   // Whether the killed run replaced or deleted anything is told by the
   // version folder it made: versions of what is no longer in place.
@@ -202,11 +233,17 @@ std::vector<std::pair<QByteArray, QString>> SettleOtherRotations(TRunSession &Se
   const TProfileData &profile = Session.Profile();
   const auto texts = ListingStrings();
   const std::optional<TRecordedRotation> mine = RecordedProfileRotation(profile);
-  for (const auto &[name, note] : RetiredFoldersIn(folder.Dir())) {
+  for (const TRetiredFolderFound &found : RetiredFoldersIn(folder.Dir())) {
+    const QByteArray &name = found.Name;
+    const TRotationNote &note = found.Note;
     // The profile's own record settles its own rotation (or keeps it).
     if (mine && mine->Name == name)
       continue;
     const QString who = HtmlEscape(note.ProfileName);
+    if (!found.Sure) {
+      unsettled.emplace_back(name, FormatText(texts->OtherRotationUnrecognised, {who}));
+      continue;
+    }
     bool busy = false;
     TRetiredRizeroFolder retired;
     retired.Lock = HoldRetired(OpenFolderAt(folder.Dir(), name.constData()), busy);
@@ -219,15 +256,15 @@ std::vector<std::pair<QByteArray, QString>> SettleOtherRotations(TRunSession &Se
     // Its copies are judged by the entries in place of that run's roots:
     // where those are not the folders it copied between (a drive not
     // connected), nothing can be judged, and nothing is given up.
-    if (RootIdentity(Session, note.Destination) != note.DestinationFolder ||
-        RootIdentity(Session, note.Source) != note.SourceFolder) {
+    if (!note.DestinationFolder.Matches(RootIdentity(Session, note.Destination)) ||
+        !note.SourceFolder.Matches(RootIdentity(Session, note.Source))) {
       unsettled.emplace_back(name, FormatText(texts->RotationRootsUnreachable, {who}));
       continue;
     }
     retired.Base = folder.Folder;
     retired.BasePath = Base;
     retired.Name = name;
-    retired.Identity = note.Folder.Id;
+    retired.Identity = found.Identity;
     retired.Count = static_cast<quint8>(note.Count);
     const TRotationTakeBack result = SettleRotation(Session, retired, false);
     if (result == TRotationTakeBack::Failed) {
@@ -240,9 +277,17 @@ std::vector<std::pair<QByteArray, QString>> SettleOtherRotations(TRunSession &Se
   return unsettled;
 }
 
-platform::FileIdentity RootIdentity(const TRunSession &Session, const QByteArray &Root) {
+platform::LastingIdentity RootIdentity(const TRunSession &Session, const QByteArray &Root) {
   const TRunPlace place = Session.Folders().FolderAt(Root, false);
-  return place.Ok() ? platform::IdentityOf(place.Dir()) : platform::FileIdentity{};
+  if (!place.Ok())
+    return {};
+  platform::LastingIdentity identity = platform::LastingIdentityOf(place.Dir());
+  identity.HasBirth = false;
+  identity.BirthSeconds = 0;
+  identity.BirthNanoseconds = 0;
+  identity.HasGeneration = false;
+  identity.Generation = 0;
+  return identity;
 }
 
 QByteArray RootOf(const QString &Path) {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/version_rotation.h"
-#include "platform/pinned_folders.h"
+#include "platform/lasting_identity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,8 +45,9 @@ TRotationTakeBack SettleRotation(TRunSession &Session, const TRetiredRizeroFolde
 std::vector<std::pair<QByteArray, QString>> SettleOtherRotations(TRunSession &Session,
                                                                  const QString &Base);
 
-// The identity of the root Root (raw) as Session's run holds it; unknown
-// when it cannot be entered.
-platform::FileIdentity RootIdentity(const TRunSession &Session, const QByteArray &Root);
+// The identity of the root Root (raw) as Session's run holds it, as a
+// rotation's note keeps it (its file system and inode only); unknown when
+// it cannot be entered.
+platform::LastingIdentity RootIdentity(const TRunSession &Session, const QByteArray &Root);
 // A root of a profile as a note names it: raw, without a trailing "/".
 QByteArray RootOf(const QString &Path);

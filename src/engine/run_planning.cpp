@@ -958,6 +958,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   TListingOptions destinationOptions = DestinationListingOptions(
       Profile, versioning, QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix());
   sourceOptions.Stop = destinationOptions.Stop = &Session.StopFlag();
+  sourceOptions.OtherRunsNames = destinationOptions.OtherRunsNames = &Session.OtherRunsTempNames;
   ListSourceAndDestination(Profile.SourceDirectory(), sourceOptions, source,
                            Profile.DestinationDirectory(), destinationOptions, destination,
                            listDestination);

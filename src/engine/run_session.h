@@ -33,6 +33,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 class TCopyProcessVars;
 class TProfileData;
@@ -196,6 +199,16 @@ public:
   // source ([.][0]) or of its destination ([.][1]) and said why in the log:
   // once per kind, side and run.
   std::atomic<bool> NoTrashTold[2][2] = {{false, false}, {false, false}};
+  // The trash folders in the way of a trash that the run named in its log
+  // (an entry of the trash's name that is no folder of the user's): each
+  // once per run.
+  std::mutex UnusableTrashLock;
+  std::set<QByteArray> UnusableTrashTold;
+  // Other runs' temporary names (a staged folder, a copy's temporary file)
+  // that their profiles' records name and that are still what those runs
+  // made: the folder they lie in (device, inode) and the name. No data of
+  // this run: its listings leave them out.
+  std::set<std::tuple<quint64, quint64, QByteArray>> OtherRunsTempNames;
   // The record of the temporary names the run makes (see run_temp_names.h);
   // none in a dry run, in read-only mode or for a profile without a meta
   // folder.

@@ -78,7 +78,7 @@ void TRunVersions::Rotate() {
     }
     const auto others = RetiredFoldersIn(Retired.Base->Fd());
     if (!others.empty()) {
-      const QByteArray &name = others.front().first;
+      const QByteArray &name = others.front().Name;
       unsettled = Retired.BasePath + RawNameToString(name);
       unsettledText = ListingStrings()->RotationOverUnsettled;
       for (const auto &[other, why] : FUnsettled)

@@ -6,12 +6,13 @@
 // entries of different kinds, a folder replaced while the run worked in it
 // or mounted into itself, versions that could not be rotated (or put in
 // order after a rotation), a rotation an interrupted run left and how it was
-// settled, versions not kept because the backup directory is on another
-// drive, a source that is no longer a regular file, a drive without a trash
-// that a move needs, a run that never ended and a log file that could not be
-// written, a thread the system did not allow, the errors of our own codes,
-// whether a run copies from a snapshot, and the result of a run whose source
-// held nothing.
+// settled (or why not: a drive whose file system cannot be recognised),
+// versions not kept because the backup directory is on another drive, a
+// source that is no longer a regular file, a drive without a trash that a
+// move needs (or whose trash folder is in the way), a run that never ended
+// and a log file that could not be written, a thread the system did not
+// allow, the errors of our own codes, whether a run copies from a snapshot,
+// and the result of a run whose source held nothing.
 #pragma once
 
 #include "language/text_record.h"
@@ -42,6 +43,8 @@
   TEXT(OtherRotationKept, "The backups an interrupted run of the profile \"%s\" kept stay, and the oldest backup was given up for them") \
   TEXT(RotationUnderWay, "The backup directories were not rotated because a run of the profile \"%s\" that is still under way rotates them; no file that needs a backup was replaced or deleted. Run this profile again once that run has ended. Its oldest backup is kept in") \
   TEXT(RotationRootsUnreachable, "The backup directories were not rotated because an interrupted run of the profile \"%s\" left a rotation in them that can be settled only while the directories that profile copied can be reached; no file that needs a backup was replaced or deleted. Run this profile again once they can be reached; if that profile no longer exists or no longer copies them, move the folder named here out of the backup directories (it holds that profile's oldest backup), and later runs go on. Its oldest backup is kept in") \
+  TEXT(RotationUnrecognised, "An interrupted run of this profile left a rotation in the backup directories that was not settled: the drive they lie on is known by another device number now, and its file system cannot be recognised as the one that run used. Nothing was given up, and this profile keeps no versions until it is settled: connect the drive as before, or move the folder named here (it holds the oldest backup) out of the backup directories. Its oldest backup is kept in") \
+  TEXT(OtherRotationUnrecognised, "The backup directories were not rotated because an interrupted run of the profile \"%s\" left a rotation in them on a drive that is known by another device number now, and whose file system cannot be recognised as the one that run used; no file that needs a backup was replaced or deleted. Connect the drive as before, or move the folder named here (it holds that profile's oldest backup) out of the backup directories, and later runs go on. Its oldest backup is kept in") \
   TEXT(VersionsDropped, "%d file(s) kept in the backup directory were removed again, as the files they kept are still in place unchanged") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
@@ -53,9 +56,11 @@
   TEXT(TargetMade, "Someone else made an entry of this name while the profile ran; it was kept") \
   TEXT(LeftoverFileRemoved, "Removed a temporary file that an interrupted run of this profile left") \
   TEXT(LeftoverFolderRemoved, "Removed a directory that an interrupted run of this profile left unfinished, with the copies in it") \
+  TEXT(LeftoverKeptUnrecognised, "Not removed, though an interrupted run of this profile left it: the drive it lies on is known by another device number now, and its file system cannot be recognised as the one that run used") \
   TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(NoTrashForMove, "No trash can be used on the drive of %s (a tmpfs or a system drive): a move sends the files it takes away or replaces there to the trash and never deletes them, so they stay where they are") \
   TEXT(NoTrashForDelete, "No trash can be used on the drive of %s (a tmpfs or a system drive): the files this run deletes there go to the trash only and are never deleted for good, so they stay where they are; turn off \"Move deleted files to the trash\" in the options to delete them") \
+  TEXT(TrashUnusable, "The trash %s at the top of this drive cannot be used: it is no folder of this user's (it belongs to another user, or is a file). The files this run deletes or replaces on this drive go to the trash only and are never deleted for good, so they stay where they are: move that entry away if nobody needs it (a trash is then made in its place), or turn off \"Move deleted files to the trash\" in the options to delete them") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \

@@ -70,6 +70,14 @@ struct CopyOptions {
   // When set, receives the details of the source as the copy found it (the
   // file or link that was copied).
   struct stat *SourceDetails = nullptr;
+  // The copy is on disk before the call returns: its bytes before it takes
+  // its name (fdatasync), and its name once it has it (its folder synced),
+  // so a caller that removes the source for good right after loses nothing
+  // to a power cut. (Folders made above it since the last sync are on disk
+  // with its folder on the journalling file systems, whose commit takes all
+  // that came before.) Where the folder cannot be synced the copy fails
+  // although it has its name.
+  bool Durable = false;
   // DestDir is a folder nobody can reach by its name yet (a staged folder,
   // see PinnedTree): a regular file is made under its final name there at
   // once, as a file under a temporary name would be, and removed again when
@@ -88,6 +96,11 @@ struct CopyOptions {
   // every other case, and where a step of it fails, the copy is made as
   // without this. Only for a copy into a folder descriptor (CopyFileAt).
   std::function<bool(const struct stat &Source, const struct stat &Dest)> SameBytes;
+  // When set, told where keeping Dest (see SameBytes) failed after it had
+  // changed something of it, while the source was still the one compared:
+  // Dest as it was left, still holding the source's bytes. The copy is
+  // made then as without SameBytes, and TargetCheck meets Dest as left.
+  std::function<void(const struct stat &Left)> SameBytesTouched;
 };
 
 // Copies a regular file or a symlink (as a symlink), both sides named
@@ -154,6 +167,11 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name,
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.
 void SetCopyFailAfterBytes(qint64 Bytes);
+// Fault injection for tests: keeping a file in place (CopyOptions::SameBytes)
+// fails once it has changed this many things of the file (its attributes,
+// owner, mode or times), as where a step of it is refused. Negative
+// switches it off.
+void SetKeepInPlaceFailAfter(int Changes);
 // Fault injection for tests: while on, every copy arrives damaged (its first
 // byte changed, a link's text lengthened), as a failing disk or memory would
 // leave it; only a verified copy notices.

@@ -74,9 +74,23 @@ public:
   // root by its text only (through a link in it, or out of it by "..") is
   // forgotten. A name that is gone, or holds something else now, is
   // forgotten; one that cannot be reached now (its folder is missing,
-  // unreadable, or the removal failed) stays recorded for a later run.
+  // unreadable, or the removal failed) stays recorded for a later run, and
+  // so does one whose folder cannot be told from a folder on another drive
+  // (IdentityMatch::Unsure), its full path then added to Unrecognised.
   // Answers what was removed. Call before the run makes any temporary name.
-  std::vector<Removed> RemoveLeftovers(const std::vector<QByteArray> &Roots);
+  std::vector<Removed> RemoveLeftovers(const std::vector<QByteArray> &Roots,
+                                       std::vector<QByteArray> *Unrecognised = nullptr);
+
+  // The names the record File (another profile's) holds that are still
+  // what its run made: a staged folder that is still the folder made (its
+  // own identity), a temporary file or link of a copy in the folder it was
+  // made in; each as the folder it lies in (device and inode, as it is now)
+  // and its name. They are no data of any other run.
+  struct NameIn {
+    FileIdentity Folder;
+    QByteArray Name;
+  };
+  static std::vector<NameIn> NamesStillMade(const QString &File);
 
   void Making(int DirFd, const QByteArray &Name) override;
   void Made(int DirFd, const QByteArray &Name, const LastingIdentity &Own) override;

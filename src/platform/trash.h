@@ -22,6 +22,11 @@ namespace platform {
 bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath,
                    QString *ErrorText = nullptr);
 
+// Where a trash at the top of the mount of the folder open as DirFd cannot
+// be used because an entry of its name is in the way (a "<top>/.Trash-<uid>"
+// of another user, a file, a link), that entry's path; empty otherwise.
+QByteArray UnusableTrashAt(int DirFd);
+
 // The trash folder of the user's home filesystem ("<data home>/Trash").
 QByteArray HomeTrashFolder();
 

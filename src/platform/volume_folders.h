@@ -1,7 +1,8 @@
 // The folders a volume keeps for itself at the top of its mount: the trash
-// of each of its users, and "lost+found", where the file system's check puts
-// what it recovers. They hold no data of a run on either side: a run never
-// lists, copies, moves or deletes them (a move from the top of a volume
+// of each of its users, and "lost+found", where the check of an ext2, ext3
+// or ext4 file system puts what it recovers (no other file system makes
+// one: a "lost+found" at the top of btrfs or tmpfs is the user's). They hold no data of a run on
+// either side: a run never lists, copies, moves or deletes them (a move from the top of a volume
 // would take what it sent to the trash along again at its next run, an
 // exact copy into it would empty the trash and what the check recovered,
 // and a user may not read another's trash or "lost+found" at all).
@@ -17,7 +18,8 @@ bool IsMountTop(int Fd);
 
 // Whether the entry Name of the folder held open as DirFd is one of the
 // volume's own folders: a trash of a user of the volume (IsVolumeTrashAt)
-// or "lost+found" at the top of the mount (a folder, never a link).
+// or "lost+found" at the top of an ext2, ext3 or ext4 mount (a folder,
+// never a link).
 bool IsVolumeOwnFolderAt(int DirFd, const char *Name);
 
 } // namespace platform

@@ -12,7 +12,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_temp_names.h"
-#include "engine/version_rotation.h"
+#include "engine/rotation_settling.h"
 #include "listing_fixture.h"
 #include "platform/by_path.h"
 #include "platform/file_copy.h"
@@ -97,6 +97,9 @@ protected:
     TimeShiftOptions = DefaultOptionRecords().TimeShift;
     FileProcessingOptions.FMoveFilesToBin = false;
     runLog_.Clear();
+    // Times here show every change of a file (a test's files are written
+    // just before its run).
+    CopyCoreHooks().TimeGranularity = [] { return qint64(0); };
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
@@ -163,6 +166,12 @@ protected:
   }
 
   QString Log() const { return runLog_.Text(); }
+  // The profile keeps Count versions in the folder of Backups.
+  void KeepVersionsIn(const RawTree &Backups, int Count) {
+    profile_.RizeroDirectoryEnabled = true;
+    profile_.SetRizeroDirectory(QFile::decodeName(Backups.root()));
+    profile_.SetRizeroCount(Count);
+  }
 
   // Watches the destination's root for new entries (Watch) and runs a
   // simple copy in a child process, which parks after the first chunk of
@@ -332,9 +341,7 @@ TEST_F(CopyRunTest, ParallelLoopGivesTheSameDestinationAsTheSingleLoop) {
 
 TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
   RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
-  profile_.RizeroDirectoryEnabled = true;
-  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
-  profile_.SetRizeroCount(2);
+  KeepVersionsIn(backups, 2);
   src_.file("doc.txt", "v2", kBaseTime + 10);
   dst_.file("doc.txt", "v1", kBaseTime);
   dst_.file("sub/extra.txt", "extra", kBaseTime);
@@ -367,9 +374,7 @@ TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
 // keeps none; same.txt keeps "same", the one version the log names.
 TEST_F(CopyRunTest, AFileFoundTheSameThatChangesBeforeItsCopyGetsItsVersionThen) {
   RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
-  profile_.RizeroDirectoryEnabled = true;
-  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
-  profile_.SetRizeroCount(2);
+  KeepVersionsIn(backups, 2);
   src_.file("calm.txt", "calm", kBaseTime + 10);
   dst_.file("calm.txt", "calm", kBaseTime);
   src_.file("same.txt", "same", kBaseTime + 10);
@@ -388,6 +393,49 @@ TEST_F(CopyRunTest, AFileFoundTheSameThatChangesBeforeItsCopyGetsItsVersionThen)
   EXPECT_TRUE(Log().contains("File copied to backup directory: " +
                              QFile::decodeName(dst_.path("same.txt"))))
       << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
+// A file system whose times change only coarsely (here an hour, as FAT's
+// two seconds or a kernel's tick would) hides a change of the source
+// within one tick: a file found to hold its source's bytes, whose source
+// was written within the tick before the comparison, keeps its version all
+// the same. Its source is written again after the comparison with as many
+// bytes and its old times: the copy still takes it, and what it replaces is
+// kept.
+TEST_F(CopyRunTest, AChangeWithinOneTickOfTheSourcesTimesStillKeepsAVersion) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  KeepVersionsIn(backups, 2);
+  CopyCoreHooks().TimeGranularity = [] { return qint64(1) << 62; };
+  src_.file("same.txt", "same", kBaseTime + 10);
+  dst_.file("same.txt", "same", kBaseTime);
+  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+                                  [&](const TFileEntry_CopyProcess &Entry) {
+                                    if (Entry.sSourceDirItem().endsWith(QLatin1String("/same.txt")))
+                                      src_.file("same.txt", "SAME", kBaseTime + 10);
+                                  });
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"same.txt = SAME @10 #644"}));
+  EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero" + dst_.root())),
+            Text({"same.txt = same @0 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
+// Keeping a file in place that fails halfway (here once it has given the
+// file its source's mode) leaves the file changed by the run alone, with
+// its source's bytes: the copy that follows replaces it, and it keeps no
+// version, named or counted.
+TEST_F(CopyRunTest, AFileWhoseKeepingInPlaceFailsHalfwayKeepsNoVersion) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  KeepVersionsIn(backups, 2);
+  src_.file("same.txt", "same", kBaseTime + 10);
+  dst_.file("same.txt", "same", kBaseTime);
+  ASSERT_EQ(::chmod(dst_.path("same.txt").constData(), 0600), 0);
+  const testsupport::TSwitchScope<platform::SetKeepInPlaceFailAfter> halfway{1, -1};
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"same.txt = same @10 #644"}));
+  EXPECT_EQ(Text(Tree(backups.root())), Text({})) << Log().toStdString();
+  EXPECT_FALSE(Log().contains("File copied to backup directory")) << Log().toStdString();
   EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
@@ -833,6 +881,31 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   EXPECT_FALSE(QFile::exists(QFile::decodeName(src_.path("a.txt"))));
   EXPECT_EQ(Tree(dst_.root()), QStringList({"a.txt = alpha @0 #644", "empty.txt =  @0 #644", "sub/",
                                             "sub/b.bin = <large> @0 #644"}));
+}
+
+// A move out of the trash removes its sources for good (no trash takes them
+// back): a copy that arrived damaged keeps its source there even where the
+// profile does not ask for the check, and one that arrived whole lets it go.
+TEST_F(CopyRunTest, AMoveOutOfTheTrashChecksEveryCopyBeforeItsSourceGoes) {
+  const QString trash = testsupport::IsolatedTrashHome().DataHome + "/Trash/files";
+  ASSERT_TRUE(QDir().mkpath(trash));
+  RawTree files(QFile::encodeName(trash) + "/moved");
+  files.file("a.txt", "alpha", kBaseTime);
+  profile_.SetSourceDirectory(QFile::decodeName(files.root()));
+  profile_.VerifyFileHashAfterCopying = false;
+  platform::SetCopyDamaged(true);
+  Run(TCopyModes::_Move);
+  platform::SetCopyDamaged(false);
+  EXPECT_EQ(Tree(files.root()), QStringList({"a.txt = alpha @0 #644"}));
+  EXPECT_TRUE(Log().contains("Source file hash not matching destination file hash: " +
+                             QFile::decodeName(dst_.path("a.txt"))))
+      << Log().toStdString();
+
+  ASSERT_EQ(::unlink(dst_.path("a.txt").constData()), 0);
+  runLog_.Clear();
+  Run(TCopyModes::_Move);
+  EXPECT_TRUE(Tree(files.root()).isEmpty()) << Log().toStdString();
+  EXPECT_EQ(Tree(dst_.root()), QStringList({"a.txt = alpha @0 #644"}));
 }
 
 // Once a moved file's copy is complete and before its source goes, the

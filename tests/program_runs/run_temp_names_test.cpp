@@ -5,11 +5,14 @@
 // entry does: each is still there with its content afterwards, copied where
 // the mode copies, or named in the log where the mode moves or deletes it.
 // Nothing is taken for a killed run's leftover, which only a name the
-// profile's own record holds is.
+// profile's own record holds is; what another profile's record names and
+// its run made is no data of a run at all.
 #include "platform/lasting_identity.h"
 #include "program_run.h"
 
 #include <QFile>
+
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,6 +145,52 @@ TEST_F(RunTempNamesTest, ARecordActsOnlyBelowTheRootsAndOnlyOnTheStagedFolderItM
   EXPECT_FALSE(RunLog().contains("interrupted run")) << RunLog().toStdString();
   EXPECT_EQ(ReadText(Settings() + "profile-meta/" + guid + "/run-temp-names.txt").toUtf8(),
             outside);
+}
+
+// A killed run of A left a staged folder in the destination that B
+// synchronises with its own source, and A's record names it (as written
+// before it was made, and again with the identity of the folder made). B's
+// run takes it for no data of its own: nothing of it comes into B's source,
+// and nothing of it is named. A's next run then removes it, and B's source
+// never held it.
+TEST_F(RunTempNamesTest, AnotherProfilesStagedFolderIsNoDataOfARun) {
+  const QString guidA = QStringLiteral("{6B2C3D4E-5F60-7182-93A4-B5C6D7E8F903}");
+  const QString guidB = QStringLiteral("{6B2C3D4E-5F60-7182-93A4-B5C6D7E8F904}");
+  File("srcA/a.txt", "a");
+  File("srcB/b.txt", "b");
+  File("dst/" + kDestStaged + "/half.txt", "half a copy");
+  struct stat st {};
+  ASSERT_EQ(::stat(Raw("dst/" + kDestStaged).constData(), &st), 0);
+  const QByteArray staged = QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
+                            QByteArray::number(static_cast<qulonglong>(st.st_ino));
+  ASSERT_EQ(::stat(Raw("dst").constData(), &st), 0);
+  const QByteArray folder =
+      QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ' ' +
+      QByteArray::number(static_cast<qulonglong>(st.st_ino)) + ' ' +
+      QFile::encodeName(QDir(Path("dst")).canonicalPath()).toPercentEncoding("/") + ' ' +
+      QFile::encodeName(kDestStaged).toPercentEncoding();
+  ASSERT_TRUE(WriteBytes(Settings() + "profile-meta/" + guidA + "/run-temp-names.txt",
+                         folder + '\n' + folder + ' ' + staged + '\n'));
+  for (const auto &[name, guid, source, mode] : {std::tuple{"A", guidA, "srcA", "_SimpleCopy"},
+                                                 std::tuple{"B", guidB, "srcB", "_Synchronise"}})
+    profiles_ += QStringLiteral("[%1]\r\nguid=%2\r\nsourcedir=%3\r\ndestinationdir=%4\r\n"
+                                "copymode=%5\r\n")
+                     .arg(name, guid, Path(source), Path("dst"), mode);
+  WriteProfiles();
+
+  ASSERT_EQ(RunProfiles({"B"}), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(Path("dst/b.txt")), "b");
+  EXPECT_FALSE(QFileInfo::exists(Path("srcB/" + kDestStaged)));
+  EXPECT_FALSE(RunLog().contains(kDestStaged)) << RunLog().toStdString();
+
+  ASSERT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+  EXPECT_FALSE(QFileInfo::exists(Path("dst/" + kDestStaged)));
+  EXPECT_TRUE(RunLog().contains("Removed a directory that an interrupted run of this profile left "
+                                "unfinished, with the copies in it: " +
+                                QDir(Path("dst")).canonicalPath() + "/" + kDestStaged))
+      << RunLog().toStdString();
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  EXPECT_FALSE(QFileInfo::exists(Path("srcB/" + kDestStaged)));
 }
 
 // Lines of a profile's record that name a folder below the destination by

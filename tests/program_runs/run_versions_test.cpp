@@ -13,11 +13,12 @@
 // folders are read in and also when it copies nothing; a record of a
 // rotation settles nothing but a rotation of the profile's own; a rotation
 // no run settles never holds up later runs for good, and one still under
-// way is never rotated over. A version is the old file itself where it can
-// be, and the log names and counts a version only once it is kept. A file
-// that holds its source's bytes already is kept in place and ends exactly
-// as a rewrite leaves it; one changed after it was compared is still
-// replaced, and its version kept.
+// way is never rotated over; one killed on a drive that comes back under
+// another device number is settled as on the same one. A version is the
+// old file itself where it can be, and the log names and counts a version
+// only once it is kept. A file that holds its source's bytes already is
+// kept in place and ends exactly as a rewrite leaves it; one changed after
+// it was compared is still replaced, and its version kept.
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
@@ -842,6 +843,86 @@ TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
     // A's record names what is settled now; A's next run lets it go.
     EXPECT_EQ(QFileInfo::exists(RecordOf(guidA)),
               r.What == After::StillHeld || r.What == After::RootAway);
+  }
+}
+
+// A run of A killed once it has rotated its full set (z v1 the oldest, then
+// z v2) and kept the version of its z.txt, on an ext4 drive that holds its
+// destination and its version folder. The drive is then plugged in again:
+// through the same loop device, or through another one, so that it comes
+// back under another device number with the same file system. Two clean
+// runs follow and end alike either way: the first puts the set back as it
+// was (the killed run replaced nothing), saying so once, then replaces
+// z.txt and keeps its version; the second has nothing to do. No hidden
+// oldest is left, and no record.
+TEST_F(RunVersionsTest, ARotationKilledOnADrivePluggedInAgainIsSettledWhateverItsDeviceNumber) {
+  const struct {
+    const char *Name;
+    bool OtherDevice;
+  } rows[] = {{"the same device", false}, {"another device", true}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    QString why;
+    testsupport::LoopFilesystem drive;
+    if (!drive.SetUp("ext4", 64 << 20, QString(), &why))
+      KV_SKIP_OR_FAIL(why);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString top = drive.MountPoint();
+    const QString versions = top + "/versions";
+    const QString z = top + "/dst/z.txt";
+    const QString guid = GuidOfRow(i);
+    ASSERT_TRUE(WriteBytes(versions + "/1. Rizero" + z, "z v1"));
+    ASSERT_TRUE(WriteBytes(versions + "/2. Rizero" + z, "z v2"));
+    ASSERT_TRUE(WriteBytes(z, "old z"));
+    const struct utimbuf old { 1000000000, 1000000000 };
+    ASSERT_EQ(::utime(QFile::encodeName(z).constData(), &old), 0);
+    File(root + "src/z.txt", "new z, longer");
+    profiles_.clear();
+    AddRowWithGUID("A", guid, Path(root + "src"), top + "/dst", 0,
+                   {"backupdir=" + versions, "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    // The first open of the source file is its copy's, once its version is
+    // kept (the files differ in size: the comparison opens neither).
+    const TKilledRun killed =
+        RunKilledAt(Path(root + "src/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                    {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
+    if (!killed.Set)
+      KV_SKIP_OR_FAIL(killed.Why);
+    ASSERT_TRUE(killed.Ended);
+    ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
+    ASSERT_EQ(QDir(versions).entryList({".retired-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(RecordOf(guid)));
+
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(top).constData(), &before), 0);
+    if (r.OtherDevice) {
+      ASSERT_TRUE(drive.MountThroughAnotherDevice(&why)) << why.toStdString();
+    } else {
+      drive.Unmount();
+      ASSERT_TRUE(drive.MountAgain(&why)) << why.toStdString();
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(top).constData(), &after), 0);
+    ASSERT_EQ(before.st_dev != after.st_dev, r.OtherDevice);
+
+    EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+    EXPECT_EQ(RunLog().count("The backup directories were put back as they were before an "
+                             "interrupted run of this profile: " +
+                             versions + "/"),
+              1)
+        << Problems(RunLog());
+    EXPECT_EQ(ReadText(z), "new z, longer");
+    EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+
+    EXPECT_EQ(QDir(versions).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"1. Rizero", "2. Rizero"}));
+    EXPECT_EQ(ReadText(versions + "/1. Rizero" + z), "z v2");
+    EXPECT_EQ(ReadText(versions + "/2. Rizero" + z), "old z");
+    EXPECT_FALSE(QFileInfo::exists(RecordOf(guid)));
+    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
   }
 }
 

@@ -5,9 +5,11 @@
 // a tmpfs mounted inside the destination keep every file in every mode with
 // the trash off; the trash at the top of a volume and its "lost+found" are
 // no data of a run on either side (also for a user who may not read them),
+// where the file system made one (a tmpfs's is the user's),
 // while what only looks like a trash there is; a move out of a trash takes
-// each file out once; and a move from a tmpfs, which has no trash, says
-// why once.
+// each file out once, each gone only once its copy is on disk; and a move
+// from a tmpfs, which has no trash, says why once.
+#include "open_gate.h"
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -430,6 +432,27 @@ TEST_F(VolumesTest, LostAndFoundIsNoDataOfARunOnEitherSideInAnyMode) {
   EXPECT_FALSE(log.contains("lost+found")) << Problems(log);
 }
 
+// Only ext2, ext3 and ext4 make a "lost+found": at the top of a tmpfs, a
+// folder of that name is the user's, copied like any other.
+TEST_F(VolumesTest, ALostAndFoundTheFileSystemDidNotMakeIsCopied) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a tmpfs of the test's own needs root");
+  QString why;
+  ASSERT_TRUE(QDir().mkpath(Path("tmpfs")));
+  testsupport::ScopedMount tmpfs;
+  if (!tmpfs.Mount("kovra-test", Raw("tmpfs"), "tmpfs", 0, "size=4m", &why))
+    KV_SKIP_OR_FAIL(why);
+  File("tmpfs/lost+found/x.txt", "mine");
+  File("tmpfs/a.txt", "a");
+  AddProfile("FromTmpfs", Path("tmpfs"), Path("copied"), "_SimpleCopy");
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"FromTmpfs"}), 0) << Problems(RunLog());
+
+  EXPECT_EQ(EntriesBelow(Path("copied")), QStringList({"a.txt", "lost+found", "lost+found/x.txt"}));
+  EXPECT_EQ(ReadText(Path("copied/lost+found/x.txt")), "mine");
+}
+
 // A user (65534) runs from and into the top of a volume that holds what
 // the user may not read: "lost+found" and another user's trash, each a
 // folder of its owner's alone. Neither is read, and both runs end clean.
@@ -571,6 +594,142 @@ TEST_F(VolumesTest, AMoveOutOfTheTrashOfAVolumeTakesEachFileOutOnce) {
   ASSERT_TRUE(QDir().mkpath(trash + "/info"));
   ASSERT_EQ(::chmod(QFile::encodeName(trash).constData(), 0700), 0);
   MoveOutOfTheTrashTwice(trash, Path("restored"));
+}
+
+// An exact copy into the top of a volume whose trash folder of this user's
+// is taken by something else: another user's folder of that name, or a
+// file. Neither extra is deleted (each is named as not deleted, status 1),
+// and the run names the entry in the way once, with the way out.
+TEST_F(VolumesTest, ATrashFolderInTheWayIsNamedOnceWithTheWayOut) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  const struct {
+    const char *Name;
+    bool File;
+  } rows[] = {{"AnotherUsers", false}, {"AFile", true}};
+  std::deque<testsupport::LoopFilesystem> volumes;
+  for (const auto &r : rows) {
+    QString why;
+    if (!volumes.emplace_back().SetUp("ext4", 16 << 20, QString(), &why))
+      KV_SKIP_OR_FAIL(why);
+    const QString top = volumes.back().MountPoint();
+    ASSERT_TRUE(QDir(top).rmdir("lost+found"));
+    if (r.File) {
+      ASSERT_TRUE(WriteBytes(top + "/.Trash-0", "not a trash"));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(top + "/.Trash-0/files"));
+      ASSERT_EQ(Tool("/bin/chown", {"-R", "1000:1000", top + "/.Trash-0"}), 0);
+    }
+    for (const char *extra : {"extra1.txt", "extra2.txt"})
+      ASSERT_TRUE(WriteBytes(top + "/" + extra, extra));
+    File(QString(r.Name) + "/keep.txt", "keep");
+    AddRow(r.Name, Path(r.Name), top, "_ExactCopy", 1);
+  }
+  ASSERT_TRUE(RunTable()) << Problems(RunLog());
+
+  const QString log = RunLog();
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    const QString top = volumes[i].MountPoint();
+    const QString block = BlockOf(log, rows[i].Name);
+    for (const char *extra : {"extra1.txt", "extra2.txt"}) {
+      EXPECT_EQ(ReadText(top + "/" + extra), extra);
+      EXPECT_TRUE(block.contains(QString("Could not delete file: ") + top + "/" + extra))
+          << Problems(block);
+    }
+    EXPECT_EQ(
+        block.count("The trash " + top +
+                    "/.Trash-0 at the top of this drive cannot be used: it is no folder of "
+                    "this user's (it belongs to another user, or is a file). The files this "
+                    "run deletes or replaces on this drive go to the trash only and are never "
+                    "deleted for good, so they stay where they are: move that entry away if "
+                    "nobody needs it (a trash is then made in its place), or turn off "
+                    "\"Move deleted files to the trash\" in the options to delete them"),
+        1)
+        << Problems(block);
+    EXPECT_EQ(ReadText(top + "/keep.txt"), "keep");
+  }
+}
+
+// A move from the top of a volume (deleted files go for good, the trash
+// option off) whose one file the trash refuses (it is immutable): the file
+// stays, named as not moved, and the trash folder the attempt made at the
+// top goes again, so nothing of a trash is left behind.
+TEST_F(VolumesTest, ARefusedTrashLeavesNoTrashFolderBehind) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("loop mounts need root");
+  const QString chattr = testsupport::SystemTool("chattr");
+  if (chattr.isEmpty())
+    KV_SKIP_OR_FAIL("chattr is not installed");
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp("ext4", 16 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString top = volume.MountPoint();
+  ASSERT_TRUE(QDir(top).rmdir("lost+found"));
+  ASSERT_TRUE(WriteBytes(top + "/a.txt", "a"));
+  QString output;
+  if (testsupport::RunTool(chattr, {"+i", top + "/a.txt"}, &output) != 0)
+    KV_SKIP_OR_FAIL("chattr +i: " + output.trimmed());
+  WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
+  AddProfile("FromTop", top, Path("moved"), "_Move");
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"FromTop"}), 1);
+  testsupport::RunTool(chattr, {"-i", top + "/a.txt"});
+
+  EXPECT_EQ(EntriesBelow(top), QStringList({"a.txt"}));
+  EXPECT_TRUE(RunLog().contains("Could not move file: " + top + "/a.txt")) << Problems(RunLog());
+}
+
+// A move out of the home trash onto an ext4 drive: its sources go for good
+// (no trash takes them back), so each goes only once its copy is on disk.
+// The power is cut (the drive's image copied as it is) while the run reads
+// the second file, once the first has left the trash; the drive as the cut
+// left it holds the first file whole.
+TEST_F(VolumesTest, AFileMovedOutOfATrashIsOnDiskBeforeItsSourceGoes) {
+  testsupport::LoopFilesystem drive;
+  QString why;
+  if (!drive.SetUp("ext4", 32 << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString trash = Path("data/Trash");
+  // Large enough to stay in memory a while without a sync (delayed
+  // allocation), named to be moved in this order.
+  const QByteArray first(256 * 1024, 'a');
+  for (const char *name : {"a.bin", "b.bin"}) {
+    ASSERT_TRUE(WriteBytes(trash + "/files/" + name, name[0] == 'a' ? first : QByteArray("b")));
+    ASSERT_TRUE(WriteBytes(trash + "/info/" + name + ".trashinfo",
+                           "[Trash Info]\nPath=/somewhere/" + QByteArray(name) +
+                               "\nDeletionDate=2025-01-01T12:00:00\n"));
+  }
+  const QString restored = drive.MountPoint() + "/restored";
+  AddProfile("OutOfTrash", trash + "/files", restored, "_Move");
+  WriteProfiles();
+  const QString cut = Path("cut.img");
+  bool firstGone = false;
+
+  const TGatedRun run = RunGated(
+      trash + "/files/b.bin",
+      [&] {
+        firstGone = !QFileInfo::exists(trash + "/files/a.bin");
+        QFile::copy(drive.Image(), cut);
+      },
+      [&] { return RunProfiles({"OutOfTrash"}).Status; }, true);
+  if (!run.Set)
+    KV_SKIP_OR_FAIL(run.Why);
+  ASSERT_TRUE(run.Passed) << "the run never read b.bin";
+  EXPECT_EQ(run.Status, 0) << Problems(RunLog());
+  ASSERT_TRUE(firstGone) << "a.bin was still in the trash when b.bin was read";
+  EXPECT_EQ(ReadRaw(QFile::encodeName(restored + "/a.bin")), first);
+
+  testsupport::ScopedLoopDevice device;
+  ASSERT_TRUE(device.Attach(cut, &why)) << why.toStdString();
+  ASSERT_TRUE(QDir().mkpath(Path("after the cut")));
+  testsupport::ScopedMount mount;
+  ASSERT_TRUE(mount.Mount(QFile::encodeName(device.Device()), Raw("after the cut"), "ext4", 0,
+                          nullptr, &why))
+      << why.toStdString();
+  EXPECT_EQ(ReadRaw(Raw("after the cut/restored/a.bin")), first);
 }
 
 // A move from a tmpfs (no trash there, and a source file is never deleted

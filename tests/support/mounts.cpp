@@ -125,7 +125,7 @@ bool LoopFilesystem::SetUp(const QString &Type, qint64 SizeBytes, const QString 
     *Why = QStringLiteral("no temporary folder");
     return false;
   }
-  const QString image = dir_.filePath(QStringLiteral("volume.img"));
+  const QString image = Image();
   {
     QFile file(image);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(SizeBytes)) {
@@ -156,6 +156,16 @@ void LoopFilesystem::Unmount() {
 bool LoopFilesystem::MountAgain(QString *Why) {
   return mount_.Mount(QFile::encodeName(loop_.Device()), QFile::encodeName(MountPoint()),
                       QFile::encodeName(type_).constData(), 0, nullptr, Why);
+}
+
+bool LoopFilesystem::MountThroughAnotherDevice(QString *Why) {
+  // Attached while the first device still is, so it cannot be the same.
+  ScopedLoopDevice other;
+  if (!other.Attach(Image(), Why))
+    return false;
+  mount_.Release();
+  loop_.Swap(other);
+  return MountAgain(Why);
 }
 
 bool LoopFilesystem::Remount(const char *Data, QString *Why) {

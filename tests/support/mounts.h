@@ -58,6 +58,8 @@ public:
   bool Attach(const QString &Image, QString *Why);
   const QString &Device() const { return device_; }
   void Release();
+  // Trades devices with Other (each guard then detaches the other's).
+  void Swap(ScopedLoopDevice &Other) { device_.swap(Other.device_); }
 
 private:
   QString device_;
@@ -72,6 +74,8 @@ public:
   // in Why (root, loop devices, tools, the filesystem's kernel support).
   bool SetUp(const QString &Type, qint64 SizeBytes, const QString &Label, QString *Why);
   QString MountPoint() const { return dir_.filePath(QStringLiteral("mnt point")); }
+  // The image file: what the file system wrote to its device is there.
+  QString Image() const { return dir_.filePath(QStringLiteral("volume.img")); }
   const QString &Device() const { return loop_.Device(); }
   // Remounts with other options (for example "user_subvol_rm_allowed").
   bool Remount(const char *Data, QString *Why);
@@ -79,6 +83,10 @@ public:
   // drive that is pulled out and plugged in.
   void Unmount();
   bool MountAgain(QString *Why);
+  // Unmounts the filesystem and mounts it again through another loop
+  // device of the same image, which gets another device number: as a drive
+  // plugged in again in another order.
+  bool MountThroughAnotherDevice(QString *Why);
 
 private:
   QTemporaryDir dir_;

@@ -40,6 +40,7 @@ namespace platform {
 namespace {
 
 std::atomic<qint64> gFailAfterBytes{-1};
+std::atomic<int> gKeepFailAfter{-1};
 std::atomic<bool> gDamaged{false};
 std::atomic<bool> gHasBeforeSourceOpen{false};
 
@@ -505,6 +506,24 @@ struct Target {
   QByteArray Name;
 };
 
+// The name Name of the folder Dir is on disk: its folder synced.
+bool SyncFolderOf(int Dir, const QByteArray &Name) {
+  const qsizetype slash = Name.lastIndexOf('/');
+  if (slash < 0 && Dir != AT_FDCWD)
+    return ::fsync(Dir) == 0;
+  const QByteArray folder = slash < 0    ? QByteArray(".")
+                            : slash == 0 ? QByteArray("/")
+                                         : Name.left(slash);
+  const int fd = ::openat(Dir, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
 bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, const struct stat &st,
                  const CopyOptions &options) {
   QByteArray target(static_cast<int>(qMax<qint64>(st.st_size, 255) + 1), '\0');
@@ -560,6 +579,10 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
   }
   if (ledger)
     ledger->Gone(dest.Dir, tempName);
+  if (options.Durable && !SyncFolderOf(dest.Dir, dest.Name)) {
+    SetLastErrorFromErrno();
+    return false;
+  }
   return true;
 }
 
@@ -574,6 +597,10 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
 
 void SetCopyFailAfterBytes(qint64 Bytes) {
   gFailAfterBytes.store(Bytes < 0 ? -1 : Bytes);
+}
+
+void SetKeepInPlaceFailAfter(int Changes) {
+  gKeepFailAfter.store(Changes);
 }
 
 void SetCopyDamaged(bool Damaged) {
@@ -949,12 +976,27 @@ bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyO
   }
   // The user attributes become the source's: the others go, the source's
   // are set where they differ.
+  // A step that fails once another has changed the file leaves it changed
+  // only by this copy, still with the source's bytes: the caller learns how
+  // it was left.
+  int changes = 0;
+  const auto changed = [&changes] {
+    return ++changes != gKeepFailAfter.load() || (errno = EPERM, false);
+  };
+  const auto failed = [&] {
+    struct stat left {};
+    struct stat source {};
+    if (changes > 0 && Options.SameBytesTouched && ::fstat(out.get(), &left) == 0 &&
+        ::fstat(In, &source) == 0 && SameFileUnchanged(St, source))
+      Options.SameBytesTouched(left);
+    return false;
+  };
   QByteArray value;
   QByteArray had;
   for (const QByteArray &name : destNames)
     if (std::find(sourceNames.begin(), sourceNames.end(), name) == sourceNames.end() &&
-        ::fremovexattr(out.get(), name.constData()) != 0)
-      return false;
+        (::fremovexattr(out.get(), name.constData()) != 0 || !changed()))
+      return failed();
   for (const QByteArray &name : sourceNames) {
     if (!IsUserAttribute(name) || !AttributeValue(In, name, value))
       continue;
@@ -962,28 +1004,29 @@ bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyO
     if (there && AttributeValue(out.get(), name, had) && had == value)
       continue;
     if (::fsetxattr(out.get(), name.constData(), value.constData(),
-                    static_cast<size_t>(value.size()), 0) != 0)
-      return false;
+                    static_cast<size_t>(value.size()), 0) != 0 ||
+        !changed())
+      return failed();
   }
   // What the file has already is not given again: a quiet run changes
   // nothing of it. (A change of owner takes the set-id bits away.)
   struct stat now = dest;
   if ((dest.st_uid != uid || dest.st_gid != gid) &&
-      (::fchown(out.get(), root ? uid : static_cast<uid_t>(-1), gid) != 0 ||
+      (::fchown(out.get(), root ? uid : static_cast<uid_t>(-1), gid) != 0 || !changed() ||
        ::fstat(out.get(), &now) != 0))
-    return false;
+    return failed();
   mode_t mode = St.st_mode & 07777;
   if (uid != St.st_uid || gid != St.st_gid)
     mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
-  if ((now.st_mode & 07777) != mode && ::fchmod(out.get(), mode) != 0)
-    return false;
+  if ((now.st_mode & 07777) != mode && (::fchmod(out.get(), mode) != 0 || !changed()))
+    return failed();
   const struct timespec times[2] = {St.st_atim, St.st_mtim};
   const auto same = [](const struct timespec &A, const struct timespec &B) {
     return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
   };
   if ((!same(now.st_atim, St.st_atim) || !same(now.st_mtim, St.st_mtim)) &&
-      ::futimens(out.get(), times) != 0)
-    return false;
+      (::futimens(out.get(), times) != 0 || !changed()))
+    return failed();
   // The name still leads to the file given all this, and the source is
   // still what was compared.
   struct stat named {};
@@ -1161,12 +1204,18 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ok = ::futimens(out.Fd(), times) == 0;
   }
+  if (ok && Options.Durable)
+    ok = ::fdatasync(out.Fd()) == 0;
   if (ok)
     ok = (final || TargetAccepted(Dest.Dir, Dest.Name, Options)) &&
          out.Commit(Dest.Name, Options.KeepReadOnlyTarget, Options.NoReplace);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();
+    return false;
+  }
+  if (Options.Durable && !SyncFolderOf(Dest.Dir, Dest.Name)) {
+    SetLastErrorFromErrno();
     return false;
   }
   return true;

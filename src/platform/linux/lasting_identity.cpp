@@ -1,27 +1,42 @@
 // A folder's identity for records that outlive the run: statx gives device,
 // inode and birth time in one call, FS_IOC_GETVERSION the generation where
-// the file system answers it.
+// the file system answers it, fstatfs the file system's id.
 #include "platform/lasting_identity.h"
 
 #include <QList>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
 
-bool LastingIdentity::Matches(const LastingIdentity &Now) const {
-  if (!Id.Known() || Id != Now.Id)
-    return false;
+IdentityMatch LastingIdentity::FileSystemOf(const LastingIdentity &Now) const {
+  if (HasFileSystem && Now.HasFileSystem)
+    return FileSystem == Now.FileSystem ? IdentityMatch::Same : IdentityMatch::Other;
+  if (Id.Device == Now.Id.Device)
+    return HasFileSystem ? IdentityMatch::Other : IdentityMatch::Same;
+  return IdentityMatch::Unsure;
+}
+
+IdentityMatch LastingIdentity::Judge(const LastingIdentity &Now) const {
+  if (!Id.Known() || !Now.Id.Known() || Id.Inode != Now.Id.Inode)
+    return IdentityMatch::Other;
   if (HasBirth && (!Now.HasBirth || BirthSeconds != Now.BirthSeconds ||
                    BirthNanoseconds != Now.BirthNanoseconds))
-    return false;
-  return !HasGeneration || (Now.HasGeneration && Generation == Now.Generation);
+    return IdentityMatch::Other;
+  if (HasGeneration && (!Now.HasGeneration || Generation != Now.Generation))
+    return IdentityMatch::Other;
+  const IdentityMatch fileSystem = FileSystemOf(Now);
+  if (fileSystem == IdentityMatch::Unsure && HasBirth && HasGeneration)
+    return IdentityMatch::Same;
+  return fileSystem;
 }
 
 QByteArray LastingIdentity::ToText() const {
@@ -32,12 +47,14 @@ QByteArray LastingIdentity::ToText() const {
     text += '-';
   text += ':';
   text += HasGeneration ? QByteArray::number(Generation) : QByteArray("-");
+  if (HasFileSystem)
+    text += ':' + QByteArray::number(FileSystem);
   return text;
 }
 
 bool LastingIdentity::FromText(const QByteArray &Text, LastingIdentity &Out) {
   const QList<QByteArray> parts = Text.split(':');
-  if (parts.size() != 4 && parts.size() != 2)
+  if (parts.size() != 5 && parts.size() != 4 && parts.size() != 2)
     return false;
   LastingIdentity identity;
   bool device = false;
@@ -69,6 +86,13 @@ bool LastingIdentity::FromText(const QByteArray &Text, LastingIdentity &Out) {
       return false;
     identity.HasGeneration = true;
   }
+  if (parts.size() == 5) {
+    bool fileSystem = false;
+    identity.FileSystem = parts[4].toULongLong(&fileSystem);
+    if (!fileSystem || identity.FileSystem == 0)
+      return false;
+    identity.HasFileSystem = true;
+  }
   Out = identity;
   return true;
 }
@@ -91,12 +115,24 @@ LastingIdentity LastingIdentityOf(int Fd) {
     identity.HasGeneration = true;
     identity.Generation = static_cast<quint32>(generation);
   }
+  // The two words of f_fsid as one number; none where the file system gives
+  // none, or gives its device number (which does not last).
+  struct statfs fs {};
+  if (::fstatfs(Fd, &fs) == 0) {
+    quint32 words[2];
+    static_assert(sizeof(words) == sizeof(fs.f_fsid));
+    std::memcpy(words, &fs.f_fsid, sizeof(words));
+    const quint64 id = quint64(words[0]) | (quint64(words[1]) << 32);
+    if (id != 0 && id != identity.Id.Device) {
+      identity.HasFileSystem = true;
+      identity.FileSystem = id;
+    }
+  }
   return identity;
 }
 
 LastingIdentity LastingFolderIdentityAt(int DirFd, const QByteArray &Name) {
-  const int fd =
-      ::openat(DirFd, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(DirFd, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     return LastingIdentity();
   const LastingIdentity identity = LastingIdentityOf(fd);

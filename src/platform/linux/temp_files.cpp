@@ -18,8 +18,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -125,14 +125,21 @@ bool FolderPath(int Fd, QByteArray &Path) {
   return true;
 }
 
-// What becomes of a recorded name.
-enum class Outcome { Removed, Forget, Keep };
+// What becomes of a recorded name. Unsure: kept, as its folder cannot be
+// told from a folder on another drive (IdentityMatch::Unsure).
+enum class Outcome { Removed, Forget, Keep, Unsure };
 
 // Removes the name the line records in the folder open as Dir, the folder
 // its text names as entered from its root.
 Outcome RemoveRecorded(const Line &Entry, int Dir, bool &Folder) {
-  if (!Entry.FolderIdentity.Matches(LastingIdentityOf(Dir)))
+  switch (Entry.FolderIdentity.Judge(LastingIdentityOf(Dir))) {
+  case IdentityMatch::Same:
+    break;
+  case IdentityMatch::Other:
     return Outcome::Forget; // another folder has that path now
+  case IdentityMatch::Unsure:
+    return Outcome::Unsure;
+  }
   struct stat st {};
   if (::fstatat(Dir, Entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? Outcome::Forget : Outcome::Keep;
@@ -140,9 +147,16 @@ Outcome RemoveRecorded(const Line &Entry, int Dir, bool &Folder) {
     // Only the folder the run made: a folder of that name put there since
     // (or one whose making was never recorded) is somebody's, also where
     // it took the inode of the one made.
-    if (!S_ISDIR(st.st_mode) || !Entry.Own ||
-        !Entry.OwnIdentity.Matches(LastingFolderIdentityAt(Dir, Entry.Name)))
+    if (!S_ISDIR(st.st_mode) || !Entry.Own)
       return Outcome::Forget;
+    switch (Entry.OwnIdentity.Judge(LastingFolderIdentityAt(Dir, Entry.Name))) {
+    case IdentityMatch::Same:
+      break;
+    case IdentityMatch::Other:
+      return Outcome::Forget;
+    case IdentityMatch::Unsure:
+      return Outcome::Unsure;
+    }
     Folder = true;
     if (RemoveStaleStagedFolderAt(Dir, Entry.Name, &Entry.OwnIdentity))
       return Outcome::Removed;
@@ -186,7 +200,8 @@ TempNameRecord::~TempNameRecord() {
 }
 
 std::vector<TempNameRecord::Removed>
-TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
+TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots,
+                                std::vector<QByteArray> *Unrecognised) {
   const std::lock_guard<std::mutex> lock(mutex_);
   std::vector<Removed> removed;
   // by path: the profile's record in the settings folder
@@ -240,6 +255,10 @@ TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
     case Outcome::Removed:
       removed.push_back({entry.Folder + '/' + entry.Name, folder});
       break;
+    case Outcome::Unsure:
+      if (Unrecognised)
+        Unrecognised->push_back(entry.Folder + '/' + entry.Name);
+      [[fallthrough]];
     case Outcome::Keep:
       kept.push_back(text.trimmed() + '\n');
       break;
@@ -252,6 +271,50 @@ TempNameRecord::RemoveLeftovers(const std::vector<QByteArray> &Roots) {
   kept_ = std::move(kept);
   Rewrite();
   return removed;
+}
+
+std::vector<TempNameRecord::NameIn> TempNameRecord::NamesStillMade(const QString &File) {
+  std::vector<NameIn> names;
+  // by path: another profile's record in the settings folder
+  QFile file(File);
+  if (!file.open(QIODevice::ReadOnly))
+    return names;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  file.close();
+  std::vector<Line> entries;
+  std::set<std::tuple<QByteArray, QByteArray, QByteArray>> made;
+  for (const QByteArray &text : lines) {
+    Line entry;
+    if (!Parse(text, entry))
+      continue;
+    if (entry.Own)
+      made.insert({entry.FolderIdentity.ToText(), entry.Folder, entry.Name});
+    entries.push_back(std::move(entry));
+  }
+  for (const Line &entry : entries) {
+    if (!entry.Own && made.count({entry.FolderIdentity.ToText(), entry.Folder, entry.Name}))
+      continue;
+    // by path: a folder another run's record names, only looked at
+    const int dir = ::open(entry.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+      continue;
+    struct stat folder {};
+    struct stat st {};
+    bool still = ::fstat(dir, &folder) == 0 &&
+                 entry.FolderIdentity.Matches(LastingIdentityOf(dir)) &&
+                 ::fstatat(dir, entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (still && IsStagedFolderName(entry.Name.constData()))
+      still = S_ISDIR(st.st_mode) && entry.Own &&
+              entry.OwnIdentity.Matches(LastingFolderIdentityAt(dir, entry.Name));
+    else if (still)
+      still =
+          IsCopyTempName(entry.Name.constData()) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+    ::close(dir);
+    if (still)
+      names.push_back(
+          {{static_cast<quint64>(folder.st_dev), static_cast<quint64>(folder.st_ino)}, entry.Name});
+  }
+  return names;
 }
 
 void TempNameRecord::Making(int DirFd, const QByteArray &Name) {

@@ -122,6 +122,7 @@ public:
       ::close(fd_);
     fd_ = fd;
   }
+  void release() { fd_ = -1; }
 
 private:
   int fd_;
@@ -286,47 +287,85 @@ bool TrashAtHome(int DirFd, const QByteArray &Name, const QByteArray &OriginalPa
   return TrashInto(DirFd, Name, files.get(), info.get(), OriginalPath);
 }
 
-bool TrashAtTop(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath) {
+// The mount DirFd lies on, with its top folder open as Top; none (errno
+// EOPNOTSUPP) where no trash is made there (see IsSystemMount).
+bool TopOfMount(int DirFd, MountEntry &Mount, Fd &Top) {
   quint64 mountId = 0;
   if (!MountIdOf(DirFd, mountId)) {
     errno = EOPNOTSUPP;
     return false;
   }
-  const QVector<MountEntry> mounts = ReadMountTable();
-  const MountEntry *mount = nullptr;
-  for (const MountEntry &entry : mounts)
-    if (static_cast<quint64>(entry.MountId) == mountId)
-      mount = &entry;
-  if (!mount || IsSystemMount(*mount)) {
+  bool found = false;
+  for (const MountEntry &entry : ReadMountTable())
+    if (static_cast<quint64>(entry.MountId) == mountId) {
+      Mount = entry;
+      found = true;
+    }
+  if (!found || IsSystemMount(Mount)) {
     errno = EOPNOTSUPP;
     return false;
   }
   // The top folder must be the top of the entry's own mount (another mount
   // may lie over the mount point).
-  Fd top(::open(mount->MountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Top.reset(::open(Mount.MountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   quint64 topMount = 0;
-  if (top.get() < 0 || !MountIdOf(top.get(), topMount) || topMount != mountId) {
+  if (Top.get() < 0 || !MountIdOf(Top.get(), topMount) || topMount != mountId) {
     errno = EOPNOTSUPP;
     return false;
   }
+  return true;
+}
+
+// "<top>/.Trash" is shared by the users of the volume when it is a real
+// folder with the sticky bit; each has a folder of their own in it.
+int OpenSharedTrash(int Top) {
+  Fd shared(::openat(Top, ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (shared.get() < 0 || ::fstat(shared.get(), &st) != 0 || !(st.st_mode & S_ISVTX))
+    return -1;
+  const int fd = shared.get();
+  shared.release();
+  return fd;
+}
+
+bool TrashAtTop(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath) {
+  MountEntry mountEntry;
+  Fd top;
+  if (!TopOfMount(DirFd, mountEntry, top))
+    return false;
+  const MountEntry *mount = &mountEntry;
   const QByteArray uid = QByteArray::number(::geteuid());
+  const QByteArray own = ".Trash-" + uid;
   Fd user;
   {
-    // "<top>/.Trash" is shared by the users of the volume when it is a real
-    // folder with the sticky bit; each has a folder of their own in it.
-    Fd shared(::openat(top.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (shared.get() >= 0 && ::fstat(shared.get(), &st) == 0 && (st.st_mode & S_ISVTX))
+    Fd shared(OpenSharedTrash(top.get()));
+    if (shared.get() >= 0)
       user.reset(OpenOrMakeFolder(shared.get(), uid.constData(), true));
   }
+  // A trash this attempt makes and then cannot use is taken away again: a
+  // refused trash leaves nothing behind.
+  struct stat there {};
+  const bool made = user.get() < 0 &&
+                    ::fstatat(top.get(), own.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 &&
+                    errno == ENOENT;
   if (user.get() < 0)
-    user.reset(OpenOrMakeFolder(top.get(), (".Trash-" + uid).constData(), true));
+    user.reset(OpenOrMakeFolder(top.get(), own.constData(), true));
   if (user.get() < 0)
     return false;
+  const auto undo = [&] {
+    const int saved = errno;
+    if (made) {
+      ::unlinkat(user.get(), "files", AT_REMOVEDIR);
+      ::unlinkat(user.get(), "info", AT_REMOVEDIR);
+      ::unlinkat(top.get(), own.constData(), AT_REMOVEDIR);
+    }
+    errno = saved;
+    return false;
+  };
   Fd files(OpenOrMakeFolder(user.get(), "files", true));
   Fd info(OpenOrMakeFolder(user.get(), "info", true));
   if (files.get() < 0 || info.get() < 0)
-    return false;
+    return undo();
   // A trash at the top of a volume records paths relative to that top.
   QByteArray recorded = OriginalPath;
   QByteArray prefix = mount->MountPoint;
@@ -334,7 +373,7 @@ bool TrashAtTop(int DirFd, const QByteArray &Name, const QByteArray &OriginalPat
     prefix.append('/');
   if (recorded.startsWith(prefix))
     recorded = recorded.mid(prefix.size());
-  return TrashInto(DirFd, Name, files.get(), info.get(), recorded);
+  return TrashInto(DirFd, Name, files.get(), info.get(), recorded) || undo();
 }
 
 } // namespace
@@ -369,6 +408,32 @@ bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &Original
   if (TrashAtTop(DirFd, Name, OriginalPath))
     return true;
   return fail(errno);
+}
+
+QByteArray UnusableTrashAt(int DirFd) {
+  MountEntry mount;
+  Fd top;
+  if (!TopOfMount(DirFd, mount, top))
+    return QByteArray();
+  const uid_t uid = ::geteuid();
+  const QByteArray number = QByteArray::number(uid);
+  QByteArray prefix = mount.MountPoint;
+  if (!prefix.endsWith('/'))
+    prefix.append('/');
+  // The folder a trash there would be made in is there, but is no folder of
+  // this user's (another's, a file, a link).
+  const auto unusable = [uid](int Parent, const char *Name) {
+    struct stat st {};
+    return ::fstatat(Parent, Name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (!S_ISDIR(st.st_mode) || st.st_uid != uid);
+  };
+  Fd shared(OpenSharedTrash(top.get()));
+  if (shared.get() >= 0 && !unusable(shared.get(), number.constData()))
+    return QByteArray();
+  const QByteArray own = ".Trash-" + number;
+  if (unusable(top.get(), own.constData()))
+    return prefix + own;
+  return QByteArray();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -56,8 +57,13 @@ bool IsVolumeOwnFolder(const QByteArray &Parent, const char *Name) {
 
 bool IsVolumeOwnFolderAt(int DirFd, const char *Name) {
   if (std::strcmp(Name, "lost+found") == 0) {
+    // Only ext2, ext3 and ext4 make one (and their check fills it); on any
+    // other file system a folder of that name is the user's.
+    constexpr unsigned long kExt = 0xEF53;
     struct stat entry {};
+    struct statfs fs {};
     return ::fstatat(DirFd, Name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode) &&
+           ::fstatfs(DirFd, &fs) == 0 && static_cast<unsigned long>(fs.f_type) == kExt &&
            IsMountTop(DirFd);
   }
   return IsVolumeTrashAt(DirFd, Name);
