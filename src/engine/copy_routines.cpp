@@ -8,7 +8,6 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
-#include "engine/file_compare.h"
 #include "engine/file_listing.h"
 #include "engine/read_ahead.h"
 #include "engine/run_helpers.h"
@@ -437,26 +436,6 @@ bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place) {
 
 namespace {
 
-// Opens the regular file at Place for reading as the copy does: no link in
-// its last part followed, no FIFO waited on, its access time left alone
-// where the system allows. -1 with errno set.
-int OpenForComparing(int Dir, const char *Name) {
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-  int fd = ::openat(Dir, Name, flags | O_NOATIME);
-  if (fd < 0 && errno == EPERM)
-    fd = ::openat(Dir, Name, flags);
-  return fd;
-}
-
-// Closes a descriptor on every way out.
-struct TOpenFile {
-  int Fd = -1;
-  ~TOpenFile() {
-    if (Fd >= 0)
-      ::close(Fd);
-  }
-};
-
 // The granularity in nanoseconds that a file's times may hide a change
 // within: a tick of the clock the kernel stamps them with, and a second
 // more where the times carry no fraction of one (a file system that keeps
@@ -513,93 +492,7 @@ bool ChangesShowAfter(int Fd, const struct stat &St, const struct timespec &Befo
   return Nanoseconds(St.st_ctim) < limit && Nanoseconds(St.st_mtim) < limit;
 }
 
-quint64 Mixed(quint64 Hash, quint64 Value) {
-  // splitmix64's finaliser over the running value: every bit of each field
-  // moves the result.
-  quint64 z = Hash + Value + 0x9E3779B97F4A7C15ULL;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 } // namespace
-
-quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest) {
-  // A test's coarse file system shows its times as that one would.
-  const auto &coarse = CopyCoreHooks().TimeGranularity;
-  const qint64 tick = coarse ? coarse() : 0;
-  const auto time = [tick](const struct timespec &Time) {
-    const qint64 ns = Nanoseconds(Time);
-    return quint64(tick > 0 ? ns - ns % tick : ns);
-  };
-  quint64 hash = 0;
-  for (const struct stat *st : {&Source, &Dest})
-    for (const quint64 value : {quint64(st->st_dev), quint64(st->st_ino), quint64(st->st_size),
-                                time(st->st_mtim), time(st->st_ctim)})
-      hash = Mixed(hash, value);
-  return hash != 0 ? hash : 1;
-}
-
-TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry) {
-  Entry.SameBytesStamp = 0;
-  const TRunFolders &folders = Session.Folders();
-  const TRunPlace to = PlaceOfItem(folders, Entry, false, false);
-  struct stat dest {};
-  if (!StatAt(to, dest) || !S_ISREG(dest.st_mode))
-    return TSourceComparison::Unknown;
-  // The sizes first: a file of another size is opened by the copy only.
-  TRunPlace from;
-  const QString snapshot = SnapshotPathOf(Entry.sSourceDirItem());
-  struct stat sourceNow {};
-  if (snapshot.isEmpty()) {
-    from = PlaceOfItem(folders, Entry, true, false);
-    if (!StatAt(from, sourceNow))
-      return TSourceComparison::Unknown;
-  } else {
-    // by path: the source's copy in the run's own read-only snapshot
-    if (::lstat(Raw(snapshot).constData(), &sourceNow) != 0)
-      return TSourceComparison::Unknown;
-  }
-  if (!S_ISREG(sourceNow.st_mode))
-    return TSourceComparison::Unknown;
-  if (sourceNow.st_size != dest.st_size)
-    return TSourceComparison::Differ;
-  TOpenFile source;
-  if (snapshot.isEmpty())
-    source.Fd = OpenForComparing(from.Dir(), from.Name.constData());
-  else
-    // by path: the source's copy in the run's own read-only snapshot
-    source.Fd = OpenForComparing(AT_FDCWD, Raw(snapshot).constData());
-  // The moment of the comparison: a change after it must show in the
-  // source's times for the stamp to stand for its bytes.
-  struct timespec compared {};
-  ::clock_gettime(CLOCK_REALTIME, &compared);
-  struct stat sourceBefore {};
-  if (source.Fd < 0 || ::fstat(source.Fd, &sourceBefore) != 0 ||
-      !platform::SameFileUnchanged(sourceNow, sourceBefore))
-    return TSourceComparison::Unknown;
-  TOpenFile target{OpenForComparing(to.Dir(), to.Name.constData())};
-  struct stat destBefore {};
-  if (target.Fd < 0 || ::fstat(target.Fd, &destBefore) != 0 ||
-      !platform::SameFileUnchanged(dest, destBefore))
-    return TSourceComparison::Unknown;
-  const bool same = OpenFilesSameBytes(source.Fd, target.Fd, dest.st_size);
-  // What was compared is what both files still are.
-  struct stat sourceAfter {};
-  struct stat destAfter {};
-  if (::fstat(source.Fd, &sourceAfter) != 0 || ::fstat(target.Fd, &destAfter) != 0 ||
-      !platform::SameFileUnchanged(sourceBefore, sourceAfter) ||
-      !platform::SameFileUnchanged(destBefore, destAfter))
-    return TSourceComparison::Unknown;
-  if (!same)
-    return TSourceComparison::Differ;
-  // The run's snapshot never changes; a live source keeps its version where
-  // a change after now might not show in its times.
-  if (snapshot.isEmpty() && !ChangesShowAfter(source.Fd, sourceBefore, compared))
-    return TSourceComparison::Unknown;
-  Entry.SameBytesStamp = SameBytesStamp(sourceBefore, destBefore);
-  return TSourceComparison::Same;
-}
 
 QString SnapshotPathOf(const QString &Source) {
   // The run opens a snapshot only for a profile that copies from one and
@@ -655,27 +548,44 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
              ModifiedMs(*Existing) == ms;
     };
   }
-  if (Entry.SameBytesStamp != 0) {
-    // The file there holds the source's bytes already: while both are
-    // still the two files compared, it keeps them and gets only what the
-    // copy would give it.
-    options.SameBytes = [stamp = Entry.SameBytesStamp](const struct stat &Source,
-                                                       const struct stat &Existing) {
-      return SameBytesStamp(Source, Existing) == stamp;
-    };
-  }
-  if (MakeWay) {
-    options.TargetCheck = [expected = std::move(options.TargetCheck),
-                           &MakeWay](const struct stat *Existing) {
-      return (!expected || expected(Existing)) && MakeWay(Existing);
-    };
-  }
-  // A file whose keeping in place failed halfway holds the source's bytes
-  // still, changed by this copy alone: the copy replaces it as found, and
-  // it needs no version.
+  // A file the run keeps versions of is compared with its source by the
+  // copy: where it holds the source's bytes already it keeps them and gets
+  // only what the copy would give it. The finding stands where a change of
+  // the source after it would show in its times (the run's snapshot never
+  // changes).
+  std::optional<struct stat> found;
   std::optional<struct stat> touched;
-  if (Entry.SameBytesStamp != 0) {
+  if (Entry.ComparedAtCopy) {
+    const bool snapshot = !SnapshotPath.isEmpty();
+    options.SameBytesStand = [snapshot](int Fd, const struct stat &Found,
+                                        const struct timespec &Compared) {
+      return snapshot || ChangesShowAfter(Fd, Found, Compared);
+    };
+    // A file whose keeping in place failed halfway holds the source's bytes
+    // still, changed by this copy alone: the copy replaces it as found.
     options.SameBytesTouched = [&touched](const struct stat &Left) { touched = Left; };
+    // A source changed since takes both findings back.
+    options.SameBytesFound = [&found, &touched](const struct stat *Existing) {
+      if (Existing) {
+        found = *Existing;
+        return;
+      }
+      found.reset();
+      touched.reset();
+    };
+    options.DestFolder = Dest.Folder.get();
+  }
+  // A file found to hold the source's bytes needs no way made for the copy
+  // (no version kept of it).
+  if (MakeWay) {
+    options.TargetCheck = [expected = std::move(options.TargetCheck), &MakeWay,
+                           &found](const struct stat *Existing) {
+      return (!expected || expected(Existing)) &&
+             ((found && Existing && platform::SameFileUnchanged(*found, *Existing)) ||
+              MakeWay(Existing));
+    };
+  }
+  if (Entry.ComparedAtCopy) {
     options.TargetCheck = [check = std::move(options.TargetCheck),
                            &touched](const struct stat *Existing) {
       if (touched && Existing && platform::SameFileUnchanged(*touched, *Existing))
@@ -758,8 +668,6 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       platform::SetLastError(ENOENT);
       return crSourceGone;
     }
-    // The worker holds the source's folder now: its read-ahead may go there.
-    TReadAhead::SourceFolderEntered(SourceEntry);
   }
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
@@ -790,6 +698,10 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     ReportUnenterable(Session, to);
     return crNotCopied;
   }
+  // The worker holds the source's folder and the destination's now: its
+  // read-ahead may go there (to the file a copy compares too).
+  if (from.Ok())
+    TReadAhead::SourceFolderEntered(SourceEntry);
   Session.Folders().PrepareForWriting(to);
 
   struct stat destStat {};
@@ -822,16 +734,20 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       return true;
     };
 
-  // A file the run found to hold the source's bytes already was given no
-  // version: it is replaced so only while the source copied and the file
-  // replaced are still the two files compared. Otherwise its version is
-  // kept now, in the moment before the copy takes its name.
+  // A file the run keeps versions of and compares by the copy (see
+  // TRunVersions::Keep) keeps its version in the moment before the copy
+  // takes its name, unless the copy found it to hold the source's bytes.
   struct stat copiedSource {};
   bool versionRefused = false;
-  if (!DeleteSource && DestEntry.SameBytesStamp != 0)
+  if (!DeleteSource && DestEntry.ComparedAtCopy)
     makeWay = [&](const struct stat *Existing) {
-      if (!Existing || SameBytesStamp(copiedSource, *Existing) == DestEntry.SameBytesStamp)
+      if (!Existing)
         return true;
+      // A run stopped before the version is kept leaves the file as it is.
+      if (Session.StopRequested()) {
+        versionRefused = true;
+        return false;
+      }
       if (Session.KeepVersionNow && Session.KeepVersionNow(DestEntry))
         return true;
       if (!Session.KeepVersionNow)

@@ -44,8 +44,7 @@ enum : int {
 // of the archive bit).
 // TimeGranularity: fault injection for tests, the granularity in
 // nanoseconds of the times of every file system, for a test that stands for
-// a file system whose times change only that coarsely (the comparison's
-// stamps then take each time down to a multiple of it); 0 for one whose
+// a file system whose times change only that coarsely; 0 for one whose
 // times show every change. Empty: the file system's own.
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
@@ -131,31 +130,6 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action,
                         bool *Verified = nullptr);
 
-// A run that keeps versions compares each file it will replace with what
-// replaces it before it keeps a version: a file that already holds the
-// source's bytes needs none.
-enum class TSourceComparison {
-  Same,   // the same bytes; Entry.SameBytesStamp says of which two files
-  Differ, // other bytes, or another size
-  // Not compared (no file there, not a regular file, unreadable), or the
-  // same bytes where a change of the source after the comparison might not
-  // show in its times (see below): the file keeps its version.
-  Unknown,
-};
-// Compares the file Entry (a file copy) replaces with its source as the
-// copy reads it (from the run's snapshot where it reads from one), both
-// through the folders Session's run holds, without following a link. Sets
-// Entry.SameBytesStamp on Same, clears it otherwise. The stamp stands for
-// the bytes only while a change of the source shows in its times: so only
-// where the source's times are older than the comparison by more than its
-// file system's time granularity, and never on a file system whose times
-// are coarse with no change time (FAT, exFAT) or come from another clock
-// (network file systems, FUSE).
-TSourceComparison CompareWithSource(const TRunSession &Session, TFileEntry_CopyProcess &Entry);
-// One number for a source and the file it replaces as they are now (the
-// same files, neither written to since): 0 never.
-quint64 SameBytesStamp(const struct stat &Source, const struct stat &Dest);
-
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
 QString SnapshotPathOf(const QString &Source);
@@ -167,11 +141,17 @@ QString SnapshotPathOf(const QString &Source);
 // when given (see platform::CopyOptions). MakeWay, when given, is asked with
 // what the destination holds in the moment before the copy takes its name
 // (nullptr for nothing) and may clear the name; false fails the copy.
-// Where Entry carries a SameBytesStamp, a destination that is still the
-// file compared, with its source still the one compared, is kept and given
-// what the copy would give it, without a byte written (see
-// platform::CopyOptions::SameBytes). Durable: the copy is on disk before
-// the call returns (platform::CopyOptions::Durable).
+// Where Entry is ComparedAtCopy, the destination file is compared with the
+// source once the source is open, and one that holds its bytes already is
+// kept and given what the copy would give it, without a byte written (see
+// platform::CopyOptions::SameBytesStand); MakeWay is not asked of it. The
+// finding stands only where a change of the source after it would show in
+// its times: where they are older than the comparison by more than their
+// file system's granularity, and never on a file system whose times are
+// coarse with no change time (FAT, exFAT) or come from another clock
+// (network file systems, FUSE); a source read from the run's snapshot
+// never changes. Durable: the copy is on disk before the call returns
+// (platform::CopyOptions::Durable).
 bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,

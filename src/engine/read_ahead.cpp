@@ -29,25 +29,20 @@ constexpr off_t kMostBytesPerFile = 1024 * 1024;
 // of files instead of one for each.
 constexpr int kFilesAWakeUp = kFilesAhead / 2;
 
-// Asks the kernel to read the start of the source file of Entry. The file
-// is looked at as the copy looks at it (never through a link in its last
+// Asks the kernel to read the start of the file at Place. The file is
+// looked at as the copy looks at it (never through a link in its last
 // part, never a FIFO or device opened), and nothing of it is kept.
-void Hint(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry) {
-  QByteArrayView root;
-  QByteArrayView name;
-  const TRunPlace place = Entry.PlannedItem(true, root, name)
-                              ? Folders.PlaceBelow(root, name, false)
-                              : Folders.PlaceOf(Entry.SourceItemRaw(), false);
-  if (!place.Ok())
+void HintAt(const TRunPlace &Place) {
+  if (!Place.Ok())
     return;
   struct stat st {};
-  if (::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+  if (::fstatat(Place.Dir(), Place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
       !S_ISREG(st.st_mode) || st.st_size == 0)
     return;
-  int fd = ::openat(place.Dir(), place.Name.constData(),
+  int fd = ::openat(Place.Dir(), Place.Name.constData(),
                     O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_NOATIME);
   if (fd < 0 && errno == EPERM)
-    fd = ::openat(place.Dir(), place.Name.constData(),
+    fd = ::openat(Place.Dir(), Place.Name.constData(),
                   O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
   if (fd < 0)
     return;
@@ -55,6 +50,20 @@ void Hint(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry) {
   if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
     ::posix_fadvise(fd, 0, std::min<off_t>(opened.st_size, kMostBytesPerFile), POSIX_FADV_WILLNEED);
   ::close(fd);
+}
+
+// Reads ahead the source file of Entry, and the file it replaces where the
+// copy compares the two (ComparedAtCopy).
+void Hint(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry) {
+  for (const bool source : {true, false}) {
+    if (!source && !Entry.ComparedAtCopy)
+      return;
+    QByteArrayView root;
+    QByteArrayView name;
+    HintAt(Entry.PlannedItem(source, root, name)
+               ? Folders.PlaceBelow(root, name, false)
+               : Folders.PlaceOf(source ? Entry.SourceItemRaw() : Entry.DestItemRaw(), false));
+  }
 }
 
 // The folder that holds the source of Entry: its root and the folder below
@@ -83,12 +92,9 @@ std::function<void(int, bool)> &DecisionWatch() {
 }
 std::atomic<bool> gHasDecisionWatch{false};
 
-// A file found to hold its source's bytes already is mostly not read again
-// (the copy keeps it and gives it the source's times and mode).
 bool Hinted(const TFileEntry_CopyProcess &Entry) {
   return (Entry.aFileAction == pfaCopy || Entry.aFileAction == pfaMove) &&
-         Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0 &&
-         Entry.SameBytesStamp == 0;
+         Entry.aDataType == dtFile && !Entry.IgnoreFileInLoop && Entry.iFileSize > 0;
 }
 
 } // namespace
@@ -171,8 +177,7 @@ void TReadAhead::Run() {
       // the helper waits until a batch of it is free again.
       if (!FStop && FNext >= FCurrent + kFilesAhead) {
         FWaiting = true;
-        FMoved.wait(lock,
-                    [&] { return FStop || FNext + kFilesAWakeUp <= FCurrent + kFilesAhead; });
+        FMoved.wait(lock, [&] { return FStop || FNext + kFilesAWakeUp <= FCurrent + kFilesAhead; });
         FWaiting = false;
       }
       if (FStop)

@@ -25,12 +25,12 @@ class TFileEntry_CopyProcess;
 class TReadAhead {
 public:
   // Reads ahead in the entries From..To-1 of List (the source files of
-  // copies and moves), where the run reads its source from the live folders
-  // and the mode copies nothing back into its source; otherwise (or where
-  // no thread can be started) it does nothing. Only files in a folder the
-  // worker has entered already (SourceFolderEntered) are read ahead (see
-  // Run). Made on the worker's thread, and for the time it lives that
-  // thread's read-ahead.
+  // copies and moves, and the files a copy compares them with), where the
+  // run reads its source from the live folders and the mode copies nothing
+  // back into its source; otherwise (or where no thread can be started) it
+  // does nothing. Only files in a folder the worker has entered already
+  // (SourceFolderEntered) are read ahead (see Run). Made on the worker's
+  // thread, and for the time it lives that thread's read-ahead.
   TReadAhead(TRunSession &Session, const TProcessFileList &List, int From, int To);
   // Stops the helper (it ends at its next file).
   ~TReadAhead();
@@ -41,8 +41,10 @@ public:
   // window. Cheap when no helper runs.
   void At(int Index);
   // The calling thread (a worker) has entered the folder that holds the
-  // source of Entry: its read-ahead, made on this thread, may read ahead in
-  // that folder from now on. Nothing where the thread has none.
+  // source of Entry and the one that holds its destination: its read-ahead,
+  // made on this thread, may read ahead in those folders from now on (the
+  // destination's files where the copy compares them, ComparedAtCopy).
+  // Nothing where the thread has none.
   static void SourceFolderEntered(const TFileEntry_CopyProcess &Entry);
 
   // For tests: told on the helper's thread of each file it comes to, with
@@ -62,7 +64,7 @@ private:
   std::condition_variable FMoved;
   int FCurrent;
   bool FStop = false;
-  bool FWaiting = false; // the helper waits for the worker to move on
+  bool FWaiting = false;  // the helper waits for the worker to move on
   int FBlockedAfter = -1; // it waits for the worker to finish the entry after this
   // The source folders the worker has entered (SourceFolderOf's keys).
   std::unordered_set<QByteArray> FEntered;

@@ -198,11 +198,43 @@ void SettleRecordedRotation(TRunSession &Session, const TRecordedRotation &Recor
   SettledLine(Session, SettleRotation(Session, retired, true), retired, nullptr);
 }
 
+// Whether Name is a version folder's name, "N. Rizero" for N of 1 to 255.
+bool IsRizeroFolderName(const QByteArray &Name) {
+  for (int n = 1; n <= 255; ++n)
+    if (Name == RizeroName(n))
+      return true;
+  return false;
+}
+
+// The version folder a killed run of Session's profile took without a
+// rotation (Recorded) holds copies of what is still in place where that run
+// was killed before it replaced what it kept versions of: they go, and the
+// folder with them where that empties it (with one line), as the run would
+// have done at its end. Only that very folder of the profile's version
+// folder is pruned; a base not there now (a drive not connected) keeps the
+// record for a run that finds it.
+void SettleRecordedVersionFolder(TRunSession &Session, const TRecordedVersionFolder &Recorded) {
+  const TProfileData &profile = Session.Profile();
+  const TRunPlace base = Session.Folders().FolderAt(Recorded.Base, false);
+  if (!base.Ok() && base.Pin.Failure == platform::PinFailure::Missing)
+    return;
+  if (base.Ok() && InProfileVersionFolder(Recorded.Base, profile) &&
+      IsRizeroFolderName(Recorded.Name) &&
+      Recorded.BaseIdentity.Matches(platform::LastingIdentityOf(base.Dir())) &&
+      Recorded.Identity.Matches(platform::LastingFolderIdentityAt(base.Dir(), Recorded.Name)) &&
+      PruneVersionFolder(base.Dir(), Recorded.Name, QByteArray(), Session.Folders()) ==
+          TVersionCopy::Redundant)
+    InformationLine(Session, ListingStrings()->InterruptedRotationTakenBack,
+                    RawNameToString(Recorded.Base));
+  ForgetProfileVersionFolder(profile);
+}
+
 } // namespace
 
 TRotationTakeBack SettleRotation(TRunSession &Session, const TRetiredRizeroFolder &Retired,
-                                 bool Own, TVersionsDropped *Dropped) {
-  switch (TakeBackRizeroRotation(Retired, Session.Folders(), Dropped)) {
+                                 bool Own, TVersionsDropped *Dropped,
+                                 const TKeptItself *KeptItself) {
+  switch (TakeBackRizeroRotation(Retired, Session.Folders(), Dropped, KeptItself)) {
   case TRotationTakeBack::TakenBack:
     if (Own)
       ForgetProfileRotation(Session.Profile());
@@ -298,16 +330,26 @@ void BeginRunVersions(TRunSession &Session, bool PreviewOnly) {
   if (PreviewOnly || StartUpState().ReadOnlyMode)
     return;
   const TProfileData &profile = Session.Profile();
-  const std::optional<TRecordedRotation> recorded = RecordedProfileRotation(profile);
+  std::optional<TRecordedRotation> recorded = RecordedProfileRotation(profile);
   // A record that names nothing whole, or anything but a hidden oldest
   // named without "." or "..", was not written by a run of this profile as
   // it is: nothing is done by it.
   if (!recorded || !IsRetiredRizeroName(recorded->Name) || !WithoutDotParts(recorded->Base)) {
     ForgetProfileRotation(profile);
-    return;
+    recorded.reset();
   }
+  std::optional<TRecordedVersionFolder> folder = RecordedProfileVersionFolder(profile);
+  if (!folder || !WithoutDotParts(folder->Base)) {
+    ForgetProfileVersionFolder(profile);
+    folder.reset();
+  }
+  if (!recorded && !folder)
+    return;
   TCopyProcessUtilsCore::ResetPreparedFolders(Session, profile.DestinationDirectory(),
                                               profile.SourceDirectory(), profile.RizeroDirectory());
-  SettleRecordedRotation(Session, *recorded, InProfileVersionFolder(recorded->Base, profile));
+  if (recorded)
+    SettleRecordedRotation(Session, *recorded, InProfileVersionFolder(recorded->Base, profile));
+  if (folder)
+    SettleRecordedVersionFolder(Session, *folder);
   Session.Folders().Clear();
 }

@@ -34,9 +34,11 @@ void BeginRunVersions(TRunSession &Session, bool PreviewOnly);
 // copies of what is in place are gone; then the oldest is given up. Own: the
 // rotation of the profile's own record, which goes once that is done. What
 // fails keeps the record (and the oldest under its hidden name) for a later
-// run, with one error line. Dropped counts the copies the take-back removed.
+// run, with one error line. Dropped counts the copies the take-back removed;
+// KeptItself as for PruneVersionFolder.
 TRotationTakeBack SettleRotation(TRunSession &Session, const TRetiredRizeroFolder &Retired,
-                                 bool Own, TVersionsDropped *Dropped = nullptr);
+                                 bool Own, TVersionsDropped *Dropped = nullptr,
+                                 const TKeptItself *KeptItself = nullptr);
 
 // Settles what other runs left in Base (a hidden oldest whose note says
 // which run retired it, when that run has ended and the roots it copied

@@ -796,6 +796,8 @@ void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEnt
       FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
   const bool special =
       !Target && !SpecialAtTarget.empty() && SpecialAtTarget.count(Name.toByteArray()) != 0;
+  Planned.TargetSameSize = Target && Target->IsFile() && !(Target->Flags & lfSymlink) &&
+                           Target->Size == Planned.iFileSize;
   if (!FFacts.CopiesBack && !keepsNewer) {
     if (!Target && !special && !FCompress && !FFacts.Move)
       Planned.ListedTargetSize = TFileEntry_CopyProcess::kListedTargetNone;

@@ -211,6 +211,14 @@ public:
   // goes by a planned deletion of its own: there is no version to keep
   // here, and the folders on the way are not entered before that deletion.
   bool DestinationReplaced = false;
+  // The listing saw a regular file of the source's size at the name a file
+  // copy writes: a run that keeps versions compares the two by the copy.
+  bool TargetSameSize = false;
+  // A run that keeps versions leaves the version of the file this copy
+  // replaces to the copy: the copy compares it with its source first, keeps
+  // one that holds the source's bytes in place with no version, and keeps
+  // the version of any other in the moment before it takes its name.
+  bool ComparedAtCopy = false;
   // What the plan saw at the name a file copy writes, where both sides are
   // the user's live files (synchronise): nothing (kListedTargetNone), or an
   // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms), or
@@ -221,12 +229,6 @@ public:
   static constexpr qint64 kListedTargetSpecial = -3;
   qint64 ListedTargetSize = kListedTargetUnchecked;
   qint64 ListedTargetMs = 0;
-  // A run that keeps versions found the file this copy replaces to hold
-  // the source's bytes already, so it kept no version of it: the stamp of
-  // both files as they were compared (SameBytesStamp, copy_routines.h).
-  // The copy replaces the file without a version only while both are still
-  // those files. 0: no such finding.
-  quint64 SameBytesStamp = 0;
   qint64 BytesCopiedTmp = 0;
   qint64 BytesCompressArchiveFileMovedTmp = 0;
 

@@ -18,7 +18,6 @@
 #include "language/text_format.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
-#include "platform/threads.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
@@ -29,10 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <thread>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -54,6 +51,9 @@ void TRunVersions::Rotate() {
   FRotationFailed = false;
   FRetired = TRetiredRizeroFolder();
   FUnsettled.clear();
+  FKeptItself.clear();
+  FFolderRecordTried = false;
+  FFolderRecorded = false;
   if (!FProfile.RizeroDirectoryEnabled || FProfile.RizeroCount() <= 0)
     return;
   const QString base =
@@ -183,21 +183,17 @@ namespace {
 // or the delete leaves as the version (neither ever writes into it). Only
 // for one with no other name (a version must not change with a file
 // elsewhere) on the version folder's file system; false, with nothing
-// made, otherwise.
+// made, otherwise. Kept: the file kept.
 bool LinkVersion(const TRunSession &Session, const QString &Path, int VersionDir,
-                 const QByteArray &Name) {
+                 const QByteArray &Name, struct stat &Kept) {
   const TRunPlace place = Session.Folders().PlaceOf(Raw(Path), false);
-  struct stat st {};
   if (!place.Ok() ||
-      ::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_nlink != 1)
+      ::linkat(place.Dir(), place.Name.constData(), VersionDir, Name.constData(), 0) != 0)
     return false;
-  if (::linkat(place.Dir(), place.Name.constData(), VersionDir, Name.constData(), 0) != 0)
-    return false;
-  // Another name made for it meanwhile: a copy is kept instead.
-  struct stat kept {};
-  if (::fstatat(VersionDir, Name.constData(), &kept, AT_SYMLINK_NOFOLLOW) == 0 &&
-      kept.st_dev == st.st_dev && kept.st_ino == st.st_ino && kept.st_nlink == 2)
+  // A file with another name (before, or made meanwhile), or neither a file
+  // nor a link: a copy is kept instead.
+  if (::fstatat(VersionDir, Name.constData(), &Kept, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (S_ISREG(Kept.st_mode) || S_ISLNK(Kept.st_mode)) && Kept.st_nlink == 2)
     return true;
   ::unlinkat(VersionDir, Name.constData(), 0);
   return false;
@@ -209,26 +205,45 @@ QByteArray LastName(const QString &Path) {
 
 } // namespace
 
+void TRunVersions::RecordFolder() {
+  const std::lock_guard<std::mutex> lock(FRecordLock);
+  if (FFolderRecordTried || !FRetired.IsEmpty() || FFolder.isEmpty())
+    return;
+  FFolderRecordTried = true;
+  const QString folder = WithoutTrailingSlash(RemoveLongPathPrefix(FFolder));
+  const TRunPlace made = FSession.Folders().FolderAt(Raw(folder), true);
+  const TRunPlace base = FSession.Folders().FolderAt(Raw(FolderOf(folder)), false);
+  if (made.Ok() && base.Ok())
+    FFolderRecorded = RecordProfileVersionFolder(
+        FProfile,
+        {Raw(WithTrailingSlash(FolderOf(folder))), platform::LastingIdentityOf(base.Dir()),
+         LastName(folder), platform::LastingIdentityOf(made.Dir())});
+}
+
 bool TRunVersions::KeepFileVersion(const TFileEntry_CopyProcess &Entry, const QString &Path,
                                    const QString &VersionPath) {
   const auto texts = GeneralStrings();
+  RecordFolder();
   const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(VersionPath)), true);
   if (!version.Ok()) {
     if (!ReportUnenterable(FSession, version))
       ErrorLine(FSession, texts->DirectoryNotCreated, FolderOf(VersionPath));
     return false;
   }
-  bool kept = LinkVersion(FSession, Path, version.Dir(), LastName(VersionPath));
+  struct stat itself {};
+  bool kept = LinkVersion(FSession, Path, version.Dir(), LastName(VersionPath), itself);
   if (kept) {
     // A version counts as the copy it stands for.
     FSession.Progress().iCopyCnt.fetch_add(1);
+    const std::lock_guard<std::mutex> lock(FKeptItselfLock);
+    FKeptItself.insert({quint64(itself.st_dev), quint64(itself.st_ino)});
   } else {
     TFileEntry_CopyProcess work = Entry;
     work.SetSourceDirItem(Path);
     work.SetDestDirItem(VersionPath);
     work.aDataType = dtFile;
     work.ListedTargetSize = TFileEntry_CopyProcess::kListedTargetUnchecked;
-    work.SameBytesStamp = 0;
+    work.ComparedAtCopy = false;
     kept = copyFileOrDirectory(FSession, work, work, false, FProfile.CopyFileAttributes, false,
                                Entry.iFileSize, Entry.aFileAction) &
            crCopied;
@@ -245,39 +260,6 @@ bool TRunVersions::KeepFileVersion(const TFileEntry_CopyProcess &Entry, const QS
   return true;
 }
 
-void TRunVersions::CompareReplacedFiles() {
-  TProcessFileList &list = *FSession.FileList;
-  std::vector<int> files;
-  for (int i = 0; i < list.Count(); ++i) {
-    const TFileEntry_CopyProcess &entry = *list.Items(i);
-    if (entry.aFileAction == pfaCopy && entry.aDataType == dtFile && !entry.IgnoreFileInLoop &&
-        !entry.DestinationReplaced)
-      files.push_back(i);
-  }
-  // Reading is what takes the time, and a disk answers several reads at
-  // once: a few threads compare, each taking the next files of the plan.
-  constexpr size_t kStride = 16;
-  const int threads = static_cast<int>(std::clamp<size_t>(
-      std::min<size_t>(std::thread::hardware_concurrency(), (files.size() + kStride - 1) / kStride),
-      1, 8));
-  std::atomic<size_t> next{0};
-  std::atomic<bool> stop{false};
-  platform::RunParts(threads, [&](int) {
-    while (!stop.load()) {
-      const size_t first = next.fetch_add(kStride);
-      for (size_t k = first; k < std::min(files.size(), first + kStride); ++k) {
-        if (RunHelpers::CheckStopRequest(FSession)) {
-          stop.store(true);
-          return;
-        }
-        CompareWithSource(FSession, *list.Items(files[k]));
-      }
-      if (first >= files.size())
-        return;
-    }
-  });
-}
-
 bool TRunVersions::KeepVersions() {
   const auto texts = GeneralStrings();
   TProcessFileList *const aFileList = FSession.FileList.get();
@@ -285,10 +267,6 @@ bool TRunVersions::KeepVersions() {
   DebugLine(QStringLiteral(": started backing up files to be deleted"));
   const bool rotated = !FRotationFailed;
   const QString versionRoot = WithoutTrailingSlash(RemoveLongPathPrefix(FFolder));
-  // A file rewritten with the same bytes needs no version: each file the
-  // plan replaces is compared with its source before anything is kept.
-  if (rotated && !compress)
-    CompareReplacedFiles();
   bool cancelled = false;
   for (int i = 0; i < aFileList->Count(); ++i) {
     if (RunHelpers::CheckStopRequest(FSession)) {
@@ -301,9 +279,17 @@ bool TRunVersions::KeepVersions() {
       const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove ||
-          (entry->aFileAction == pfaCopy &&
-           (entry->DestinationReplaced || entry->SameBytesStamp != 0)))
+          (entry->aFileAction == pfaCopy && entry->DestinationReplaced))
         continue;
+      // A file rewritten with the same bytes needs no version: where the
+      // listing saw one of the source's size, the copy compares the two,
+      // reading each once, and keeps the version of one that differs in the
+      // moment before it takes its name.
+      if (rotated && !compress && entry->aFileAction == pfaCopy && entry->aDataType == dtFile &&
+          entry->TargetSameSize) {
+        entry->ComparedAtCopy = true;
+        continue;
+      }
       const TRunPlace place = FSession.Folders().PlaceOf(Raw(d), false);
       if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
         // The folder is not the one the plan saw: neither kept nor touched.
@@ -332,6 +318,7 @@ bool TRunVersions::KeepVersions() {
           entry->IgnoreFileInLoop = true;
         continue;
       }
+      RecordFolder();
       const TRunPlace version = FSession.Folders().FolderAt(Raw(versionPath), true);
       if (!version.Ok()) {
         if (!ReportUnenterable(FSession, version))
@@ -365,13 +352,18 @@ void TRunVersions::Settle() {
   // when a version is left.
   TVersionsDropped dropped;
   if (!FRetired.IsEmpty()) {
-    SettleRotation(FSession, std::exchange(FRetired, TRetiredRizeroFolder()), true, &dropped);
+    SettleRotation(FSession, std::exchange(FRetired, TRetiredRizeroFolder()), true, &dropped,
+                   &FKeptItself);
   } else if (!FFolder.isEmpty()) {
     const TRunPlace folder =
         FSession.Folders().PlaceOf(Raw(WithoutTrailingSlash(RemoveLongPathPrefix(FFolder))), false);
     if (folder.Ok())
-      PruneVersionFolder(folder.Dir(), folder.Name, QByteArray(), FSession.Folders(), &dropped);
+      PruneVersionFolder(folder.Dir(), folder.Name, QByteArray(), FSession.Folders(), &dropped,
+                         &FKeptItself);
   }
+  if (FFolderRecorded)
+    ForgetProfileVersionFolder(FProfile);
+  FFolderRecorded = false;
   if (dropped.Files == 0)
     return;
   // What the log named and counted as kept is not: said once, and the

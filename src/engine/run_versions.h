@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -39,8 +41,10 @@ public:
   void Rotate();
   // Keeps a version of what each entry of the session's plan will replace
   // or delete (Count entries); an entry whose version cannot be kept is
-  // left out of the work. A file replaced is compared with its source
-  // first (on a few threads): one with the same bytes gets no version. A
+  // left out of the work. A file the listing saw with its source's size is
+  // left to its copy (ComparedAtCopy): the copy compares the two and keeps
+  // one with the same bytes in place, with no version, and the version of
+  // any other in the moment before it replaces it (KeepVersionNow). A
   // version is the old file itself where it has no other name and the
   // version folder lies on its file system, a copy otherwise. False when a
   // stop ended it.
@@ -57,8 +61,9 @@ public:
 
 private:
   bool KeepVersions();
-  // Compares every file the plan replaces with its source (see Keep).
-  void CompareReplacedFiles();
+  // The version folder of a run that took it without a rotation is made
+  // and recorded before anything is kept in it (TRecordedVersionFolder).
+  void RecordFolder();
   // Keeps the version of the file Path (of Entry) at VersionPath, with its
   // line and counters; false, with nothing kept and no line, otherwise.
   bool KeepFileVersion(const TFileEntry_CopyProcess &Entry, const QString &Path,
@@ -75,4 +80,12 @@ private:
   // Hidden oldest versions of other runs in the base that this run could
   // not settle, by name, with the text that says why.
   std::vector<std::pair<QByteArray, QString>> FUnsettled;
+  // The files this run kept as versions by a second name (device, inode):
+  // one that is no longer in place was replaced, and the pruning at the end
+  // knows it for a version without reading it.
+  std::mutex FKeptItselfLock;
+  std::set<std::pair<quint64, quint64>> FKeptItself;
+  std::mutex FRecordLock;
+  bool FFolderRecordTried = false;
+  bool FFolderRecorded = false;
 };

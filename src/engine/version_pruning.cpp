@@ -21,7 +21,8 @@ namespace {
 // link text. A missing original makes it a version; an original that
 // cannot be read is a failure (nothing is judged without seeing it).
 TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
-                              const QByteArray &Original, const TRunFolders &Folders) {
+                              const QByteArray &Original, const TRunFolders &Folders,
+                              const TKeptItself *KeptItself) {
   const TRunPlace place = Folders.PlaceOf(Original, false);
   if (!place.Ok()) {
     if (place.Pin.Failure == platform::PinFailure::Missing)
@@ -36,6 +37,9 @@ TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
   // not happen: the entry in place is still that file.
   if (now.st_dev == St.st_dev && now.st_ino == St.st_ino)
     return TVersionCopy::Redundant;
+  // The old file itself, another one in its place: it was replaced.
+  if (KeptItself && KeptItself->count({quint64(St.st_dev), quint64(St.st_ino)}) != 0)
+    return TVersionCopy::Version;
   if ((now.st_mode & S_IFMT) != (St.st_mode & S_IFMT) || now.st_size != St.st_size)
     return TVersionCopy::Version;
   if (S_ISLNK(St.st_mode)) {
@@ -66,7 +70,8 @@ TVersionCopy JudgeVersionCopy(int Dir, const char *Name, const struct stat &St,
 } // namespace
 
 TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArray &Original,
-                                const TRunFolders &Folders, TVersionsDropped *Dropped) {
+                                const TRunFolders &Folders, TVersionsDropped *Dropped,
+                                const TKeptItself *KeptItself) {
   const int fd = ::openat(Dir, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     // Nothing was kept where nothing is.
@@ -91,9 +96,9 @@ TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArra
     if (::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       result = errno == ENOENT ? TVersionCopy::Redundant : TVersionCopy::Failed;
     } else if (S_ISDIR(st.st_mode)) {
-      result = PruneVersionFolder(::dirfd(dir), name, original, Folders, Dropped);
+      result = PruneVersionFolder(::dirfd(dir), name, original, Folders, Dropped, KeptItself);
     } else {
-      result = JudgeVersionCopy(::dirfd(dir), name.constData(), st, original, Folders);
+      result = JudgeVersionCopy(::dirfd(dir), name.constData(), st, original, Folders, KeptItself);
       if (result == TVersionCopy::Redundant) {
         if (::unlinkat(::dirfd(dir), name.constData(), 0) == 0) {
           if (Dropped) {

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <set>
+#include <utility>
+
 class TRunFolders;
 
 // What a copy in a version folder is, judged against the entry still in
@@ -16,6 +19,11 @@ class TRunFolders;
 // the old file itself is that file: while the entry in place is still it,
 // the copy is redundant without a byte read.
 enum class TVersionCopy { Redundant, Version, Failed };
+
+// Files a run kept as versions by a second name for them (device, inode):
+// where the name they were kept from now leads to another file, each was
+// replaced, and is a version without a byte read.
+using TKeptItself = std::set<std::pair<quint64, quint64>>;
 
 // The copies a pruning removed as no versions, and their bytes.
 struct TVersionsDropped {
@@ -30,6 +38,8 @@ struct TVersionsDropped {
 // is still a folder, Name itself included. Version: something in it is a
 // version and stays; Failed: nothing is, but something could not be judged
 // or removed and stays (errno says why); Redundant: nothing stays (Name is
-// gone, or was never made). Dropped, when given, counts the copies removed.
+// gone, or was never made). Dropped, when given, counts the copies removed;
+// KeptItself, when given, names files kept as versions of themselves.
 TVersionCopy PruneVersionFolder(int Dir, const QByteArray &Name, const QByteArray &Original,
-                                const TRunFolders &Folders, TVersionsDropped *Dropped = nullptr);
+                                const TRunFolders &Folders, TVersionsDropped *Dropped = nullptr,
+                                const TKeptItself *KeptItself = nullptr);

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -40,7 +41,8 @@ bool MoveRotationBack(int Dir, int Gap, const QByteArray &Retired) {
 } // namespace
 
 TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
-                                         const TRunFolders &Folders, TVersionsDropped *Dropped) {
+                                         const TRunFolders &Folders, TVersionsDropped *Dropped,
+                                         const TKeptItself *KeptItself) {
   if (Retired.IsEmpty() || !Retired.Base || Retired.Count == 0) {
     errno = EINVAL;
     return TRotationTakeBack::Failed;
@@ -53,7 +55,8 @@ TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
     if (!IsFolderAt(dir, RizeroName(n)))
       gap = n;
   if (gap == 0) {
-    switch (PruneVersionFolder(dir, RizeroName(Retired.Count), QByteArray(), Folders, Dropped)) {
+    switch (PruneVersionFolder(dir, RizeroName(Retired.Count), QByteArray(), Folders, Dropped,
+                               KeptItself)) {
     case TVersionCopy::Version:
       return TRotationTakeBack::Kept;
     case TVersionCopy::Failed:
@@ -173,61 +176,122 @@ QString RotateRizeroFolders(const TRunFolders &Folders, const QString &Base, qui
   return result;
 }
 
-// The record.
+// The records.
 
-bool RecordProfileRotation(const TProfileData &Profile, const TRecordedRotation &Rotation) {
-  const QString record = ProfileRecordFile(Profile, RotationInProgressFileName);
+namespace {
+
+// The folder Name in the folder Base as a record names it ("<Key>=" and
+// "<Key>-folder="), followed by the lines More.
+QByteArray FolderRecordText(const QByteArray &Base, const platform::LastingIdentity &BaseIdentity,
+                            const QByteArray &Key, const QByteArray &Name,
+                            const platform::LastingIdentity &Identity, const QByteArray &More) {
+  return "base=" + Base.toPercentEncoding() + "\r\n" + "base-folder=" + BaseIdentity.ToText() +
+         "\r\n" + Key + "=" + Name.toPercentEncoding() + "\r\n" + Key +
+         "-folder=" + Identity.ToText() + "\r\n" + More;
+}
+
+// Writes the record File of Profile (replaced atomically); What says in the
+// exceptions log what could not be recorded.
+bool WriteProfileRecord(const TProfileData &Profile, const char *File, const QByteArray &Text,
+                        const char *What) {
+  const QString record = ProfileRecordFile(Profile, File);
   if (record.isEmpty() || StartUpState().ReadOnlyMode)
     return false;
-  const QByteArray text = "base=" + Rotation.Base.toPercentEncoding() + "\r\n" +
-                          "base-folder=" + Rotation.BaseIdentity.ToText() + "\r\n" +
-                          "retired=" + Rotation.Name.toPercentEncoding() + "\r\n" +
-                          "retired-folder=" + Rotation.Identity.ToText() + "\r\n" +
-                          "count=" + QByteArray::number(Rotation.Count) + "\r\n";
   // by path: the profile's record in the settings folder
-  if (platform::AtomicWriteFile(record, text))
+  if (platform::AtomicWriteFile(record, Text))
     return true;
   TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("Could not record the rotation of the backup directories in \"%1\"")
-          .arg(record),
-      true);
+      QStringLiteral("Could not record %1 in \"%2\"").arg(QLatin1String(What), record), true);
   return false;
 }
 
-std::optional<TRecordedRotation> RecordedProfileRotation(const TProfileData &Profile) {
-  const QString record = ProfileRecordFile(Profile, RotationInProgressFileName);
+// Reads the record File of Profile written by FolderRecordText with Key:
+// the folder's parts into Base, BaseIdentity, Name and Identity, every
+// other key asked of More. The number of lines taken whole; -1 without a
+// record.
+int ReadFolderRecord(const TProfileData &Profile, const char *File, const QByteArray &Key,
+                     QByteArray &Base, platform::LastingIdentity &BaseIdentity, QByteArray &Name,
+                     platform::LastingIdentity &Identity,
+                     const std::function<bool(const QByteArray &, const QByteArray &)> &More) {
+  const QString record = ProfileRecordFile(Profile, File);
   QByteArray bytes;
   // by path: the profile's record in the settings folder
   if (record.isEmpty() || !TFilesUtils::FileExists(record) ||
       !TFilesUtils::ReadFileBytes(record, bytes))
-    return std::nullopt;
-  TRecordedRotation rotation;
-  const int parts = TakeKeyedLines(bytes, [&](const QByteArray &key, const QByteArray &value) {
-    bool ok = false;
+    return -1;
+  const QByteArray identityKey = Key + "-folder";
+  return TakeKeyedLines(bytes, [&](const QByteArray &key, const QByteArray &value) {
     if (key == "base") {
-      rotation.Base = QByteArray::fromPercentEncoding(value);
-      ok = rotation.Base.startsWith('/') && rotation.Base.endsWith('/');
-    } else if (key == "base-folder") {
-      ok = platform::LastingIdentity::FromText(value, rotation.BaseIdentity);
-    } else if (key == "retired") {
-      rotation.Name = QByteArray::fromPercentEncoding(value);
-      ok = !rotation.Name.isEmpty() && !rotation.Name.contains('/');
-    } else if (key == "retired-folder") {
-      ok = platform::LastingIdentity::FromText(value, rotation.Identity);
-    } else if (key == "count") {
-      rotation.Count = value.toInt(&ok);
-      ok = ok && rotation.Count >= 1 && rotation.Count <= 255;
+      Base = QByteArray::fromPercentEncoding(value);
+      return Base.startsWith('/') && Base.endsWith('/');
     }
-    return ok;
+    if (key == "base-folder")
+      return platform::LastingIdentity::FromText(value, BaseIdentity);
+    if (key == Key) {
+      Name = QByteArray::fromPercentEncoding(value);
+      return !Name.isEmpty() && !Name.contains('/');
+    }
+    if (key == identityKey)
+      return platform::LastingIdentity::FromText(value, Identity);
+    return More ? More(key, value) : false;
   });
+}
+
+// The record goes.
+void ForgetProfileRecord(const TProfileData &Profile, const char *File) {
+  const QString record = ProfileRecordFile(Profile, File);
+  // by path: the profile's record in the settings folder
+  if (!record.isEmpty() && !StartUpState().ReadOnlyMode && TFilesUtils::FileExists(record))
+    RemoveProfileRecord(record);
+}
+
+} // namespace
+
+bool RecordProfileRotation(const TProfileData &Profile, const TRecordedRotation &Rotation) {
+  return WriteProfileRecord(
+      Profile, RotationInProgressFileName,
+      FolderRecordText(Rotation.Base, Rotation.BaseIdentity, "retired", Rotation.Name,
+                       Rotation.Identity, "count=" + QByteArray::number(Rotation.Count) + "\r\n"),
+      "the rotation of the backup directories");
+}
+
+std::optional<TRecordedRotation> RecordedProfileRotation(const TProfileData &Profile) {
+  TRecordedRotation rotation;
+  const int parts = ReadFolderRecord(Profile, RotationInProgressFileName, "retired", rotation.Base,
+                                     rotation.BaseIdentity, rotation.Name, rotation.Identity,
+                                     [&](const QByteArray &key, const QByteArray &value) {
+                                       bool ok = false;
+                                       if (key == "count") {
+                                         rotation.Count = value.toInt(&ok);
+                                         ok = ok && rotation.Count >= 1 && rotation.Count <= 255;
+                                       }
+                                       return ok;
+                                     });
   if (parts != 5)
     return std::nullopt;
   return rotation;
 }
 
 void ForgetProfileRotation(const TProfileData &Profile) {
-  const QString record = ProfileRecordFile(Profile, RotationInProgressFileName);
-  // by path: the profile's record in the settings folder
-  if (!record.isEmpty() && !StartUpState().ReadOnlyMode && TFilesUtils::FileExists(record))
-    RemoveProfileRecord(record);
+  ForgetProfileRecord(Profile, RotationInProgressFileName);
+}
+
+bool RecordProfileVersionFolder(const TProfileData &Profile, const TRecordedVersionFolder &Folder) {
+  return WriteProfileRecord(Profile, VersionFolderInProgressFileName,
+                            FolderRecordText(Folder.Base, Folder.BaseIdentity, "taken", Folder.Name,
+                                             Folder.Identity, QByteArray()),
+                            "the backup directory of the run");
+}
+
+std::optional<TRecordedVersionFolder> RecordedProfileVersionFolder(const TProfileData &Profile) {
+  TRecordedVersionFolder folder;
+  const int parts = ReadFolderRecord(Profile, VersionFolderInProgressFileName, "taken", folder.Base,
+                                     folder.BaseIdentity, folder.Name, folder.Identity, nullptr);
+  if (parts != 4)
+    return std::nullopt;
+  return folder;
+}
+
+void ForgetProfileVersionFolder(const TProfileData &Profile) {
+  ForgetProfileRecord(Profile, VersionFolderInProgressFileName);
 }

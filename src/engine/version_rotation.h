@@ -87,11 +87,12 @@ QString RotateRizeroFolders(
 // there, the newest (the rotation's own) is pruned (PruneVersionFolder,
 // the entries in place reached through Folders); when that leaves nothing
 // in it, the others move back up and the oldest returns to "1. Rizero"
-// (its note goes then). Stops at the first step that fails. Dropped as
-// for PruneVersionFolder.
+// (its note goes then). Stops at the first step that fails. Dropped and
+// KeptItself as for PruneVersionFolder.
 TRotationTakeBack TakeBackRizeroRotation(const TRetiredRizeroFolder &Retired,
                                          const TRunFolders &Folders,
-                                         TVersionsDropped *Dropped = nullptr);
+                                         TVersionsDropped *Dropped = nullptr,
+                                         const TKeptItself *KeptItself = nullptr);
 
 // The profile's record of a rotation not yet settled.
 
@@ -119,3 +120,29 @@ bool RecordProfileRotation(const TProfileData &Profile, const TRecordedRotation 
 std::optional<TRecordedRotation> RecordedProfileRotation(const TProfileData &Profile);
 // The rotation is settled: the record goes.
 void ForgetProfileRotation(const TProfileData &Profile);
+
+// The profile's record of the version folder a run took without a
+// rotation (a free number of the set), written before the run keeps
+// anything in it: a run killed before it replaced what it kept versions of
+// leaves copies of what is still in place there, which the next run of the
+// profile drops (BeginRunVersions), so they never stand beside the
+// versions that run keeps of the same files.
+
+// The record's file name in a profile's meta folder.
+inline constexpr const char *VersionFolderInProgressFileName = "versions-in-progress.txt";
+
+struct TRecordedVersionFolder {
+  QByteArray Base;                        // the base folder's path, raw, with a trailing "/"
+  platform::LastingIdentity BaseIdentity; // the base folder
+  QByteArray Name;                        // "N. Rizero" in it
+  platform::LastingIdentity Identity;     // the version folder itself
+};
+
+// Records Folder for Profile as RecordProfileRotation does; false when it
+// cannot be written.
+bool RecordProfileVersionFolder(const TProfileData &Profile, const TRecordedVersionFolder &Folder);
+// The version folder Profile's record names; none when there is no record
+// or it names nothing whole.
+std::optional<TRecordedVersionFolder> RecordedProfileVersionFolder(const TProfileData &Profile);
+// The run that took the folder has settled it: the record goes.
+void ForgetProfileVersionFolder(const TProfileData &Profile);

@@ -15,6 +15,7 @@
 namespace platform {
 
 struct LastingIdentity;
+class PinnedFolder;
 
 class TempNameLedger;
 
@@ -84,23 +85,40 @@ struct CopyOptions {
   // the copy fails; the folder's own rename makes it visible, complete.
   // TargetCheck is asked when the file is made, with nothing there.
   bool NewFolder = false;
-  // When set, asked with the source as the copy found it and the regular
-  // file Dest holds, once the source is open: true says Dest holds the
-  // source's bytes already (the caller compared the two, and they are still
-  // the files it compared). Then no byte is written: Dest is kept and given
-  // what the copy would give its new file (the source's user attributes,
-  // owner and group, mode and times), where that leaves it exactly as the
-  // copy would: Dest is the file's only name, the file and its folder carry
-  // no attributes but the user's and no inode flags, the owner and group a
-  // copy would get can be given, and TargetCheck accepts Dest as found. In
-  // every other case, and where a step of it fails, the copy is made as
-  // without this. Only for a copy into a folder descriptor (CopyFileAt).
-  std::function<bool(const struct stat &Source, const struct stat &Dest)> SameBytes;
-  // When set, told where keeping Dest (see SameBytes) failed after it had
-  // changed something of it, while the source was still the one compared:
-  // Dest as it was left, still holding the source's bytes. The copy is
-  // made then as without SameBytes, and TargetCheck meets Dest as left.
+  // When set, a Dest that is a regular file of the source's size is
+  // compared with the source once the source is open, before a byte is
+  // written (through descriptors of the copy's own: the source is read
+  // once, and what the copy writes then comes from the pages just read).
+  // Where both hold the same bytes, SameBytesStand is asked with the
+  // source's descriptor, the source as found and the moment the comparison
+  // began: true says the finding stands (a change of the source since
+  // would show), and SameBytesFound is told of Dest. Then no byte is
+  // written: Dest is kept and given what the copy would give its new file
+  // (the source's user attributes, owner and group, mode and times), where
+  // that leaves it exactly as the copy would: Dest is the file's only name,
+  // the file and its folder carry no attributes but the user's and no
+  // inode flags, the owner and group a copy would get can be given, and
+  // TargetCheck accepts Dest as found. In every other case, and where a
+  // step of it fails, the copy is made as without this. Only for a copy
+  // into a folder descriptor (CopyFileAt).
+  std::function<bool(int Source, const struct stat &Found, const struct timespec &Compared)>
+      SameBytesStand;
+  // When set, told of a Dest found to hold the source's bytes (see
+  // SameBytesStand), as found, before TargetCheck is asked of it; told
+  // nullptr where the source changed after that (the copy then starts
+  // again from the source as it is).
+  std::function<void(const struct stat *Dest)> SameBytesFound;
+  // When set, told where keeping Dest (see SameBytesStand) failed after it
+  // had changed something of it, while the source was still the one
+  // compared: Dest as it was left, still holding the source's bytes. The
+  // copy is made then as without SameBytesStand, and TargetCheck meets
+  // Dest as left.
   std::function<void(const struct stat &Left)> SameBytesTouched;
+  // The folder DestDir as the caller holds it, where it holds one: what a
+  // new file takes from the folder (its attributes, inode flags, group),
+  // which keeping a file in place must match, is then asked of the folder
+  // once while it is held rather than for every file.
+  const PinnedFolder *DestFolder = nullptr;
 };
 
 // Copies a regular file or a symlink (as a symlink), both sides named
@@ -167,7 +185,7 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name,
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.
 void SetCopyFailAfterBytes(qint64 Bytes);
-// Fault injection for tests: keeping a file in place (CopyOptions::SameBytes)
+// Fault injection for tests: keeping a file in place (CopyOptions::SameBytesStand)
 // fails once it has changed this many things of the file (its attributes,
 // owner, mode or times), as where a step of it is refused. Negative
 // switches it off.

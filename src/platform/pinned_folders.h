@@ -94,11 +94,17 @@ public:
   // EndStagedWrite.
   bool BeginStagedWrite() const;
   void EndStagedWrite() const;
+  // What a new file made in the folder takes from it, in the form the copy
+  // keeps it (see CopyOptions::DestFolder): found the first time a copy
+  // asks, then known while the folder is held. Negative: not asked yet.
+  qint64 NewFileTerms() const { return terms_.load(std::memory_order_acquire); }
+  void SetNewFileTerms(qint64 Terms) const { terms_.store(Terms, std::memory_order_release); }
 
 private:
   friend class PinnedTree;
   int fd_;
   FileIdentity identity_;
+  mutable std::atomic<qint64> terms_{-1};
   // -1: not staged (any more); otherwise the number of files being written
   // into it under their final names.
   mutable std::atomic<int> stage_;

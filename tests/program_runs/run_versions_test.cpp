@@ -318,9 +318,8 @@ TEST_F(RunVersionsTest, ARunThatKeepsNoVersionGivesUpNone) {
 // to a hidden name, "z v2" to "1. Rizero", a new "2. Rizero" holding the
 // old z.txt) and then does not replace z.txt: the destination file is
 // immutable, or the run is stopped (SIGTERM) once it opens the destination
-// file to keep its version, or killed once it opens the source file to copy
-// it (the version kept). After one more run the set holds "z v2" and the
-// old z.txt once, and nothing else.
+// file to compare it, or killed once it opens the source file to copy it. After one more run the
+// set holds "z v2" and the old z.txt once, and nothing else.
 TEST_F(RunVersionsTest, ARotationCountsOnlyForARunThatReplacedSomething) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("an immutable file and a held open need root");
@@ -358,10 +357,11 @@ TEST_F(RunVersionsTest, ARotationCountsOnlyForARunThatReplacedSomething) {
       ASSERT_EQ(testsupport::RunTool(testsupport::SystemTool("chattr"), {"-i", z}), 0);
       immutable_.clear();
     } else {
-      // The first open of the destination file is the version step's, the
-      // first open of the source file the copy's (once the version is
-      // kept): the program is stopped at the one or killed at the other. A
-      // stop is requested once the system log says the queue was cancelled.
+      // The first open of the destination file is the copy's, which
+      // compares it with its source before its version is kept; the first
+      // open of the source file is the copy's as well: the program is
+      // stopped at the one or killed at the other. A stop is requested
+      // once the system log says the queue was cancelled.
       QProcess kovra;
       kovra.setProcessEnvironment(Environment());
       kovra.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -926,6 +926,70 @@ TEST_F(RunVersionsTest, ARotationKilledOnADrivePluggedInAgainIsSettledWhateverIt
   }
 }
 
+// A run killed once it has kept the version of z.txt (the old file itself,
+// "old z") and before it replaced it, in a set of two that is not full (no
+// version kept yet, or "z v1" only): it took the next free number without
+// a rotation. The clean run after it drops that run's copy of what is still
+// in place first, saying so once, and then keeps "old z" itself: "old z"
+// is in the set once, and "z v1" stays.
+TEST_F(RunVersionsTest, ARunKilledInASetNotFullLeavesNoSecondCopyOfWhatItKept) {
+  const struct {
+    const char *Name;
+    bool OneKept;
+  } rows[] = {{"no version kept yet", false}, {"one of two kept", true}};
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const auto &r = rows[i];
+    SCOPED_TRACE(r.Name);
+    const QString root = QStringLiteral("row-%1/").arg(i);
+    const QString z = Path(root + "dst/z.txt");
+    const QString versions = Path(root + "versions");
+    const QString guid = GuidOfRow(i);
+    if (r.OneKept)
+      File(root + "versions/1. Rizero" + z, "z v1");
+    File(root + "dst/z.txt", "old z");
+    SetOld(root + "dst/z.txt");
+    File(root + "src/z.txt", "new z, longer");
+    profiles_.clear();
+    AddRowWithGUID("A", guid, Path(root + "src"), Path(root + "dst"), 0,
+                   {"backupdir=" + versions, "backups=2"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    // The first open of the source file is its copy's, once its version is
+    // kept (the files differ in size: nothing compares them).
+    const QString taken = versions + (r.OneKept ? "/2. Rizero" : "/1. Rizero");
+    const TKilledRun killed =
+        RunKilledAt(Path(root + "src/z.txt"), QStringLiteral(KOVRA_MAIN_PROGRAM),
+                    {"-runprofile", "A", "-nopreview", "-exit"}, Environment(), RunWaitMs());
+    if (!killed.Set)
+      KV_SKIP_OR_FAIL(killed.Why);
+    ASSERT_TRUE(killed.Ended);
+    ASSERT_TRUE(killed.Passed) << "the run never opened z.txt";
+    ASSERT_EQ(ReadText(taken + z), "old z");
+    ASSERT_EQ(ReadText(z), "old z");
+
+    EXPECT_EQ(RunProfiles({"A"}), 0) << Problems(RunLog());
+    EXPECT_EQ(RunLog().count("The backup directories were put back as they were before an "
+                             "interrupted run of this profile: " +
+                             versions + "/"),
+              1)
+        << Problems(RunLog());
+    EXPECT_EQ(ReadText(z), "new z, longer");
+    EXPECT_EQ(ReadText(taken + z), "old z");
+    QStringList kept = {taken + z};
+    if (r.OneKept)
+      kept.prepend(versions + "/1. Rizero" + z);
+    EXPECT_EQ(FilesBelow(root + "versions"), kept);
+    if (r.OneKept) {
+      EXPECT_EQ(ReadText(versions + "/1. Rizero" + z), "z v1");
+    }
+    EXPECT_FALSE(
+        QFileInfo::exists(Settings() + "profile-meta/" + guid + "/versions-in-progress.txt"));
+    EXPECT_FALSE(QFileInfo::exists(RecordOf(guid)));
+    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+  }
+}
+
 // A version is the old file itself where it can be: on the file system of
 // the file it keeps, for a file with no other name. A file with a second
 // name elsewhere, and a version folder on another file system, get a copy;
@@ -1247,14 +1311,14 @@ TEST_F(RunVersionsTest, AFileThatHoldsItsSourcesBytesEndsAsItsRewriteWouldLeaveI
   EXPECT_EQ(RunLog().count("File copied to backup directory"), 0) << Problems(RunLog());
 }
 
-// A quiet mirror keeping versions finds a.txt and b.txt the same as their
-// sources; then, before b.txt is copied, another program writes into b.txt
-// of the destination, or into its source. b.txt is still replaced by its
-// source's bytes and what it held is kept as its version, the one the log
-// names; a.txt stays in place. The gate holds the second open of a file of
-// the destination: the first is its comparison's, the second the copy's
-// look at the file it keeps in place (the source is written while a.txt's
-// is held).
+// A quiet mirror keeping versions, a.txt and b.txt the same as their
+// sources; while the copy compares b.txt with its source (the source's
+// part read), another program writes into b.txt of the destination, or
+// into its source. b.txt is still replaced by its source's bytes and what
+// it held is kept as its version, the one the log names; a.txt stays in
+// place. The gate holds the first read of b.txt of the destination, the
+// copy's comparison of it with its source, after the source's part of it
+// was read.
 TEST_F(RunVersionsTest, AFileChangedAfterItsComparisonIsStillReplacedAndKeepsItsVersion) {
   const struct {
     const char *Name;
@@ -1286,11 +1350,11 @@ TEST_F(RunVersionsTest, AFileChangedAfterItsComparisonIsStillReplacedAndKeepsIts
                O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const TGatedRun run = RunGated(
-        Path(root + (r.DestinationWritten ? "dst/b.txt" : "dst/a.txt")),
+        Path(root + "dst/b.txt"),
         [&] {
           EXPECT_EQ(::pwrite(fd, written.constData(), size_t(written.size()), 0), written.size());
         },
-        [&] { return RunProfiles({"Quiet"}).Status; }, false, 2);
+        [&] { return RunProfiles({"Quiet"}).Status; }, true, 1);
     ::close(fd);
     if (!run.Set)
       KV_SKIP_OR_FAIL(run.Why);

@@ -9,8 +9,8 @@
 #include "platform/file_copy.h"
 
 #include "platform/by_path.h"
-#include "platform/lasting_identity.h"
 #include "platform/last_error.h"
+#include "platform/lasting_identity.h"
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
 #include "platform/temp_files.h"
@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -927,12 +928,75 @@ bool InGroup(gid_t Gid) {
   return std::find(groups.begin(), groups.end(), Gid) != groups.end();
 }
 
-// Dest holds the bytes of the source open as In (found as St) already
-// (CopyOptions::SameBytes): it is kept as it is and given what CopyOpened
-// gives its new file. True when that is done; false sends the caller to the
-// copy, with nothing given or only part of it (the bytes are the source's
-// either way).
-bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyOptions &Options) {
+// The process's effective user: asked once (a run never changes it).
+uid_t EffectiveUser() {
+  static const uid_t user = ::geteuid();
+  return user;
+}
+
+// What a new file made in the folder open as Dir takes from it: whether it
+// takes nothing beyond its own data (the folder has no attribute but a
+// user's and none of kKeptFileFlags), and the group it gets where the
+// process is not in the source's (the folder's with set-group-id, else the
+// process's own). Packed into one number for PinnedFolder::NewFileTerms;
+// -1 when the folder cannot be asked.
+qint64 NewFileTermsOf(int Dir) {
+  std::vector<QByteArray> names;
+  struct stat folder {};
+  if (!AttributeNames(Dir, names) || ::fstat(Dir, &folder) != 0)
+    return -1;
+  const bool nothing =
+      HasNoKeptFlags(Dir) && std::all_of(names.begin(), names.end(), IsUserAttribute);
+  const gid_t group = (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
+  return (qint64(group) << 1) | (nothing ? 1 : 0);
+}
+
+// NewFileTermsOf for the folder of Dest, asked once while the caller holds
+// the folder (CopyOptions::DestFolder).
+qint64 NewFileTerms(const Target &Dest, const CopyOptions &Options) {
+  if (!Options.DestFolder)
+    return NewFileTermsOf(Dest.Dir);
+  qint64 terms = Options.DestFolder->NewFileTerms();
+  if (terms < 0) {
+    terms = NewFileTermsOf(Dest.Dir);
+    if (terms >= 0)
+      Options.DestFolder->SetNewFileTerms(terms);
+  }
+  return terms;
+}
+
+// Whether the regular files open as In (direct when Direct) and Out hold
+// the same Size bytes, read side by side through the thread's buffers: a
+// small first block (two files that differ mostly do so near their start,
+// and a difference found there costs little of a large file), then large
+// ones, whole aligned blocks asked for (so a direct descriptor reads as
+// well) and each read ending once the part compared is there.
+bool SameBytesOf(int In, bool Direct, int Out, qint64 Size) {
+  constexpr qint64 kFirstBlock = 64 * 1024;
+  char *a = ThreadBuffer(0);
+  char *b = ThreadBuffer(1);
+  if (!a || !b)
+    return false;
+  for (qint64 at = 0; at < Size;) {
+    const qint64 want = qMin<qint64>(at == 0 ? kFirstBlock : qint64(kBufferSize), Size - at);
+    const size_t ask = (static_cast<size_t>(want) + kDirectAlign - 1) & ~(kDirectAlign - 1);
+    const ssize_t n1 = ReadAt(In, a, Direct ? ask : size_t(want), at, size_t(want));
+    const ssize_t n2 = ReadAt(Out, b, size_t(want), at, size_t(want));
+    if (n1 < want || n2 < want || std::memcmp(a, b, static_cast<size_t>(want)) != 0)
+      return false;
+    at += want;
+  }
+  return true;
+}
+
+// Keeps Dest in place where it holds the bytes of the source open as In
+// (direct when Direct, found as St at the moment Compared) already
+// (CopyOptions::SameBytesStand): compared here, it is kept as it is and
+// given what CopyOpened gives its new file. True when that is done; false
+// sends the caller to the copy, with nothing given or only part of it (the
+// bytes are the source's either way where SameBytesFound was told).
+bool KeepSameFile(int In, const struct stat &St, bool Direct, const struct timespec &Compared,
+                  const Target &Dest, const CopyOptions &Options) {
   // Opened as a source is: no link followed, no FIFO waited on, its access
   // time left alone (the copy gives it the source's).
   const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
@@ -940,39 +1004,47 @@ bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyO
   if (out.get() < 0 && errno == EPERM)
     out.reset(::openat(Dest.Dir, Dest.Name.constData(), flags));
   struct stat dest {};
-  // A file with another name elsewhere keeps what it has there: the copy
-  // only takes this name from it. A write-protected one the caller keeps is
-  // the copy's to refuse.
   if (out.get() < 0 || ::fstat(out.get(), &dest) != 0 || !S_ISREG(dest.st_mode) ||
-      dest.st_nlink != 1 || (Options.KeepReadOnlyTarget && !(dest.st_mode & S_IWUSR)) ||
-      !Options.SameBytes(St, dest) || (Options.TargetCheck && !Options.TargetCheck(&dest)))
+      dest.st_size != St.st_size)
+    return false;
+  // What was compared is what the file still is (someone who wrote to it
+  // meanwhile has it as they left it): and the source's times show any
+  // change of it since the moment the comparison began.
+  struct stat compared {};
+  if (!SameBytesOf(In, Direct, out.get(), St.st_size) || ::fstat(out.get(), &compared) != 0 ||
+      !SameFileUnchanged(dest, compared) || !Options.SameBytesStand(In, St, Compared))
+    return false;
+  if (Options.SameBytesFound)
+    Options.SameBytesFound(&dest);
+  // A file with another name elsewhere keeps what it has there: the copy
+  // only takes this name from it. A write-protected one the caller keeps
+  // is the copy's to refuse.
+  if (dest.st_nlink != 1 || (Options.KeepReadOnlyTarget && !(dest.st_mode & S_IWUSR)) ||
+      (Options.TargetCheck && !Options.TargetCheck(&dest)))
     return false;
   // A new file gets no attributes but those the copy gives it and what its
   // folder hands down (a default access list, a label, inode flags): only
   // where neither this file nor its folder has any of those does keeping it
   // end as the copy does.
+  const qint64 terms = NewFileTerms(Dest, Options);
   std::vector<QByteArray> destNames;
-  std::vector<QByteArray> folderNames;
   std::vector<QByteArray> sourceNames;
-  if (!AttributeNames(out.get(), destNames) || !AttributeNames(Dest.Dir, folderNames) ||
-      !AttributeNames(In, sourceNames) || !HasNoKeptFlags(out.get()) || !HasNoKeptFlags(Dest.Dir))
+  if (terms < 0 || !(terms & 1) || !AttributeNames(out.get(), destNames) ||
+      !std::all_of(destNames.begin(), destNames.end(), IsUserAttribute) ||
+      !AttributeNames(In, sourceNames) || !HasNoKeptFlags(out.get()))
     return false;
-  for (const std::vector<QByteArray> *names : {&destNames, &folderNames})
-    if (!std::all_of(names->begin(), names->end(), IsUserAttribute))
-      return false;
   // The owner and group the copy's new file ends with: the source's for
   // root; otherwise the process's own user, and the source's group where
   // the process is in it, else the group a new file gets in the folder.
   uid_t uid = St.st_uid;
   gid_t gid = St.st_gid;
-  const bool root = ::geteuid() == 0;
+  const bool root = EffectiveUser() == 0;
   if (!root) {
-    uid = ::geteuid();
-    struct stat folder {};
-    if (dest.st_uid != uid || ::fstat(Dest.Dir, &folder) != 0)
+    uid = EffectiveUser();
+    if (dest.st_uid != uid)
       return false;
     if (!InGroup(gid))
-      gid = (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
+      gid = static_cast<gid_t>(terms >> 1);
   }
   // The user attributes become the source's: the others go, the source's
   // are set where they differ.
@@ -1044,6 +1116,11 @@ bool KeepSameFile(int In, const struct stat &St, const Target &Dest, const CopyO
 
 bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
               const CopyOptions &Options) {
+  // The moment a comparison with Dest begins: before the source is looked
+  // at, so a change of it after that look would show in its times.
+  struct timespec compared {};
+  if (Options.SameBytesStand)
+    ::clock_gettime(CLOCK_REALTIME, &compared);
   struct stat st {};
   if (::fstatat(SourceDir, Source.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     SetLastErrorFromErrno();
@@ -1095,9 +1172,22 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
   // A file that holds the source's bytes already keeps them.
-  if (Options.SameBytes && !Options.NoReplace && !Options.NewFolder && Dest.Folder == "." &&
-      !gDamaged.load() && KeepSameFile(in.get(), st, Dest, Options))
-    return true;
+  if (Options.SameBytesStand && !Options.NoReplace && !Options.NewFolder && Dest.Folder == "." &&
+      !gDamaged.load()) {
+    if (KeepSameFile(in.get(), st, direct, compared, Dest, Options))
+      return true;
+    // A source changed while it was compared or its file kept would fail
+    // the copy: the copy starts again from the source as it is now, and
+    // what was found no longer stands.
+    struct stat now {};
+    if (::fstat(in.get(), &now) == 0 && !SameFileUnchanged(st, now)) {
+      if (Options.SameBytesFound)
+        Options.SameBytesFound(nullptr);
+      CopyOptions plain = Options;
+      plain.SameBytesStand = nullptr;
+      return CopyInto(SourceDir, Source, Dest, plain);
+    }
+  }
   return CopyOpened(in.get(), st, direct, Dest, Options);
 }
 
