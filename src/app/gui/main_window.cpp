@@ -224,17 +224,24 @@ bool TKovraMainForm::SilentMode() const {
 
 // ---------------------------------------------------------------- commands
 
-void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose) {
+void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose, bool MayRestart) {
   const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
   if (!MayClose && (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram)))
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
+  if (!MayRestart && parsed.Restart)
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandRestartNotTaken).arg(Text));
   // "-exit force" of a later start or the console closes without waiting
   // for the delay of a program to run after a profile.
   if (MayClose && parsed.Exit && parsed.Force)
     CloseWithoutWaiting = true;
   FMayNotClose = !MayClose;
+  FMayNotRestart = !MayRestart;
+  // Nor does a "force" that is not followed close the question on screen.
+  FKeepMessageDialogue = (!MayClose && parsed.Exit) || (!MayRestart && parsed.Restart);
   ProcessParameters(Text, ParameterModeFull, *this);
   FMayNotClose = false;
+  FMayNotRestart = false;
+  FKeepMessageDialogue = false;
 }
 
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
@@ -556,6 +563,8 @@ void TKovraMainForm::SyncWatchFields() {
 }
 
 void TKovraMainForm::CloseMessageDialogue() {
+  if (FKeepMessageDialogue)
+    return;
   if (Dialogs.CloseMessageDialogue)
     Dialogs.CloseMessageDialogue();
 }
@@ -999,6 +1008,12 @@ void TKovraMainForm::programDestroy() {
       std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
   QMetaObject::invokeMethod(
       qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+void TKovraMainForm::RestartProgram(bool Admin) {
+  if (FMayNotRestart)
+    return;
+  programRestart(Admin);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {
