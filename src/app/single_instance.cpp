@@ -15,7 +15,6 @@
 #include "shared/main_flags.h"
 #include "startup/startup_utils.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -229,36 +228,6 @@ QString SingleInstanceLockPath() {
 QString SingleInstancePendingPath() {
   const QString folder = SingleInstanceFolder();
   return folder.isEmpty() ? QString() : folder + BaseName() + QStringLiteral(".pending");
-}
-
-namespace {
-
-// The first line of a small file of the system, or "-" when it cannot be
-// read (so two unreadable ones are the same, and never a known one).
-QString FirstLineOf(const char *Path) {
-  QFile file(QString::fromLatin1(Path));
-  if (!file.open(QIODevice::ReadOnly))
-    return QStringLiteral("-");
-  const QString line = QString::fromLatin1(file.readLine(128)).trimmed();
-  return line.isEmpty() || line.contains(QLatin1Char(' ')) ? QStringLiteral("-") : line;
-}
-
-const QString kKeptHead = QStringLiteral("kept ");
-
-// The session: the login session the session manager gave (a desktop's),
-// else the kernel's session of the login the process descends from.
-QString SessionId() {
-  const QString desktop = qEnvironmentVariable("XDG_SESSION_ID").trimmed();
-  if (!desktop.isEmpty() && !desktop.contains(QLatin1Char(' ')))
-    return desktop;
-  return QStringLiteral("audit:") + FirstLineOf("/proc/self/sessionid");
-}
-
-} // namespace
-
-QString KeptTextsStamp() {
-  return kKeptHead + QStringLiteral("boot=") + FirstLineOf("/proc/sys/kernel/random/boot_id") +
-         QStringLiteral(" session=") + SessionId();
 }
 
 QString EncodeClosingWait(const TClosingWait &Wait) {
@@ -486,46 +455,16 @@ bool TSingleInstanceServer::Start(int WaitMs) {
 
 void TSingleInstanceServer::TakeKeptTexts() {
   // Texts a stopped start acknowledged come before anything this instance
-  // is handed, when they belong to this session and its last hours.
+  // is handed, when they belong to this login and its last hours.
   const QString pending = SingleInstancePendingPath();
-  QFile file(pending);
-  if (!file.open(QIODevice::ReadOnly))
+  if (pending.isEmpty())
     return;
-  const QDateTime kept = QFileInfo(pending).lastModified();
-  QByteArray frames = file.read(kMaxWaitingBytes + 1);
-  file.close();
-  QFile::remove(pending);
-  QStringList texts;
-  DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier);
-  const QString stamp = texts.isEmpty() || !texts.first().startsWith(kKeptHead)
-                            ? QString()
-                            : texts.takeFirst().trimmed();
-  const QString own = KeptTextsStamp();
-  const qint64 age = kept.isValid() ? kept.secsTo(QDateTime::currentDateTime()) : -1;
-  // Why the texts are not carried out (the line for one of them), or
-  // nothing when they are.
-  std::function<QString(const QString &)> refusal;
-  if (stamp.isEmpty())
-    refusal = [](const QString &Text) {
-      return QString(GlobalVars::SysLogKeptCommandUnknownSession).arg(Text);
-    };
-  else if (stamp.section(QLatin1Char(' '), 1, 1) != own.section(QLatin1Char(' '), 1, 1))
-    refusal = [](const QString &Text) {
-      return QString(GlobalVars::SysLogKeptCommandOtherBoot).arg(Text);
-    };
-  else if (stamp.section(QLatin1Char(' '), 2) != own.section(QLatin1Char(' '), 2))
-    refusal = [](const QString &Text) {
-      return QString(GlobalVars::SysLogKeptCommandOtherSession).arg(Text);
-    };
-  // A time ahead of the clock is no more to be trusted than an old one.
-  else if (age < -kKeptTextsLifeSeconds || age > kKeptTextsLifeSeconds)
-    refusal = [kept](const QString &Text) {
-      return QString(GlobalVars::SysLogKeptCommandTooOld)
-          .arg(Text, kept.toString(Qt::ISODate), QString::number(kKeptTextsLifeSeconds / 3600));
-    };
+  const TKeptTexts kept = TakeKeptTextsFile(pending, kMaxWaitingBytes);
+  if (!kept.NotRead.isEmpty() && Log)
+    Log(kept.NotRead);
   QString requestId;
   bool keptBefore = false;
-  for (const QString &text : std::as_const(texts)) {
+  for (const QString &text : kept.Texts) {
     const QString id = HandOverRequestIdOf(text);
     if (!id.isEmpty()) {
       requestId = id;
@@ -535,10 +474,10 @@ void TSingleInstanceServer::TakeKeptTexts() {
       keptBefore = true;
       continue;
     }
-    if (!refusal)
+    if (!kept.Refusal)
       Hold(text, std::exchange(requestId, QString()), true, std::exchange(keptBefore, false));
     else if (Log)
-      Log(refusal(text));
+      Log(kept.Refusal(text));
   }
 }
 

@@ -11,20 +11,24 @@
 // it, it waits with the instance, and an instance whose start stops (it
 // hands over to the updater, a question is cancelled, the session ends
 // during its start delay) leaves its waiting texts in a file beside the
-// lock, which the next instance of the same session takes first. The file
-// says in which boot and session it was kept; the next instance drops (with
-// a system-log line each) the texts of another boot or session, or kept
-// longer ago than a few hours: a command belongs to the moment it was given,
-// and without a runtime folder the file lies in the temporary folder, which
-// outlives the session. A kept text never closes the start that takes it,
+// lock, which the next instance of the same login takes first. The file
+// says in which boot and login it was kept; the next instance drops (with
+// a system-log line each) the texts of another boot or login, or kept
+// longer ago than a few hours or at a time it cannot tell: a command
+// belongs to the moment it was given, and without a runtime folder the file
+// lies in the temporary folder, which outlives the login
+// (app/kept_commands.h). A kept text never closes the start that takes it,
 // unless that start closes anyway (its own "-exit"): its "-exit" was meant
-// for the start that stopped, not for the window the user opens now.
+// for the start that stopped, not for the window the user opens now; nor
+// does its "-restart" restart any start but the one it was given to.
 //
 // A command is taken once: a second start sends its command under an
 // identity of its own (a frame before it), the same on each of its tries,
 // and an instance that took a command of that identity before (a try whose
 // answer was lost) answers the repeat without carrying it out again.
 #pragma once
+
+#include "app/kept_commands.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -65,12 +69,6 @@ QString SingleInstanceSocketPath();
 QString SingleInstanceLockPath();
 // Where a stopped start leaves the texts it acknowledged.
 QString SingleInstancePendingPath();
-// How long texts a stopped start kept are carried out by the next start.
-inline constexpr qint64 kKeptTextsLifeSeconds = 3 * 60 * 60;
-// The first frame of the kept texts' file: the boot and the session they
-// were kept in ("kept boot=... session=..."), never a command text (those
-// are quoted).
-QString KeptTextsStamp();
 
 // The longest text a frame may carry: a hand-over is a command line.
 inline constexpr quint32 kMaxHandOverFrameBytes = 1u << 20;

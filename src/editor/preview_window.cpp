@@ -13,6 +13,7 @@
 #include "language/preview_form_strings.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
+#include "shared/desktop_services.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
 #include "shared/strings_utils.h"
@@ -25,7 +26,6 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -789,7 +789,7 @@ void TFormProfilePreview::OpenItem() {
   if (path.isEmpty())
     return;
   // The folder that holds the item.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  OpenUrlOnDesktop(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
 void TFormProfilePreview::OkClicked() {

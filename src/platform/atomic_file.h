@@ -30,7 +30,9 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
                      TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
 
 // The fingerprint of a file's bytes that a conditional replace compares:
-// the caller takes it of the bytes it read.
+// the caller takes it of the bytes it read. The same bytes give the same
+// fingerprint in every process (a ".kvswap-" name carries it to the next
+// start).
 QByteArray FileContentDigest(const QByteArray &Bytes);
 
 // What a conditional replace expects to find at the file's name: the file

@@ -1,6 +1,10 @@
 // Starting programs directly (never through a shell) and watching the ones
 // we wait for. A child that is waited for is our own child, so its end and
 // exit status come from waitpid, without any "still active" guesswork.
+// Every program started here (and the one ReplaceProcess becomes) gets the
+// user's environment and what the process was started with of what it
+// settled for itself: the limit of open files, the signal mask and the
+// signals it was started ignoring (KeepUserProcessSettings).
 #pragma once
 
 #include <QObject>

@@ -18,7 +18,10 @@ long FreeDescriptorsByProbing();
 // Raises the process's soft limit of open files to its hard limit, as
 // programs that hold many files open do: a soft limit of 1024 is a
 // historical figure for select(), which the suite never uses, and a run, the
-// toolkit's threads and the watches all draw on the same count.
+// toolkit's threads and the watches all draw on the same count. The
+// programs the process starts get the limit it was started with back
+// (KeepUserProcessSettings): select() and programs that close every number
+// up to their limit count on the usual one.
 void RaiseOpenFileLimit();
 
 } // namespace platform

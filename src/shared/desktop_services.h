@@ -1,7 +1,7 @@
 // Opening web addresses, documents and folders "through the desktop" (the
-// user's browser, viewer or file manager). The core library cannot see Qt's
-// GUI classes, so the programs install the opener at start-up (see
-// shared/gui/desktop_url_opener.h); without one nothing is opened.
+// user's browser, viewer or file manager). The programs install the opener
+// at start-up (OpenWithDesktopLauncher; tests install one that records);
+// without one nothing is opened.
 #pragma once
 
 #include <QUrl>
@@ -17,3 +17,10 @@ bool DesktopUrlOpenerInstalled();
 // Opens the address with the installed opener; false when none is installed
 // or it failed.
 bool OpenUrlOnDesktop(const QUrl &Url);
+
+// The desktop's launcher, xdg-open, given the address (a local file as its
+// path) and started as every program the suite starts (platform::
+// SpawnDetached: the user's environment and limits, nobody waits for it).
+// False when it is not installed (a line of the exceptions log says so) or
+// could not be started.
+bool OpenWithDesktopLauncher(const QUrl &Url);

@@ -246,6 +246,23 @@ inline constexpr L1 SysLogKeptCommandUnknownSession{
 inline constexpr L1 SysLogKeptCommandExitNotTaken{
     "The command \"%1\" that a start which stopped kept asks to close the program; this start "
     "has a window of its own, which stays open"};
+inline constexpr L1 SysLogKeptCommandRestartNotTaken{
+    "The command \"%1\" that a start which stopped kept asks to restart the program; this start "
+    "is not the one it was given to, and goes on as it is"};
+inline constexpr L1 SysLogKeptCommandTimeUntrusted{
+    "The command \"%1\" that a start which stopped kept is not carried out: its file is dated %2, "
+    "ahead of the clock or at its zero, which tells nothing of when it was kept"};
+inline constexpr L1 SysLogKeptFileIsALink{
+    "The file of kept commands \"%1\" is a symbolic link: it is not followed, and the link is "
+    "removed"};
+inline constexpr L1 SysLogKeptFileNotRegular{
+    "The file of kept commands \"%1\" is no regular file: it is not read, and it is removed"};
+inline constexpr L1 SysLogKeptFileOtherOwner{
+    "The file of kept commands \"%1\" belongs to another user: it is not read, and it is removed"};
+inline constexpr L1 SysLogKeptFileOpenToOthers{
+    "Other users may write the file of kept commands \"%1\": it is not read, and it is removed"};
+inline constexpr L1 SysLogKeptFileUnreadable{
+    "The file of kept commands \"%1\" could not be read (%2): its commands are not carried out"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

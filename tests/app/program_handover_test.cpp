@@ -255,6 +255,28 @@ protected:
         ++free;
     return limit;
   }
+  // A start in Env (its socket at Socket) that waits out its start delay
+  // takes a second start's command line Args, and the session's end
+  // (SIGTERM) ends it before its start is done: it stops, and keeps the
+  // command for the next start.
+  void KeepACommandInAStoppedStart(const QStringList &Args, const QProcessEnvironment &Env,
+                                   const QString &Socket) {
+    ASSERT_TRUE(
+        WriteBytes(UserSettings() + "settings.dat", "[settings]\r\ndelayprogramstart=60\r\n"));
+    {
+      QProcess waiting;
+      const TEndsInOrder guard{waiting};
+      Prepare(waiting, KOVRA_MAIN_PROGRAM, {}, Env);
+      waiting.start();
+      ASSERT_TRUE(waiting.waitForStarted());
+      ASSERT_TRUE(testsupport::WaitForFileWhileRunning(Socket, pid_t(waiting.processId())));
+      EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, Args, Env).ExitCode, 0);
+      waiting.terminate();
+      ASSERT_TRUE(waiting.waitForFinished(RunWaitMs()));
+      EXPECT_EQ(waiting.exitCode(), 1) << "the start stopped";
+    }
+    ASSERT_TRUE(QFile::remove(UserSettings() + "settings.dat"));
+  }
   // Waits for the instance's end; true when it ended by itself.
   bool WaitForEnd(QProcess &Instance) {
     if (Instance.waitForFinished(180000))
@@ -729,25 +751,8 @@ TEST_F(HandOverTest, ACommandKeptByAStoppedStartRunsOnlyInItsSessionAndClosesNoW
     const QString pending = folder + base + ".pending";
     QFile::remove(Path("destination/file.txt"));
 
-    // The start that waits out its delay and is ended by the session's end.
-    ASSERT_TRUE(
-        WriteBytes(UserSettings() + "settings.dat", "[settings]\r\ndelayprogramstart=60\r\n"));
-    {
-      QProcess waiting;
-      const TEndsInOrder guard{waiting};
-      Prepare(waiting, KOVRA_MAIN_PROGRAM, {}, env);
-      waiting.start();
-      ASSERT_TRUE(waiting.waitForStarted());
-      ASSERT_TRUE(testsupport::WaitForFileWhileRunning(socket, pid_t(waiting.processId())));
-      EXPECT_EQ(
-          RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Kept", "-nopreview", "-exit"}, env).ExitCode,
-          0);
-      waiting.terminate();
-      ASSERT_TRUE(waiting.waitForFinished(RunWaitMs()));
-      EXPECT_EQ(waiting.exitCode(), 1) << "the start stopped";
-    }
+    KeepACommandInAStoppedStart({"-runprofile", "Kept", "-nopreview", "-exit"}, env, socket);
     ASSERT_TRUE(QFileInfo::exists(pending));
-    ASSERT_TRUE(QFile::remove(UserSettings() + "settings.dat"));
 
     if (c.Made == Change::Age) {
       const timespec threeDaysAgo{::time(nullptr) - 3 * 24 * 3600, 0};
@@ -805,6 +810,131 @@ TEST_F(HandOverTest, ACommandKeptByAStoppedStartRunsOnlyInItsSessionAndClosesNoW
       EXPECT_EQ(log().count("that a start which stopped kept"), 1) << log().toStdString();
       EXPECT_FALSE(log().contains("Profile run \"Kept\"")) << log().toStdString();
       EXPECT_FALSE(QFileInfo::exists(Path("destination/file.txt")));
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A command a stopped start kept is believed only where its file can be:
+// the start that stopped kept "-runprofile Kept -nopreview" in a terminal
+// of the login (its session variable names that terminal's session), and
+// the user's next start, from an autostart entry of the same login (its
+// session variable names another), finds at the file's name each of these
+// in turn. The file as it was kept runs there; one dated at the clock's
+// zero (as archive tools and copies leave it) or two hours ahead of the
+// clock, one that group and others may write, a link to another user's
+// file and a FIFO run nothing, each with one line of the system log (the
+// FIFO holds no start before it listens, and the link's target stays as
+// it is). A kept "-restart" restarts nothing of the start the user opened:
+// it goes on, and a line says why.
+TEST_F(HandOverTest, AKeptCommandRunsOnlyFromAFileOfTheUsersOwnKeptInItsLoginAtAKnownTime) {
+  ASSERT_TRUE(WriteCopyProfile("Kept", 42));
+  const QString base = QStringLiteral("kovra-rizero-") + DiffVariables::SingleInstanceName;
+  const QString pending = Path("run/") + base + ".pending";
+  const QByteArray pendingName = QFile::encodeName(pending);
+  QProcessEnvironment terminal = Environment();
+  terminal.insert("XDG_SESSION_ID", "3");
+  QProcessEnvironment autostart = Environment();
+  autostart.insert("XDG_SESSION_ID", "c7");
+
+  KeepACommandInAStoppedStart({"-runprofile", "Kept", "-nopreview"}, terminal, SocketPath());
+  const QByteArray kept = testsupport::ReadFile(pending);
+  ASSERT_FALSE(kept.isEmpty());
+  // The same file with "-restart" as its command.
+  QByteArray frames = kept;
+  QStringList texts;
+  ASSERT_EQ(DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier),
+            TFrameCheck::Complete);
+  ASSERT_TRUE(texts.value(0).startsWith("kept ")) << texts.value(0).toStdString();
+  const QByteArray restart =
+      EncodeHandOverFrame(texts.first(), DiffVariables::CopyDataIdentifier) +
+      EncodeHandOverFrame(BuildHandOverText({"-restart"}), DiffVariables::CopyDataIdentifier);
+
+  enum class Shape { File, LinkToAnothersFile, Fifo };
+  constexpr qint64 kNow = -1;
+  const struct {
+    const char *Name;
+    Shape Made;
+    QByteArray Content;
+    mode_t Mode;
+    qint64 Time;      // seconds since the clock's zero; kNow: as written
+    const char *Said; // the line of a file or command not followed
+  } cases[] = {
+      {"kept in a terminal, taken by an autostart entry", Shape::File, kept, 0600, kNow, nullptr},
+      {"dated at the clock's zero", Shape::File, kept, 0600, 0,
+       "ahead of the clock or at its zero"},
+      {"dated two hours ahead of the clock", Shape::File, kept, 0600, ::time(nullptr) + 2 * 3600,
+       "ahead of the clock or at its zero"},
+      {"writable by group and others", Shape::File, kept, 0666, kNow,
+       "Other users may write the file of kept commands"},
+      {"a link to another user's file", Shape::LinkToAnothersFile, kept, 0600, kNow,
+       "is a symbolic link"},
+      {"a FIFO", Shape::Fifo, QByteArray(), 0600, kNow, "is no regular file"},
+      {"a kept restart", Shape::File, restart, 0600, kNow, "asks to restart the program"},
+  };
+  const QString target = Path("elsewhere/kept");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(Path("destination/file.txt"));
+    ::unlink(pendingName.constData());
+    switch (c.Made) {
+    case Shape::File:
+      ASSERT_TRUE(WriteBytes(pending, c.Content));
+      ASSERT_EQ(::chmod(pendingName.constData(), c.Mode), 0);
+      break;
+    case Shape::LinkToAnothersFile:
+      ASSERT_TRUE(WriteBytes(target, c.Content));
+      // Another user's where the test may give it one.
+      if (::getuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+      }
+      ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), pendingName.constData()), 0);
+      break;
+    case Shape::Fifo:
+      ASSERT_EQ(::mkfifo(pendingName.constData(), 0600), 0);
+      break;
+    }
+    if (c.Time != kNow) {
+      const timespec at{time_t(c.Time), 0};
+      const timespec times[2] = {at, at};
+      ASSERT_EQ(::utimensat(AT_FDCWD, pendingName.constData(), times, 0), 0);
+    }
+
+    // The user's next start.
+    const qint64 from = QFileInfo(SystemLog()).size();
+    QProcess opened;
+    const TEndsInOrder guard{opened};
+    ASSERT_TRUE(StartInstance(opened, autostart, SocketPath()));
+    const auto log = [&] { return testsupport::ReadFile(SystemLog()).mid(from); };
+    const QByteArray awaited = c.Said ? QByteArray(c.Said) : "Profile run \"Kept\" finished";
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &) {
+      return log().contains(awaited);
+    })) << log().toStdString();
+    // Still the same start, at work: it takes the next command.
+    EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody"}, autostart).ExitCode, 0);
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &) {
+      return log().contains("the group \"Nobody\" has no active profile");
+    })) << log().toStdString();
+    EXPECT_EQ(opened.state(), QProcess::Running);
+    EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, autostart).ExitCode, 0);
+    ASSERT_TRUE(WaitForEnd(opened));
+    EXPECT_EQ(opened.exitCode(), 0);
+    struct stat left {};
+    EXPECT_NE(::lstat(pendingName.constData(), &left), 0) << "something is left at the name";
+    EXPECT_EQ(log().count("Kovra Rizero starting"), 1) << log().toStdString();
+    EXPECT_FALSE(log().contains("Kovra Rizero restarting")) << log().toStdString();
+    if (c.Said) {
+      EXPECT_EQ(log().count(c.Said), 1) << log().toStdString();
+      EXPECT_FALSE(log().contains("Profile run \"Kept\"")) << log().toStdString();
+      EXPECT_FALSE(QFileInfo::exists(Path("destination/file.txt")));
+    } else {
+      EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+    }
+    if (c.Made == Shape::LinkToAnothersFile) {
+      EXPECT_EQ(testsupport::ReadFile(target), kept);
     }
   }
 }

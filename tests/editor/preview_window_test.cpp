@@ -14,6 +14,7 @@
 #include "engine/run_planning.h"
 #include "engine/run_profile.h"
 #include "platform/volumes.h"
+#include "shared/desktop_services.h"
 #include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
@@ -35,7 +36,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -54,16 +54,6 @@ namespace {
 
 // 2025-01-01 12:00:00 UTC.
 constexpr qint64 kBase = 1735732800;
-
-// Records the addresses "Open" hands to the desktop.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-public slots:
-  void open(const QUrl &Url) { Urls << Url; }
-
-public:
-  QList<QUrl> Urls;
-};
 
 // Runs Step once the modal window's loop runs; a window still open after it
 // is closed, so a failed check never leaves the loop waiting.
@@ -557,8 +547,14 @@ TEST_F(PreviewTest, OpenShowsTheFolderThatHoldsTheItem) {
   Plan(TCopyModes::_Mirroring);
   TFormProfilePreview form;
   Load(form);
-  UrlRecorder recorder;
-  QDesktopServices::setUrlHandler("file", &recorder, "open");
+  // Records the addresses "Open" hands to the desktop.
+  struct {
+    QList<QUrl> Urls;
+  } recorder;
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener([&recorder](const QUrl &Url) {
+    recorder.Urls << Url;
+    return true;
+  });
   const QString src = QDir::cleanPath(profile_.SourceDirectory());
   const QString dst = QDir::cleanPath(profile_.DestinationDirectory());
   const std::vector<std::pair<QString, QString>> cases = {
@@ -577,7 +573,6 @@ TEST_F(PreviewTest, OpenShowsTheFolderThatHoldsTheItem) {
   Focus(form, "a.txt");
   emit form.Tree()->doubleClicked(form.Tree()->currentIndex());
   EXPECT_EQ(recorder.Urls.size(), 1);
-  QDesktopServices::unsetUrlHandler("file");
 }
 
 TEST(PreviewItemTest, ExtensionsKeepTheirDotAndCase) {
@@ -695,5 +690,3 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
 }
 
 } // namespace
-
-#include "preview_window_test.moc"

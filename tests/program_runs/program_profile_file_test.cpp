@@ -26,6 +26,13 @@ using namespace programrun;
 
 using TKeys = testsupport::TIniKeys;
 
+// The details of the file a name shows now.
+struct stat StatOf(const QString &File) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(File).constData(), &st), 0);
+  return st;
+}
+
 class ProgramProfileFileTest : public ProgramRunTest {
 protected:
   QString ProfilesFile() const { return Settings() + "profiles.dat"; }
@@ -52,6 +59,31 @@ protected:
   static QMap<QString, TKeys> SectionsOf(const QByteArray &Bytes, const QString &Scratch) {
     EXPECT_TRUE(WriteBytes(Scratch, Bytes));
     return SectionsOf(Scratch);
+  }
+  // What saves cut short took out of the file's name and left beside it.
+  QStringList SwapLeftovers() const {
+    return QDir(Settings()).entryList({".profiles.dat.kvswap-*"}, QDir::Files | QDir::Hidden);
+  }
+  // A save of Mine over the file as it is now, in the test's process, whose
+  // process ends right after its swap (killed in that moment: the platform's
+  // own replace stops there); Landing, when given, is another program's
+  // save that lands in the moment before the swap.
+  void SaveCutShortAfterItsSwap(const QByteArray &Mine,
+                                const std::function<void(const QString &)> &Landing = {}) {
+    struct THookReset {
+      ~THookReset() {
+        platform::SetAtomicReplaceHook({});
+        platform::SetAtomicSwapHook({});
+      }
+    } reset;
+    const platform::TExpectedFile expected{
+        StatOf(ProfilesFile()), platform::FileContentDigest(testsupport::ReadFile(ProfilesFile()))};
+    if (Landing)
+      platform::SetAtomicReplaceHook(Landing);
+    platform::SetAtomicSwapHook([](const QString &) { return true; });
+    EXPECT_EQ(platform::AtomicReplaceFile(ProfilesFile(), Mine,
+                                          platform::TFileAccess::KeepOrOwnerOnly, expected),
+              platform::TReplaceResult::Failed);
   }
   // Makes P1 a profile that both programs changed while the program runs:
   // the program switches it off (a handed-over command), then the other
@@ -106,13 +138,6 @@ QByteArray ManySections(const char *Version, int Count = 2000) {
     all += section;
   }
   return all;
-}
-
-// The details of the file a name shows now.
-struct stat StatOf(const QString &File) {
-  struct stat st {};
-  EXPECT_EQ(::stat(QFile::encodeName(File).constData(), &st), 0);
-  return st;
 }
 
 TEST_F(ProgramProfileFileTest, SectionsPastTheListComeBackAsTheirBytes) {
@@ -642,31 +667,13 @@ TEST_F(ProgramProfileFileTest, AnotherProgramsSaveLeftByASaveCutShortIsKeptByThe
   ASSERT_TRUE(WriteBytes(ProfilesFile(), Section(0, "v1") + Section(1, "v1")));
   const QByteArray mine = Section(0, "mine") + Section(1, "v1");
   const QByteArray theirs = Section(0, "v1") + Section(1, "v2") + Section(2, "theirs");
-  {
-    struct THookReset {
-      ~THookReset() {
-        platform::SetAtomicReplaceHook({});
-        platform::SetAtomicSwapHook({});
-      }
-    } reset;
-    const QByteArray read = testsupport::ReadFile(ProfilesFile());
-    const platform::TExpectedFile expected{StatOf(ProfilesFile()),
-                                           platform::FileContentDigest(read)};
-    platform::SetAtomicReplaceHook([&](const QString &File) {
-      ASSERT_TRUE(WriteBytes(Path("theirs.tmp"), theirs));
-      ASSERT_EQ(::rename(QFile::encodeName(Path("theirs.tmp")).constData(),
-                         QFile::encodeName(File).constData()),
-                0);
-    });
-    platform::SetAtomicSwapHook([](const QString &) { return true; });
-    EXPECT_EQ(platform::AtomicReplaceFile(ProfilesFile(), mine,
-                                          platform::TFileAccess::KeepOrOwnerOnly, expected),
-              platform::TReplaceResult::Failed);
-  }
-  const auto leftovers = [this] {
-    return QDir(Settings()).entryList({".profiles.dat.kvswap-*"}, QDir::Files | QDir::Hidden);
-  };
-  ASSERT_EQ(leftovers().size(), 1);
+  SaveCutShortAfterItsSwap(mine, [&](const QString &File) {
+    ASSERT_TRUE(WriteBytes(Path("theirs.tmp"), theirs));
+    ASSERT_EQ(::rename(QFile::encodeName(Path("theirs.tmp")).constData(),
+                       QFile::encodeName(File).constData()),
+              0);
+  });
+  ASSERT_EQ(SwapLeftovers().size(), 1);
   ASSERT_EQ(testsupport::ReadFile(ProfilesFile()), mine);
 
   QProcess next;
@@ -690,8 +697,34 @@ TEST_F(ProgramProfileFileTest, AnotherProgramsSaveLeftByASaveCutShortIsKeptByThe
   ASSERT_EQ(kept.size(), 1) << ExceptionsLog().toStdString();
   EXPECT_EQ(testsupport::ReadFile(Settings() + kept[0]), theirs);
   EXPECT_TRUE(ExceptionsLog().contains(Settings() + kept[0])) << ExceptionsLog().toStdString();
-  EXPECT_TRUE(leftovers().isEmpty());
+  EXPECT_TRUE(SwapLeftovers().isEmpty());
   EXPECT_TRUE(SectionsOf(ProfilesFile())["P0"]["description"].startsWith("mine"));
+}
+
+// A save of the file whose process ends right after its swap (killed in
+// that moment, made here by the platform's own replace in the test's
+// process) where nothing else landed: what came out of the name is the file
+// that save read, and its name carries the digest of what the save read.
+// The next start, another process without a seed of the test's, computes
+// the same digest of those bytes: it removes the leftover, keeps no copy
+// and tells of none.
+TEST_F(ProgramProfileFileTest, WhatASaveCutShortHadReadIsRemovedByTheNextStart) {
+  const QByteArray read = Section(0, "v1") + Section(1, "v1");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), read));
+  const QByteArray mine = Section(0, "mine") + Section(1, "v1");
+  SaveCutShortAfterItsSwap(mine);
+  ASSERT_EQ(SwapLeftovers().size(), 1);
+  ASSERT_EQ(testsupport::ReadFile(Settings() + SwapLeftovers()[0]), read);
+  ASSERT_EQ(testsupport::ReadFile(ProfilesFile()), mine);
+
+  EXPECT_EQ(Run({"-exit"}), 0);
+  EXPECT_TRUE(SwapLeftovers().isEmpty());
+  EXPECT_TRUE(QDir(Settings()).entryList({"profiles.dat.other-*"}, QDir::Files).isEmpty())
+      << ExceptionsLog().toStdString();
+  EXPECT_FALSE(ExceptionsLog().contains("another program's save")) << ExceptionsLog().toStdString();
+  // The file keeps the cut save's profiles (in the program's own form).
+  EXPECT_TRUE(SectionsOf(ProfilesFile())["P0"]["description"].startsWith("mine"));
+  EXPECT_TRUE(SectionsOf(ProfilesFile())["P1"]["description"].startsWith("v1"));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // waits for the delay of a program after it.
 #include "program_run.h"
 
+#include "support/descriptor_limit.h"
 #include "support/ini_sections.h"
+#include "support/privileged.h"
 #include "support/wait_for.h"
 
 #include <csignal>
@@ -231,6 +233,84 @@ TEST_F(RunProgramsTest, AStartWhileTheCloseWaitsForAnAfterProgramIsToldWhatFor) 
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_FALSE(QFileInfo::exists(Path("after")));
   EXPECT_FALSE(SystemLog().contains("Profile run \"Other\""));
+}
+
+// Started under a soft limit of open files below its hard one (as a login
+// gets 1024 under a hard limit of many thousands), the program raises its
+// own limit to the hard one, and every program it starts gets the limit it
+// was started with back: the program before the run (waited for), those
+// after it (one through the command interpreter, one not waited for) and
+// the desktop's launcher that opens a document after it (a stand-in
+// xdg-open first on the path) each write what `ulimit -Sn` says; the one
+// before also reads its parent's, the program's own.
+TEST_F(RunProgramsTest, EveryProgramTheRunStartsGetsTheLimitOfOpenFilesTheProgramWasStartedWith) {
+  constexpr rlim_t kSoft = 1024;
+  rlim_t hardLimit = 0;
+  const QStringList underLimit = testsupport::SoftLimitBelowHardPrefix(kSoft, &hardLimit);
+  if (underLimit.isEmpty())
+    KV_SKIP_OR_FAIL("the hard limit of open files is no higher than 1024");
+  const QString hard = QString::number(hardLimit);
+
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E0B4}");
+  File("source/letter.txt", "dear sir");
+  profiles_ = QStringLiteral("[Limits]\r\nguid=%1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                             "copymode=_SimpleCopy\r\n")
+                  .arg(guid, Path("source/"), Path("backup/"));
+  WriteProfiles();
+  // Each writes its soft limit (and its parent's) under a name of its own
+  // and gives the file its final name, so the test never reads half of it.
+  const QString recorder = Path("bin/record-limit");
+  File("bin/record-limit",
+       "#!/bin/sh\n"
+       "{ ulimit -Sn; awk '/^Max open files/ { print $4 }' /proc/$PPID/limits; } > \"$1.part\"\n"
+       "mv \"$1.part\" \"$1\"\n");
+  File("bin/xdg-open", QStringLiteral("#!/bin/sh\n"
+                                      "{ ulimit -Sn; echo \"$1\"; } > '%1.part'\n"
+                                      "mv '%1.part' '%1'\n")
+                           .arg(Path("opened"))
+                           .toUtf8());
+  for (const QString &program : {recorder, Path("bin/xdg-open")})
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+  File("notes.txt", "to read after the run");
+  const QString meta = Settings() + "profile-meta/" + guid;
+  ASSERT_TRUE(
+      WriteBytes(meta + "/2.rbp",
+                 QStringLiteral("%1,\"%2\",0,-1,0,0\r\n").arg(recorder, Path("before")).toUtf8()));
+  ASSERT_TRUE(
+      WriteBytes(meta + "/3.rap",
+                 QStringLiteral("cmd,/C ulimit -Sn > '%1.part' && mv '%1.part' '%1',0,0,-1,0,0\r\n"
+                                "%2,\"%3\",0,0,0,0,0\r\n"
+                                "%4,,0,0,0,0,0\r\n")
+                     .arg(Path("interpreter"), recorder, Path("unwaited"), Path("notes.txt"))
+                     .toUtf8()));
+
+  QProcessEnvironment env = Environment();
+  env.insert("PATH", Path("bin") + ":/usr/bin:/bin");
+  QProcess program;
+  const testsupport::TEndsInOrder guard{program};
+  TProgramFixture::Prepare(program, QStringLiteral(KOVRA_MAIN_PROGRAM),
+                           {"-runprofile", "Limits", "-nopreview", "-exit"}, env, underLimit);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start();
+  ASSERT_TRUE(program.waitForFinished(RunWaitMs()));
+  EXPECT_EQ(program.exitCode(), 0) << Problems(RunLog());
+  EXPECT_EQ(ReadText(Path("backup/letter.txt")), "dear sir");
+
+  const QString soft = QString::number(kSoft);
+  const struct {
+    const char *Started;
+    QString Record;
+  } started[] = {{"before the run, waited for", Path("before")},
+                 {"after it, through the interpreter", Path("interpreter")},
+                 {"after it, not waited for", Path("unwaited")},
+                 {"the launcher of a document after it", Path("opened")}};
+  for (const auto &s : started) {
+    SCOPED_TRACE(s.Started);
+    ASSERT_TRUE(testsupport::WaitForFile(s.Record)) << ExceptionsLog().toStdString();
+    EXPECT_EQ(ReadText(s.Record).split('\n').value(0), soft);
+  }
+  EXPECT_EQ(ReadText(Path("before")).split('\n').value(1), hard) << "the program's own limit";
+  EXPECT_EQ(ReadText(Path("opened")).split('\n').value(1), Path("notes.txt"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/process_list.h"
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
+#include "support/descriptor_limit.h"
 #include "support/hermetic_program.h"
 #include "support/privileged.h"
 #include "support/qstring_print.h"
@@ -534,6 +535,41 @@ TEST_F(UpdaterProgramTest, AScheduledStartThatInstallsAnUpdateEndsWithItsRunsSta
   EXPECT_EQ(log.count("Kovra Rizero closed"), 2) << log.toStdString();
   EXPECT_EQ(log.count("Profile run \"Nightly run\" finished"), 1) << log.toStdString();
   EXPECT_FALSE(ExceptionsLog().contains("Update error")) << ExceptionsLog().toStdString();
+}
+
+// A scheduled run started under a soft limit of open files below its hard
+// one meets a staged update: the start raises its own limit, goes on as the
+// updater, which raises its own and goes on as the main program again; each
+// hands the next the limit the process was started with, so the program
+// after the profile's run (which writes what `ulimit -Sn` says) gets that
+// limit too, not the one the programs raised for themselves.
+TEST_F(UpdaterProgramTest, TheProgramsOfAnUpdatesHandOverPassTheStartsLimitOfOpenFilesOn) {
+  constexpr rlim_t kSoft = 1024;
+  const QStringList underLimit = testsupport::SoftLimitBelowHardPrefix(kSoft);
+  if (underLimit.isEmpty())
+    KV_SKIP_OR_FAIL("the hard limit of open files is no higher than 1024");
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  WriteProfiles({"Nightly run"});
+  const QString record = Path("after-limit");
+  ASSERT_TRUE(
+      WriteFile(SettingsFolder() + "profile-meta/{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}/3.rap",
+                QStringLiteral("cmd,/C ulimit -Sn > '%1.part' && mv '%1.part' '%1',0,0,-1,0,0\r\n")
+                    .arg(record)
+                    .toUtf8()));
+  StageUpdate("installed for a run under a low limit");
+
+  QProcess start;
+  testsupport::PrepareProgram(start, testsupport::HermeticEnvironment(Dir.path()),
+                              ProgramFolder() + "kovra",
+                              {"-runprofile", "Nightly run", "-nopreview", "-exit"}, underLimit);
+  start.start();
+  EXPECT_EQ(StatusAtEnd(start), 0) << ReadFile(SystemLog()).toStdString();
+  WaitForNoMainProgram();
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"),
+            "installed for a run under a low limit");
+  EXPECT_EQ(ReadFile(Destination("Nightly run") + "file.txt"), "Nightly run");
+  ASSERT_TRUE(testsupport::WaitForFile(record)) << ExceptionsLog().toStdString();
+  EXPECT_EQ(ReadFile(record).trimmed(), QByteArray::number(qulonglong(kSoft)));
 }
 
 // A start that waits out its start delay takes a second start's command

@@ -14,6 +14,8 @@
 #include "log_fixture.h"
 #include "pdf_pages.h"
 #include "shared/date_format.h"
+#include "shared/desktop_services.h"
+#include "shared/hook_record.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
 #include "support/scoped_env.h"
@@ -768,6 +770,11 @@ TEST_F(LogViewerTest, NothingOutsideThePageIsLoadedAndNoLinkIsFollowed) {
 
   LinkRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  // The programs open links through the installed opener.
+  const TSlotScope<DesktopUrlOpener, SetDesktopUrlOpener> opener([&recorder](const QUrl &Url) {
+    recorder.Open(Url);
+    return true;
+  });
   TFormLog form;
   form.resize(900, 600);
   Open(form);

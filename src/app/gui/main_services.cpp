@@ -38,7 +38,6 @@
 #include "options/options_form.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
-#include "shared/gui/desktop_url_opener.h"
 #include "shared/main_flags.h"
 #include "shared/main_thread.h"
 #include "shared/startup_state.h"
@@ -389,7 +388,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   FHooks.Value(Window.Updates);
   FUpdates = InstallUpdateWindows(Window);
   // Web addresses, run logs, reports and folders open through the desktop.
-  FHooks.Slot<DesktopUrlOpener, SetDesktopUrlOpener>(QtDesktopUrlOpener());
+  FHooks.Slot<DesktopUrlOpener, SetDesktopUrlOpener>(TDesktopUrlOpener(OpenWithDesktopLauncher));
 }
 
 TMainProgramServices::~TMainProgramServices() = default;

@@ -226,17 +226,24 @@ bool TKovraMainForm::SilentMode() const {
 
 // ---------------------------------------------------------------- commands
 
-void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose) {
+void TKovraMainForm::ProcessCommandText(const QString &Text, bool MayClose, bool MayRestart) {
   const TParsedCommand parsed = TParameterProcessingUtils::Parse(Text, ParameterModeFull);
   if (!MayClose && (parsed.Exit || (parsed.HasRunRequest && parsed.Run.ParamExitProgram)))
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandExitNotTaken).arg(Text));
+  if (!MayRestart && parsed.Restart)
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogKeptCommandRestartNotTaken).arg(Text));
   // "-exit force" of a later start or the console closes without waiting
   // for the delay of a program to run after a profile.
   if (MayClose && parsed.Exit && parsed.Force)
     CloseWithoutWaiting = true;
   FMayNotClose = !MayClose;
+  FMayNotRestart = !MayRestart;
+  // Nor does a "force" that is not followed close the question on screen.
+  FKeepMessageDialogue = (!MayClose && parsed.Exit) || (!MayRestart && parsed.Restart);
   ProcessParameters(Text, ParameterModeFull, *this);
   FMayNotClose = false;
+  FMayNotRestart = false;
+  FKeepMessageDialogue = false;
 }
 
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
@@ -558,6 +565,8 @@ void TKovraMainForm::SyncWatchFields() {
 }
 
 void TKovraMainForm::CloseMessageDialogue() {
+  if (FKeepMessageDialogue)
+    return;
   if (Dialogs.CloseMessageDialogue)
     Dialogs.CloseMessageDialogue();
 }
@@ -1021,6 +1030,12 @@ int TKovraMainForm::EndAtOnce() {
     SaveAtClose();
   }
   return std::max<int>(RunRequests.ExitCode(), FUnsavedAtOwnExit ? ProgramExitCodeRunErrors : 0);
+}
+
+void TKovraMainForm::RestartProgram(bool Admin) {
+  if (FMayNotRestart)
+    return;
+  programRestart(Admin);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {

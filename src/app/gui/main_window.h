@@ -99,8 +99,10 @@ public:
   // The command line processed in full (a hand-over or the console).
   // Without MayClose (a command a stopped start kept, taken by a start that
   // shows its window) its "-exit" closes nothing: a system-log line says so,
-  // and a run it asks for runs as asked.
-  void ProcessCommandText(const QString &Text, bool MayClose = true);
+  // and a run it asks for runs as asked. Without MayRestart (a command a
+  // stopped start kept, taken by a start that does not go on as that one)
+  // its "-restart" restarts nothing, with a system-log line as well.
+  void ProcessCommandText(const QString &Text, bool MayClose = true, bool MayRestart = true);
   // The program's own command line after the start-up phase.
   void ProcessStartUpParameters(const QStringList &Parameters);
   // The ordered close has run.
@@ -210,7 +212,7 @@ public:
   void ToggleProfileWatch(const QString &Name) override;
   void CloseMessageDialogue() override;
   void ExitProgram() override;
-  void RestartProgram(bool Admin) override { programRestart(Admin); }
+  void RestartProgram(bool Admin) override;
   void SetRestartSilent(bool Silent) override { RestartSilent = Silent; }
   void CheckForUpdates() override;
   void SetDebugLog(bool On) override;
@@ -332,6 +334,10 @@ private:
   bool FStartUpRequest = false;
   // A command that may not close the program is being processed.
   bool FMayNotClose = false;
+  // One that may not restart it.
+  bool FMayNotRestart = false;
+  // One whose "force" is not followed: the question on screen stays.
+  bool FKeepMessageDialogue = false;
   // That command line closes the program ("-exit"), and what the close
   // could not save ends the program with status 1.
   bool FOwnExit = false;

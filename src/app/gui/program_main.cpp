@@ -406,7 +406,8 @@ int ProgramMain(const QStringList &Arguments) {
     // those behind it. A text a stopped start kept closes this start only
     // when its own command line closes it anyway, or when this start goes
     // on as the one that kept it (its own restart, or the updater's after
-    // an update), where the text was that start's own.
+    // an update), where the text was that start's own; it restarts this
+    // start only in the latter case.
     bool &ready = program.Ready;
     const bool ownExit =
         !restarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters);
@@ -422,7 +423,9 @@ int ProgramMain(const QStringList &Arguments) {
         if (!next)
           break;
         const bool itsOwn = !next->Kept || (goesOn && !next->KeptBefore);
-        window.ProcessCommandText(next->Text, itsOwn || ownExit);
+        // A restart ends a start before its runs: only the start the text
+        // was given to follows it.
+        window.ProcessCommandText(next->Text, itsOwn || ownExit, itsOwn);
       }
     };
     window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };

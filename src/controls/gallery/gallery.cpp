@@ -10,7 +10,7 @@
 #include "controls/kv_tabs.h"
 #include "controls/shell_dropper.h"
 #include "controls/text_fader.h"
-#include "shared/gui/desktop_url_opener.h"
+#include "shared/desktop_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -250,7 +250,7 @@ QWidget *DropArea(TShellDropper *Dropper) {
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   InstallGreyDisabledImages();
-  InstallDesktopUrlOpener();
+  SetDesktopUrlOpener(OpenWithDesktopLauncher);
 
   QScrollArea scroll;
   auto *page = new QWidget;

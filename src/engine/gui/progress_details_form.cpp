@@ -13,6 +13,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "shared/desktop_services.h"
 #include "shared/gui/accessible_names.h"
 #include "shared/gui/animate_control.h"
 #include "shared/gui/screen_placement.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -132,7 +132,7 @@ TFormProgressDetails::TFormProgressDetails(QWidget *Parent) : QWidget(Parent, Qt
 
   for (QLabel *label : {KvHTMLLabel1, KvHTMLLabel2, KvHTMLLabel3, KvHTMLLabel4, KvHTMLLabel5})
     connect(label, &QLabel::linkActivated, this,
-            [](const QString &Link) { QDesktopServices::openUrl(QUrl(Link)); });
+            [](const QString &Link) { OpenUrlOnDesktop(QUrl(Link)); });
   connect(ToolButton1, &QToolButton::clicked, this, &TFormProgressDetails::ToolButton1Click);
   connect(ToolButton2, &QToolButton::clicked, this, &TFormProgressDetails::ToolButton2Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TFormProgressDetails::ToolButton5Click);

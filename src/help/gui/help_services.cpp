@@ -2,7 +2,7 @@
 #include "help/gui/help_services.h"
 
 #include "help/gui/help_form.h"
-#include "shared/gui/desktop_url_opener.h"
+#include "shared/desktop_services.h"
 #include "shared/gui/screen_placement.h"
 #include "startup/gui/startup_gui.h"
 
@@ -10,7 +10,7 @@ THelpServices HelpServices() {
   KeepWindowsInWorkArea();
   THelpServices services;
   services.StartUpDialogs = InstallStartUpGui();
-  services.UrlOpener = QtDesktopUrlOpener();
+  services.UrlOpener = OpenWithDesktopLauncher;
   services.RunWindow = RunHelpWindow;
   return services;
 }

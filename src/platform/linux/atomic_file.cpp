@@ -18,7 +18,8 @@
 #include "platform/linux/pending_file.h"
 #include "platform/raw_names.h"
 
-#include <QHash>
+#include <QCryptographicHash>
+#include <QList>
 
 #include <algorithm>
 #include <atomic>
@@ -244,16 +245,12 @@ bool ApplyFileAccess(const QString &FileName, TFileAccess Access) {
 }
 
 QByteArray FileContentDigest(const QByteArray &Bytes) {
-  // Two 64-bit hashes of differing seeds: the replace tells its own reads
-  // from another program's save, which no adversary shapes (whoever can
-  // write the folder can write the file), and a digest that costs nothing
-  // beside the read lets every read of a large file carry one.
-  QByteArray digest;
-  for (const size_t seed : {size_t(0x9E3779B97F4A7C15u), size_t(0xC2B2AE3D27D4EB4Fu)}) {
-    const quint64 hash = qHashBits(Bytes.constData(), size_t(Bytes.size()), seed);
-    digest.append(reinterpret_cast<const char *>(&hash), sizeof hash);
-  }
-  return digest;
+  // A ".kvswap-" name carries the digest of what its save read, and the
+  // next start, another process, compares it: a fixed algorithm with no
+  // seed of the process (the toolkit's own hash mixes a random one in),
+  // so every process computes the same digest of the same bytes.
+  // The first 128 bits of BLAKE2b-256: the name keeps 32 hex digits.
+  return QCryptographicHash::hash(Bytes, QCryptographicHash::Blake2b_256).left(16);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
 #include "platform/raw_names.h"
+#include "platform/user_environment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -465,6 +466,8 @@ CommandRunner DefaultCommandRunner() {
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The tool gets the limit of open files the program was started with.
+    process.setChildProcessModifier([] { GiveBackUserProcessSettings(); });
     process.start();
     if (!process.waitForStarted(30000)) {
       output = process.errorString();

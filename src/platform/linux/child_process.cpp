@@ -1,8 +1,13 @@
-// Children are started with posix_spawn (no shell, exec failures reported to
-// the caller); detached starts go through QProcess::startDetached, which
-// leaves the program to init so no zombie waits for us. Each gets the
-// user's environment (platform::UserEnvironmentEntries), not what this
-// process settled for itself.
+// Children are started by a clone of our own that shares the memory and
+// waits for the exec (as posix_spawn does; no shell, exec failures reported
+// to the caller): between the clone and the exec the child gives itself back
+// what this process settled for itself (its raised limit of open files, the
+// signals it catches or ignores, its signal mask), which posix_spawn cannot
+// do for a limit. A detached start makes the program a grandchild in a
+// session of its own and lets the child end at once, which leaves the
+// program to init so no zombie waits for us. Each gets the user's environment
+// (platform::UserEnvironmentEntries), not what this process settled for
+// itself.
 #include "platform/child_process.h"
 
 #include "platform/last_error.h"
@@ -12,15 +17,17 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,29 +63,128 @@ std::vector<char *> EnvironmentVector(QList<QByteArray> &Storage) {
   return ExecVector(Storage);
 }
 
-} // namespace
+// The stack of a child that shares our memory until its exec: it makes a
+// handful of system calls there.
+constexpr size_t kChildStackBytes = 64 * 1024;
 
-qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
-                  const QString &WorkingDirectory, int OutputFd) {
-  QList<QByteArray> storage;
-  std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
+// What a child needs between its clone and its exec, all made before the
+// clone: the child may only make system calls.
+struct TChildStart {
+  const char *Program = nullptr;
+  char *const *Argv = nullptr;
+  char *const *Envp = nullptr;
+  // Empty: the folder of this process.
+  const char *Folder = nullptr;
+  // The mask of the thread that starts it, where no settings were kept.
+  sigset_t CallerMask{};
+  // Where the child writes the error its exec or its folder ended with.
+  int ErrorPipe = -1;
+  // Where the child's output and error output go, its input then empty;
+  // -1: it keeps ours.
+  int OutputFd = -1;
+  // The stack of the grandchild of a detached start.
+  char *GrandchildStack = nullptr;
+};
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const QByteArray folder = StringToRawName(WorkingDirectory);
-  if (!WorkingDirectory.isEmpty())
-    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
-  if (OutputFd >= 0) {
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, OutputFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, OutputFd, STDERR_FILENO);
+[[noreturn]] void EndChild(int Pipe, int Error) {
+  while (::write(Pipe, &Error, sizeof Error) < 0 && errno == EINTR) {
   }
+  ::_exit(127);
+}
+
+int BecomeProgram(void *Start) {
+  const TChildStart &start = *static_cast<const TChildStart *>(Start);
+  if (start.Folder && ::chdir(start.Folder) != 0)
+    EndChild(start.ErrorPipe, errno);
+  if (start.OutputFd >= 0) {
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (input < 0 || ::dup2(input, STDIN_FILENO) < 0 ||
+        ::dup2(start.OutputFd, STDOUT_FILENO) < 0 || ::dup2(start.OutputFd, STDERR_FILENO) < 0)
+      EndChild(start.ErrorPipe, errno);
+  }
+  GiveBackUserProcessSettings(&start.CallerMask);
+  ::execve(start.Program, start.Argv, start.Envp);
+  EndChild(start.ErrorPipe, errno);
+}
+
+int BecomeProgramDetached(void *Start) {
+  const TChildStart &start = *static_cast<const TChildStart *>(Start);
+  // A session of its own: the end of this process's terminal or session
+  // leader does not end the program.
+  ::setsid();
+  // The clone returns once the grandchild has become the program (or
+  // failed, and said why): this child then ends, and the program is
+  // nobody's child to wait for.
+  if (::clone(BecomeProgram, start.GrandchildStack, CLONE_VM | CLONE_VFORK | SIGCHLD, Start) < 0)
+    EndChild(start.ErrorPipe, errno);
+  ::_exit(0);
+}
+
+// Reaps the child Pid, waiting for its end.
+void Reap(pid_t Pid) {
+  while (::waitpid(Pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Starts Program with Arguments in Folder: the child's process id (with
+// Detached, that of the child that has ended already and is reaped), or -1
+// with the last error set.
+pid_t StartProgram(const QString &Program, const QStringList &Arguments, const QString &Folder,
+                   bool Detached, int OutputFd = -1) {
+  QList<QByteArray> storage;
+  const std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
   QList<QByteArray> environment;
-  std::vector<char *> envp = EnvironmentVector(environment);
-  pid_t pid = -1;
-  const int error =
-      posix_spawn(&pid, storage.first().constData(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const std::vector<char *> envp = EnvironmentVector(environment);
+  const QByteArray folder = StringToRawName(Folder);
+
+  int pipe[2] = {-1, -1};
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    SetLastErrorFromErrno();
+    return -1;
+  }
+  void *stacks = ::mmap(nullptr, 2 * kChildStackBytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stacks == MAP_FAILED) {
+    SetLastErrorFromErrno();
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return -1;
+  }
+  // Stacks grow down: each starts at the end of its part.
+  char *const base = static_cast<char *>(stacks);
+  TChildStart start;
+  start.Program = storage.first().constData();
+  start.Argv = argv.data();
+  start.Envp = envp.data();
+  start.Folder = Folder.isEmpty() ? nullptr : folder.constData();
+  start.ErrorPipe = pipe[1];
+  start.OutputFd = OutputFd;
+  start.GrandchildStack = base + 2 * kChildStackBytes;
+
+  // No handler of ours may run in a child that shares our memory: every
+  // signal waits until the child has put the defaults in place.
+  sigset_t all;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &start.CallerMask);
+  const pid_t pid = ::clone(Detached ? BecomeProgramDetached : BecomeProgram,
+                            base + kChildStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+  const int cloneError = errno;
+  ::pthread_sigmask(SIG_SETMASK, &start.CallerMask, nullptr);
+  ::close(pipe[1]);
+
+  int error = pid < 0 ? cloneError : 0;
+  if (pid >= 0) {
+    // Nothing to read (the end of the pipe) once the program runs.
+    ssize_t n = 0;
+    while ((n = ::read(pipe[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (n != sizeof error)
+      error = 0;
+  }
+  ::close(pipe[0]);
+  ::munmap(stacks, 2 * kChildStackBytes);
+  if (pid >= 0 && (Detached || error != 0))
+    Reap(pid);
   if (error != 0) {
     SetLastError(error);
     return -1;
@@ -86,14 +192,16 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
   return pid;
 }
 
+} // namespace
+
+qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
+                  const QString &WorkingDirectory, int OutputFd) {
+  return StartProgram(Program, Arguments, WorkingDirectory, false, OutputFd);
+}
+
 bool SpawnDetached(const QString &Program, const QStringList &Arguments,
                    const QString &WorkingDirectory) {
-  QProcess process;
-  process.setProgram(Program);
-  process.setArguments(Arguments);
-  process.setWorkingDirectory(WorkingDirectory);
-  process.setProcessEnvironment(UserProcessEnvironment());
-  return process.startDetached();
+  return StartProgram(Program, Arguments, WorkingDirectory, true) >= 0;
 }
 
 bool ReplaceProcess(const QString &Program, const QStringList &Arguments) {
@@ -101,8 +209,25 @@ bool ReplaceProcess(const QString &Program, const QStringList &Arguments) {
   std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
   QList<QByteArray> environment;
   std::vector<char *> envp = EnvironmentVector(environment);
+  // The program that takes this process's place gets what the process was
+  // started with; should the exec fail, the process goes on as it was.
+  struct rlimit files {};
+  const bool filesRead = ::getrlimit(RLIMIT_NOFILE, &files) == 0;
+  sigset_t mask;
+  ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+  std::array<struct sigaction, NSIG> actions{};
+  std::array<bool, NSIG> actionRead{};
+  for (int signal = 1; signal < NSIG; ++signal)
+    actionRead[signal] = ::sigaction(signal, nullptr, &actions[signal]) == 0;
+  GiveBackUserProcessSettings(&mask);
   ::execve(storage.first().constData(), argv.data(), envp.data());
   SetLastErrorFromErrno();
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (actionRead[signal] && signal != SIGKILL && signal != SIGSTOP)
+      ::sigaction(signal, &actions[signal], nullptr);
+  if (filesRead)
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   return false;
 }
 

@@ -5,6 +5,8 @@
 // because no descriptor is left, none is.
 #include "platform/descriptors.h"
 
+#include "platform/user_environment.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -46,6 +48,8 @@ long FreeDescriptorsByProbing() {
 }
 
 void RaiseOpenFileLimit() {
+  // The programs this process starts get the limit it was started with.
+  KeepUserProcessSettings();
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
     return;
