@@ -54,8 +54,8 @@ int HelpProgramMain(const THelpServices &Services) {
   if (TStartUpUtils::CompleteUnfinishedInstallation())
     return ProcessSuccessor().isEmpty() ? 1 : 0;
   // A window nobody can see could never be closed: without a display the
-  // viewer says so and ends.
-  if (DisplayUnreachable()) {
+  // viewer says so and ends, also on the offscreen platform the user named.
+  if (RunsWithoutDisplay()) {
     ReportUnattendedMessage(QString(), SharedLanguage::GeneralStrings().HelpNeedsDisplay);
     return 1;
   }
