@@ -42,6 +42,12 @@ QString HelpWindowCaption(const QString &ProgramFolder) {
          HelpTexts::VersionWord + version + QLatin1Char(')');
 }
 
+const TCommandLineGrammar &HelpCommandLine() {
+  static const TSwitchRule switches[] = {{"noportabledialogue"}};
+  static const TCommandLineGrammar grammar{switches, {QString(DiffVariables::RestartMarker)}, true};
+  return grammar;
+}
+
 int HelpProgramMain(const THelpServices &Services) {
   SetStartUpDialogs(Services.StartUpDialogs);
   SetDesktopUrlOpener(Services.UrlOpener);

@@ -5,6 +5,7 @@
 int main(int argc, char **argv) {
   TProgramEntry entry;
   entry.Usage = &TStartUpStrings::HelpUsage;
-  entry.Body = [] { return HelpProgramMain(HelpServices()); };
+  entry.CommandLine = &HelpCommandLine();
+  entry.Body = [](const QStringList &) { return HelpProgramMain(HelpServices()); };
   return RunProgramEntry(argc, argv, entry);
 }

@@ -7,6 +7,7 @@
 int main(int argc, char **argv) {
   TProgramEntry entry;
   entry.Usage = &TStartUpStrings::SendMailUsage;
-  entry.Body = [] { return SendMailProgramMain(SendMailServices()); };
+  entry.CommandLine = &SendMailCommandLine();
+  entry.Body = [](const QStringList &) { return SendMailProgramMain(SendMailServices()); };
   return RunProgramEntry(argc, argv, entry);
 }

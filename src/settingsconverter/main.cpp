@@ -7,6 +7,7 @@
 int main(int argc, char **argv) {
   TProgramEntry entry;
   entry.Usage = &TStartUpStrings::ConverterUsage;
-  entry.Body = [] { return ConverterProgramMain(ConverterServices()); };
+  entry.CommandLine = &ConverterCommandLine();
+  entry.Body = [](const QStringList &) { return ConverterProgramMain(ConverterServices()); };
   return RunProgramEntry(argc, argv, entry);
 }

@@ -162,36 +162,6 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   return std::nullopt;
 }
 
-// A command line the program refuses: one line on the error output that
-// names the word at fault. Nothing of the line is done.
-int CommandLineRefused(const TCommandLineFault &Fault) {
-  using K = TCommandLineFaultKind;
-  using TTexts = SharedLanguage::TGeneralStrings;
-  TStartUpUtils::LoadStartUpStrings();
-  const TTexts &texts = SharedLanguage::GeneralStrings();
-  static const std::pair<K, QString TTexts::*> kTexts[] = {
-      {K::UnknownSwitch, &TTexts::CommandLineUnknownSwitch},
-      {K::StrayWord, &TTexts::CommandLineStrayWord},
-      {K::NoName, &TTexts::CommandLineNoName},
-      {K::NoValue, &TTexts::CommandLineNoValue},
-      {K::BadValue, &TTexts::CommandLineBadValue},
-      {K::Conflict, &TTexts::CommandLineConflict},
-  };
-  // The value words of a bad value come after it, the earlier switch of a
-  // conflict before the later.
-  std::vector<TFormatArg> args{Fault.Word};
-  if (Fault.Kind == K::BadValue)
-    args.emplace_back(Fault.Other);
-  else if (Fault.Kind == K::Conflict)
-    args.emplace(args.begin(), Fault.Other);
-  QString text;
-  for (const auto &[kind, field] : kTexts)
-    if (kind == Fault.Kind)
-      text = FormatText(texts.*field, args);
-  ReportUnattendedMessage(texts.ErrorCaption, text + QLatin1Char(' ') + texts.CommandLineRefused);
-  return ProgramExitCodeNotRun;
-}
-
 // Shortens the start delay's one-second steps to the milliseconds that
 // KOVRA_START_DELAY_STEP_MS gives (the tests' way to go through a delay of
 // minutes without waiting them).
@@ -222,13 +192,13 @@ struct TRunningProgram {
 // showing it, and taking the texts later starts hand over.
 class TProgramStart {
 public:
-  explicit TProgramStart(const QStringList &Arguments);
+  explicit TProgramStart(const QStringList &Parameters);
   int Run();
 
 private:
-  // The status of a start that ends here: a mistyped command line, or one
-  // a running instance took or refused.
-  std::optional<int> RefuseOrHandOver();
+  // The status of a start whose command line a running instance took or
+  // refused.
+  std::optional<int> HandOverToInstance();
   // Takes the single-instance lock and listens; the status of a start that
   // handed over to the instance that held the lock, or could not.
   std::optional<int> BecomeInstance();
@@ -258,11 +228,11 @@ private:
   TRunningProgram FProgram;
 };
 
-TProgramStart::TProgramStart(const QStringList &Arguments)
-    // "--exit" is "-exit" for everything that reads the command line from
-    // here on: the start-up, the hand-over, the updater that may go on as
-    // the program.
-    : FParameters(TParameterProcessingUtils::NormaliseSwitches(Arguments)),
+// The parameters come checked, with every switch written with one dash
+// ("--exit" is "-exit") for everything that reads them from here on: the
+// start-up, the hand-over, the updater that may go on as the program.
+TProgramStart::TProgramStart(const QStringList &Parameters)
+    : FParameters(Parameters),
       FRestarting(!FParameters.isEmpty() &&
                   FParameters.first().trimmed().compare(DiffVariables::RestartMarker,
                                                         Qt::CaseInsensitive) == 0) {
@@ -272,7 +242,7 @@ TProgramStart::TProgramStart(const QStringList &Arguments)
 int TProgramStart::Run() {
   StartUpHooks().Parameters = [Parameters = FParameters] { return Parameters; };
   ApplyStartDelayStep();
-  if (const std::optional<int> status = RefuseOrHandOver())
+  if (const std::optional<int> status = HandOverToInstance())
     return *status;
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
@@ -303,13 +273,10 @@ int TProgramStart::Run() {
   return QApplication::exec();
 }
 
-std::optional<int> TProgramStart::RefuseOrHandOver() {
+std::optional<int> TProgramStart::HandOverToInstance() {
   // A restart of the program's own carries its marker, not a command.
   if (FRestarting)
     return std::nullopt;
-  // A mistyped command line does nothing, here or in a running instance.
-  if (const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(FParameters))
-    return CommandLineRefused(fault);
   return HandOver(FParameters);
 }
 
@@ -535,7 +502,7 @@ void InstallProgramStartUpGui() {
   InstallMainStartUpDialogs();
 }
 
-int ProgramMain(const QStringList &Arguments) {
-  TProgramStart start(Arguments);
+int ProgramMain(const QStringList &Parameters) {
+  TProgramStart start(Parameters);
   return start.Run();
 }

@@ -3,11 +3,15 @@
 // descriptors before the toolkit's start, which would end the program by a
 // signal without them; the platform before the application object, whose
 // own connection aborts where a display refuses it; the helper threads
-// before the body, which paints and reaches the bus through them.
+// before the body, which paints and reaches the bus through them. The
+// command line is checked once the application object has taken the
+// toolkit's own options ("-platform", "-style") off it, and before the
+// body does anything of it.
 #include "startup/gui/program_entry.h"
 
 #include "shared/process_utils.h"
 #include "startup/qt_threads.h"
+#include "startup/startup_utils.h"
 #include "startup/unattended.h"
 
 #include <optional>
@@ -27,7 +31,17 @@ int RunProgramEntry(int &Argc, char **Argv, const TProgramEntry &Entry) {
                                                   : std::make_unique<QApplication>(Argc, Argv);
     if (!StartQtHelperThreads())
       QuitWithoutThread();
-    status = Entry.Body ? Entry.Body() : 0;
+    QStringList parameters = QCoreApplication::arguments().mid(1);
+    TCommandLineFault fault;
+    if (Entry.CommandLine) {
+      parameters = NormaliseSwitches(parameters, *Entry.CommandLine);
+      fault = CheckCommandLine(parameters, *Entry.CommandLine);
+    }
+    StartUpHooks().Parameters = [parameters] { return parameters; };
+    if (fault)
+      status = RefuseCommandLine(fault);
+    else
+      status = Entry.Body ? Entry.Body(parameters) : 0;
   }
   // A start that handed over to the updater goes on as the updater, which
   // goes on as the main program again; a start that completed an

@@ -8,7 +8,8 @@
 int main(int argc, char **argv) {
   TProgramEntry entry;
   entry.Usage = &TStartUpStrings::UpdaterUsage;
-  entry.Body = [] { return UpdaterProgramMain(UpdaterServices()); };
+  entry.CommandLine = &UpdaterCommandLine();
+  entry.Body = [](const QStringList &) { return UpdaterProgramMain(UpdaterServices()); };
   // A new main program that cannot run (a file that is no program for this
   // machine) is told of once the updater's own objects have gone.
   entry.SuccessorCannotRun = TellMainProgramCannotRun;
