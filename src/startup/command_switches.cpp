@@ -125,6 +125,11 @@ TCommandLineFault CheckCommandLine(const QStringList &Parameters,
     const QStringList takes = ValueWords(*rule);
     const QString shownTakes = takes.join(QStringLiteral(", "));
     ++i;
+    // A dash of formatted text where a value would stand is the mistake
+    // to name, not the value it leaves missing.
+    if (rule->Takes != T::Nothing && rule->Takes != T::Rest && i < words.size() &&
+        BeginsWithDashLike(words[i]))
+      return {K::DashLike, words[i], QString(words[i].front())};
     switch (rule->Takes) {
     case T::Nothing:
       break;
