@@ -98,6 +98,21 @@ Weitere Informationen finden Sie im Protokoll (STRG+L).</translation>
         <translation>Nach dem Speichern wird folgender Profilname verwendet:</translation>
     </message>
     <message>
+        <source>A profile name cannot begin with &quot;%s&quot;: a command line (a script, a shortcut, the launcher&apos;s list) would take the name for a switch.</source>
+        <comment>ProfileNameLeadingDash</comment>
+        <translation>Ein Profilname kann nicht mit &quot;%s&quot; beginnen: Eine Befehlszeile (ein Skript, eine Verknüpfung, die Liste des Starters) würde den Namen für einen Schalter halten.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot begin or end with a blank: the profile is saved without it, and a command line that names it with the blank would not find it.</source>
+        <comment>ProfileNameEdgeBlank</comment>
+        <translation>Ein Profilname kann nicht mit einem Leerzeichen beginnen oder enden: Das Profil wird ohne es gespeichert, und eine Befehlszeile, die es mit dem Leerzeichen nennt, würde es nicht finden.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold a tab: a command line would take the name for two.</source>
+        <comment>ProfileNameTab</comment>
+        <translation>Ein Profilname kann keinen Tabulator enthalten: Eine Befehlszeile würde den Namen für zwei halten.</translation>
+    </message>
+    <message>
         <source>Click here to view the report.</source>
         <comment>ClickHereShowLog</comment>
         <translation>Klicken Sie hier, um den Bericht anzuzeigen.</translation>

@@ -98,6 +98,21 @@ Pour plus d&apos;informations, ouvrez le journal (CTRL+L).</translation>
         <translation>Le nom de profil suivant sera utilisé après l&apos;enregistrement :</translation>
     </message>
     <message>
+        <source>A profile name cannot begin with &quot;%s&quot;: a command line (a script, a shortcut, the launcher&apos;s list) would take the name for a switch.</source>
+        <comment>ProfileNameLeadingDash</comment>
+        <translation>Un nom de profil ne peut pas commencer par &quot;%s&quot; : une ligne de commande (un script, un raccourci, la liste du lanceur) prendrait le nom pour une option.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot begin or end with a blank: the profile is saved without it, and a command line that names it with the blank would not find it.</source>
+        <comment>ProfileNameEdgeBlank</comment>
+        <translation>Un nom de profil ne peut pas commencer ni finir par une espace : le profil est enregistré sans elle, et une ligne de commande qui le nomme avec l&apos;espace ne le trouverait pas.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold a tab: a command line would take the name for two.</source>
+        <comment>ProfileNameTab</comment>
+        <translation>Un nom de profil ne peut pas contenir de tabulation : une ligne de commande prendrait le nom pour deux.</translation>
+    </message>
+    <message>
         <source>Click here to view the report.</source>
         <comment>ClickHereShowLog</comment>
         <translation>Cliquez ici pour afficher le rapport.</translation>

@@ -98,6 +98,21 @@ Per maggiori informazioni apri il registro (CTRL+L).</translation>
         <translation>Dopo il salvataggio verrà utilizzato il seguente nome del profilo:</translation>
     </message>
     <message>
+        <source>A profile name cannot begin with &quot;%s&quot;: a command line (a script, a shortcut, the launcher&apos;s list) would take the name for a switch.</source>
+        <comment>ProfileNameLeadingDash</comment>
+        <translation>Il nome di un profilo non può iniziare con &quot;%s&quot;: una riga di comando (uno script, un collegamento, l&apos;elenco del lanciatore) scambierebbe il nome per un&apos;opzione.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot begin or end with a blank: the profile is saved without it, and a command line that names it with the blank would not find it.</source>
+        <comment>ProfileNameEdgeBlank</comment>
+        <translation>Il nome di un profilo non può iniziare o finire con uno spazio: il profilo viene salvato senza di esso, e una riga di comando che lo nomina con lo spazio non lo troverebbe.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold a tab: a command line would take the name for two.</source>
+        <comment>ProfileNameTab</comment>
+        <translation>Il nome di un profilo non può contenere una tabulazione: una riga di comando scambierebbe il nome per due.</translation>
+    </message>
+    <message>
         <source>Click here to view the report.</source>
         <comment>ClickHereShowLog</comment>
         <translation>Clicca qui per visualizzare il rapporto.</translation>

@@ -98,6 +98,21 @@ Pentru mai multe informații deschideți jurnalul (CTRL+L).</translation>
         <translation>După salvare va fi folosit următorul nume de profil:</translation>
     </message>
     <message>
+        <source>A profile name cannot begin with &quot;%s&quot;: a command line (a script, a shortcut, the launcher&apos;s list) would take the name for a switch.</source>
+        <comment>ProfileNameLeadingDash</comment>
+        <translation>Numele unui profil nu poate începe cu &quot;%s&quot;: o linie de comandă (un script, o scurtătură, lista lansatorului) ar lua numele drept o opțiune.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot begin or end with a blank: the profile is saved without it, and a command line that names it with the blank would not find it.</source>
+        <comment>ProfileNameEdgeBlank</comment>
+        <translation>Numele unui profil nu poate începe sau se termina cu un spațiu: profilul este salvat fără el, iar o linie de comandă care îl numește cu spațiul nu l-ar găsi.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold a tab: a command line would take the name for two.</source>
+        <comment>ProfileNameTab</comment>
+        <translation>Numele unui profil nu poate conține un tab: o linie de comandă ar lua numele drept două.</translation>
+    </message>
+    <message>
         <source>Click here to view the report.</source>
         <comment>ClickHereShowLog</comment>
         <translation>Faceți clic aici pentru a vedea raportul.</translation>

@@ -324,9 +324,14 @@ Zeigt die Hilfe von {ProductTitle} in einem Fenster, an der angegebenen Seite od
         <translation>&quot;%s&quot; und &quot;%s&quot; verlangen Verschiedenes; geben Sie nur eines davon an.</translation>
     </message>
     <message>
-        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <source>&quot;%s&quot; begins with &quot;%s&quot;, which is not the minus sign &quot;-&quot; that begins a switch (text pasted from a document often has such a dash).</source>
+        <comment>CommandLineDashLike</comment>
+        <translation>&quot;%s&quot; beginnt mit &quot;%s&quot;, das nicht das Minuszeichen &quot;-&quot; ist, mit dem ein Schalter beginnt (aus einem Dokument kopierter Text enthält oft einen solchen Strich).</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;%s --help&quot; lists the switches.</source>
         <comment>CommandLineRefused</comment>
-        <translation>Es wurde nichts getan. &quot;{MainProgram} --help&quot; führt die Schalter auf.</translation>
+        <translation>Es wurde nichts getan. &quot;%s --help&quot; führt die Schalter auf.</translation>
     </message>
 </context>
 </TS>

@@ -324,9 +324,14 @@ Affiche l&apos;aide de {ProductTitle} dans une fenêtre, à la page indiquée ou
         <translation>&quot;%s&quot; et &quot;%s&quot; demandent des choses différentes ; n&apos;en donnez qu&apos;une.</translation>
     </message>
     <message>
-        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <source>&quot;%s&quot; begins with &quot;%s&quot;, which is not the minus sign &quot;-&quot; that begins a switch (text pasted from a document often has such a dash).</source>
+        <comment>CommandLineDashLike</comment>
+        <translation>&quot;%s&quot; commence par &quot;%s&quot;, qui n&apos;est pas le signe moins &quot;-&quot; par lequel commence une option (un texte copié depuis un document contient souvent un tel tiret).</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;%s --help&quot; lists the switches.</source>
         <comment>CommandLineRefused</comment>
-        <translation>Rien n&apos;a été fait. &quot;{MainProgram} --help&quot; énumère les options.</translation>
+        <translation>Rien n&apos;a été fait. &quot;%s --help&quot; liste les options.</translation>
     </message>
 </context>
 </TS>

@@ -326,9 +326,14 @@ Mostra la guida di {ProductTitle} in una finestra, alla pagina indicata o alla p
         <translation>&quot;%s&quot; e &quot;%s&quot; chiedono cose diverse; indicarne solo una.</translation>
     </message>
     <message>
-        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <source>&quot;%s&quot; begins with &quot;%s&quot;, which is not the minus sign &quot;-&quot; that begins a switch (text pasted from a document often has such a dash).</source>
+        <comment>CommandLineDashLike</comment>
+        <translation>&quot;%s&quot; inizia con &quot;%s&quot;, che non è il segno meno &quot;-&quot; con cui inizia un&apos;opzione (un testo copiato da un documento contiene spesso un trattino simile).</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;%s --help&quot; lists the switches.</source>
         <comment>CommandLineRefused</comment>
-        <translation>Non è stato fatto nulla. &quot;{MainProgram} --help&quot; elenca le opzioni.</translation>
+        <translation>Non è stato fatto nulla. &quot;%s --help&quot; elenca le opzioni.</translation>
     </message>
 </context>
 </TS>

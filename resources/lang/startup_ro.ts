@@ -324,9 +324,14 @@ Afișează ajutorul {ProductTitle} într-o fereastră, la pagina dată sau la pr
         <translation>&quot;%s&quot; și &quot;%s&quot; cer lucruri diferite; indicați doar una dintre ele.</translation>
     </message>
     <message>
-        <source>Nothing was done. &quot;{MainProgram} --help&quot; lists the switches.</source>
+        <source>&quot;%s&quot; begins with &quot;%s&quot;, which is not the minus sign &quot;-&quot; that begins a switch (text pasted from a document often has such a dash).</source>
+        <comment>CommandLineDashLike</comment>
+        <translation>&quot;%s&quot; începe cu &quot;%s&quot;, care nu este semnul minus &quot;-&quot; cu care începe o opțiune (un text copiat dintr-un document conține adesea o astfel de liniuță).</translation>
+    </message>
+    <message>
+        <source>Nothing was done. &quot;%s --help&quot; lists the switches.</source>
         <comment>CommandLineRefused</comment>
-        <translation>Nu s-a făcut nimic. &quot;{MainProgram} --help&quot; enumeră opțiunile.</translation>
+        <translation>Nu s-a făcut nimic. &quot;%s --help&quot; enumeră opțiunile.</translation>
     </message>
 </context>
 </TS>

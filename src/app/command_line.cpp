@@ -1,73 +1,184 @@
 // The grammar of command texts. Switch words, profile and group names match
 // without regard to case, but values that are paths or names are read from
-// the case-kept text: Linux paths are case-sensitive.
+// the case-kept text: Linux paths are case-sensitive. Every switch the
+// parse reads is a row of the table below, which the check of the
+// program's own command line and the console's proposals read too.
 #include "app/command_line.h"
 
 #include "shared/diff_variables.h"
-
-#include <QHash>
 
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
 const QChar kBlank = QLatin1Char(' ');
 
-QString Switch(const char *Word) {
-  return QString(DiffVariables::SwitchPrefix) + QLatin1String(Word);
+using T = TSwitchTakes;
+using G = TSwitchGroup;
+
+constexpr int Group(G Value) {
+  return static_cast<int>(Value);
 }
 
-int SwitchIndex(const char *Word, const QStringList &Words) {
-  const QString sw = Switch(Word);
+// Every switch the program takes, in the order the console proposes them;
+// within a group the first a line gives is acted on. The words it takes
+// without acting on them: "-noportabledialogue" of the start-up, "-start"
+// that the updater hands over, and "-switchtosilentmode" and
+// "-profilelist", which the console has always offered.
+// clang-format off
+constexpr TSwitchRule kSwitches[] = {
+    {"start", T::Nothing, "", Group(G::NotActedOn)},
+    {"exit", T::OptionalWord, "force", Group(G::ExitRestart)},
+    {"restart", T::OptionalWord, "force", Group(G::ExitRestart)},
+    {"silent", T::Nothing, "", Group(G::SilentMode)},
+    {"switchtosilentmode", T::Nothing, "", Group(G::NotActedOn)},
+    {"nopreview", T::Nothing, "", Group(G::RunOption)},
+    {"previewonly", T::Nothing, "", Group(G::RunOption)},
+    {"dryrun", T::Nothing, "", Group(G::RunOption), "previewonly"},
+    {"multithreading", T::ThreadCount, "enabled disabled", Group(G::RunOption), nullptr, true},
+    {"runprofile", T::Names, "", Group(G::Run)},
+    {"rungroup", T::Name, "", Group(G::Run), nullptr, true},
+    {"runprofilegroup", T::Name, "", Group(G::Run), "rungroup", true},
+    {"cancel", T::OptionalName, "", Group(G::RunControl)},
+    {"pause", T::OptionalName, "", Group(G::RunControl), nullptr, true},
+    {"resume", T::OptionalName, "", Group(G::RunControl), nullptr, true},
+    {"jumplist", T::OneOf, "web checkforupdates", Group(G::JumpList), nullptr, false, true},
+    {"set", T::OneOf, "silentmode normalmode", Group(G::SilentMode), nullptr, true},
+    {"minimise", T::Nothing, "", Group(G::WindowState)},
+    {"minimize", T::Nothing, "", Group(G::WindowState), "minimise"},
+    {"restore", T::Nothing, "", Group(G::WindowState)},
+    {"minimisetotray", T::Nothing, "", Group(G::WindowState)},
+    {"minimizetotray", T::Nothing, "", Group(G::WindowState), "minimisetotray"},
+    {"profilelist", T::Nothing, "", Group(G::NotActedOn)},
+    {"admin", T::Nothing, "", Group(G::RestartOption)},
+    {"showresultsonprofilefinish", T::Nothing, "", Group(G::RunOption)},
+    {"destinationdir", T::Value, "", Group(G::RunOption), nullptr, true},
+    {"lowmemorywarning", T::AnyWord, "enabled disabled", Group(G::RunOption), nullptr, true},
+    {"checkforupdates", T::Nothing, "", Group(G::Updates)},
+    {"unbufferedfilecopy", T::Nothing, "", Group(G::RunOption)},
+    {"debuglog", T::OneOf, "enabled disabled", Group(G::DebugLog), nullptr, true},
+    {"enableprofiles", T::Names, "", Group(G::Profiles)},
+    {"disableprofiles", T::Names, "", Group(G::Profiles)},
+    {"noportabledialogue", T::Nothing, "", Group(G::StartUp)},
+};
+// clang-format on
+
+constexpr bool SameWord(const char *A, const char *B) {
+  for (; *A != '\0' && *A == *B; ++A, ++B) {
+  }
+  return *A == *B;
+}
+
+// A switch word the parse reads: a word of the table, which the compiler
+// checks, so the parse reads no switch the check and the console do not
+// know.
+struct TTableWord {
+  consteval TTableWord(const char *Text) : Word(Text) {
+    bool inTable = false;
+    for (const TSwitchRule &rule : kSwitches)
+      inTable = inTable || SameWord(rule.Word, Text);
+    if (!inTable)
+      throw "no switch of the table";
+  }
+  const char *Word;
+};
+
+// The switch Rule stands for: its own word, or the one it is another
+// spelling of.
+const char *Meaning(const TSwitchRule &Rule) {
+  return Rule.SameAs ? Rule.SameAs : Rule.Word;
+}
+
+bool Means(const TSwitchRule &Rule, TTableWord Word) {
+  return SameWord(Meaning(Rule), Word.Word);
+}
+
+// The row of Words[Index] when it is a switch.
+const TSwitchRule *RuleAt(const QStringList &Words, int Index) {
+  return FindSwitch(MainCommandLine(), Words[Index]);
+}
+
+// The first place of a switch that means Word (any of its spellings), or
+// -1.
+int SwitchIndex(TTableWord Word, const QStringList &Words) {
   for (int i = 0; i < Words.size(); ++i)
-    if (Words[i].compare(sw, Qt::CaseInsensitive) == 0)
+    if (const TSwitchRule *rule = RuleAt(Words, i); rule && Means(*rule, Word))
       return i;
   return -1;
 }
 
-bool Present(const char *Word, const QStringList &Words) {
+// The first place of exactly this row's word, or -1.
+int RowIndex(const TSwitchRule &Row, const QStringList &Words) {
+  for (int i = 0; i < Words.size(); ++i)
+    if (RuleAt(Words, i) == &Row)
+      return i;
+  return -1;
+}
+
+bool Present(TTableWord Word, const QStringList &Words) {
   return SwitchIndex(Word, Words) >= 0;
 }
 
+// The switch of Group the line acts on: of those it gives, the first in the
+// table.
+const TSwitchRule *Winner(G Group, const QStringList &Words) {
+  for (const TSwitchRule &rule : kSwitches)
+    if (rule.Group == static_cast<int>(Group) && RowIndex(rule, Words) >= 0)
+      return &rule;
+  return nullptr;
+}
+
+bool IsSwitchWord(const QString &Word) {
+  return Word.startsWith(DiffVariables::SwitchPrefix);
+}
+
 // The word after a switch, or nothing (recorded as a missing value).
-bool ValueAfter(const char *Word, const QStringList &Words, QString &Value,
-                TParsedCommand &Parsed) {
+bool ValueAfter(TTableWord Word, const QStringList &Words, QString &Value, TParsedCommand &Parsed) {
   const int index = SwitchIndex(Word, Words);
   if (index < 0)
     return false;
   if (index + 1 >= Words.size()) {
-    Parsed.MissingValues << QLatin1String(Word);
+    Parsed.MissingValues << QLatin1String(Word.Word);
     return false;
   }
   Value = Words[index + 1];
   return true;
 }
 
-void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Parsed) {
+// The names after every place of a switch that means Word: each such
+// switch adds its names.
+QStringList NamesAfterEach(TTableWord Word, const QString &Text, const QStringList &Words) {
+  QStringList names;
+  for (int i = 0; i < Words.size(); ++i)
+    if (const TSwitchRule *rule = RuleAt(Words, i); rule && Means(*rule, Word))
+      names << TParameterProcessingUtils::CollectParameterValues(i + 1, Text);
+  return names;
+}
+
+void ParseRun(const TSwitchRule &Run, const QString &Text, const QStringList &Words,
+              TParsedCommand &Parsed) {
   TRunRequest &run = Parsed.Run;
-  int valuesFrom = -1;
-  if (const int index = SwitchIndex("runprofile", Words); index >= 0) {
+  if (Means(Run, "runprofile")) {
     run.RunMode = 0;
-    valuesFrom = index + 1;
-    // "-runprofile" more than once: the names of each are run.
-    for (int later = index + 1; later < Words.size(); ++later)
-      if (Words[later].compare(Switch("runprofile"), Qt::CaseInsensitive) == 0)
-        run.RunNames << TParameterProcessingUtils::CollectParameterValues(later + 1, Text);
+    run.RunNames = NamesAfterEach("runprofile", Text, Words);
   } else {
-    const char *groupWord = Present("rungroup", Words) ? "rungroup" : "runprofilegroup";
-    QString group;
-    if (!ValueAfter(groupWord, Words, group, Parsed))
+    // "-rungroup" before "-runprofilegroup": the group after the switch
+    // the line acts on.
+    const int index = RowIndex(Run, Words);
+    if (index + 1 >= Words.size()) {
+      Parsed.MissingValues << QLatin1String(Run.Word);
       return;
+    }
     run.RunMode = 1;
-    valuesFrom = SwitchIndex(groupWord, Words) + 1;
     // Matched without case, but named in the log as it was written.
+    const QString group = Words[index + 1];
     const QStringList kept = TParameterProcessingUtils::CommandLineWords(Text);
     run.RunGroupName =
-        valuesFrom < kept.size() && kept[valuesFrom].compare(group, Qt::CaseInsensitive) == 0
-            ? kept[valuesFrom]
+        index + 1 < kept.size() && kept[index + 1].compare(group, Qt::CaseInsensitive) == 0
+            ? kept[index + 1]
             : group;
+    run.RunNames = TParameterProcessingUtils::CollectParameterValues(index + 1, Text);
   }
   Parsed.HasRunRequest = true;
-  run.RunNames = TParameterProcessingUtils::CollectParameterValues(valuesFrom, Text) + run.RunNames;
 
   QString value;
   if (const int index = SwitchIndex("destinationdir", Words); index >= 0) {
@@ -79,6 +190,7 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
       Parsed.MissingValues << QStringLiteral("destinationdir");
   }
   run.ParamNoShowPreview = Present("nopreview", Words);
+  // Another word leaves the profile's own setting.
   if (ValueAfter("lowmemorywarning", Words, value, Parsed)) {
     if (value == QLatin1String("enabled") || value == QLatin1String("disabled")) {
       run.ParamUseLowMemoryWarningFromCommand = true;
@@ -86,6 +198,8 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
     }
   }
   run.ParamUseUnbufferedFileCopy = Present("unbufferedfilecopy", Words);
+  // A count that is no number, or one below one, leaves the profile's own
+  // setting; one above 25 is one thread.
   if (ValueAfter("multithreading", Words, value, Parsed)) {
     run.ParamUseMultiThreading = value == QLatin1String("enabled");
     run.ParamUseMultiThreadingFromCommand =
@@ -106,229 +220,73 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
       }
     }
   }
-  run.ParamProfilePreviewOnly = Present("previewonly", Words) || Present("dryrun", Words);
+  run.ParamProfilePreviewOnly = Present("previewonly", Words);
   run.ParamShowResultsOnProfileFinish = Present("showresultsonprofilefinish", Words);
   run.ParamExitProgram = Present("exit", Words);
 }
 
-void ParseRunControl(const QStringList &Words, TParsedCommand &Parsed) {
-  if (Present("cancel", Words)) {
+// "-cancel" cancels the whole queue: a word after it changes nothing.
+void ParseRunControl(const TSwitchRule &Control, const QStringList &Words, TParsedCommand &Parsed) {
+  if (Means(Control, "cancel")) {
     Parsed.RunControl = TRunControlRequest::Cancel;
     return;
   }
-  const bool pause = Present("pause", Words);
-  if (!pause && !Present("resume", Words))
-    return;
+  const bool pause = Means(Control, "pause");
   Parsed.RunControl = pause ? TRunControlRequest::Pause : TRunControlRequest::Resume;
-  const int index = SwitchIndex(pause ? "pause" : "resume", Words);
-  if (index + 1 < Words.size())
+  // A switch after it is no name: it acts on the running copy then.
+  const int index = RowIndex(Control, Words);
+  if (index + 1 < Words.size() && !IsSwitchWord(Words[index + 1]))
     Parsed.RunControlName = Words[index + 1];
 }
 
-void ParseExitRestart(const QStringList &Words, TParsedCommand &Parsed) {
-  const char *word = nullptr;
-  if (Present("exit", Words)) {
+void ParseExitRestart(const TSwitchRule &Which, const QStringList &Words, TParsedCommand &Parsed) {
+  if (Means(Which, "exit")) {
     Parsed.Exit = true;
-    word = "exit";
-  } else if (Present("restart", Words)) {
+  } else {
     Parsed.Restart = true;
-    word = "restart";
     if (Words.size() > 1) {
       Parsed.RestartSilentGiven = true;
       Parsed.RestartSilent = Present("silent", Words);
     }
     Parsed.RestartAdmin = Present("admin", Words);
-  } else {
-    return;
   }
-  const int index = SwitchIndex(word, Words);
+  const int index = RowIndex(Which, Words);
   Parsed.Force = index + 1 < Words.size() && Words[index + 1] == QLatin1String("force");
-}
-
-// What a switch of the program's own command line takes after it.
-enum class TTakes {
-  Nothing,
-  Names,        // one or more names, up to the next switch
-  Name,         // one name
-  Value,        // one value of any words
-  OneOf,        // one of its value words
-  OptionalWord, // its value word, or nothing
-  OptionalName, // one name, or nothing
-  ThreadCount,  // "disabled", or "enabled" and a number
-};
-
-struct TSwitchRule {
-  const char *Word;
-  TTakes Takes;
-  const char *Values = ""; // the value words, separated by blanks
-};
-
-// Every switch the program takes on its own command line: those the
-// processor acts on, and those it takes without acting on them (the
-// start-up's "-noportabledialogue", the updater's "-start").
-// clang-format off
-const TSwitchRule kSwitches[] = {
-    {"minimise", TTakes::Nothing}, {"minimize", TTakes::Nothing}, {"restore", TTakes::Nothing},
-    {"minimisetotray", TTakes::Nothing}, {"minimizetotray", TTakes::Nothing},
-    {"silent", TTakes::Nothing}, {"set", TTakes::OneOf, "silentmode normalmode"},
-    {"runprofile", TTakes::Names}, {"rungroup", TTakes::Name}, {"runprofilegroup", TTakes::Name},
-    {"destinationdir", TTakes::Value}, {"nopreview", TTakes::Nothing},
-    {"lowmemorywarning", TTakes::OneOf, "enabled disabled"},
-    {"unbufferedfilecopy", TTakes::Nothing}, {"multithreading", TTakes::ThreadCount},
-    {"previewonly", TTakes::Nothing}, {"dryrun", TTakes::Nothing},
-    {"showresultsonprofilefinish", TTakes::Nothing},
-    {"exit", TTakes::OptionalWord, "force"}, {"cancel", TTakes::Nothing},
-    {"pause", TTakes::OptionalName}, {"resume", TTakes::OptionalName},
-    {"restart", TTakes::OptionalWord, "force"}, {"admin", TTakes::Nothing},
-    {"checkforupdates", TTakes::Nothing}, {"debuglog", TTakes::OneOf, "enabled disabled"},
-    {"enableprofiles", TTakes::Names}, {"disableprofiles", TTakes::Names},
-    {"jumplist", TTakes::OneOf, "web checkforupdates"},
-    {"noportabledialogue", TTakes::Nothing}, {"start", TTakes::Nothing},
-};
-// clang-format on
-
-const TSwitchRule *SwitchRule(const QString &Parameter) {
-  if (!Parameter.startsWith(DiffVariables::SwitchPrefix))
-    return nullptr;
-  const QString word = Parameter.mid(DiffVariables::SwitchPrefix.size());
-  for (const TSwitchRule &rule : kSwitches)
-    if (word.compare(QLatin1String(rule.Word), Qt::CaseInsensitive) == 0)
-      return &rule;
-  return nullptr;
-}
-
-bool IsSwitchLike(const QString &Parameter) {
-  return Parameter.startsWith(DiffVariables::SwitchPrefix);
 }
 
 } // namespace
 
+const TCommandLineGrammar &MainCommandLine() {
+  static const TCommandLineGrammar grammar{
+      kSwitches,
+      {QString(DiffVariables::UpdaterOriginMarker), QString(DiffVariables::RestartMarker)}};
+  return grammar;
+}
+
+QStringList ConsoleSwitchWords() {
+  QStringList words;
+  for (const TSwitchRule &rule : kSwitches)
+    words << QLatin1String(rule.Word);
+  return words;
+}
+
+QStringList ConsoleValueWords() {
+  const QStringList switches = ConsoleSwitchWords();
+  QStringList words;
+  for (const TSwitchRule &rule : kSwitches)
+    for (const QString &value :
+         QString::fromLatin1(rule.Values).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      if (!switches.contains(value) && !words.contains(value))
+        words << value;
+  return words;
+}
+
 QStringList TParameterProcessingUtils::NormaliseSwitches(const QStringList &Parameters) {
-  const QString twoDashes = QString(DiffVariables::SwitchPrefix) + DiffVariables::SwitchPrefix;
-  QStringList normal;
-  for (const QString &parameter : Parameters) {
-    const QString trimmed = parameter.trimmed();
-    if (trimmed.startsWith(twoDashes) && SwitchRule(trimmed.mid(1)))
-      normal << trimmed.mid(1);
-    else
-      normal << parameter;
-  }
-  return normal;
+  return ::NormaliseSwitches(Parameters, MainCommandLine());
 }
 
 TCommandLineFault TParameterProcessingUtils::CheckCommandLine(const QStringList &Parameters) {
-  using K = TCommandLineFaultKind;
-  QStringList words;
-  for (const QString &parameter : Parameters)
-    words << parameter.trimmed();
-  qsizetype i = 0;
-  // The updater goes on as the program with its mark first.
-  if (!words.isEmpty() &&
-      words.first().compare(DiffVariables::UpdaterOriginMarker, Qt::CaseInsensitive) == 0)
-    i = 1;
-  // A switch given with a value: its value as compared, and as written. A
-  // second one with another value asks for something else; the same value
-  // again is no fault.
-  struct TGiven {
-    QString Value;
-    QString Shown;
-  };
-  QHash<QString, TGiven> given;
-  const auto giveOnce = [&given](const QString &Key, const QString &Value,
-                                 const QString &Shown) -> TCommandLineFault {
-    const auto earlier = given.constFind(Key);
-    if (earlier != given.constEnd() && earlier->Value != Value)
-      return {K::Conflict, Shown, earlier->Shown};
-    given.insert(Key, {Value, Shown});
-    return {};
-  };
-  const auto valueAt = [&words](qsizetype Index) {
-    return Index < words.size() && !IsSwitchLike(words[Index]) ? words[Index] : QString();
-  };
-  while (i < words.size()) {
-    const QString word = words[i];
-    if (word.isEmpty()) {
-      ++i;
-      continue;
-    }
-    const TSwitchRule *rule = SwitchRule(word);
-    if (!rule)
-      return {IsSwitchLike(word) ? K::UnknownSwitch : K::StrayWord, word, {}};
-    const QStringList takes =
-        rule->Takes == TTakes::ThreadCount
-            ? QStringList{QStringLiteral("enabled"), QStringLiteral("disabled")}
-            : QString::fromLatin1(rule->Values).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ++i;
-    switch (rule->Takes) {
-    case TTakes::Nothing:
-      break;
-    case TTakes::Names: {
-      // "-runprofile" may stand more than once: its names add up.
-      bool named = false;
-      for (; i < words.size() && !IsSwitchLike(words[i]); ++i)
-        named = named || !words[i].isEmpty();
-      if (!named)
-        return {K::NoName, word, {}};
-      if (QLatin1String(rule->Word) == QLatin1String("runprofile"))
-        if (const TCommandLineFault fault = giveOnce(QStringLiteral("run"), {}, word))
-          return fault;
-      break;
-    }
-    case TTakes::Name:
-    case TTakes::Value: {
-      // A group is the one run a command line asks for, which both group
-      // switches name (without regard to case); a folder is a value of its
-      // own switch.
-      const bool group = rule->Takes == TTakes::Name;
-      const QString value = valueAt(i);
-      if (value.isEmpty())
-        return {group ? K::NoName : K::NoValue, word, {}};
-      ++i;
-      if (const TCommandLineFault fault =
-              giveOnce(group ? QStringLiteral("run") : QLatin1String(rule->Word),
-                       group ? value.toLower() : value, word + QLatin1Char(' ') + value))
-        return fault;
-      break;
-    }
-    case TTakes::OneOf:
-    case TTakes::ThreadCount: {
-      const QString value = valueAt(i).toLower();
-      if (value.isEmpty())
-        return {K::NoValue, word, takes.join(QStringLiteral(", "))};
-      if (!takes.contains(value))
-        return {K::BadValue, word + QLatin1Char(' ') + words[i], takes.join(QStringLiteral(", "))};
-      ++i;
-      QString shown = word + QLatin1Char(' ') + words[i - 1];
-      QString compared = value;
-      if (rule->Takes == TTakes::ThreadCount && value == QLatin1String("enabled")) {
-        // The count is read by its place (one below one is made one later),
-        // so "-3" is a count here, not a switch.
-        bool number = false;
-        const int count = i < words.size() ? words[i].toInt(&number) : 0;
-        if (!number) {
-          if (i < words.size() && !IsSwitchLike(words[i]))
-            return {K::BadValue, shown + QLatin1Char(' ') + words[i], QStringLiteral("1 - 25")};
-          return {K::NoValue, shown, QStringLiteral("1 - 25")};
-        }
-        shown += QLatin1Char(' ') + words[i];
-        compared += QLatin1Char(' ') + QString::number(count);
-        ++i;
-      }
-      if (const TCommandLineFault fault = giveOnce(QLatin1String(rule->Word), compared, shown))
-        return fault;
-      break;
-    }
-    case TTakes::OptionalWord:
-      if (const QString value = valueAt(i); !value.isEmpty() && takes.contains(value.toLower()))
-        ++i;
-      break;
-    case TTakes::OptionalName:
-      if (!valueAt(i).isEmpty())
-        ++i;
-      break;
-    }
-  }
-  return {};
+  return ::CheckCommandLine(Parameters, MainCommandLine());
 }
 
 std::vector<TQuoteRole> QuoteRoles(const QString &Text) {
@@ -456,16 +414,17 @@ TParsedCommand TParameterProcessingUtils::Parse(const QString &Text, int Mode) {
   const QStringList words = SplitParameters(Text);
   parsed.Words = words;
 
-  if (Present("minimise", words) || Present("minimize", words))
-    parsed.WindowState = TWindowStateRequest::Minimise;
-  else if (Present("restore", words))
-    parsed.WindowState = TWindowStateRequest::Restore;
-  else if (Present("minimisetotray", words) || Present("minimizetotray", words))
-    parsed.WindowState = TWindowStateRequest::MinimiseToTray;
+  if (const TSwitchRule *state = Winner(G::WindowState, words))
+    parsed.WindowState = Means(*state, "minimise")  ? TWindowStateRequest::Minimise
+                         : Means(*state, "restore") ? TWindowStateRequest::Restore
+                                                    : TWindowStateRequest::MinimiseToTray;
 
-  parsed.SilentSwitch = Present("silent", words);
+  // "-silent" before "-set".
   QString value;
-  if (!parsed.SilentSwitch && ValueAfter("set", words, value, parsed)) {
+  if (const TSwitchRule *silent = Winner(G::SilentMode, words);
+      silent && Means(*silent, "silent")) {
+    parsed.SilentSwitch = true;
+  } else if (silent && ValueAfter("set", words, value, parsed)) {
     if (value == QLatin1String("silentmode"))
       parsed.SetMode = TSetModeRequest::SilentMode;
     else if (value == QLatin1String("normalmode"))
@@ -474,16 +433,16 @@ TParsedCommand TParameterProcessingUtils::Parse(const QString &Text, int Mode) {
   if (Mode == ParameterModeRestricted)
     return parsed;
 
-  if (Present("runprofile", words) || Present("rungroup", words) ||
-      Present("runprofilegroup", words))
-    ParseRun(Text, words, parsed);
-  else
-    ParseRunControl(words, parsed);
+  if (const TSwitchRule *run = Winner(G::Run, words))
+    ParseRun(*run, Text, words, parsed);
+  else if (const TSwitchRule *control = Winner(G::RunControl, words))
+    ParseRunControl(*control, words, parsed);
 
   // Whether this text made a run request is decided here, from this text
   // alone: "-runprofile X -exit" closes after the queue, never at once.
   if (!parsed.HasRunRequest && parsed.Run.RunMode < 0)
-    ParseExitRestart(words, parsed);
+    if (const TSwitchRule *which = Winner(G::ExitRestart, words))
+      ParseExitRestart(*which, words, parsed);
 
   parsed.CheckForUpdates = Present("checkforupdates", words);
   if (ValueAfter("debuglog", words, value, parsed)) {
@@ -492,14 +451,16 @@ TParsedCommand TParameterProcessingUtils::Parse(const QString &Text, int Mode) {
     else if (value == QLatin1String("disabled"))
       parsed.DebugLog = TSwitchRequest::Disable;
   }
-  const int enableIndex = SwitchIndex("enableprofiles", words);
-  const int disableIndex = SwitchIndex("disableprofiles", words);
-  if (enableIndex >= 0 || disableIndex >= 0) {
-    parsed.Profiles = enableIndex >= 0 ? TSwitchRequest::Enable : TSwitchRequest::Disable;
-    parsed.ProfileNames =
-        CollectParameterValues((enableIndex >= 0 ? enableIndex : disableIndex) + 1, Text);
+  // "-enableprofiles" before "-disableprofiles"; each of its switches adds
+  // its names.
+  if (const TSwitchRule *profiles = Winner(G::Profiles, words)) {
+    const bool enable = Means(*profiles, "enableprofiles");
+    parsed.Profiles = enable ? TSwitchRequest::Enable : TSwitchRequest::Disable;
+    parsed.ProfileNames = NamesAfterEach(
+        enable ? TTableWord("enableprofiles") : TTableWord("disableprofiles"), Text, words);
   }
-  if (words.size() == 2 && words[0] == Switch("jumplist")) {
+  // Only as the whole text: a word more does nothing for the jump list.
+  if (words.size() == 2 && SwitchIndex("jumplist", words) == 0) {
     if (words[1] == QLatin1String("web"))
       parsed.JumpList = TJumpListRequest::Web;
     else if (words[1] == QLatin1String("checkforupdates"))
@@ -511,10 +472,7 @@ TParsedCommand TParameterProcessingUtils::Parse(const QString &Text, int Mode) {
 bool TParameterProcessingUtils::IsProfileDisabledByParameters(const QString &Name,
                                                               const QString &CommandText) {
   const QStringList words = SplitParameters(CommandText);
-  const int index = SwitchIndex("disableprofiles", words);
-  if (index < 0)
-    return false;
-  for (const QString &value : CollectParameterValues(index + 1, CommandText))
+  for (const QString &value : NamesAfterEach("disableprofiles", CommandText, words))
     if (value.compare(Name, Qt::CaseInsensitive) == 0)
       return true;
   return false;
@@ -523,7 +481,9 @@ bool TParameterProcessingUtils::IsProfileDisabledByParameters(const QString &Nam
 QString TParameterProcessingUtils::JoinParameters(const QStringList &Parameters) {
   QStringList quoted;
   for (const QString &param : Parameters)
-    quoted << (param.contains(kBlank) || param.contains(kQuote) ? QuoteParameter(param) : param);
+    quoted << (param.contains(kBlank) || param.contains(QLatin1Char('\t')) || param.contains(kQuote)
+                   ? QuoteParameter(param)
+                   : param);
   return quoted.join(kBlank).trimmed();
 }
 

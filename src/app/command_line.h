@@ -6,11 +6,43 @@
 #pragma once
 
 #include "engine/run_options.h"
+#include "startup/command_switches.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+// The groups of the program's switches, in the order the processor acts on
+// them. Of the switches of one group a line gives, the one first in the
+// table is acted on ("-exit" before "-restart").
+enum class TSwitchGroup : int {
+  WindowState,
+  SilentMode,
+  Run,
+  RunOption,
+  ExitRestart,
+  RunControl,
+  RestartOption,
+  Updates,
+  DebugLog,
+  Profiles,
+  JumpList,
+  // Read by the shared start-up ("-noportabledialogue").
+  StartUp,
+  // Taken and not acted on: "-start" (the updater hands it over for a
+  // start without a command line) and words the console has always
+  // offered.
+  NotActedOn,
+};
+
+// The main program's command line: every switch it takes, with what each
+// takes and its group, and the updater's mark and a restart's marker first.
+const TCommandLineGrammar &MainCommandLine();
+// The words the console proposes: the switches, in the table's order, then
+// the value words that are no switch.
+QStringList ConsoleSwitchWords();
+QStringList ConsoleValueWords();
 
 // Full processing, or only the window-state and silent-mode groups (the
 // program's own command line before the main window is shown).
@@ -66,26 +98,6 @@ struct TParsedCommand {
   QStringList MissingValues;
 };
 
-// What is wrong with a command line the program was started with. A
-// mistyped line is refused whole (nothing of it is done, status 2), so a
-// script learns of its mistake instead of a start that silently does less
-// than it asked.
-enum class TCommandLineFaultKind {
-  None,
-  UnknownSwitch, // a word beginning with "-" that is no switch of the program
-  StrayWord,     // a word that follows no switch that takes it ("/runprofile")
-  NoName,        // a run or profile switch without a name after it (or a blank one)
-  NoValue,       // a switch that takes a value stands without one
-  BadValue,      // a switch's value is none of the words it takes
-  Conflict,      // two switches ask for different runs, or one switch twice for two values
-};
-struct TCommandLineFault {
-  TCommandLineFaultKind Kind = TCommandLineFaultKind::None;
-  QString Word;  // the word at fault, as written (a switch with its value for a conflict)
-  QString Other; // BadValue: the switch's value words; Conflict: the other switch
-  explicit operator bool() const { return Kind != TCommandLineFaultKind::None; }
-};
-
 // What each double quote of a command text does: it opens or closes a
 // quoted part, or, doubled inside a quoted part, stands for one quote
 // character of the word. A quote that is never closed is a plain character,
@@ -112,20 +124,13 @@ public:
   // True when Name is one of the names after "-disableprofiles" in
   // CommandText (without regard to case).
   static bool IsProfileDisabledByParameters(const QString &Name, const QString &CommandText);
-  // A switch may be written with two dashes, as Linux tools take their
-  // switches: "--runprofile" is "-runprofile". Each parameter that is a
-  // switch word of the program after two dashes loses one; every other
-  // parameter stays as it is.
+  // NormaliseSwitches and CheckCommandLine over MainCommandLine(): "--exit"
+  // is "-exit", and a mistyped line is refused whole.
   static QStringList NormaliseSwitches(const QStringList &Parameters);
-  // The first fault of the program's own command line (after
-  // NormaliseSwitches), or none. It knows every switch the program obeys
-  // and those it takes without acting on them ("-noportabledialogue" of the
-  // start-up, "-start" of the updater), and the updater's mark the program
-  // is continued with as the first parameter.
   static TCommandLineFault CheckCommandLine(const QStringList &Parameters);
-  // Joins parameters with single blanks, a parameter with a blank or a quote
-  // in double quotes (its quotes doubled), and trims: the program's own
-  // command line as one text.
+  // Joins parameters with single blanks, a parameter with a blank, a tab or
+  // a quote in double quotes (its quotes doubled), and trims: the program's
+  // own command line as one text, each parameter one word of it again.
   static QString JoinParameters(const QStringList &Parameters);
 };
 

@@ -2,6 +2,7 @@
 #include "app/jump_list.h"
 
 #include "platform/atomic_file.h"
+#include "shared/command_words.h"
 #include "shared/diff_variables.h"
 #include "shared/shell_link.h"
 #include "store/profile_data.h"
@@ -48,8 +49,9 @@ QList<TJumpListEntry> TJumpListFunctions::Entries(const TJumpListCaptions &Capti
     if (!profile || profile->RecycleBin() || profile->IsQuickCopyProfile ||
         profile->ProfileName().trimmed().isEmpty())
       continue;
-    entries.append(
-        {1, profile->ProfileName(), {QStringLiteral("-runprofile"), profile->ProfileName()}});
+    entries.append({1,
+                    profile->ProfileName(),
+                    {QStringLiteral("-runprofile"), RunProfileValue({profile->ProfileName()})}});
   }
   return entries;
 }

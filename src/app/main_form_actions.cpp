@@ -1,6 +1,7 @@
 // The window openers and their rules.
 #include "app/main_form_actions.h"
 
+#include "shared/command_words.h"
 #include "shared/diff_variables.h"
 
 #include <QFileInfo>
@@ -33,5 +34,5 @@ bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, 
 }
 
 QStringList ProfileLauncherArguments(const QString &ProfileName) {
-  return {QStringLiteral("-runprofile"), ProfileName};
+  return {QStringLiteral("-runprofile"), RunProfileValue({ProfileName})};
 }

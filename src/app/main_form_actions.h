@@ -55,5 +55,5 @@ bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, 
                        bool ProgressInTray);
 
 // The launcher of a profile: the program's own file with "-runprofile" and
-// the profile's name.
+// the profile's name, in the form a command line carries (RunProfileValue).
 QStringList ProfileLauncherArguments(const QString &ProfileName);

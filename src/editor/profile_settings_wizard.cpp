@@ -554,6 +554,7 @@ TWizardStateInputs TFormProfileSettings::StateInputs() const {
   in.Source = SourceText();
   in.Destination = DestinationText();
   in.Name = u.Completion.Edit8->text();
+  in.NameFixed = !u.Completion.Edit8->isEnabled();
   // Shadow copies: only where a snapshot can be made.
   in.SnapshotPossible = StartUpState().Elevated && TVolumeShadowCopyUtils::IsUsable();
   in.BalloonHints = FileProcessingOptions.FShowBalloonHints;

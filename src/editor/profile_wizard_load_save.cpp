@@ -15,6 +15,7 @@
 #include "language/gui/translate_form.h"
 #include "language/message_dialogs.h"
 #include "shared/clock.h"
+#include "shared/command_words.h"
 #include "shared/text_fader_utils.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
@@ -313,6 +314,11 @@ void TFormProfileSettings::SaveClicked() {
   QPushButton *save = FUi.Navigation.Button10;
   const QString name = FUi.Completion.Edit8->text().trimmed();
   if (EditorMode == pemNew && (!save->isEnabled() || name.isEmpty()))
+    return;
+  // A name no command line can carry is never saved; the note under the
+  // name says why.
+  if (FUi.Completion.Edit8->isEnabled() &&
+      CommandLineNameFault(FUi.Completion.Edit8->text()) != TCommandLineNameFault::None)
     return;
   save->setEnabled(false);
   if (FSettingsChanged && NeedsWrite()) {

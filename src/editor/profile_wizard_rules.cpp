@@ -9,6 +9,7 @@
 #include "language/text_format.h"
 #include "platform/mount_table.h"
 #include "platform/raw_names.h"
+#include "shared/command_words.h"
 #include "shared/help_pages.h"
 #include "shared/paths_utils.h"
 #include "shared/volume_utils.h"
@@ -77,7 +78,8 @@ TNavigationState NavigationState(const TNavigationInputs &In) {
   const QString destination = In.Destination.trimmed();
   state.Save = In.SetupChosen && !source.isEmpty() && !destination.isEmpty() &&
                In.Source != In.Destination && In.Interval >= 0 && In.CopyMode >= 0 &&
-               !In.Name.trimmed().isEmpty() && In.PathsUsable;
+               !In.Name.trimmed().isEmpty() && In.PathsUsable &&
+               (In.NameFixed || CommandLineNameFault(In.Name) == TCommandLineNameFault::None);
   return state;
 }
 
@@ -293,6 +295,18 @@ QString ProfileNameNote(const QString &Typed, const QString &EditorName, bool Du
   const QString name = Typed.trimmed();
   if (name.isEmpty())
     return QString();
+  const auto hints = BalloonHints();
+  switch (CommandLineNameFault(Typed)) {
+  case TCommandLineNameFault::LeadingDash:
+    return QStringLiteral("- ") +
+           FormatText(hints->ProfileNameLeadingDash, {QString(Typed.front())});
+  case TCommandLineNameFault::EdgeBlank:
+    return QStringLiteral("- ") + hints->ProfileNameEdgeBlank;
+  case TCommandLineNameFault::Tab:
+    return QStringLiteral("- ") + hints->ProfileNameTab;
+  case TCommandLineNameFault::None:
+    break;
+  }
   if (!Duplicate && name.compare(EditorName, Qt::CaseInsensitive) == 0)
     return QString();
   if (!NameInUse || !NameInUse(name))
@@ -300,7 +314,6 @@ QString ProfileNameNote(const QString &Typed, const QString &EditorName, bool Du
   const QString unique = UniqueName ? UniqueName(name) : QString();
   if (unique.isEmpty() || unique == name)
     return QString();
-  const auto hints = BalloonHints();
   return (QStringLiteral("- ") + hints->ProfileNameInUse + QLatin1Char('\n') +
           hints->NameWillBeTaken + QStringLiteral(" » ") + unique)
       .trimmed();

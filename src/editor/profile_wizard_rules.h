@@ -60,6 +60,9 @@ struct TNavigationInputs {
   int Interval = -1;
   int CopyMode = -1;
   QString Name;
+  // The name cannot be changed here (a profile in the recycle bin): it is
+  // saved as it is, even one a command line cannot carry.
+  bool NameFixed = false;
   // Source and destination can run together (CheckSourceDestination).
   bool PathsUsable = true;
 };
@@ -183,10 +186,12 @@ struct TWizardStartState {
 };
 TWizardStartState WizardStartState(quint8 Mode, bool Found);
 
-// The note under the name edit when the typed name is taken: "- " + in use
-// + line break + "will be taken" + " » " + the unique name; empty when the
-// name can be used as typed (or is the edited profile's own, in any letter
-// case, outside duplicate mode).
+// The note under the name edit. For a name a command line cannot carry
+// (CommandLineNameFault: it begins with a dash, begins or ends with a blank,
+// holds a tab), "- " + why, and Save waits (NavigationState). For a name
+// that is taken: "- " + in use + line break + "will be taken" + " » " + the
+// unique name. Empty when the name can be used as typed (or is the edited
+// profile's own, in any letter case, outside duplicate mode).
 QString ProfileNameNote(const QString &Typed, const QString &EditorName, bool Duplicate,
                         const std::function<bool(const QString &)> &NameInUse,
                         const std::function<QString(const QString &)> &UniqueName);

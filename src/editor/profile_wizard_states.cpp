@@ -87,6 +87,7 @@ TWizardStates WizardStates(const TWizardStateInputs &In) {
   navigation.Interval = interval;
   navigation.CopyMode = mode;
   navigation.Name = In.Name;
+  navigation.NameFixed = In.NameFixed;
   navigation.PathsUsable = s.Issues.Source == piNone && s.Issues.Destination == piNone;
   s.Navigation = NavigationState(navigation);
   s.Navigation.Save = s.Navigation.Save && !In.ReadOnly;

@@ -52,10 +52,12 @@ struct TWizardStateInputs {
   std::array<bool, 3> VolumeNameChecked = {};
   bool TransferSourceStructure = false;
   bool AppendSourcePath = false;
-  // The paths and the name as typed.
+  // The paths and the name as typed, and whether the name cannot be changed
+  // (a profile in the recycle bin).
   QString Source;
   QString Destination;
   QString Name;
+  bool NameFixed = false;
   // A snapshot of the source can be made here; tray messages are on; the
   // program runs read-only.
   bool SnapshotPossible = false;

@@ -42,6 +42,12 @@ QString HelpWindowCaption(const QString &ProgramFolder) {
          HelpTexts::VersionWord + version + QLatin1Char(')');
 }
 
+const TCommandLineGrammar &HelpCommandLine() {
+  static const TSwitchRule switches[] = {{"noportabledialogue"}};
+  static const TCommandLineGrammar grammar{switches, {QString(DiffVariables::RestartMarker)}, true};
+  return grammar;
+}
+
 int HelpProgramMain(const THelpServices &Services) {
   SetStartUpDialogs(Services.StartUpDialogs);
   SetDesktopUrlOpener(Services.UrlOpener);
@@ -54,8 +60,8 @@ int HelpProgramMain(const THelpServices &Services) {
   if (TStartUpUtils::CompleteUnfinishedInstallation())
     return ProcessSuccessor().isEmpty() ? 1 : 0;
   // A window nobody can see could never be closed: without a display the
-  // viewer says so and ends.
-  if (DisplayUnreachable()) {
+  // viewer says so and ends, also on the offscreen platform the user named.
+  if (RunsWithoutDisplay()) {
     ReportUnattendedMessage(QString(), SharedLanguage::GeneralStrings().HelpNeedsDisplay);
     return 1;
   }

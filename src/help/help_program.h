@@ -5,6 +5,7 @@
 
 #include "shared/desktop_services.h"
 #include "shared/hook_record.h"
+#include "startup/command_switches.h"
 
 #include <QString>
 #include <functional>
@@ -50,6 +51,12 @@ bool PageIdFromArgument(const QString &Text, QString &PageId);
 // main program lies in ProgramFolder (ending in "/"): the version of its
 // version block without the part before the first ".".
 QString HelpWindowCaption(const QString &ProgramFolder);
+
+// The help viewer's command line: its page ("#loadHelpPage=" and the page,
+// or any other word, which opens the overview), and the start-up's
+// "-noportabledialogue"; a switch it does not know is refused before the
+// program runs.
+const TCommandLineGrammar &HelpCommandLine();
 
 // The program: installs the services' start-up dialogues and link opener,
 // runs the system check of the start-up (its texts in the user's language),

@@ -26,6 +26,9 @@
   TEXT(ProfileNameInUse, "The profile name you typed in is already in use.") \
   TEXT(ProfileNameIllegal, "The profile name you typed in contains at least one invalid special character.") \
   TEXT(NameWillBeTaken, "The following profile name will be taken after saving:") \
+  TEXT(ProfileNameLeadingDash, "A profile name cannot begin with \"%s\": a command line (a script, a shortcut, the launcher's list) would take the name for a switch.") \
+  TEXT(ProfileNameEdgeBlank, "A profile name cannot begin or end with a blank: the profile is saved without it, and a command line that names it with the blank would not find it.") \
+  TEXT(ProfileNameTab, "A profile name cannot hold a tab: a command line would take the name for two.") \
   TEXT(ClickHereShowLog, "Click here to view the report.") \
   TEXT(ErrorProfileNotStarted, "Profile \"%s\" was canceled by the user before executing it.") \
   TEXT(ErrorProfileNotRun, "Profile \"%s\" has been executed but no data has been processed.") \

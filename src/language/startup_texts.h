@@ -55,7 +55,8 @@
   TEXT(CommandLineNoValue, "The switch \"%s\" needs a value after it.") \
   TEXT(CommandLineBadValue, "\"%s\": the switch takes one of these values: %s.") \
   TEXT(CommandLineConflict, "\"%s\" and \"%s\" ask for different things; give one of them.") \
-  TEXT(CommandLineRefused, "Nothing was done. \"{MainProgram} --help\" lists the switches.")
+  TEXT(CommandLineDashLike, "\"%s\" begins with \"%s\", which is not the minus sign \"-\" that begins a switch (text pasted from a document often has such a dash).") \
+  TEXT(CommandLineRefused, "Nothing was done. \"%s --help\" lists the switches.")
 // clang-format on
 
 struct TStartUpStrings {

@@ -7,6 +7,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
+#include "shared/diff_variables.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "startup/unattended.h"
@@ -20,6 +21,12 @@
 bool IsReportModeCall(const QStringList &Parameters) {
   return Parameters.size() == 1 && Parameters.first().trimmed().compare(
                                        QLatin1String("-sendreport"), Qt::CaseInsensitive) == 0;
+}
+
+const TCommandLineGrammar &SendMailCommandLine() {
+  static const TSwitchRule switches[] = {{"sendreport"}, {"noportabledialogue"}};
+  static const TCommandLineGrammar grammar{switches, {QString(DiffVariables::RestartMarker)}};
+  return grammar;
 }
 
 TSendMailServices SendMailCoreServices(const QString &ProgramFile) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/hook_record.h"
+#include "startup/command_switches.h"
 #include "startup/startup_utils.h"
 
 #include <QString>
@@ -37,6 +38,10 @@ TSendMailServices SendMailCoreServices(const QString &ProgramFile = QString());
 
 // Whether the parameters ask for report mode.
 bool IsReportModeCall(const QStringList &Parameters);
+
+// The mail sender's command line: "-sendreport", and the start-up's
+// "-noportabledialogue"; anything else is refused before the program runs.
+const TCommandLineGrammar &SendMailCommandLine();
 
 // The program: without a display, a call for the settings window ends at
 // once with 1 and a line on the standard error output. Otherwise it

@@ -189,6 +189,12 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile) {
   return services;
 }
 
+const TCommandLineGrammar &ConverterCommandLine() {
+  static const TSwitchRule switches[] = {{"noportabledialogue"}};
+  static const TCommandLineGrammar grammar{switches, {QString(DiffVariables::RestartMarker)}};
+  return grammar;
+}
+
 int ConverterProgramMain(const TConverterServices &Services) {
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "shared/hook_record.h"
+#include "startup/command_switches.h"
 #include "startup/startup_utils.h"
 
 #include <QString>
@@ -40,6 +41,11 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile = QString())
 // The versions whose profiles still carry the old key, both bounds included.
 constexpr qint64 ConverterFirstVersion = 20230236857;
 constexpr qint64 ConverterLastVersion = 20230837015;
+
+// The converter's command line: it takes no arguments of its own, only the
+// start-up's "-noportabledialogue"; anything else is refused before the
+// program runs.
+const TCommandLineGrammar &ConverterCommandLine();
 
 // The program body: installs the services' start-up dialogues, runs the
 // start-up, then the conversion unless the start-up stopped. 0, or 1 when

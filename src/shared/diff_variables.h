@@ -144,12 +144,6 @@ inline constexpr quint32 CopyDataIdentifier = 0xEBF7F7ABu;
 // installation.
 inline constexpr L1 UpdaterOriginMarker{"origin-updater"};
 
-// The command words offered for the first word of a command (35).
-QStringList CommandWords();
-// The value words of commands (6).
-QStringList CommandValueWords();
-// The command words followed by the value words (41), offered after the first word.
-QStringList CommandWordsAll();
 // SHA-256 digests (64 lower-case hex digits) of the accepted builds of 7z.so.
 QStringList Accepted7zLibraryDigests();
 

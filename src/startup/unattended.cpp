@@ -32,7 +32,6 @@ namespace {
 constexpr int kXServerAnswerLimitMs = 5000;
 
 bool gWithoutDisplay = false;
-bool gDisplayUnreachable = false;
 // The connection that found the X server, held until the application
 // object has its own: an X server whose last client leaves resets, and a
 // server nobody else uses (a bare Xvfb) would otherwise reset between the
@@ -115,18 +114,16 @@ void AfterApplicationObject() {
       QLatin1String("offscreen"))
     return;
   gWithoutDisplay = true;
-  gDisplayUnreachable = true;
   gUnusable = {true, qEnvironmentVariable("DISPLAY"), platform::TXServerOutcome::Refused,
                platform::SystemErrorText(ECONNREFUSED)};
   ForgetDisplay();
 }
 Q_COREAPP_STARTUP_FUNCTION(AfterApplicationObject)
 
-// The offscreen platform's notices that a window operation needs a screen.
+// The offscreen platform's notices that a window operation needs a screen
+// (raising a window, its size hints, its opacity, its mask, a grab).
 bool IsOffscreenNotice(QtMsgType Type, const QString &Message) {
-  return Type == QtWarningMsg &&
-         (Message == QLatin1String("This plugin does not support propagateSizeHints()") ||
-          Message == QLatin1String("This plugin does not support raise()"));
+  return Type == QtWarningMsg && Message.startsWith(QLatin1String("This plugin does not support "));
 }
 
 // The X platform's warnings that it could not connect and so was not
@@ -206,10 +203,8 @@ void ChooseOffscreenPlatformWithoutDisplay() {
   gOffscreenChosen = false;
   // An application object that stands already has its connection.
   const bool beforeApplication = QCoreApplication::instance() == nullptr;
-  gDisplayUnreachable = false;
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY")) {
-    gDisplayUnreachable = !IsSet("DISPLAY") || !DisplayTakesProgram(beforeApplication);
-    if (gDisplayUnreachable) {
+    if (!IsSet("DISPLAY") || !DisplayTakesProgram(beforeApplication)) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       gOffscreenChosen = beforeApplication;
       ForgetDisplay();
@@ -259,10 +254,6 @@ bool RunsWithoutDisplay() {
 
 void SetRunsWithoutDisplay(bool Value) {
   gWithoutDisplay = Value;
-}
-
-bool DisplayUnreachable() {
-  return gDisplayUnreachable;
 }
 
 bool StartUpUnattended() {

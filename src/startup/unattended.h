@@ -27,8 +27,8 @@
 // (platform::SettleSessionBusAddress): before any thread exists.
 // Records whether the program runs without a display (offscreen or minimal
 // platform); such a run keeps the platform's notices that it cannot do what
-// only a screen does ("This plugin does not support raise()") off the error
-// output, which a scheduler mails.
+// only a screen does ("This plugin does not support raise()", "... setting
+// window opacity") off the error output, which a scheduler mails.
 void ChooseOffscreenPlatformWithoutDisplay();
 
 // Writes the one line that says why a DISPLAY that is set was not used,
@@ -37,13 +37,12 @@ void ChooseOffscreenPlatformWithoutDisplay();
 // without a window says so in its own line instead.
 void ReportUnusableDisplay();
 
-// The program runs without a display (recorded by the entry; tests set it).
+// The program runs without a display (recorded by the entry; tests set it):
+// on the offscreen platform, whether the entry chose it for want of a
+// display or the user named it (QT_QPA_PLATFORM=offscreen). A program that
+// is nothing but a window does not run there.
 bool RunsWithoutDisplay();
 void SetRunsWithoutDisplay(bool Value);
-// No display could be reached: the entry chose the offscreen platform
-// itself. A platform the user named (QT_QPA_PLATFORM=offscreen) is a choice,
-// not a missing display.
-bool DisplayUnreachable();
 
 // Nobody answers: no display, or a switch that makes the program end by
 // itself.

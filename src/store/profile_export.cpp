@@ -9,6 +9,7 @@
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"
+#include "shared/command_words.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
 #include "shared/file_errors.h"
@@ -217,7 +218,7 @@ QString TProfileExport::BuildBatchScript(const QStringList &Names, const TBatchO
     program = ShellQuote(WithTrailingSlash(StartUpState().ProgramFolder) + MainProgramFileName);
   }
   QStringList words{program, ShellQuote(SwitchPrefix + QStringLiteral("runprofile")),
-                    ShellQuote(Names.join(QStringLiteral(", ")))};
+                    ShellQuote(RunProfileValue(Names))};
   if (Options.Silent)
     words << ShellQuote(SwitchPrefix + QStringLiteral("silent"));
   else if (Options.NoPreview)

@@ -20,6 +20,16 @@
 
 #include <QFileInfo>
 
+const TCommandLineGrammar &UpdaterCommandLine() {
+  static const TSwitchRule switches[] = {
+      {"startupdater", TSwitchTakes::Rest}, {"admin"}, {"noportabledialogue"}};
+  static const TCommandLineGrammar grammar{switches,
+                                           {QStringLiteral("source_helper"),
+                                            QStringLiteral("runasadmin"),
+                                            QString(DiffVariables::RestartMarker)}};
+  return grammar;
+}
+
 bool UpdaterStartedBySourceHelper(const QStringList &Parameters) {
   return !Parameters.isEmpty() && Parameters.first().trimmed().compare(
                                       QLatin1String("source_helper"), Qt::CaseInsensitive) == 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/hook_record.h"
+#include "startup/command_switches.h"
 #include "startup/startup_utils.h"
 #include "updater/updater_sequence.h"
 
@@ -35,6 +36,13 @@ struct TUpdaterServices {
 // The services without the window. ProgramFile stands for the updater's own
 // file (empty: this process's executable).
 TUpdaterServices UpdaterCoreServices(const QString &ProgramFile = QString());
+
+// The updater's command line: "source_helper" (an outside starter) or
+// "runasadmin" (its own restart) first; "-startupdater" followed by the
+// command line of the main program's start that handed over, which the
+// main program checked; "-admin" and the start-up's "-noportabledialogue".
+// Anything else is refused before the program runs.
+const TCommandLineGrammar &UpdaterCommandLine();
 
 // The first parameter asking the updater not to start the main program
 // afterwards (an outside starter does that itself).

@@ -1,6 +1,7 @@
 // The command-line grammar as a table of exact texts and the actions they
 // give, and the processor's decisions against a recording target.
 #include "app/command_line.h"
+#include "app/console_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,55 @@ TEST(CommandLine, GrammarTable) {
       {"-JumpList CheckForUpdates", 0,
        [](const P &p) { return p.JumpList == TJumpListRequest::CheckForUpdates; }},
       {"-jumplist web x", 0, [](const P &p) { return p.JumpList == TJumpListRequest::None; }},
+      // Where a line asks for two things, the first switch of its group in
+      // the table wins.
+      {"-runprofile A -rungroup G", 0,
+       [](const P &p) {
+         return p.Run.RunMode == 0 && p.Run.RunNames == QStringList{"A"} &&
+                p.Run.RunGroupName.isEmpty();
+       }},
+      {"-runprofilegroup H -rungroup G", 0,
+       [](const P &p) { return p.Run.RunMode == 1 && p.Run.RunGroupName == "G"; }},
+      {"-restart -exit", 0, [](const P &p) { return p.Exit && !p.Restart; }},
+      {"-runprofile A -restart", 0, [](const P &p) { return p.HasRunRequest && !p.Restart; }},
+      {"-resume -pause", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Pause; }},
+      {"-pause -cancel", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Cancel; }},
+      {"-minimizetotray -restore", 0,
+       [](const P &p) { return p.WindowState == TWindowStateRequest::Restore; }},
+      {"-set normalmode -silent", 0,
+       [](const P &p) { return p.SilentSwitch && p.SetMode == TSetModeRequest::None; }},
+      {"-disableprofiles P -enableprofiles P", 0,
+       [](const P &p) {
+         return p.Profiles == TSwitchRequest::Enable && p.ProfileNames == QStringList{"P"};
+       }},
+      // Each profile switch adds its names, as "-runprofile" does.
+      {"-enableprofiles A -nopreview -enableprofiles B", 0,
+       [](const P &p) {
+         return p.ProfileNames == QStringList({"A", "B"});
+       }},
+      // A word after "-cancel" changes nothing: the queue is cancelled.
+      {"-cancel Nightly", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Cancel && p.RunControlName.isEmpty();
+       }},
+      // A switch after "-pause" is no name: the running copy is paused.
+      {"-pause -minimise", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Pause && p.RunControlName.isEmpty();
+       }},
+      {"-runprofile A -multithreading enabled -3", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 1;
+       }},
+      {"-runprofile A -multithreading enabled many", 0,
+       [](const P &p) { return !p.Run.ParamUseMultiThreadingFromCommand; }},
+      {"-runprofile A -dryrun", 0, [](const P &p) { return p.Run.ParamProfilePreviewOnly; }},
+      {"-switchtosilentmode -profilelist -start", 0,
+       [](const P &p) {
+         return !p.SilentSwitch && p.SetMode == TSetModeRequest::None && !p.HasRunRequest &&
+                !p.Exit;
+       }},
       {"origin-updater noportabledialogue -start", 0,
        [](const P &p) {
          return !p.HasRunRequest && !p.Exit && p.RunControl == TRunControlRequest::None;
@@ -340,6 +390,30 @@ TEST(CommandLine, TheProgramsOwnCommandLineIsCheckedWhole) {
        ""},
       {{"-enableprofiles", "A", "B", "-disableprofiles", "C"}, K::None, ""},
       {{"-runprofile", "A", "", "-exit"}, K::None, ""},
+      {{"relaunch#BDB736D78636", "-silent"}, K::None, ""},
+      // Forms whose outcome the program defines: one switch wins, a value
+      // it takes without acting on it leaves the setting, a word after
+      // "-cancel" or after the jump list's task changes nothing.
+      {{"-runprofile", "A", "-multithreading", "enabled", "-nopreview"}, K::None, ""},
+      {{"-runprofile", "A", "-multithreading", "enabled", "many"}, K::None, ""},
+      {{"-runprofile", "A", "-multithreading", "enabled"}, K::None, ""},
+      {{"-runprofile", "A", "-multithreading", "enabled", "99"}, K::None, ""},
+      {{"-runprofile", "A", "-multithreading", "enabled", "0"}, K::None, ""},
+      {{"-runprofile", "A", "-multithreading", "disabled", "4"}, K::None, ""},
+      {{"-runprofile", "A", "-lowmemorywarning", "maybe"}, K::None, ""},
+      {{"-runprofile", "A", "-rungroup", "G"}, K::None, ""},
+      {{"-rungroup", "G", "-runprofile", "A"}, K::None, ""},
+      {{"-rungroup", "G", "-runprofilegroup", "H"}, K::None, ""},
+      {{"-switchtosilentmode"}, K::None, ""},
+      {{"-profilelist"}, K::None, ""},
+      {{"-jumplist", "web", "extra"}, K::None, ""},
+      {{"-cancel", "Nightly"}, K::None, ""},
+      {{"-exit", "-restart"}, K::None, ""},
+      {{"-pause", "-resume"}, K::None, ""},
+      {{"-minimise", "-restore"}, K::None, ""},
+      {{"-enableprofiles", "P", "-disableprofiles", "P"}, K::None, ""},
+      {{"-silent", "-set", "normalmode"}, K::None, ""},
+      {{"-runprofile", ", -x"}, K::None, ""},
       // The mistakes.
       {{"-runprofile", "", "-nopreview", "-exit"}, K::NoName, "-runprofile"},
       {{"-runprofile", "-nopreview", "-exit"}, K::NoName, "-runprofile"},
@@ -357,13 +431,23 @@ TEST(CommandLine, TheProgramsOwnCommandLineIsCheckedWhole) {
       {{"-debuglog"}, K::NoValue, "-debuglog"},
       {{"-debuglog", "maybe"}, K::BadValue, "-debuglog maybe"},
       {{"-set", "loud"}, K::BadValue, "-set loud"},
-      {{"-runprofile", "A", "-multithreading", "enabled", "many"},
-       K::BadValue,
-       "-multithreading enabled many"},
-      {{"-runprofile", "A", "-multithreading", "enabled"}, K::NoValue, "-multithreading enabled"},
-      {{"-runprofile", "A", "-rungroup", "G"}, K::Conflict, "-rungroup G"},
-      {{"-rungroup", "G", "-runprofile", "A"}, K::Conflict, "-runprofile"},
+      {{"-runprofile", "A", "-multithreading", "many"}, K::BadValue, "-multithreading many"},
+      {{"-runprofile", "A", "-multithreading"}, K::NoValue, "-multithreading"},
+      {{"-runprofile", "A", "-multithreading", "disabled", "x"}, K::StrayWord, "x"},
+      {{"-runprofile", "A", "-lowmemorywarning"}, K::NoValue, "-lowmemorywarning"},
+      {{"-runprofile", "A", "-lowmemorywarning", "-exit"}, K::NoValue, "-lowmemorywarning"},
+      {{"-jumplist", "x"}, K::BadValue, "-jumplist x"},
+      {{"-jumplist"}, K::NoValue, "-jumplist"},
+      {{"-startupdater"}, K::UnknownSwitch, "-startupdater"},
+      {{"-setforeground"}, K::UnknownSwitch, "-setforeground"},
+      {{"-silentmode"}, K::UnknownSwitch, "-silentmode"},
       {{"-rungroup", "G", "-rungroup", "H"}, K::Conflict, "-rungroup H"},
+      {{"-runprofilegroup", "G", "-runprofilegroup", "H"}, K::Conflict, "-runprofilegroup H"},
+      {{"-pause", "A", "-pause", "B"}, K::Conflict, "-pause B"},
+      {{"-runprofile", "A", "-multithreading", "enabled", "2", "-multithreading", "enabled", "3"},
+       K::Conflict,
+       "-multithreading enabled 3"},
+      {{"-set", "silentmode", "-set", "normalmode"}, K::Conflict, "-set normalmode"},
       {{"-runprofile", "A", "-destinationdir", "/a", "-destinationdir", "/b"},
        K::Conflict,
        "-destinationdir /b"},
@@ -374,6 +458,86 @@ TEST(CommandLine, TheProgramsOwnCommandLineIsCheckedWhole) {
     EXPECT_EQ(fault.Kind, c.Kind) << S(c.Params.join(" | "));
     EXPECT_EQ(fault.Word, QString::fromUtf8(c.Word)) << S(c.Params.join(" | "));
   }
+}
+
+// A word that begins with one of the characters a document puts for a dash
+// is a mistyped switch wherever it stands: before a switch's word, inside a
+// list of names, as a switch's value. Inside a name such a character is a
+// character.
+TEST(CommandLine, AWordThatBeginsWithADashLikeCharacterIsAMistypedSwitch) {
+  using K = TCommandLineFaultKind;
+  const char16_t dashes[] = {0x2010, 0x2011, 0x2012, 0x2013, 0x2014,
+                             0x2015, 0x2212, 0xFE63, 0xFF0D};
+  for (const char16_t dash : dashes) {
+    const QString d(QChar{dash});
+    const struct {
+      QStringList Params;
+      QString Word;
+    } cases[] = {
+        {{"-runprofile", "P", d + "exit"}, d + "exit"},
+        {{d + "runprofile", "P", "-exit"}, d + "runprofile"},
+        {{"-runprofile", "A", d + "nopreview", "B", "-exit"}, d + "nopreview"},
+        {{"-runprofile", "A", "-destinationdir", d + "mnt"}, d + "mnt"},
+        {{"-runprofile", "A, " + d + "B"}, {}},
+        {{"-runprofile", "Back" + d + "up", "-exit"}, {}},
+    };
+    for (const auto &c : cases) {
+      const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(c.Params);
+      SCOPED_TRACE(S(c.Params.join(" | ")));
+      EXPECT_EQ(fault.Kind, c.Word.isEmpty() ? K::None : K::DashLike);
+      EXPECT_EQ(fault.Word, c.Word);
+      if (!c.Word.isEmpty())
+        EXPECT_EQ(fault.Other, d);
+    }
+  }
+}
+
+// The console proposes the words of the check's table and no other: every
+// switch it proposes passes the check, every switch of the table is
+// proposed, and the value words it proposes are values of the table.
+TEST(CommandLine, TheConsoleProposesTheWordsTheCheckTakes) {
+  const QStringList switches = ConsoleSwitchWords();
+  for (const TSwitchRule &rule : MainCommandLine().Switches)
+    EXPECT_TRUE(switches.contains(QLatin1String(rule.Word))) << rule.Word;
+  EXPECT_EQ(switches.size(), qsizetype(MainCommandLine().Switches.size()));
+  // A value for each switch that needs one.
+  const auto valueFor = [](const TSwitchRule &Rule) -> QStringList {
+    const QString first =
+        QString::fromLatin1(Rule.Values).split(' ', Qt::SkipEmptyParts).value(0, "Name");
+    switch (Rule.Takes) {
+    case TSwitchTakes::Names:
+    case TSwitchTakes::Name:
+    case TSwitchTakes::Value:
+    case TSwitchTakes::OneOf:
+    case TSwitchTakes::AnyWord:
+    case TSwitchTakes::ThreadCount:
+      return {first};
+    default:
+      return {};
+    }
+  };
+  for (const TSwitchRule &rule : MainCommandLine().Switches) {
+    const QStringList line = QStringList{"-" + QString(rule.Word)} + valueFor(rule);
+    EXPECT_FALSE(TParameterProcessingUtils::CheckCommandLine(line)) << S(line.join(' '));
+    // Proposed as itself.
+    EXPECT_EQ(ProposeConsoleHint("-" + QString(rule.Word)), "-" + QString(rule.Word));
+  }
+  for (const QString &value : ConsoleValueWords()) {
+    bool taken = false;
+    for (const TSwitchRule &rule : MainCommandLine().Switches)
+      taken = taken || QString::fromLatin1(rule.Values).split(' ').contains(value);
+    EXPECT_TRUE(taken) << S(value);
+  }
+  // The words the console offered that the program refused, and those it
+  // lacked.
+  for (const char *word : {"startupdater", "setforeground", "mainform", "silentmode"})
+    EXPECT_FALSE(switches.contains(word)) << word;
+  EXPECT_TRUE(ConsoleValueWords().contains("silentmode"));
+  for (const char *word : {"dryrun", "noportabledialogue", "switchtosilentmode", "profilelist"})
+    EXPECT_TRUE(switches.contains(word)) << word;
+  EXPECT_EQ(ProposeConsoleHint("-dr"), "-dryrun");
+  EXPECT_EQ(ProposeConsoleHint("-nop"), "-nopreview");
+  EXPECT_EQ(ProposeConsoleHint("-nopo"), "-noportabledialogue");
 }
 
 // Two dashes before a switch word of the program are one; anything else

@@ -60,6 +60,21 @@ TEST_F(JumpListTest, TasksThenActiveProfilesOnly) {
   EXPECT_TRUE(TJumpListFunctions::Entries(blank, ProfileList()).isEmpty());
 }
 
+// A name that begins with a dash (or a dash of formatted text) would be
+// read as a switch: its entry gives it as a list of one, which the program
+// reads as that name. Every other name is given as it is.
+TEST_F(JumpListTest, ANameThatBeginsWithADashIsGivenAsAListOfOne) {
+  Add("-x");
+  Add(QStringLiteral("\u2013y"));
+  Add("a-b");
+  const QList<TJumpListEntry> entries = TJumpListFunctions::Entries(captions_, ProfileList());
+  ASSERT_EQ(entries.size(), 5);
+  EXPECT_EQ(entries[2].FriendlyName, "-x");
+  EXPECT_EQ(entries[2].Arguments, (QStringList{"-runprofile", ", -x"}));
+  EXPECT_EQ(entries[3].Arguments, (QStringList{"-runprofile", QStringLiteral(", \u2013y")}));
+  EXPECT_EQ(entries[4].Arguments, (QStringList{"-runprofile", "a-b"}));
+}
+
 TEST_F(JumpListTest, OnlyTheFirst250ProfilesAreWalked) {
   for (int i = 0; i < 260; ++i)
     Add(QStringLiteral("P%1").arg(i));

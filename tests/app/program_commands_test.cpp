@@ -2,6 +2,7 @@
 // quote in a profile name, the line of the exported start script that names
 // several profiles in one value, the system-log lines that say which named
 // profiles did not run, and a run cancelled by "-exit" or SIGTERM.
+#include "app/main_form_actions.h"
 #include "program_fixture.h"
 #include "shared/startup_state.h"
 #include "store/profile_export.h"
@@ -559,8 +560,11 @@ namespace {
 // Command lines a script gets wrong: each ends with 2 and one line on the
 // error output that names the word at fault, and nothing of it is done:
 // no start of the program (the settings folder stays untouched), and
-// nothing handed to a running instance. Two dashes, a second
-// "-runprofile" and the updater's mark are no mistakes: those lines run.
+// nothing handed to a running instance. A word that begins with a dash
+// that is no minus sign (as a document writes it) is one, wherever it
+// stands. Two dashes, a second "-runprofile", the updater's mark and the
+// forms whose outcome the program defines are no mistakes: those lines
+// run.
 TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
   ASSERT_TRUE(WriteProfiles(ProfileSection("Daily", 1, Source("daily"), Destination("daily")) +
                             ProfileSection("Other", 2, Source("other"), Destination("other"))));
@@ -575,12 +579,22 @@ TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
       {{"--runprofle", "Daily", "-exit"}, "\"--runprofle\" is not a switch"},
       {{"/runprofile", "Daily", "-nopreview", "-exit"}, "\"/runprofile\" follows no switch"},
       {{"-runprofile", "Daily", "-nopreview", "-exit", "now"}, "\"now\" follows no switch"},
-      {{"-runprofile", "Daily", "-rungroup", "Nightly", "-exit"},
-       "\"-runprofile\" and \"-rungroup Nightly\" ask for different things"},
+      {{"-rungroup", "Nightly", "-rungroup", "Weekly", "-exit"},
+       "\"-rungroup Nightly\" and \"-rungroup Weekly\" ask for different things"},
       {{"-runprofile", "Daily", "-destinationdir", "-exit"},
        "The switch \"-destinationdir\" needs a value"},
-      {{"-runprofile", "Daily", "-multithreading", "enabled", "many", "-exit"},
-       "\"-multithreading enabled many\": the switch takes one of these values"},
+      {{"-runprofile", "Daily", "-multithreading", "many", "-exit"},
+       "\"-multithreading many\": the switch takes one of these values"},
+      {{"-runprofile", "Daily", "-lowmemorywarning", "-exit"},
+       "The switch \"-lowmemorywarning\" needs a value"},
+      {{"-runprofile", "Daily", "\u2014exit"},
+       "\"\u2014exit\" begins with \"\u2014\", which is not the minus sign"},
+      {{"-runprofile", "Daily", "\u2013nopreview", "Other", "-exit"},
+       "\"\u2013nopreview\" begins with \"\u2013\""},
+      {{"-runprofile", "Daily", "\u2212Other", "-exit"}, "\"\u2212Other\" begins with \"\u2212\""},
+      {{"\uff0drunprofile", "Daily", "-exit"}, "\"\uff0drunprofile\" begins with"},
+      {{"-switchtosilentmod"}, "\"-switchtosilentmod\" is not a switch"},
+      {{"-startupdater"}, "\"-startupdater\" is not a switch"},
       {{"-debuglog", "maybe"},
        "\"-debuglog maybe\": the switch takes one of these values: "
        "enabled, disabled."},
@@ -592,7 +606,8 @@ TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
       EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
       EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
       EXPECT_TRUE(run.Errors.contains(c.Said)) << run.Errors.toStdString();
-      EXPECT_TRUE(run.Errors.contains("Nothing was done.")) << run.Errors.toStdString();
+      EXPECT_TRUE(run.Errors.contains("Nothing was done. \"kovra --help\" lists the switches."))
+          << run.Errors.toStdString();
       EXPECT_EQ(QFileInfo::exists(SystemLog()), InstanceRuns);
     }
   };
@@ -623,6 +638,15 @@ TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
       {{"--runprofile", "Daily", "--nopreview", "--EXIT"}, {"daily"}},
       {{"-runprofile", "Daily", "-nopreview", "-runprofile", "Other", "-exit"}, {"daily", "other"}},
       {{"origin-updater", "-runprofile", "Other", "-nopreview", "-exit"}, {"other"}},
+      // The run switch first in the table wins; a value the run takes
+      // without acting on it leaves the profile's own setting.
+      {{"-runprofile", "Daily", "-rungroup", "Nightly", "-nopreview", "-exit"}, {"daily"}},
+      {{"-runprofile", "Daily", "-multithreading", "enabled", "-nopreview", "-exit"}, {"daily"}},
+      {{"-runprofile", "Daily", "-multithreading", "enabled", "many", "-nopreview", "-exit"},
+       {"daily"}},
+      {{"-runprofile", "Daily", "-lowmemorywarning", "maybe", "-nopreview", "-exit"}, {"daily"}},
+      {{"-switchtosilentmode", "-runprofile", "Other", "-nopreview", "-exit"}, {"other"}},
+      {{"-runprofile", "Daily", "-nopreview", "-exit", "-restart"}, {"daily"}},
   };
   for (const auto &c : meant) {
     SCOPED_TRACE(c.Args.join(' ').toStdString());
@@ -633,6 +657,190 @@ TEST_F(CommandsTest, AMistypedCommandLineDoesNothingAndEndsWithTwo) {
     for (const QString &name : {QStringLiteral("daily"), QStringLiteral("other")})
       EXPECT_EQ(Copied(name), c.Copied.contains(name)) << name.toStdString();
   }
+}
+
+// The processor's edge cases, row by row, through the built program: a
+// quoted name with a blank runs and the program closes after it; "-exit"
+// alone closes at once; two names run in their order; a group named in
+// lower case runs its profiles; "-multithreading enabled 8" runs with 8
+// threads, and followed by another switch (or by no number) with the
+// profile's own setting; the jump list's task with a word more is taken and
+// does nothing; "setforeground " is a command line, not the bring-to-front
+// text; an empty word between a switch and its name changes nothing.
+TEST_F(CommandsTest, TheProcessorsEdgeCasesDoWhatTheyDefine) {
+  ASSERT_TRUE(WriteProfiles(
+      ProfileSection("My Rizero", 1, Source("mine"), Destination("mine")) +
+      ProfileSection("Alpha", 2, Source("alpha"), Destination("alpha"), "group=Nightly\r\n") +
+      ProfileSection("Beta", 3, Source("beta"), Destination("beta"), "group=NIGHTLY\r\n") +
+      ProfileSection("Other", 4, Source("other"), Destination("other"), "group=Weekly\r\n")));
+  // The profile's own setting: three threads.
+  ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat",
+                         "[settings]\r\nusemultithreading=1\r\nmtmaxthreadnr=3\r\n"));
+  const auto fresh = [this] {
+    for (const char *name : {"mine", "alpha", "beta", "other"})
+      QDir(Destination(name)).removeRecursively();
+    QFile::remove(SystemLog());
+    QFile::remove(UserSettings() + "debug.log");
+  };
+  const auto started = [this](const QString &Name) {
+    return ReadText(SystemLog()).indexOf("Profile run \"" + Name + "\" started");
+  };
+
+  fresh();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "My Rizero", "-exit"}), 0);
+  EXPECT_TRUE(Copied("mine")) << ReadText(SystemLog()).toStdString();
+
+  fresh();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Beta", "Alpha", "-nopreview", "-exit"}), 0);
+  EXPECT_GE(started("Alpha"), 0) << ReadText(SystemLog()).toStdString();
+  EXPECT_LT(started("Beta"), started("Alpha")) << ReadText(SystemLog()).toStdString();
+
+  fresh();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-rungroup", "nightly", "-nopreview", "-exit"}), 0);
+  EXPECT_TRUE(Copied("alpha"));
+  EXPECT_TRUE(Copied("beta"));
+  EXPECT_FALSE(Copied("other"));
+
+  // The thread count the run takes, as its debug log names it.
+  const struct {
+    QStringList Threads;
+    const char *Count;
+  } threads[] = {
+      {{"-multithreading", "enabled", "8"}, "thread count: 8"},
+      {{"-multithreading", "enabled", "-nopreview"}, "thread count: 3"},
+      {{"-multithreading", "enabled", "many", "-nopreview"}, "thread count: 3"},
+      {{"-multithreading", "enabled", "0", "-nopreview"}, "thread count: 3"},
+      {{"-multithreading", "enabled", "99", "-nopreview"}, "thread count: 1"},
+  };
+  for (const auto &c : threads) {
+    SCOPED_TRACE(c.Threads.join(' ').toStdString());
+    fresh();
+    const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM,
+                                    QStringList{"-runprofile", "Other", "-debuglog", "enabled"} +
+                                        c.Threads + QStringList{"-nopreview", "-exit"},
+                                    Environment());
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(Copied("other"));
+    EXPECT_TRUE(ReadText(UserSettings() + "debug.log").contains(c.Count))
+        << ReadText(UserSettings() + "debug.log").toStdString();
+  }
+
+  // "setforeground " as a command line: a word that follows no switch.
+  const TProgramRun foreground = RunWith(KOVRA_MAIN_PROGRAM, {"setforeground "}, Environment());
+  EXPECT_EQ(foreground.ExitCode, 2);
+  EXPECT_TRUE(foreground.Errors.contains("\"setforeground\" follows no switch"))
+      << foreground.Errors.toStdString();
+
+  // Handed to a running instance: the jump list's task with a word more,
+  // an empty word before a name, and "-exit" alone, which closes it.
+  fresh();
+  QProcess program;
+  const TEndsInOrder guard{program};
+  Prepare(program, KOVRA_MAIN_PROGRAM, {});
+  program.start();
+  ASSERT_TRUE(WaitForSocket(program));
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-jumplist", "web", "extra"}), 0);
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "", "Other", "-nopreview"}), 0);
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Profile run \"Other\" finished");
+  })) << ReadText(SystemLog()).toStdString();
+  EXPECT_TRUE(Copied("other"));
+  ExitInstance(program);
+}
+
+// "-cancel" with a word after it (a profile's name, as the overview writes
+// it) cancels the whole queue, as "-cancel" alone does: the running backup
+// stops and the start that asked for it closes.
+TEST_F(CommandsTest, CancelWithANameCancelsTheRunningQueue) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}");
+  const QString hold = Path("hold");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Nightly", 1, Source("held"), Destination("held"))));
+  for (const QStringList &cancel : {QStringList{"-cancel", "Nightly"}, QStringList{"-cancel"}}) {
+    SCOPED_TRACE(cancel.join(' ').toStdString());
+    QDir(UserSettings() + "logs").removeRecursively();
+    const QString started = Path("started-" + QString::number(cancel.size()));
+    ASSERT_TRUE(WriteBytes(
+        UserSettings() + "profile-meta/" + guid + "/2.rbp",
+        QStringLiteral("cmd,/C : > '%1'; read x < '%2',0,-1,0,0\r\n").arg(started, hold).toUtf8()));
+    QProcess program;
+    const TEndsInOrder guard{program};
+    Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Nightly", "-nopreview", "-exit"});
+    program.start();
+    ASSERT_TRUE(WaitForSocket(program));
+    ASSERT_TRUE(testsupport::WaitForFile(started));
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, cancel), 0);
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+      return Log.contains("All pending profiles cancelled") &&
+             Log.contains("Profile run \"Nightly\" cancelled");
+    })) << ReadText(SystemLog()).toStdString();
+    // The before-program is let go; the cancelled run copies nothing, and
+    // the start's "-exit" closes it with the status of a run cut short.
+    const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(::write(writer, "go\n", 3), 3);
+    ::close(writer);
+    ASSERT_TRUE(program.waitForFinished(180000));
+    EXPECT_NE(program.exitCode(), 0);
+    EXPECT_TRUE(RunLogText(UserSettings()).contains("Operation cancelled"))
+        << RunLogText(UserSettings()).toStdString();
+    EXPECT_FALSE(Copied("held"));
+  }
+}
+
+// Every launcher names a profile in a form the check takes: the jump list
+// and a shortcut with "-runprofile" and its name, the exported script with
+// its list. A name that begins with a dash (or a dash of formatted text) is
+// given as a list of one (", -x"), which the program reads as that name;
+// a name with a tab stays one name when a second start hands it over.
+TEST_F(CommandsTest, TheLaunchersNameEveryProfileInAFormTheCheckTakes) {
+  const QString dashed = QStringLiteral("-x");
+  const QString pasted = QString(QChar(0x2013)) + "y";
+  const QString tabbed = QStringLiteral("A\tB");
+  ASSERT_TRUE(WriteProfiles(ProfileSection(dashed, 1, Source("dashed"), Destination("dashed")) +
+                            ProfileSection(pasted, 2, Source("pasted"), Destination("pasted")) +
+                            ProfileSection(tabbed, 3, Source("tabbed"), Destination("tabbed")) +
+                            ProfileSection("A", 4, Source("a"), Destination("a")) +
+                            ProfileSection("B", 5, Source("b"), Destination("b"))));
+  StartUpState().ProgramFolder = QFileInfo(KOVRA_MAIN_PROGRAM).absolutePath() + '/';
+  const struct {
+    QString Name;
+    const char *Copied;
+  } names[] = {{dashed, "dashed"}, {pasted, "pasted"}, {tabbed, "tabbed"}};
+  for (const auto &c : names) {
+    SCOPED_TRACE(c.Copied);
+    const QStringList launcher = ProfileLauncherArguments(c.Name);
+    // Alone, and handed over to a running instance.
+    QDir(Destination(c.Copied)).removeRecursively();
+    const TProgramRun run =
+        RunWith(KOVRA_MAIN_PROGRAM, launcher + QStringList{"-nopreview", "-exit"}, Environment());
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(Copied(c.Copied)) << ReadText(SystemLog()).toStdString();
+    QDir(Destination(c.Copied)).removeRecursively();
+    {
+      QProcess program;
+      const TEndsInOrder guard{program};
+      Prepare(program, KOVRA_MAIN_PROGRAM, {});
+      program.start();
+      ASSERT_TRUE(WaitForSocket(program));
+      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, launcher + QStringList{"-nopreview"}), 0);
+      ExitInstance(program);
+    }
+    EXPECT_TRUE(Copied(c.Copied)) << ReadText(SystemLog()).toStdString();
+    // The exported script of that profile alone.
+    QDir(Destination(c.Copied)).removeRecursively();
+    TBatchOptions options;
+    options.NoPreview = true;
+    options.Exit = true;
+    const QString script = Path(QStringLiteral("start-%1.sh").arg(c.Copied));
+    ASSERT_TRUE(TProfileExport::WriteBatchFile({c.Name}, options, script));
+    EXPECT_EQ(RunWith("/bin/sh", {script}, Environment()).ExitCode, 0)
+        << ReadText(script).toStdString();
+    EXPECT_TRUE(Copied(c.Copied));
+  }
+  // A tab splits nothing: "A" and "B" never ran.
+  EXPECT_FALSE(Copied("a"));
+  EXPECT_FALSE(Copied("b"));
 }
 
 } // namespace

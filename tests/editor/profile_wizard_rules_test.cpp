@@ -269,12 +269,23 @@ TEST(WizardNavigation, SaveNeedsEveryChoiceAndUsablePaths) {
       [](TNavigationInputs &I) { I.CopyMode = -1; },
       [](TNavigationInputs &I) { I.Name = QStringLiteral(" "); },
       [](TNavigationInputs &I) { I.PathsUsable = false; },
+      // Names a command line cannot carry.
+      [](TNavigationInputs &I) { I.Name = QStringLiteral("-x"); },
+      [](TNavigationInputs &I) { I.Name = QStringLiteral("\u2013x"); },
+      [](TNavigationInputs &I) { I.Name = QStringLiteral("Docs "); },
+      [](TNavigationInputs &I) { I.Name = QStringLiteral("\tDocs"); },
+      [](TNavigationInputs &I) { I.Name = QStringLiteral("Do\tcs"); },
   };
   for (const auto &b : breaks) {
     TNavigationInputs broken = in;
     b(broken);
     EXPECT_FALSE(NavigationState(broken).Save);
   }
+  // A name that cannot be changed here (in the recycle bin) is saved as it
+  // is.
+  in.Name = QStringLiteral("-x");
+  in.NameFixed = true;
+  EXPECT_TRUE(NavigationState(in).Save);
   in.Page = pgWelcome;
   EXPECT_FALSE(NavigationState(in).Back);
   EXPECT_TRUE(NavigationState(in).Forward);
@@ -345,6 +356,15 @@ TEST(WizardNames, NoteForANameInUse) {
                      "name will be taken after saving: » Docs (copy 1)");
   // A duplicate always needs a name of its own.
   EXPECT_FALSE(ProfileNameNote("Docs", "Docs", true, inUse, unique).isEmpty());
+  // A name a command line cannot carry says why before anything else.
+  EXPECT_EQ(S(ProfileNameNote("-Docs", "", false, inUse, unique)),
+            "- A profile name cannot begin with \"-\": a command line (a script, a shortcut, the "
+            "launcher's list) would take the name for a switch.");
+  EXPECT_EQ(S(ProfileNameNote("Docs ", "Docs", false, inUse, unique)),
+            "- A profile name cannot begin or end with a blank: the profile is saved without it, "
+            "and a command line that names it with the blank would not find it.");
+  EXPECT_EQ(S(ProfileNameNote("A\tB", "", false, inUse, unique)),
+            "- A profile name cannot hold a tab: a command line would take the name for two.");
 }
 
 TEST(WizardRemovableMedia, CaptionsFromThePaths) {

@@ -463,6 +463,67 @@ TEST_F(WizardTest, ALineBreakPastedIntoAFolderIsShownAndTheEditorStaysOpen) {
             Source + "newfolder/");
 }
 
+// A name a command line cannot carry is never saved: the note under the
+// name says why and Save waits, in a new profile and in a rename, and the
+// profile file stays as it was. A dash or a blank inside a name is a
+// character like any other.
+TEST_F(WizardTest, ANameACommandLineCannotCarryIsNotSaved) {
+  LoadDocs();
+  const QByteArray original = ReadFile(ProfilesFile());
+  const QString dash(QChar(0x2014));
+  const struct {
+    QString Name;
+    QString Why;
+  } refused[] = {
+      {"-x", "A profile name cannot begin with \"-\": a command line"},
+      {dash + "x", "A profile name cannot begin with \"" + dash + "\""},
+      {"A\tB", "A profile name cannot hold a tab"},
+      {"Name ", "A profile name cannot begin or end with a blank"},
+      {" Name", "A profile name cannot begin or end with a blank"},
+      {"Name\t", "A profile name cannot hold a tab"},
+  };
+  for (const quint8 mode : {quint8(pemRename), quint8(pemNew)}) {
+    for (const auto &c : refused) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(mode).arg(c.Name).toStdString());
+      TFormProfileSettings form;
+      if (mode == pemRename) {
+        Open(form, pemRename, "Docs");
+      } else {
+        Open(form, pemNew);
+        Type(&form, "Edit1", Source);
+        Type(&form, "Edit3", Destination);
+      }
+      Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgCompletion);
+      auto *name = Control<QLineEdit>(&form, "Edit8");
+      name->setText(c.Name);
+      emit name->editingFinished();
+      auto *note = Control<QLabel>(&form, "Label35");
+      EXPECT_TRUE(note->isVisibleTo(&form));
+      EXPECT_TRUE(note->text().startsWith("- " + c.Why)) << note->text().toStdString();
+      EXPECT_FALSE(SaveEnabled(&form));
+      form.SaveClicked();
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(ProfileList().FindProfile(c.Name), nullptr);
+      EXPECT_EQ(ProfileList().FindProfile(c.Name.trimmed()), nullptr);
+    }
+  }
+  EXPECT_EQ(ReadFile(ProfilesFile()), original);
+  ASSERT_NE(ProfileList().FindProfile("Docs"), nullptr);
+
+  {
+    TFormProfileSettings form;
+    Open(form, pemRename, "Docs");
+    // Typed keys are Latin-1 only: the dash is pasted.
+    auto *name = Control<QLineEdit>(&form, "Edit8");
+    name->setText("Back" + dash + "up - docs");
+    emit name->editingFinished();
+    EXPECT_FALSE(Control<QLabel>(&form, "Label35")->isVisibleTo(&form));
+    EXPECT_TRUE(SaveEnabled(&form));
+    form.SaveClicked();
+  }
+  ASSERT_NE(ProfileList().FindProfile("Back" + dash + "up - docs"), nullptr);
+}
+
 TEST_F(WizardTest, DuplicateRenameAndPresetSave) {
   LoadDocs();
   {

@@ -181,15 +181,15 @@ QStringList ProcessorSwitches() {
   QFile source(QStringLiteral(KOVRA_SOURCE_DIR "/src/app/command_line.cpp"));
   EXPECT_TRUE(source.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(source.readAll());
-  static const QRegularExpression word(
-      QStringLiteral("(?:Present|SwitchIndex|ValueAfter|Switch)\\(\"([a-z]+)\"|"
-                     "\\? \"([a-z]+)\" : \"([a-z]+)\""));
+  // The rows of the switch table; those taken and not acted on are no
+  // command of the processor.
+  static const QRegularExpression row(
+      QStringLiteral("\\{\"([a-z]+)\", T::\\w+, \"[^\"]*\", Group\\(G::(\\w+)\\)"));
   QSet<QString> words;
-  for (auto it = word.globalMatch(text); it.hasNext();) {
+  for (auto it = row.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
-    for (int group = 1; group <= 3; ++group)
-      if (!match.captured(group).isEmpty())
-        words << match.captured(group);
+    if (match.captured(2) != QLatin1String("NotActedOn"))
+      words << match.captured(1);
   }
   QStringList sorted(words.begin(), words.end());
   sorted.sort();

@@ -309,19 +309,6 @@ TEST(Tokens, DefaultTextsAreMadeOfTokens) {
 // ---------------------------------------------------------------------------
 // Program constants.
 
-TEST(ProgramConstants, CommandWordLists) {
-  const QStringList words = DiffVariables::CommandWords();
-  const QStringList values = DiffVariables::CommandValueWords();
-  ASSERT_EQ(35, words.size());
-  ASSERT_EQ(6, values.size());
-  EXPECT_EQ(words + values, DiffVariables::CommandWordsAll());
-  EXPECT_EQ(41, DiffVariables::CommandWordsAll().size());
-  EXPECT_EQ(QStringLiteral("start"), words.first());
-  EXPECT_EQ(QStringLiteral("setforeground"), words.last());
-  EXPECT_EQ(QStringLiteral("force"), values.last());
-  EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), words.size());
-}
-
 TEST(ProgramConstants, NativeFolderAndProgramNames) {
   using namespace DiffVariables;
   for (QLatin1StringView folder : {SettingsFolderName, LogsFolderName, SystemLogsFolderName,

@@ -178,36 +178,6 @@ std::optional<int> HandOver(const QStringList &Parameters) {
   return std::nullopt;
 }
 
-// A command line the program refuses: one line on the error output that
-// names the word at fault. Nothing of the line is done.
-int CommandLineRefused(const TCommandLineFault &Fault) {
-  using K = TCommandLineFaultKind;
-  using TTexts = SharedLanguage::TGeneralStrings;
-  TStartUpUtils::LoadStartUpStrings();
-  const TTexts &texts = SharedLanguage::GeneralStrings();
-  static const std::pair<K, QString TTexts::*> kTexts[] = {
-      {K::UnknownSwitch, &TTexts::CommandLineUnknownSwitch},
-      {K::StrayWord, &TTexts::CommandLineStrayWord},
-      {K::NoName, &TTexts::CommandLineNoName},
-      {K::NoValue, &TTexts::CommandLineNoValue},
-      {K::BadValue, &TTexts::CommandLineBadValue},
-      {K::Conflict, &TTexts::CommandLineConflict},
-  };
-  // The value words of a bad value come after it, the earlier switch of a
-  // conflict before the later.
-  std::vector<TFormatArg> args{Fault.Word};
-  if (Fault.Kind == K::BadValue)
-    args.emplace_back(Fault.Other);
-  else if (Fault.Kind == K::Conflict)
-    args.emplace(args.begin(), Fault.Other);
-  QString text;
-  for (const auto &[kind, field] : kTexts)
-    if (kind == Fault.Kind)
-      text = FormatText(texts.*field, args);
-  ReportUnattendedMessage(texts.ErrorCaption, text + QLatin1Char(' ') + texts.CommandLineRefused);
-  return ProgramExitCodeNotRun;
-}
-
 // Shortens the start delay's one-second steps to the milliseconds that
 // KOVRA_START_DELAY_STEP_MS gives (the tests' way to go through a delay of
 // minutes without waiting them).
@@ -232,6 +202,335 @@ struct TRunningProgram {
   bool Ready = false;
 };
 
+// One start of the main program, one member function per job, in the order
+// they run: the command line's check and hand-over, becoming the instance
+// (the lock and the listener), the start-up sequence, making the program,
+// showing it, and taking the texts later starts hand over.
+class TProgramStart {
+public:
+  explicit TProgramStart(const QStringList &Parameters);
+  int Run();
+
+private:
+  // The status of a start whose command line a running instance took or
+  // refused.
+  std::optional<int> HandOverToInstance();
+  // Takes the single-instance lock and listens; the status of a start that
+  // handed over to the instance that held the lock, or could not.
+  std::optional<int> BecomeInstance();
+  // Ends the start: this function's answer until the loop runs, the loop's
+  // afterwards.
+  void EndStart(int Code);
+  void MakeProgram();
+  void ShowProgram();
+  // The process's end with Code: after the loss of the display nothing of
+  // the toolkit is torn down (its teardown would use the dead connection),
+  // so the process ends here, once the instance has let go of its lock.
+  int Ended(int Code);
+  // The start options, or the window-state and silent-mode part of the
+  // command line: whether the window is shown.
+  bool ApplyStartOptions(TKovraMainForm &Window);
+  // Wires the texts later starts hand over to the window.
+  void TakeHandOvers(TKovraMainForm &Window);
+  // The handed-over texts waiting, one at a time, while the program runs.
+  void TakeWaitingTexts();
+
+  QElapsedTimer FStopwatch;
+  const QStringList FParameters;
+  const bool FRestarting;
+  // Lines the server writes before the system log has a folder; it
+  // outlives the server, whose end may write some.
+  QStringList FEarlyLog;
+  // Held in place so that an end after the loss of the display can let go
+  // of it (and keep what it holds for the next start) before the process
+  // ends.
+  std::optional<TSingleInstanceServer> FServer;
+  std::optional<TDisplayLossWatch> FDisplayWatch;
+  std::unique_ptr<QSocketNotifier> FStartStopper;
+  std::optional<int> FEndedBeforeLoop;
+  bool FLoopRuns = false;
+  TRunningProgram FProgram;
+};
+
+// The parameters come checked, with every switch written with one dash
+// ("--exit" is "-exit") for everything that reads them from here on: the
+// start-up, the hand-over, the updater that may go on as the program.
+TProgramStart::TProgramStart(const QStringList &Parameters)
+    : FParameters(Parameters),
+      FRestarting(!FParameters.isEmpty() &&
+                  FParameters.first().trimmed().compare(DiffVariables::RestartMarker,
+                                                        Qt::CaseInsensitive) == 0) {
+  FStopwatch.start();
+}
+
+int TProgramStart::Run() {
+  StartUpHooks().Parameters = [Parameters = FParameters] { return Parameters; };
+  ApplyStartDelayStep();
+  if (const std::optional<int> status = HandOverToInstance())
+    return *status;
+  TStartUpUtils::DetectWindowsVersion();
+  FillAppVersionInfo();
+  // Before anything may need to say something.
+  InstallProgramStartUpGui();
+  if (const std::optional<int> status = BecomeInstance())
+    return *status;
+  // Where the toolkit finds its connection broken first, the close cannot
+  // run any more: what it saves is saved at once.
+  FDisplayWatch->SetEmergency([this] {
+    const int code =
+        FProgram.Window ? FProgram.Window->EndAtOnce() : int(ProgramExitCodeStartStopped);
+    FServer.reset();
+    return code;
+  });
+
+  // The program ends by its own close only; also a window of the start that
+  // closes while the loop waits out the delay ends nothing.
+  QApplication::setQuitOnLastWindowClosed(false);
+  TProgramStartUpOptions options;
+  options.Restarting = FRestarting;
+  StartUpPhase = true;
+  FStartStopper = StopStartOnTerminationSignals();
+  // The start goes on from the loop where it waits (the start delay, the
+  // splash's rest), so no event is ever handled inside a wait.
+  ProgramStartUp(options, [this](bool Started) {
+    FStartStopper.reset();
+    if (Started)
+      MakeProgram();
+    else
+      EndStart(ProgramExitCodeStartStopped);
+  });
+  if (FEndedBeforeLoop)
+    return Ended(*FEndedBeforeLoop);
+  FLoopRuns = true;
+  return Ended(QApplication::exec());
+}
+
+int TProgramStart::Ended(int Code) {
+  FDisplayWatch->SetEmergency([Code] { return Code; });
+  if (DisplayLost()) {
+    FServer.reset();
+    EndAfterDisplayLoss(Code);
+  }
+  return Code;
+}
+
+std::optional<int> TProgramStart::HandOverToInstance() {
+  // A restart of the program's own carries its marker, not a command.
+  if (FRestarting)
+    return std::nullopt;
+  return HandOver(FParameters);
+}
+
+std::optional<int> TProgramStart::BecomeInstance() {
+  // The lock first: a restarted instance waits for the old one to let go.
+  // Its folder must be ours alone, or another user could hold it.
+  TInstanceFolderRefusal refusal;
+  if (SingleInstanceFolder(&refusal).isEmpty()) {
+    TStartUpUtils::LoadStartUpStrings();
+    const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+    ShowStartUpErrorBox(
+        refusal.SocketPathBytes > 0
+            ? FormatText(texts.InstanceFolderTooDeep,
+                         {refusal.Folder, refusal.SocketPathBytes, MaxSocketPathBytes()})
+            : FormatText(texts.InstanceFolderRefused, {refusal.Folder}),
+        texts.ErrorCaption);
+    return ProgramExitCodeStartStopped;
+  }
+  TSingleInstanceServer &server = FServer.emplace();
+  // Commands of later starts are taken from now on; until the window takes
+  // them they wait in the server (and, should the start stop, in the file
+  // it leaves for the next instance), as do the system-log lines of refused
+  // ones (the system log has no folder before the start-up has chosen it)
+  // and of the kept commands the lock's taking drops.
+  server.Log = [this](const QString &Line) {
+    if (StartUpState().SettingsFolder.isEmpty())
+      FEarlyLog << Line;
+    else
+      TLogsSystem::WriteSystemLog(Line);
+  };
+  if (!server.Start(FRestarting ? 30000 : 0)) {
+    if (FRestarting)
+      return ProgramExitCodeStartStopped;
+    // Another instance holds the lock. One that is starting listens as soon
+    // as it holds it, one that is ending lets go of it soon: hand over once
+    // it answers, or take its place once it has gone.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+      if (const std::optional<int> status = HandOver(FParameters))
+        return *status;
+      if (server.Start(kLockPollMs))
+        break;
+      if (waited.elapsed() > kHandOverWaitMs)
+        return HandOverFailed();
+    }
+  }
+  CatchTerminationSignals();
+  platform::HoldDescriptorReserve(kReservedDescriptors);
+  // The end of the display's connection is an end of the session, as a
+  // SIGHUP is: it stops a start, or closes the program.
+  FDisplayWatch.emplace([] { OnTerminationSignal(SIGHUP); });
+  server.WithoutDisplay = RunsWithoutDisplay();
+  if (!server.Listen())
+    server.Log(QString(GlobalVars::SysLogHandOverNotListening)
+                   .arg(SingleInstanceSocketPath(), server.ListenError()));
+  return std::nullopt;
+}
+
+void TProgramStart::EndStart(int Code) {
+  if (FLoopRuns)
+    QCoreApplication::exit(Code);
+  else
+    FEndedBeforeLoop = Code;
+}
+
+void TProgramStart::MakeProgram() {
+  for (const QString &line : std::exchange(FEarlyLog, {}))
+    TLogsSystem::WriteSystemLog(line);
+
+  // A save of the profile file cut short may have left another program's
+  // save beside it (or the file out of its name): settled before the
+  // file is read.
+  SettleProfileFileLeftovers();
+  // The profile file is read on a worker while the window is made.
+  FProgram.ProfilesReadAhead.emplace(TProfileUtilsLoad::ProfilesFilePath());
+  // The pictures and the icon packs exist before the main window.
+  TDataModulImageLists::Instance();
+  TDataModulIconPacks::Instance();
+  TKovraMainForm &window = FProgram.Window.emplace();
+  FProgram.Services.emplace(window, FParameters);
+  // Leftovers of a run that a crash or a kill interrupted (an archive's
+  // temporary file) go before anything new is written.
+  TCleanUpIOUtils::Run(0, false);
+  // The tray and the small windows the program shows by itself.
+  TTrayShell &tray = FProgram.Tray.emplace(window);
+  // The tray's profile menus wait for the window's first paint.
+  tray.HoldProfileMenus();
+  // The tray menu's "Properties" of a profile opens the profile editor.
+  tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
+  TShellWindows &shellWindows = FProgram.ShellWindows.emplace(window);
+  TProfileUtilsLoad::LoadAllProfiles();
+  // Snapshots a killed run left in the sources' volumes, released beside
+  // the start (each run also releases those of its source first).
+  ReleaseStaleSnapshotsInBackground(ProfileSourceFolders());
+  TSettingsCore::ApplySettings();
+  if (StartUpState().StopFlag) {
+    EndStart(ProgramExitCodeStartStopped);
+    return;
+  }
+  // The stored theme, its colours applied whatever was in force.
+  ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
+  // The tray's profile menus and the jump list, in the language in force.
+  tray.RebuildProfileMenus();
+  shellWindows.RebuildJumpList();
+
+  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
+                                  .arg(DiffVariables::ProductTitle)
+                                  .arg(FStopwatch.elapsed())
+                                  .arg(FStopwatch.nsecsElapsed() / 100));
+  TStartUpUtils::ShowSplashScreen(false, [this] { ShowProgram(); });
+}
+
+bool TProgramStart::ApplyStartOptions(TKovraMainForm &Window) {
+  if (!FRestarting && !FParameters.isEmpty()) {
+    ProcessParameters(TParameterProcessingUtils::JoinParameters(FParameters),
+                      ParameterModeRestricted, Window);
+    return !Window.HiddenInTray();
+  }
+  if (!ProgramOptions.FStartMinimised)
+    return true;
+  Window.programShowHide(false, false);
+  const bool shown = !Window.HiddenInTray();
+  // A program that starts hidden never shows the minimised balloon.
+  Window.TrayBalloonShown = !shown;
+  return shown;
+}
+
+void TProgramStart::ShowProgram() {
+  TKovraMainForm &window = *FProgram.Window;
+  const bool showWindow = ApplyStartOptions(window);
+  window.StartParameters = FRestarting ? QStringList() : FParameters;
+  if (showWindow && !window.isMinimized()) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+  }
+  FProgram.Tray->BuildProfileMenusAfterPaint();
+  FProgram.ShellWindows->ShowIntroductionAtFirstStart();
+
+  // A signal that came during the start closes the program once its loop
+  // runs.
+  DeliverTerminationSignals(&window);
+  // The watches run nothing until the start's own command line is taken
+  // (below): a profile it names runs for it, with its options, and a
+  // profile the file left due from before is pushed away first.
+  window.Watches().HeldForStart = true;
+  StartUpPhase = false;
+  TakeHandOvers(window);
+  // The full command line once the loop runs; the run request is marked on
+  // the main thread before anything else looks at the profiles. Handed-over
+  // texts follow it.
+  QTimer::singleShot(0, &window, [this, &window] {
+    if (!FRestarting && !FParameters.isEmpty())
+      window.ProcessStartUpParameters(FParameters);
+    // Profiles marked to run at the start become due; those the command
+    // line asked for run for it.
+    window.RunOnStartEnd().RunAtStart(
+        [&window](const TProfileData &Profile) { return window.RunRequests.Waits(Profile.GUID); });
+    window.Watches().HeldForStart = false;
+    FProgram.Ready = true;
+    TakeWaitingTexts();
+  });
+  // A close that ran while the start still ran (the session's end
+  // announced meanwhile) asked a loop to end that may not run yet.
+  if (window.Closed())
+    EndStart(window.RunRequests.ExitCode());
+}
+
+void TProgramStart::TakeHandOvers(TKovraMainForm &Window) {
+  TSingleInstanceServer &server = *FServer;
+  Window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
+  QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &Window,
+                   [this] { TakeWaitingTexts(); });
+  // "-exit" of a later start while the close waits for the delay of a
+  // program to run after a profile: told again, or, with "force", the
+  // wait ends.
+  QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &Window,
+                   [&Window](bool Force) { Window.EndAskedWhileClosing(Force); });
+  // Any other command of a later start while the close waits for days:
+  // that start is told what for.
+  server.ClosingWait = [&Window] { return Window.CloseWait(); };
+}
+
+// Handed-over texts, in the order they came, taken one at a time: those
+// behind the one being carried out still wait with the server, so an
+// "-exit" among them closes only after the runs they ask for. One that
+// arrives while the program ends is left for the next start, as are those
+// behind it. A text a stopped start kept closes this start only when its
+// own command line closes it anyway, or when this start goes on as the one
+// that kept it (its own restart, or the updater's after an update), where
+// the text was that start's own; it restarts this start only in the latter
+// case.
+void TProgramStart::TakeWaitingTexts() {
+  if (!FProgram.Ready)
+    return;
+  const bool ownExit =
+      !FRestarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), FParameters);
+  const bool goesOn =
+      FRestarting ||
+      (!FParameters.isEmpty() && FParameters.first().trimmed().compare(
+                                     DiffVariables::UpdaterOriginMarker, Qt::CaseInsensitive) == 0);
+  while (!ProgramExiting.load()) {
+    const std::optional<TSingleInstanceServer::TTakenText> next = FServer->TakeNext();
+    if (!next)
+      break;
+    const bool itsOwn = !next->Kept || (goesOn && !next->KeptBefore);
+    // A restart ends a start before its runs: only the start the text was
+    // given to follows it.
+    FProgram.Window->ProcessCommandText(next->Text, itsOwn || ownExit, itsOwn);
+  }
+}
+
 } // namespace
 
 TKovraApplication::TKovraApplication(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
@@ -254,276 +553,7 @@ void InstallProgramStartUpGui() {
   InstallMainStartUpDialogs();
 }
 
-int ProgramMain(const QStringList &Arguments) {
-  QElapsedTimer stopwatch;
-  stopwatch.start();
-  // "--exit" is "-exit" for everything that reads the command line from
-  // here on: the start-up, the hand-over, the updater that may go on as
-  // the program.
-  const QStringList Parameters = TParameterProcessingUtils::NormaliseSwitches(Arguments);
-  StartUpHooks().Parameters = [Parameters] { return Parameters; };
-  ApplyStartDelayStep();
-
-  const bool restarting =
-      !Parameters.isEmpty() &&
-      Parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) == 0;
-  // A mistyped command line does nothing, here or in a running instance.
-  if (!restarting)
-    if (const TCommandLineFault fault = TParameterProcessingUtils::CheckCommandLine(Parameters))
-      return CommandLineRefused(fault);
-  if (!restarting)
-    if (const std::optional<int> status = HandOver(Parameters))
-      return *status;
-  TStartUpUtils::DetectWindowsVersion();
-  FillAppVersionInfo();
-  // Before anything may need to say something.
-  InstallProgramStartUpGui();
-
-  // The lock first: a restarted instance waits for the old one to let go.
-  // Its folder must be ours alone, or another user could hold it.
-  TInstanceFolderRefusal refusal;
-  if (SingleInstanceFolder(&refusal).isEmpty()) {
-    TStartUpUtils::LoadStartUpStrings();
-    const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
-    ShowStartUpErrorBox(
-        refusal.SocketPathBytes > 0
-            ? FormatText(texts.InstanceFolderTooDeep,
-                         {refusal.Folder, refusal.SocketPathBytes, MaxSocketPathBytes()})
-            : FormatText(texts.InstanceFolderRefused, {refusal.Folder}),
-        texts.ErrorCaption);
-    return ProgramExitCodeStartStopped;
-  }
-  // Lines the server writes before the system log has a folder; it outlives
-  // the server, whose end may write some.
-  QStringList earlyLog;
-  // Held in place so that an end after the loss of the display can let go
-  // of it (and keep what it holds for the next start) before the process
-  // ends.
-  std::optional<TSingleInstanceServer> serverHolder;
-  TSingleInstanceServer &server = serverHolder.emplace();
-  // Commands of later starts are taken from now on; until the window takes
-  // them they wait in the server (and, should the start stop, in the file
-  // it leaves for the next instance), as do the system-log lines of refused
-  // ones (the system log has no folder before the start-up has chosen it)
-  // and of the kept commands the lock's taking drops.
-  server.Log = [&earlyLog](const QString &Line) {
-    if (StartUpState().SettingsFolder.isEmpty())
-      earlyLog << Line;
-    else
-      TLogsSystem::WriteSystemLog(Line);
-  };
-  if (!server.Start(restarting ? 30000 : 0)) {
-    if (restarting)
-      return ProgramExitCodeStartStopped;
-    // Another instance holds the lock. One that is starting listens as soon
-    // as it holds it, one that is ending lets go of it soon: hand over once
-    // it answers, or take its place once it has gone.
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-      if (const std::optional<int> status = HandOver(Parameters))
-        return *status;
-      if (server.Start(kLockPollMs))
-        break;
-      if (waited.elapsed() > kHandOverWaitMs)
-        return HandOverFailed();
-    }
-  }
-  CatchTerminationSignals();
-  platform::HoldDescriptorReserve(kReservedDescriptors);
-  // The end of the display's connection is an end of the session, as a
-  // SIGHUP is: it stops a start, or closes the program.
-  TDisplayLossWatch displayWatch([] { OnTerminationSignal(SIGHUP); });
-  server.WithoutDisplay = RunsWithoutDisplay();
-  if (!server.Listen())
-    server.Log(QString(GlobalVars::SysLogHandOverNotListening)
-                   .arg(SingleInstanceSocketPath(), server.ListenError()));
-
-  // The program ends by its own close only; also a window of the start that
-  // closes while the loop waits out the delay ends nothing.
-  QApplication::setQuitOnLastWindowClosed(false);
-  TProgramStartUpOptions options;
-  options.Restarting = restarting;
-  StartUpPhase = true;
-  std::unique_ptr<QSocketNotifier> startStopper = StopStartOnTerminationSignals();
-  // The start goes on from the loop where it waits (the start delay, the
-  // splash's rest), so no event is ever handled inside a wait. Until the
-  // loop runs, an end of the start is this function's answer; once it runs,
-  // the loop's.
-  std::optional<int> endedBeforeLoop;
-  bool loopRuns = false;
-  const auto endStart = [&endedBeforeLoop, &loopRuns](int Code) {
-    if (loopRuns)
-      QCoreApplication::exit(Code);
-    else
-      endedBeforeLoop = Code;
-  };
-  TRunningProgram program;
-  // Where the toolkit finds its connection broken first, the close cannot
-  // run any more: what it saves is saved at once.
-  displayWatch.SetEmergency([&program, &serverHolder] {
-    const int code =
-        program.Window ? program.Window->EndAtOnce() : int(ProgramExitCodeStartStopped);
-    serverHolder.reset();
-    return code;
-  });
-  const auto showProgram = [&] {
-    TKovraMainForm &window = *program.Window;
-    bool showWindow = true;
-    if (restarting || Parameters.isEmpty()) {
-      if (ProgramOptions.FStartMinimised) {
-        window.programShowHide(false, false);
-        showWindow = !window.HiddenInTray();
-        // A program that starts hidden never shows the minimised balloon.
-        window.TrayBalloonShown = !showWindow;
-      }
-    } else {
-      ProcessParameters(TParameterProcessingUtils::JoinParameters(Parameters),
-                        ParameterModeRestricted, window);
-      showWindow = !window.HiddenInTray();
-    }
-    window.StartParameters = restarting ? QStringList() : Parameters;
-    if (showWindow && !window.isMinimized()) {
-      window.show();
-      window.raise();
-      window.activateWindow();
-    }
-    program.Tray->BuildProfileMenusAfterPaint();
-    program.ShellWindows->ShowIntroductionAtFirstStart();
-
-    // A signal that came during the start closes the program once its loop
-    // runs.
-    DeliverTerminationSignals(&window);
-    // The watches run nothing until the start's own command line is taken
-    // (below): a profile it names runs for it, with its options, and a
-    // profile the file left due from before is pushed away first.
-    window.Watches().HeldForStart = true;
-    StartUpPhase = false;
-    // Handed-over texts, in the order they came, taken one at a time: those
-    // behind the one being carried out still wait with the server, so an
-    // "-exit" among them closes only after the runs they ask for. One that
-    // arrives while the program ends is left for the next start, as are
-    // those behind it. A text a stopped start kept closes this start only
-    // when its own command line closes it anyway, or when this start goes
-    // on as the one that kept it (its own restart, or the updater's after
-    // an update), where the text was that start's own; it restarts this
-    // start only in the latter case.
-    bool &ready = program.Ready;
-    const bool ownExit =
-        !restarting && TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters);
-    const bool goesOn =
-        restarting || (!Parameters.isEmpty() &&
-                       Parameters.first().trimmed().compare(DiffVariables::UpdaterOriginMarker,
-                                                            Qt::CaseInsensitive) == 0);
-    const auto takeTexts = [&server, &window, &ready, ownExit, goesOn] {
-      if (!ready)
-        return;
-      while (!ProgramExiting.load()) {
-        const std::optional<TSingleInstanceServer::TTakenText> next = server.TakeNext();
-        if (!next)
-          break;
-        const bool itsOwn = !next->Kept || (goesOn && !next->KeptBefore);
-        // A restart ends a start before its runs: only the start the text
-        // was given to follows it.
-        window.ProcessCommandText(next->Text, itsOwn || ownExit, itsOwn);
-      }
-    };
-    window.HandOversWaiting = [&server] { return server.TextsWaitingCount() > 0; };
-    QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
-    // "-exit" of a later start while the close waits for the delay of a
-    // program to run after a profile: told again, or, with "force", the
-    // wait ends.
-    QObject::connect(&server, &TSingleInstanceServer::EndAskedWhileEnding, &window,
-                     [&window](bool Force) { window.EndAskedWhileClosing(Force); });
-    // Any other command of a later start while the close waits for days:
-    // that start is told what for.
-    server.ClosingWait = [&window] { return window.CloseWait(); };
-    // The full command line once the loop runs; the run request is marked on
-    // the main thread before anything else looks at the profiles. Handed-over
-    // texts follow it.
-    QTimer::singleShot(0, &window, [&window, &ready, takeTexts, Parameters, restarting] {
-      if (!restarting && !Parameters.isEmpty())
-        window.ProcessStartUpParameters(Parameters);
-      // Profiles marked to run at the start become due; those the command
-      // line asked for run for it.
-      window.RunOnStartEnd().RunAtStart([&window](const TProfileData &Profile) {
-        return window.RunRequests.Waits(Profile.GUID);
-      });
-      window.Watches().HeldForStart = false;
-      ready = true;
-      takeTexts();
-    });
-    // A close that ran while the start still ran (the session's end
-    // announced meanwhile) asked a loop to end that may not run yet.
-    if (window.Closed())
-      endStart(window.RunRequests.ExitCode());
-  };
-  const auto makeProgram = [&] {
-    for (const QString &line : std::exchange(earlyLog, {}))
-      TLogsSystem::WriteSystemLog(line);
-
-    // A save of the profile file cut short may have left another program's
-    // save beside it (or the file out of its name): settled before the
-    // file is read.
-    SettleProfileFileLeftovers();
-    // The profile file is read on a worker while the window is made.
-    program.ProfilesReadAhead.emplace(TProfileUtilsLoad::ProfilesFilePath());
-    // The pictures and the icon packs exist before the main window.
-    TDataModulImageLists::Instance();
-    TDataModulIconPacks::Instance();
-    TKovraMainForm &window = program.Window.emplace();
-    program.Services.emplace(window, Parameters);
-    // Leftovers of a run that a crash or a kill interrupted (an archive's
-    // temporary file) go before anything new is written.
-    TCleanUpIOUtils::Run(0, false);
-    // The tray and the small windows the program shows by itself.
-    TTrayShell &tray = program.Tray.emplace(window);
-    // The tray's profile menus wait for the window's first paint.
-    tray.HoldProfileMenus();
-    // The tray menu's "Properties" of a profile opens the profile editor.
-    tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
-    TShellWindows &shellWindows = program.ShellWindows.emplace(window);
-    TProfileUtilsLoad::LoadAllProfiles();
-    // Snapshots a killed run left in the sources' volumes, released beside
-    // the start (each run also releases those of its source first).
-    ReleaseStaleSnapshotsInBackground(ProfileSourceFolders());
-    TSettingsCore::ApplySettings();
-    if (StartUpState().StopFlag) {
-      endStart(ProgramExitCodeStartStopped);
-      return;
-    }
-    // The stored theme, its colours applied whatever was in force.
-    ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
-    // The tray's profile menus and the jump list, in the language in force.
-    tray.RebuildProfileMenus();
-    shellWindows.RebuildJumpList();
-
-    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
-                                    .arg(DiffVariables::ProductTitle)
-                                    .arg(stopwatch.elapsed())
-                                    .arg(stopwatch.nsecsElapsed() / 100));
-    TStartUpUtils::ShowSplashScreen(false, showProgram);
-  };
-  ProgramStartUp(options, [&](bool Started) {
-    startStopper.reset();
-    if (Started)
-      makeProgram();
-    else
-      endStart(ProgramExitCodeStartStopped);
-  });
-  // After the loss of the display nothing of the toolkit is torn down (its
-  // teardown would use the dead connection): the process ends here, once
-  // the instance has let go of its lock.
-  const auto ended = [&](int Code) {
-    displayWatch.SetEmergency([Code] { return Code; });
-    if (DisplayLost()) {
-      serverHolder.reset();
-      EndAfterDisplayLoss(Code);
-    }
-    return Code;
-  };
-  if (endedBeforeLoop)
-    return ended(*endedBeforeLoop);
-  loopRuns = true;
-  return ended(QApplication::exec());
+int ProgramMain(const QStringList &Parameters) {
+  TProgramStart start(Parameters);
+  return start.Run();
 }

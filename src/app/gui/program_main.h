@@ -20,6 +20,7 @@ public:
 // the start-up dialogues with the splash.
 void InstallProgramStartUpGui();
 
-// Runs the program with these parameters (without the program itself) and
+// Runs the program with these parameters (without the program itself),
+// which the entry checked and wrote each switch of with one dash, and
 // returns the exit code.
 int ProgramMain(const QStringList &Parameters);
