@@ -15,6 +15,7 @@
 #include "engine/run_log.h"
 #include "engine/run_session.h"
 #include "engine/statistics.h"
+#include "engine/test_seams.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
 #include "language/text_format.h"
@@ -236,6 +237,11 @@ void ErrorLine(TRunSession &Session, const QString &Title, const QString &Path) 
 } // namespace CopyPaths
 
 KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)
+
+TCopyTestHooks &CopyTestHooks() {
+  static TCopyTestHooks hooks;
+  return hooks;
+}
 
 void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProcessFileList &List,
                                            int Index, bool PostToTimer) {
@@ -757,7 +763,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     return crNotCopied;
   }
 
-  if (const auto &hook = CopyCoreHooks().AfterCopy)
+  if (const auto &hook = CopyTestHooks().AfterCopy)
     hook(SourceEntry);
   if (DeleteSource) {
     // The source goes only once its copy is known good, and only to the

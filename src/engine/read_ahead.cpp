@@ -4,6 +4,7 @@
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
 #include "engine/run_session.h"
+#include "engine/test_seams.h"
 #include "platform/threads.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/long_path.h"
@@ -140,7 +141,7 @@ void TReadAhead::At(int Index) {
     FMoved.notify_one();
 }
 
-void TReadAhead::SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch) {
+void SetReadAheadDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch) {
   gHasDecisionWatch.store(false);
   DecisionWatch() = std::move(Watch);
   gHasDecisionWatch.store(static_cast<bool>(DecisionWatch()));
@@ -171,8 +172,7 @@ void TReadAhead::Run() {
       // the helper waits until a batch of it is free again.
       if (!FStop && FNext >= FCurrent + kFilesAhead) {
         FWaiting = true;
-        FMoved.wait(lock,
-                    [&] { return FStop || FNext + kFilesAWakeUp <= FCurrent + kFilesAhead; });
+        FMoved.wait(lock, [&] { return FStop || FNext + kFilesAWakeUp <= FCurrent + kFilesAhead; });
         FWaiting = false;
       }
       if (FStop)

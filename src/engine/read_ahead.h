@@ -45,11 +45,6 @@ public:
   // that folder from now on. Nothing where the thread has none.
   static void SourceFolderEntered(const TFileEntry_CopyProcess &Entry);
 
-  // For tests: told on the helper's thread of each file it comes to, with
-  // whether it reads it ahead now (false: it waits for the worker to enter
-  // the file's folder first). An empty function switches it off.
-  static void SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch);
-
 private:
   void Run();
   void Entered(QByteArray Folder);
@@ -62,7 +57,7 @@ private:
   std::condition_variable FMoved;
   int FCurrent;
   bool FStop = false;
-  bool FWaiting = false; // the helper waits for the worker to move on
+  bool FWaiting = false;  // the helper waits for the worker to move on
   int FBlockedAfter = -1; // it waits for the worker to finish the entry after this
   // The source folders the worker has entered (SourceFolderOf's keys).
   std::unordered_set<QByteArray> FEntered;

@@ -37,9 +37,9 @@ void ChooseOffscreenPlatformWithoutDisplay();
 // without a window says so in its own line instead.
 void ReportUnusableDisplay();
 
-// The program runs without a display (recorded by the entry; tests set it).
+// The program runs without a display (recorded by the entry; tests set it,
+// test_seams.h).
 bool RunsWithoutDisplay();
-void SetRunsWithoutDisplay(bool Value);
 // No display could be reached: the entry chose the offscreen platform
 // itself. A platform the user named (QT_QPA_PLATFORM=offscreen) is a choice,
 // not a missing display.

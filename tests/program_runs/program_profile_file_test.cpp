@@ -10,6 +10,7 @@
 #include "program_run.h"
 
 #include "platform/atomic_file.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "support/ini_sections.h"
 #include "support/wait_for.h"

@@ -5,6 +5,8 @@
 // because no descriptor is left, none is.
 #include "platform/descriptors.h"
 
+#include "platform/test_seams.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>

@@ -9,11 +9,12 @@
 #include "platform/file_copy.h"
 
 #include "platform/by_path.h"
-#include "platform/lasting_identity.h"
 #include "platform/last_error.h"
+#include "platform/lasting_identity.h"
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 
 #include <algorithm>
 #include <cerrno>
