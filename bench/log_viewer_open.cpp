@@ -12,6 +12,7 @@
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
 #include "viewers/log_viewer.h"

@@ -103,6 +103,8 @@ void TProfileActivateDeactivate::Deactivate(TProfileData *Profile) {
     Profile->SetProfileState(psActive);
   Profile->ProfileStateBeforeInactive = Profile->ProfileState();
   Profile->SetProfileState(psInactive);
+  TLogsSystem::WriteSystemLog(
+      QStringLiteral("Profile \"%1\" deactivated").arg(ProfileLogName(*Profile)));
   RefreshMarkers();
 }
 
@@ -111,6 +113,8 @@ void TProfileActivateDeactivate::Activate(TProfileData *Profile) {
     return;
   Profile->SetProfileState(psActive);
   Profile->SetProfileState(Profile->ProfileStateBeforeInactive);
+  TLogsSystem::WriteSystemLog(
+      QStringLiteral("Profile \"%1\" activated").arg(ProfileLogName(*Profile)));
   RefreshMarkers();
 }
 

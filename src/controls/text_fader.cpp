@@ -5,7 +5,6 @@
 
 #include "controls/control_accessibility.h"
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QPainter>
 
@@ -183,8 +182,6 @@ void TTextFader::SetFontColor(const QColor &Colour) {
 
 void TTextFader::Tick() {
   const TTextFaderCore::TTickResult result = FCore.Tick();
-  if (result.Stopped && BlackAfter())
-    SetFontColor(QApplication::palette().color(QPalette::WindowText));
   SyncTimer();
   update();
   if (result.Completed) {

@@ -49,13 +49,15 @@ public:
   int FadeProgress() const { return FFadeProgress; }
   QString CurText() const { return FCurText; }
   QString OldText() const { return FOldText; }
-  int ReapeatedCount() const { return FRepeatedCount; }
   bool TimerOn() const { return FTimerOn; }
   int Interval() const { return FInterval; }
 
   static constexpr int StartInterval = 5;
 
 private:
+  // Tests read how many rounds the lines went through (test_seams.h).
+  friend struct TTextFaderSeams;
+
   QString NextLine(bool &Stopped);
 
   bool FActive = false;
@@ -99,8 +101,6 @@ public:
   void SetLineDelay(int Value);
   int RepeatCount() const { return FCore.RepeatCount(); }
   void SetRepeatCount(int Value) { FCore.SetRepeatCount(Value); }
-  bool BlackAfter() const { return FBlackAfter; }
-  void SetBlackAfter(bool Value) { FBlackAfter = Value; }
 
   TAlignment Alignment() const { return FAlignment; }
   bool WordWrap() const { return FWordWrap; }
@@ -148,7 +148,6 @@ private:
   TTextFaderCore FCore;
   QTimer FTimer;
   bool FDrawing = false;
-  bool FBlackAfter = false;
   TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;
   bool FTransparent = true;

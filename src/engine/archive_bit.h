@@ -36,8 +36,3 @@ bool ArchiveBitIsSetAt(const platform::DirEntry &Entry);
 // file is still that one, unchanged: a version saved after the copy keeps
 // its bit set, so the next run copies it.
 bool ResetArchiveBitAt(int DirFd, const QByteArray &Name, const struct stat *Copied = nullptr);
-
-// Fault injection for tests: called once the file is open and before its
-// attribute is written; a test changes the disk there. Empty switches it
-// off.
-void SetArchiveBitResetHook(std::function<void()> Hook);

@@ -32,12 +32,6 @@ class TSevenZipLibrary;
 
 enum class TArchiveFormat { fh7z, fhZip };
 
-// Fault injection for tests: called on the thread that reads an item's
-// data after each read, with the path the item is read from and the bytes
-// read so far; a test changes the file there. Empty switches it off.
-using TArchiveReadHook = std::function<void(const QByteArray &Path, qint64 Read)>;
-void SetArchiveReadHook(TArchiveReadHook Hook);
-
 // The outcome of one save.
 struct TArchiveSaveResult {
   bool Ok = false;

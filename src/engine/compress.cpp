@@ -6,6 +6,7 @@
 
 #include "engine/copy_paths.h"
 #include "engine/copy_routines.h"
+#include "engine/test_seams.h"
 
 #include "engine/archive_in_progress.h"
 #include "engine/archive_writer.h"

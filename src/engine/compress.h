@@ -92,12 +92,6 @@ public:
                                        const QString &Extension, QStringList &Used);
 };
 
-// Fault injection for tests: called on the copy thread when the items of an
-// archive are gathered and its save is about to begin, with the archive's
-// name; a test changes the disk there. Empty switches it off.
-using TArchiveGatheredHook = std::function<void(const QString &Archive)>;
-void SetArchiveGatheredHook(TArchiveGatheredHook Hook);
-
 // The preparation's check of 7-Zip's library for Session's run (compress
 // modes only, while the session has no error): ppe7zDLLNotFound when no library file exists;
 // ppe7zDLLOutdated when its SHA-256 digest is not accepted (the built-in

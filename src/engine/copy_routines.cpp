@@ -14,6 +14,7 @@
 #include "engine/run_log.h"
 #include "engine/run_session.h"
 #include "engine/statistics.h"
+#include "engine/test_seams.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
 #include "language/text_format.h"
@@ -273,6 +274,11 @@ void InformationLine(TRunSession &Session, const QString &Title, const QString &
 
 KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)
 
+TCopyTestHooks &CopyTestHooks() {
+  static TCopyTestHooks hooks;
+  return hooks;
+}
+
 void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProcessFileList &List,
                                            int Index, bool PostToTimer) {
   TCopyProcessVars &v = Vars;
@@ -444,7 +450,7 @@ namespace {
 // and FUSE come from another machine's clock. Fd is the file, St its
 // details.
 qint64 TimeGranularity(int Fd, const struct stat &St) {
-  if (const auto &hook = CopyCoreHooks().TimeGranularity)
+  if (const auto &hook = CopyTestHooks().TimeGranularity)
     return hook();
   // The file system's kind, asked once per device and thread for a while
   // (a device number may come back for another file system).
@@ -799,7 +805,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     return crNotCopied;
   }
 
-  if (const auto &hook = CopyCoreHooks().AfterCopy)
+  if (const auto &hook = CopyTestHooks().AfterCopy)
     hook(SourceEntry);
   if (DeleteSource) {
     // The source goes only once its copy is known good, and only to the

@@ -36,23 +36,10 @@ enum : int {
 // CurrentItemChanged: the current entry changed (the file-name timer's
 // message). LargeFileStarted: a copy of at least the large-file size started
 // (the details window shows its start time).
-// BeforeEntry: fault injection for tests, called when an entry of the plan
-// is about to be acted on (copied, moved, deleted or made), after it was
-// planned; a test changes the disk there. Empty switches it off.
-// AfterCopy: fault injection for tests, called when a file's copy is
-// complete and before the run acts on its source (a move's trash, the reset
-// of the archive bit).
-// TimeGranularity: fault injection for tests, the granularity in
-// nanoseconds of the times of every file system, for a test that stands for
-// a file system whose times change only that coarsely; 0 for one whose
-// times show every change. Empty: the file system's own.
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
   HOOK(std::function<void()>, CurrentItemChanged) \
-  HOOK(std::function<void(TDateTime Start)>, LargeFileStarted) \
-  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry) \
-  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, AfterCopy) \
-  MEMBER(std::function<qint64()>, TimeGranularity)
+  HOOK(std::function<void(TDateTime Start)>, LargeFileStarted)
 // clang-format on
 struct TCopyCoreHooks {
   KV_HOOK_RECORD(TCopyCoreHooks)

@@ -18,6 +18,7 @@
 #include "engine/run_log.h"
 #include "engine/run_session.h"
 #include "engine/statistics.h"
+#include "engine/test_seams.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
 #include "language/text_format.h"
@@ -378,7 +379,7 @@ void TCopyProcessThread::RunEntry(int Index) {
   TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(FSession.Progress(), *aFileList, Index, true);
-  if (const auto &hook = CopyCoreHooks().BeforeEntry)
+  if (const auto &hook = CopyTestHooks().BeforeEntry)
     hook(*aFileList->Items(Index));
   (this->*FCopyFunction)(aFileList->Items(Index));
 }

@@ -4,6 +4,7 @@
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
 #include "engine/run_session.h"
+#include "engine/test_seams.h"
 #include "platform/threads.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/long_path.h"
@@ -146,7 +147,7 @@ void TReadAhead::At(int Index) {
     FMoved.notify_one();
 }
 
-void TReadAhead::SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch) {
+void SetReadAheadDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch) {
   gHasDecisionWatch.store(false);
   DecisionWatch() = std::move(Watch);
   gHasDecisionWatch.store(static_cast<bool>(DecisionWatch()));

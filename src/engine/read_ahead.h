@@ -47,11 +47,6 @@ public:
   // Nothing where the thread has none.
   static void SourceFolderEntered(const TFileEntry_CopyProcess &Entry);
 
-  // For tests: told on the helper's thread of each file it comes to, with
-  // whether it reads it ahead now (false: it waits for the worker to enter
-  // the file's folder first). An empty function switches it off.
-  static void SetDecisionWatch(std::function<void(int Index, bool ReadAhead)> Watch);
-
 private:
   void Run();
   void Entered(QByteArray Folder);

@@ -44,10 +44,10 @@ public:
   // source when the language has none. Markers are replaced (TextMarkers()).
   QString Text(const char *Context, const char *Field, const char *Source) const;
 
-  // For tests: every lookup is reported to the recorder.
-  void SetRecorder(TLookupRecorder Recorder) { FRecorder = std::move(Recorder); }
-
 private:
+  // Tests have every lookup reported to a recorder (test_seams.h).
+  friend struct TTextSourceSeams;
+
   int FLanguage = int(TLanguageList::EN);
   QStringList FTopics;
   std::vector<std::unique_ptr<QTranslator>> FTranslators;

@@ -90,20 +90,6 @@ TReplaceResult AtomicReplaceFile(const QString &FileName, const QByteArray &Data
                                  const QString &DisplacedName = QString(),
                                  TDisplacedFile *Displaced = nullptr);
 
-// For tests: called with the file's name right after a conditional
-// replace looked at the file and right before the new file takes its name,
-// where a test lands another program's save. Empty: nothing is called.
-void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook);
-// For tests: called with the file's name right after a conditional
-// replace swapped the new file in, before what came out is looked at;
-// answering true ends the replace there (Failed), as a process killed in
-// that moment would end it: what came out stays under its swap name.
-void SetAtomicSwapHook(std::function<bool(const QString &FileName)> Hook);
-// Fault injection for tests: every following conditional replace finds
-// that the filesystem cannot swap two names (as NFS and many FUSE
-// filesystems answer); false switches that off.
-void SetAtomicExchangeRefused(bool Refused);
-
 // What a conditional replace cut short by the end of its process (or a
 // failure it could not undo) left beside the file, as it was settled.
 struct TReplaceLeftover {
@@ -161,10 +147,5 @@ private:
   int FFd = -1;
   bool FBusy = false;
 };
-
-// Fault injection for tests: every following AtomicWriteFile fails with
-// ENOSPC once it has written Bytes bytes of its temporary file; a negative
-// value switches the fault off.
-void SetAtomicWriteFaultAfter(qint64 Bytes);
 
 } // namespace platform

@@ -10,10 +10,6 @@ namespace platform {
 // when there is no limit. None left (the count itself could not open its
 // listing) is 0, never "no limit".
 long FreeDescriptors();
-// The same count made without /proc (what FreeDescriptors falls back on
-// where /proc/self/fd cannot be read): each number below the limit is
-// asked whether it names an open descriptor.
-long FreeDescriptorsByProbing();
 
 // Raises the process's soft limit of open files to its hard limit, as
 // programs that hold many files open do: a soft limit of 1024 is a

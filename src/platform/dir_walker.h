@@ -120,17 +120,4 @@ int DefaultWalkThreads();
 bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor,
                            const WalkOptions &Options = {}, int Threads = DefaultWalkThreads());
 
-// Fault injection for tests: called on the walk's calling thread once the
-// walk holds the folder (relative path Folder, "" for the root) open as Fd
-// and before the visitor gets its first entry: the moment in which someone
-// else may swap the folder for a link. An empty function switches it off.
-void SetBeforeFolderDelivered(std::function<void(int Fd, const QByteArray &Folder)> Hook);
-// Fault injection for tests: each parallel walk may start this many reading
-// threads; a start beyond them is refused as a process limit refuses it.
-// Negative switches it off.
-void SetWalkThreadStartLimit(int Threads);
-// For tests: the folders whose read entries parallel walks hold at this
-// moment (delivered or not yet), over all walks of the process.
-int LiveWalkFolders();
-
 } // namespace platform

@@ -64,7 +64,4 @@ void RemoveDirectoryWatch(int WatchId);
 // another one, the watch ends as at the removal: the sink hears ENOENT.
 void CheckDirectoryWatchRoot(int WatchId);
 
-// Tests: holds the reader thread (events queue up in the kernel) or lets it go.
-void HoldDirectoryWatchReaderForTest(bool Hold);
-
 } // namespace platform

@@ -182,25 +182,6 @@ bool IsStagedFolderName(const char *Name);
 bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name,
                                const LastingIdentity *Own = nullptr);
 
-// Fault injection for tests: every following copy fails with EIO once it has
-// written this many bytes of a file. A negative value switches it off.
-void SetCopyFailAfterBytes(qint64 Bytes);
-// Fault injection for tests: keeping a file in place (CopyOptions::SameBytesStand)
-// fails once it has changed this many things of the file (its attributes,
-// owner, mode or times), as where a step of it is refused. Negative
-// switches it off.
-void SetKeepInPlaceFailAfter(int Changes);
-// Fault injection for tests: while on, every copy arrives damaged (its first
-// byte changed, a link's text lengthened), as a failing disk or memory would
-// leave it; only a verified copy notices.
-void SetCopyDamaged(bool Damaged);
-
-// Fault injection for tests: called with the source's folder descriptor
-// and name once a copy has looked at the source and before it opens it (the
-// moment in which someone else may swap the name for a FIFO or another
-// file). An empty function switches it off.
-void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook);
-
 // Now is the file Before was: the same file (device and inode), neither
 // resized nor written to nor changed otherwise (size, modification and
 // change time to the nanosecond).

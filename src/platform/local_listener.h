@@ -36,7 +36,6 @@ public:
   // Stops listening and removes the socket file while it is still this
   // listener's.
   void Close();
-  bool IsListening() const { return FFd >= 0; }
   QString ErrorString() const { return FError; }
 
   // A connection was taken: the receiver owns the descriptor (nonblocking,

@@ -42,10 +42,6 @@ QVector<MountEntry> ParseMountInfo(const QByteArray &text);
 QVector<MountEntry>
 ReadMountTable(const QString &mountInfoPath = QString::fromLatin1(kDefaultMountInfo));
 
-// How often the process's own table (kDefaultMountInfo) was read from the
-// kernel so far, by ReadMountTable and by nothing else.
-quint64 LiveMountTableReads();
-
 // The mount holding an absolute path: the entry with the longest mount point
 // that is a whole-component prefix of the path (the last one wins where
 // mounts are stacked). Returns -1 when none matches.

@@ -49,9 +49,6 @@ FileIdentity IdentityOf(int Fd);
 // folder gets the name checked first. False with errno set.
 bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
                        const QByteArray &ToName);
-// Fault injection for tests: RenameAtNoReplace finds the no-replace rename
-// refused with this error (EINVAL as on NFS, EOPNOTSUPP); 0 switches it off.
-void SetNoReplaceRenameRefusal(int Error);
 
 // A folder path and the folders that hold it, by identity.
 struct FolderAncestry {

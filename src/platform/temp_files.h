@@ -18,11 +18,6 @@
 
 namespace platform {
 
-// Fault injection for tests: false makes copies and saves use named
-// temporary files as on filesystems without unnamed ones; true (the start
-// value) lets them use unnamed files where the filesystem has them.
-void SetUnnamedTempFilesAllowed(bool Allowed);
-
 // Told of every temporary name a copy or a staged folder takes: before the
 // name is made, and once it is gone again (renamed to its final name,
 // removed, or never made after all). Names are relative to the folder

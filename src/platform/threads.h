@@ -23,9 +23,4 @@ bool StartThread(std::thread &Thread, std::function<void()> Body);
 // started is joined; the first exception a part threw is thrown again then.
 void RunParts(int Count, const std::function<void(int Part)> &Part);
 
-// Fault injection for tests: while set, every thread start asks Refuse first
-// and is refused (EAGAIN, as under a process limit) when it answers true. An
-// empty function switches it off.
-void SetThreadStartRefusal(std::function<bool()> Refuse);
-
 } // namespace platform

@@ -35,20 +35,8 @@ struct VolumeSources {
 };
 
 // The sources the shared volume helpers use: the system's unless a test has
-// installed others with ScopedVolumeSources.
+// installed others (test_seams.h).
 VolumeSources CurrentVolumeSources();
-
-// Installs other sources for the lifetime of the object (tests only).
-class ScopedVolumeSources {
-public:
-  explicit ScopedVolumeSources(const VolumeSources &Sources);
-  ~ScopedVolumeSources();
-  ScopedVolumeSources(const ScopedVolumeSources &) = delete;
-  ScopedVolumeSources &operator=(const ScopedVolumeSources &) = delete;
-
-private:
-  VolumeSources Previous;
-};
 
 // Kernel and system filesystems that are never a drive (proc, sysfs, cgroup,
 // devpts, ...), and everything mounted below /proc, /sys and /dev.

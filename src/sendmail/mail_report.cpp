@@ -13,6 +13,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_message.h"
 #include "sendmail/mail_settings.h"
+#include "sendmail/test_seams.h"
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"

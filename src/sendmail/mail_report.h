@@ -32,9 +32,8 @@ struct TEmailData {
 };
 
 // How long a mail may take before it is stopped; 15 s unless a test sets
-// another limit.
+// another limit (test_seams.h).
 int MailSendTimeLimitMs();
-void SetMailSendTimeLimitMs(int Milliseconds);
 
 // The report's XHTML text (lines joined by CR LF, trimmed).
 QString BuildReportBody(const QString &ProfileList, const QString &Title, int CopyCount,

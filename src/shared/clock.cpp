@@ -2,6 +2,8 @@
 // its own source; the lock lets worker threads read it while a test swaps it.
 #include "shared/clock.h"
 
+#include "shared/test_seams.h"
+
 #include <limits>
 #include <mutex>
 

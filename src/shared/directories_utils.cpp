@@ -9,6 +9,7 @@
 #include "platform/remove_tree.h"
 #include "shared/files_utils.h"
 #include "shared/paths_utils.h"
+#include "shared/test_seams.h"
 
 #include <QRandomGenerator>
 #include <QVector>

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class TDirectoriesUtils {
 public:
   // The path names a folder (a symlink to a folder counts).
@@ -30,9 +28,3 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists = true);
 // afterwards (exactly the folders the test created), each relative to the
 // folder above it.
 bool IsFolderWritable(const QString &Path);
-// Fault injection for tests: called with the folder held open once the
-// write test holds it and before it makes its file there (the moment in
-// which someone else may swap the folder's path for a link). Answering
-// false refuses the file as a read-only filesystem does (EROFS). Empty
-// switches it off.
-void SetBeforeWriteProbe(std::function<bool(int Dir)> Hook);

@@ -26,10 +26,9 @@ public:
   // keeps what it held before the call.
   void Get(const QString &AURL);
 
-  // The whole-request limit; 10 seconds unless changed.
+  // The whole-request limit; 10 seconds unless changed (a test sets a
+  // finer one: test_seams.h).
   int Timeout() const { return FTimeoutMs / 1000; }
-  // Finer limit for callers that need less than a second (tests).
-  void SetTimeoutMs(int Milliseconds) { FTimeoutMs = Milliseconds; }
 
   // Downloads the body into the sink, at most MaxBytes (0: no limit): a body
   // that grows beyond it is cut off and the download fails. Without an
@@ -54,6 +53,7 @@ public:
   TResponse Response;
 
 private:
+  friend struct THTTPObjectSeams;
   // One transfer: Get and Download differ only in where the body goes and
   // in the limits.
   bool Perform(const QString &AURL, bool Download);

@@ -10,6 +10,7 @@
 #include "shared/version_block.h"
 
 #include "platform/raw_names.h"
+#include "shared/test_seams.h"
 
 #include <QByteArray>
 #include <QFile>

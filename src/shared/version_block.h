@@ -13,5 +13,3 @@
 // the block has no such key.
 // A file is scanned once while its name shows the same file.
 QString GetFileVersionValue(const QString &FileName, const QString &Key, bool KeepLastPart = false);
-// For tests: how many times a file was scanned for its block so far.
-int VersionBlockScans();

@@ -9,6 +9,7 @@
 #include "platform/raw_names.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
+#include "shared/test_seams.h"
 #include "shared/vss_provider_components.h"
 #include "shared/vss_requester.h"
 
@@ -62,7 +63,7 @@ bool TVolumeShadowCopyUtils::IsUsable() {
   return static_cast<bool>(gFactory) || platform::IsSnapshotToolInstalled();
 }
 
-void TVolumeShadowCopyUtils::SetProviderFactory(TSnapshotProviderFactory factory) {
+void SetSnapshotProviderFactory(TSnapshotProviderFactory factory) {
   gFactory = std::move(factory);
 }
 

@@ -38,7 +38,4 @@ public:
   static QString SnapshotPathOf(const QString &existingFileName);
   // Releases the snapshot this program made; safe to call any number of times.
   static void FinishSnapshot();
-  // Replaces how providers are chosen (tests); an empty factory restores
-  // the filesystem's own provider.
-  static void SetProviderFactory(TSnapshotProviderFactory factory);
 };

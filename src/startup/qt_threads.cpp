@@ -31,13 +31,6 @@ void WatchForRefusal(QtMsgType Type, const QMessageLogContext &Context, const QS
     gPrevious(Type, Context, Message);
 }
 
-// What the toolkit's start takes at the most before the program's own code
-// runs, with room to spare: the display's connection, the wake-up of each
-// event loop (the main thread's, the display reader's, the pool's and the
-// bus's), the bus's sockets, the platform's files and plug-ins read while
-// they load, and the start's own lock and signal sockets after them.
-constexpr long kStartDescriptors = 32;
-
 // A helper thread's event loop needs a descriptor of its own (two where the
 // system has no event descriptors) from the moment it is made.
 constexpr long kThreadDescriptors = 2;

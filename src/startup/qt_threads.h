@@ -13,6 +13,14 @@
 // autolaunch, the whole handshake within a time limit).
 #pragma once
 
+// What the toolkit's start takes at the most before the program's own code
+// runs, with room to spare: the display's connection, the wake-up of each
+// event loop (the main thread's, the display reader's, the pool's and the
+// bus's), the bus's sockets, the platform's files and plug-ins read while
+// they load, and the start's own lock and signal sockets after them.
+// DescriptorsForStart wants this many free.
+inline constexpr long kStartDescriptors = 32;
+
 // Raises the process's limit of open files as far as it may go, then tells
 // whether the toolkit's start has the descriptors it needs: the toolkit ends
 // the program by a signal where it cannot make a thread's event loop (each

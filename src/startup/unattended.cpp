@@ -15,6 +15,7 @@
 #include "shared/strings_utils.h"
 #include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
+#include "startup/test_seams.h"
 #include "store/option_records.h"
 
 #include <QCoreApplication>

@@ -21,6 +21,7 @@
 #include "shared/paths_utils.h"
 #include "shared/process_utils.h"
 #include "shared/update_staging.h"
+#include "startup/test_seams.h"
 #include "store/temp_work_folder.h"
 
 #include <QDir>
@@ -237,10 +238,21 @@ bool TUpdateInstaller::MainProgramStarts(const QString &Fresh) {
   return false;
 }
 
+namespace {
+std::function<void(int Step)> &StepHook() {
+  static std::function<void(int Step)> hook;
+  return hook;
+}
+} // namespace
+
+void SetUpdateInstallStepHook(std::function<void(int Step)> Hook) {
+  StepHook() = std::move(Hook);
+}
+
 void TUpdateInstaller::Step() {
   ++FStep;
-  if (AfterStep)
-    AfterStep(FStep);
+  if (StepHook())
+    StepHook()(FStep);
 }
 
 void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &Progress) {

@@ -74,10 +74,6 @@ public:
   // short): a file in the program folder holding the settings file's path.
   static QString MarkFile(const QString &ProgramFolder);
 
-  // Tests: called after each change the installation makes on disk, with
-  // its running number, so a test can end the process at every point.
-  std::function<void(int Step)> AfterStep;
-
 private:
   bool AlreadyInstalled(const QString &Name, const QString &Digest) const;
   // Runs the new main program's copy Fresh with "--version" before anything

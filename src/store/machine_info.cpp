@@ -3,6 +3,8 @@
 // and others), which is where Linux reports it.
 #include "store/machine_info.h"
 
+#include "store/test_seams.h"
+
 #include <QLocale>
 #include <QSysInfo>
 #include <QThread>

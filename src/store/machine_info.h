@@ -29,10 +29,9 @@ public:
   QString LocaleLanguageName() const override;
 };
 
-// The provider in use; the system's until a test installs another.
+// The provider in use; the system's until a test installs another
+// (test_seams.h).
 std::shared_ptr<const TMachineInfoProvider> MachineInfo();
-// Installs a provider (tests); nullptr restores the system's.
-void SetMachineInfoProvider(std::shared_ptr<const TMachineInfoProvider> Provider);
 
 // Logical processors as a 16-bit value; 1 when that is not positive.
 int GetProcessorCount();

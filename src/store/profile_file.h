@@ -149,11 +149,6 @@ std::optional<QStringList> TryTakeKeptProfileFileVersions();
 // read; nothing in read-only mode.
 void SettleProfileFileLeftovers();
 
-// For tests: called after each read of a profile file (before its details
-// are looked at again), where a test changes the file as another program
-// writing it meanwhile would. Empty: nothing is called.
-void SetProfileFileReadHook(std::function<void()> Hook);
-
 class TProfileUtilsExists {
 public:
   // A profile (or preset) of that name exists, compared without regard to

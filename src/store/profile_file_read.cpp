@@ -4,6 +4,7 @@
 // again. The record of what the file held of a profile lives here too.
 #include "store/profile_file.h"
 #include "store/profile_file_parts.h"
+#include "store/test_seams.h"
 
 #include "platform/file_copy.h"
 #include "platform/last_error.h"

@@ -22,6 +22,7 @@
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 #include "store/settings_keys.h"
+#include "store/test_seams.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -297,6 +298,6 @@ bool TSettingsCore::SaveGUI() {
   return TSettingsSave::GUISettings();
 }
 
-void TSettingsCore::ResetFirstApply() {
+void ResetSettingsFirstApply() {
   gFirstApplyDone = false;
 }

@@ -80,6 +80,4 @@ public:
   static void Apply();
   static bool Save();
   static bool SaveGUI();
-  // Makes the next ApplySettings a first call again (tests).
-  static void ResetFirstApply();
 };

@@ -12,6 +12,7 @@
 #include "shared/startup_state.h"
 #include "shared/update_staging.h"
 #include "store/option_records.h"
+#include "update/test_seams.h"
 #include "update/update_versions.h"
 
 #include <QFileInfo>

@@ -50,10 +50,6 @@ struct TUpdateFileEntry {
   bool FromLine(const QString &Line);
 };
 
-// The program-wide cache of the base address of the update files (the
-// answer of the request type "none").
-void ClearCachedServerAnswer();
-
 class TUpdateClient {
 public:
   // Abort, when given, ends a request in progress as a failure once it

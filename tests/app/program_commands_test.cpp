@@ -464,6 +464,11 @@ namespace {
 // same run; a dry run or another destination is a run of its own behind it,
 // and neither request changes the other's options. Every start that hands
 // a request over ends with 0, and so does the instance.
+// It takes about two minutes on a loaded machine: each of the nine rows
+// starts the real program three or four times (the instance, the requests
+// handed over, the exit) and runs two profiles' passes, and every step
+// waits for the program's own line; nothing is waited for that does not
+// come. Each row is a pair of requests that shares no state with the others.
 TEST_F(CommandsTest, ARequestJoinsAWaitingRunOnlyWhenItAsksForTheSameRun) {
   const QString hold = Path("hold");
   ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);

@@ -7,6 +7,7 @@
 #include "app/run_requests.h"
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
+#include "shared/test_seams.h"
 #include "store/profile_list.h"
 #include "support/user_profile.h"
 

@@ -8,6 +8,7 @@
 #include "app/gui/main_window_profiles.h"
 #include "shared/clock.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"

@@ -28,6 +28,7 @@
 #include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_export.h"
 #include "store/profile_file.h"

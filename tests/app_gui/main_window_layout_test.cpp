@@ -22,6 +22,7 @@
 #include "store/profile_tree_columns.h"
 #include "store/profile_tree_model.h"
 #include "store/program_settings.h"
+#include "store/test_seams.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_state.h"
 #include "support/text_contrast.h"
@@ -472,7 +473,7 @@ QString StartAndClose(const QString &SettingsFile,
   {
     TKovraMainForm window;
     TMainProgramServices services(window);
-    TSettingsCore::ResetFirstApply();
+    ResetSettingsFirstApply();
     TSettingsCore::LoadSettings();
     TProfileUtilsLoad::LoadAllProfiles();
     TSettingsCore::ApplySettings();

@@ -9,6 +9,7 @@
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
+#include "language/gui/test_seams.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"

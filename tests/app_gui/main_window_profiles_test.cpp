@@ -22,6 +22,7 @@
 #include "language/text_records.h"
 #include "main_window_names.h"
 #include "platform/mount_table.h"
+#include "platform/test_seams.h"
 #include "shared/date_time_value.h"
 #include "shared/format_settings.h"
 #include "shared/hook_record.h"

@@ -7,6 +7,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/test_seams.h"
 #include "app/gui/tray_icon.h"
 #include "app/run_requests.h"
 #include "controls/kv_edit.h"
@@ -27,6 +28,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -256,7 +258,7 @@ TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
   {
     TKovraMainForm window;
     // In place of the window's own queue.
-    window.ReplaceProfileRunQueue(queue);
+    TMainWindowSeams::ReplaceProfileRunQueue(window, queue);
     window.show();
     window.ProcessCommandText("-exit");
     // Never closed nested under the runner: the queue is cancelled and the

@@ -17,6 +17,7 @@
 #include "editor/profile_settings_wizard.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
+#include "platform/test_seams.h"
 #include "platform/volumes.h"
 #include "shared/hook_record.h"
 #include "shared/main_flags.h"

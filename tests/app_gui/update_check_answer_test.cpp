@@ -19,6 +19,7 @@
 #include "support/wait_for.h"
 #include "update/gui/update_about_form.h"
 #include "update/gui/update_windows.h"
+#include "update/test_seams.h"
 #include "update/update_client.h"
 #include "update/update_thread.h"
 

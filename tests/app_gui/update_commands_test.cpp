@@ -32,6 +32,7 @@
 #include "update/gui/update_available_content.h"
 #include "update/gui/update_details_form.h"
 #include "update/gui/update_windows.h"
+#include "update/test_seams.h"
 #include "update/update_checker.h"
 #include "update/update_client.h"
 #include "update/update_thread.h"

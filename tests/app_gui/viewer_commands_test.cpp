@@ -12,6 +12,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "store/test_seams.h"
 #include "support/dialogue_test_support.h"
 #include "support/event_loop_reset.h"
 #include "support/program_state.h"
@@ -83,7 +84,7 @@ TEST(ViewerCommands, TheLogViewerOpensWhereTheUserLeftIt) {
     {
       TKovraMainForm window;
       TMainProgramServices services(window);
-      TSettingsCore::ResetFirstApply();
+      ResetSettingsFirstApply();
       TSettingsCore::LoadSettings();
       // The last run ended well; nothing asks before the program closes.
       DifferentOptions.FCorrectShutdown = true;

@@ -253,6 +253,15 @@ TEST_F(ProfileDeleteTest, ActivationAndTheQueue) {
   TProfileActivateDeactivate::Toggle({beta});
   EXPECT_EQ(beta->ProfileState(), psActive);
   TProfileActivateDeactivate::DeactivateByName("nobody");
+
+  // Each change of a state is told in the system log, once; what changes
+  // nothing is not.
+  const QString log = LogText("logs/system/system.log");
+  EXPECT_EQ(log.count("Profile \"Alpha\" deactivated"), 2);
+  EXPECT_EQ(log.count("Profile \"Alpha\" activated"), 1);
+  EXPECT_EQ(log.count("Profile \"Beta\" deactivated"), 1);
+  EXPECT_EQ(log.count("Profile \"Beta\" activated"), 1);
+  EXPECT_FALSE(log.contains("nobody"));
 }
 
 TEST_F(ProfileDeleteTest, LaunchersOnlyInsideTheirFolders) {

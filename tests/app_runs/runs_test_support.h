@@ -10,6 +10,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "support/machine_info_fake.h"

@@ -1,6 +1,7 @@
 // The text fader driven tick by tick: fade steps, the order of lines and
 // repeats, the stop, line index clamping, escapes, and the widget behind
 // the shared SetFaderText.
+#include "controls/test_seams.h"
 #include "controls/text_fader.h"
 #include "support/qstring_print.h"
 
@@ -61,7 +62,7 @@ TEST(TextFaderTest, RepeatCountStopsOnTheLastLine) {
   EXPECT_FALSE(fader.TimerOn());
   EXPECT_EQ(100, fader.FadeProgress());
   EXPECT_EQ(1, fader.LineIndex());
-  EXPECT_EQ(2, fader.ReapeatedCount());
+  EXPECT_EQ(2, TTextFaderSeams::RepeatedCount(fader));
 }
 
 TEST(TextFaderTest, EndlessWithoutRepeatCount) {
@@ -76,7 +77,7 @@ TEST(TextFaderTest, EndlessWithoutRepeatCount) {
   }
   EXPECT_EQ((QStringList{"b", "a", "b", "a", "b", "a"}), shown);
   EXPECT_TRUE(fader.Active());
-  EXPECT_EQ(3, fader.ReapeatedCount());
+  EXPECT_EQ(3, TTextFaderSeams::RepeatedCount(fader));
 }
 
 TEST(TextFaderTest, LineIndexIsClamped) {
@@ -121,7 +122,6 @@ TEST(TextFaderTest, WidgetRunsThroughTheSharedTextSetter) {
   fader.SetFadeDelay(5);
   fader.SetLineDelay(80);
   fader.SetRepeatCount(2);
-  fader.SetBlackAfter(true);
   fader.SetFontColor(QColor(0x00, 0x55, 0xAA));
   int completed = 0;
   QObject::connect(&fader, &TTextFader::Complete, [&] { ++completed; });
@@ -140,7 +140,8 @@ TEST(TextFaderTest, WidgetRunsThroughTheSharedTextSetter) {
   EXPECT_FALSE(fader.TimerActive());
   EXPECT_EQ("Preset loaded", fader.CurText());
   EXPECT_EQ(4, completed);
-  EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), fader.FontColor());
+  // A fader that stopped keeps its colour.
+  EXPECT_EQ(QColor(0x00, 0x55, 0xAA), fader.FontColor());
 
   // Painting in the middle of a fade and at rest must not disturb it.
   TTextFaderUtils::SetFaderText(&fader, "Next\\nline", false);

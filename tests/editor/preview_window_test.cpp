@@ -13,6 +13,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_profile.h"
+#include "platform/test_seams.h"
 #include "platform/volumes.h"
 #include "shared/desktop_services.h"
 #include "shared/hook_record.h"

@@ -11,6 +11,7 @@
 #include "engine/compress.h"
 #include "engine/copy_thread.h"
 #include "engine/run_planning.h"
+#include "engine/test_seams.h"
 #include "listing_fixture.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"

@@ -13,14 +13,18 @@
 #include "engine/run_planning.h"
 #include "engine/run_temp_names.h"
 #include "engine/rotation_settling.h"
+#include "engine/test_seams.h"
+#include "engine/version_rotation.h"
 #include "listing_fixture.h"
 #include "platform/by_path.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/lasting_identity.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
+#include "shared/test_seams.h"
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -99,7 +103,7 @@ protected:
     runLog_.Clear();
     // Times here show every change of a file (a test's files are written
     // just before its run).
-    CopyCoreHooks().TimeGranularity = [] { return qint64(0); };
+    CopyTestHooks().TimeGranularity = [] { return qint64(0); };
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
@@ -214,6 +218,7 @@ protected:
   const testsupport::TFlagScope<std::atomic<bool>> queueRunning_{QueueRunning, true};
   const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested};
   const TRestoreScope<TCopyCoreHooks> copyHooks_{CopyCoreHooks()};
+  const TRestoreScope<TCopyTestHooks> copyTestHooks_{CopyTestHooks()};
   // The probes and faults the tests switch on are off at both ends.
   const testsupport::TSwitchScope<SetArchiveBitResetHook> archiveBitHook_;
   const testsupport::TSwitchScope<platform::SetCopyFailAfterBytes> failAfter_{-1, -1};
@@ -379,7 +384,7 @@ TEST_F(CopyRunTest, AFileFoundTheSameThatChangesBeforeItsCopyGetsItsVersionThen)
   dst_.file("calm.txt", "calm", kBaseTime);
   src_.file("same.txt", "same", kBaseTime + 10);
   dst_.file("same.txt", "same", kBaseTime);
-  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+  const TRestoreScope beforeEntry(CopyTestHooks().BeforeEntry,
                                   [&](const TFileEntry_CopyProcess &Entry) {
                                     if (Entry.sSourceDirItem().endsWith(QLatin1String("/same.txt")))
                                       src_.file("same.txt", "SAME", kBaseTime + 20);
@@ -406,10 +411,10 @@ TEST_F(CopyRunTest, AFileFoundTheSameThatChangesBeforeItsCopyGetsItsVersionThen)
 TEST_F(CopyRunTest, AChangeWithinOneTickOfTheSourcesTimesStillKeepsAVersion) {
   RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
   KeepVersionsIn(backups, 2);
-  CopyCoreHooks().TimeGranularity = [] { return qint64(1) << 62; };
+  CopyTestHooks().TimeGranularity = [] { return qint64(1) << 62; };
   src_.file("same.txt", "same", kBaseTime + 10);
   dst_.file("same.txt", "same", kBaseTime);
-  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+  const TRestoreScope beforeEntry(CopyTestHooks().BeforeEntry,
                                   [&](const TFileEntry_CopyProcess &Entry) {
                                     if (Entry.sSourceDirItem().endsWith(QLatin1String("/same.txt")))
                                       src_.file("same.txt", "SAME", kBaseTime + 10);
@@ -520,7 +525,7 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
 
     QByteArray retired;
     const TRestoreScope beforeEntry(
-        CopyCoreHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &) {
+        CopyTestHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &) {
           if (c.What == Change::None || !retired.isEmpty())
             return;
           const QStringList names = NamesStartingWith(backups.root(), ".retired-");
@@ -752,7 +757,7 @@ TEST_F(CopyRunTest, AVersionSavedAfterTheCopyKeepsItsArchiveBit) {
   profile_.FileComparisonMode = fcArchiveBit;
   profile_.ResetArchiveBit = true;
   {
-    const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+    const TRestoreScope hook(CopyTestHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
       SaveAnew(Entry, kBaseTime + 1);
     });
     Run(TCopyModes::_SimpleCopy);
@@ -917,7 +922,7 @@ TEST_F(CopyRunTest, ASourceChangedAfterItsCopyIsNeverMovedAway) {
   src_.file("saved.txt", "first version", kBaseTime);
   src_.file("written.txt", "first version", kBaseTime);
   src_.file("left.txt", "left alone", kBaseTime);
-  const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+  const TRestoreScope hook(CopyTestHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
     SaveAnew(Entry, kBaseTime);
   });
   Run(TCopyModes::_Move);
@@ -1025,7 +1030,7 @@ TEST_F(CopyRunTest, AFolderNotYetEmptyAtItsTurnMakesWayBeforeTheCopies) {
   dst_.file("a.txt", "extra", kBaseTime);
   // The deletions run x/inside.txt, x/, a.txt: something is in the folder
   // at its turn and gone again before the copies.
-  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+  const TRestoreScope beforeEntry(CopyTestHooks().BeforeEntry,
                                   [&](const TFileEntry_CopyProcess &Entry) {
                                     if (Entry.sDestDirItem().endsWith("/x/"))
                                       dst_.file("x/late.txt", "late", kBaseTime);
@@ -1173,7 +1178,7 @@ TEST_F(CopyRunTest, AFileCopiedIntoANewFolderIsFoundByItsPathWithItsWholeFolder)
     dst_.folder("old");
     std::mutex lock;
     QStringList seenAtCopy; // the copies found by their paths right after them
-    CopyCoreHooks().AfterCopy = [&](const TFileEntry_CopyProcess &Entry) {
+    CopyTestHooks().AfterCopy = [&](const TFileEntry_CopyProcess &Entry) {
       struct stat st {};
       const QByteArray dest = QFile::encodeName(Entry.sDestDirItem());
       const std::lock_guard<std::mutex> guard(lock);
@@ -1319,7 +1324,7 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     int seen = 0;
     bool swapped = false;
     const TRestoreScope beforeEntry(
-        CopyCoreHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &Entry) {
+        CopyTestHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &Entry) {
           // A planned deletion names a source path too, but acts only in the
           // destination.
           const bool reads =
@@ -1400,12 +1405,11 @@ TEST_F(CopyRunTest, TheReadAheadGoesOnlyIntoAFolderTheWorkerHasEntered) {
   std::mutex lock;
   std::condition_variable told;
   std::vector<std::pair<int, bool>> decisions;
-  const testsupport::TSwitchScope<TReadAhead::SetDecisionWatch> watch(
-      [&](int Index, bool ReadAhead) {
-        const std::lock_guard<std::mutex> guard(lock);
-        decisions.emplace_back(Index, ReadAhead);
-        told.notify_all();
-      });
+  const testsupport::TSwitchScope<SetReadAheadDecisionWatch> watch([&](int Index, bool ReadAhead) {
+    const std::lock_guard<std::mutex> guard(lock);
+    decisions.emplace_back(Index, ReadAhead);
+    told.notify_all();
+  });
   // The first decision on entry Index (-1 when none came within the limit).
   const auto decisionOn = [&](int Index) {
     const auto on = [Index](const std::pair<int, bool> &D) { return D.first == Index; };

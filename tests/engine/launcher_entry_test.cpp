@@ -5,6 +5,7 @@
 // never by the bus library's autolaunch through the X server.
 #include "engine/launcher_entry.h"
 #include "engine_fixture.h"
+#include "startup/test_seams.h"
 #include "startup/unattended.h"
 #include "support/private_bus.h"
 #include "support/privileged.h"

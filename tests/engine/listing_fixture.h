@@ -6,6 +6,7 @@
 #include "engine/archive_bit.h"
 #include "engine_fixture.h"
 #include "platform/dir_walker.h"
+#include "platform/test_seams.h"
 #include "support/temp_tree.h"
 
 #include <QByteArray>

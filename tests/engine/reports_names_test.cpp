@@ -8,6 +8,7 @@
 #include "shared/format_presets.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"

@@ -6,6 +6,7 @@
 #include "engine_fixture.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/test_scopes.h"

@@ -10,6 +10,7 @@
 #include "shared/date_format.h"
 #include "shared/format_presets.h"
 #include "shared/main_flags.h"
+#include "shared/test_seams.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"

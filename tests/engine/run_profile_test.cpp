@@ -21,6 +21,7 @@
 #include "shared/date_time_utils.h"
 #include "shared/main_flags.h"
 #include "shared/strings_utils.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"

@@ -3,6 +3,7 @@
 // sysfs facts.
 #include "language/general_records.h"
 #include "language/text_records.h"
+#include "platform/test_seams.h"
 #include "platform/volumes.h"
 #include "support/qstring_print.h"
 #include "support/temp_tree.h"

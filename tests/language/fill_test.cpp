@@ -3,6 +3,7 @@
 // the English arguments, the built fields built from their language's pieces.
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/test_seams.h"
 #include "language/text_format.h"
 #include "language/text_records.h"
 
@@ -50,13 +51,13 @@ std::vector<TLookup> ApplyRecorded(TLanguageList Language) {
   auto source = TTextSource::ForLanguage(int(Language));
   EXPECT_TRUE(source);
   std::vector<TLookup> lookups;
-  source->SetRecorder(
-      [&](const char *Context, const char *Source, const char *Field, bool Translated) {
+  TTextSourceSeams::SetRecorder(
+      *source, [&](const char *Context, const char *Source, const char *Field, bool Translated) {
         lookups.push_back({QString::fromUtf8(Context), QString::fromUtf8(Field),
                            QString::fromUtf8(Source), Translated});
       });
   ApplyTextSource(source);
-  source->SetRecorder(nullptr);
+  TTextSourceSeams::SetRecorder(*source, nullptr);
   return lookups;
 }
 

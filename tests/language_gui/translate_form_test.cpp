@@ -6,6 +6,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/shortcut_text.h"
+#include "language/gui/test_seams.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"

@@ -3,6 +3,7 @@
 // the controls and the file, OK without a change, the previews and their
 // rollback, the language during a run, the close question, the resets, the
 // mail sender, the start with the desktop session and the captions.
+#include "language/gui/test_seams.h"
 #include "options/option_values_fixture.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"

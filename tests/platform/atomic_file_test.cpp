@@ -5,6 +5,7 @@
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"

@@ -2,6 +2,7 @@
 // some left, 0 (never "no limit") when none is, and the same when it is made
 // without /proc.
 #include "platform/descriptors.h"
+#include "platform/test_seams.h"
 
 #include <gtest/gtest.h>
 

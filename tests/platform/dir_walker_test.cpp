@@ -4,6 +4,7 @@
 #include "platform/dir_walker.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
+#include "platform/test_seams.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"

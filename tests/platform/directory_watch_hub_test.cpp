@@ -3,6 +3,7 @@
 // reported once, several watches on one folder. Each test waits for the
 // change it caused (a condition the sink signals), never for a time.
 #include "platform/directory_watch_hub.h"
+#include "platform/test_seams.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include "platform/mount_watcher.h"
 #include "platform/raw_names.h"
+#include "platform/test_seams.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"

@@ -10,6 +10,7 @@
 // then can anything in it be reached by its path.
 #include "platform/file_copy.h"
 #include "platform/pinned_folders.h"
+#include "platform/test_seams.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"

@@ -10,6 +10,7 @@
 #include "program_run.h"
 
 #include "platform/atomic_file.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "support/ini_sections.h"
 #include "support/wait_for.h"
@@ -87,30 +88,27 @@ protected:
   }
   // Makes P1 a profile that both programs changed while the program runs:
   // the program switches it off (a handed-over command), then the other
-  // program saves Theirs(State), which changes P1's state as well. The
-  // program carries a command out from its loop after it acknowledged it,
-  // and its look at the file (every two seconds) may come in between and
-  // take the other program's state as the file's own before the program
-  // changed it; then the other program saves once more, with another
-  // state, which the program's look now finds changed on both sides. Waits
-  // for that look; answers the other program's last save.
+  // program saves Theirs(State), which changes P1's state as well, and the
+  // program's next look at the file finds P1 changed on both sides. The
+  // program carries a command out from its loop after it acknowledged it:
+  // the other program saves once the program's system log tells that P1 is
+  // off, so no look at the file can take the other program's state for the
+  // file's own before the program changed it. Waits for the look that finds
+  // both changes; answers the other program's save.
   QByteArray BothChangeP1(const std::function<QByteArray(const char *State)> &Theirs) const {
+    const qint64 before = SystemLogSize();
     EXPECT_EQ(Run({"-disableprofiles", "P1"}), 0);
-    QByteArray theirs;
-    for (const char *state : {"psError", "psPathInvalid"}) {
-      const qint64 from = SystemLogSize();
-      theirs = Theirs(state);
-      if (!WriteBytes(ProfilesFile(), theirs) ||
-          !WaitForLine(from, "The profile file was changed by another program")) {
-        ADD_FAILURE() << "the program's look at the file never came";
-        return theirs;
-      }
-      if (testsupport::ReadFile(SystemLogFile())
-              .mid(from)
-              .contains("1 kept as this program holds them"))
-        return theirs;
-    }
-    ADD_FAILURE() << "the program's look never found P1 changed on both sides";
+    if (!WaitForLine(before, "Profile \"P1\" deactivated"))
+      ADD_FAILURE() << "the program never switched P1 off";
+    const qint64 from = SystemLogSize();
+    const QByteArray theirs = Theirs("psError");
+    if (!WriteBytes(ProfilesFile(), theirs) ||
+        !WaitForLine(from, "The profile file was changed by another program"))
+      ADD_FAILURE() << "the program's look at the file never came";
+    else if (!testsupport::ReadFile(SystemLogFile())
+                  .mid(from)
+                  .contains("1 kept as this program holds them"))
+      ADD_FAILURE() << "the program's look did not find P1 changed on both sides";
     return theirs;
   }
 };

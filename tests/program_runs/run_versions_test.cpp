@@ -633,6 +633,10 @@ TEST_F(RunVersionsTest, ARecordSettlesNothingButARotationOfTheProfilesVersionFol
 //   the version folder, B's next run goes on.
 // And a folder of the hidden name's shape that the program did not make is
 // the user's: left as it is, and B rotates beside it.
+// It takes one to two minutes on a loaded machine: each of the seven rows
+// runs the real program two to four times (the killed run, then the runs
+// that show each step of the settling), each a whole start of the program;
+// no run waits for anything but the program's end or the file it opens.
 TEST_F(RunVersionsTest, ARotationNoRunSettlesNeverHoldsUpLaterRuns) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("a held open needs root");

@@ -6,6 +6,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
+#include "sendmail/test_seams.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "shared/startup_scope.h"

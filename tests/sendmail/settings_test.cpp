@@ -1,6 +1,7 @@
 // The section "mail": defaults, the load that never writes, and the save
 // that changes only the eleven notification keys and keeps the file private.
 #include "language/sendmail_strings.h"
+#include "language/test_seams.h"
 #include "language/text_source.h"
 #include "sendmail/mail_settings.h"
 #include "shared/ini_file.h"
@@ -171,11 +172,12 @@ TEST(MailSenderTexts, EveryLanguageFillsEveryFieldWithTheSamePlaceholders) {
     const auto source = TTextSource::ForLanguage(language);
     ASSERT_TRUE(source);
     int untranslated = 0;
-    source->SetRecorder([&](const char *Context, const char *, const char *Field, bool Done) {
-      if (!Done)
-        ADD_FAILURE() << Context << "." << Field << " has no translation";
-      untranslated += Done ? 0 : 1;
-    });
+    TTextSourceSeams::SetRecorder(
+        *source, [&](const char *Context, const char *, const char *Field, bool Done) {
+          if (!Done)
+            ADD_FAILURE() << Context << "." << Field << " has no translation";
+          untranslated += Done ? 0 : 1;
+        });
     TMailSenderGeneralStrings general;
     general.Fill(*source);
     TSendMailMainFormStrings form;

@@ -2,6 +2,7 @@
 #include "shared/clock.h"
 #include "shared/date_time_utils.h"
 #include "shared/shared_texts.h"
+#include "shared/test_seams.h"
 #include "support/qstring_print.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The date value of stored files: encoding, decoding and the edge conversions.
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
+#include "shared/test_seams.h"
 
 #include <gtest/gtest.h>
 #include <thread>

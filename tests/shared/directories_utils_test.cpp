@@ -3,6 +3,7 @@
 #include "platform/trash.h"
 #include "shared/directories_utils.h"
 #include "shared/files_utils.h"
+#include "shared/test_seams.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"

@@ -1,6 +1,7 @@
 // THTTPObject against real servers on 127.0.0.1: a Python HTTP server and the
 // same server behind TLS with a CA and certificates made here with openssl.
 #include "shared/http_object.h"
+#include "shared/test_seams.h"
 #include "support/http_test_server.h"
 #include "support/loopback_ports.h"
 #include "support/scoped_env.h"
@@ -84,7 +85,7 @@ TEST_F(HttpObjectTest, LocalhostNameIsServed) {
 
 TEST_F(HttpObjectTest, TimeOutKeepsPreviousAnswer) {
   THTTPObject fresh;
-  fresh.SetTimeoutMs(300);
+  THTTPObjectSeams::SetTimeoutMs(fresh, 300);
   // The server never answers: only the time-out can end the call.
   fresh.Get(Url(QStringLiteral("/slow")));
   EXPECT_EQ(fresh.Response.StatusCode, 0);
@@ -93,7 +94,7 @@ TEST_F(HttpObjectTest, TimeOutKeepsPreviousAnswer) {
   THTTPObject used;
   used.Get(Url(QStringLiteral("/missing")));
   ASSERT_EQ(used.Response.StatusCode, 404);
-  used.SetTimeoutMs(300);
+  THTTPObjectSeams::SetTimeoutMs(used, 300);
   used.Get(Url(QStringLiteral("/slow")));
   EXPECT_EQ(used.Response.StatusCode, 404);
   EXPECT_EQ(used.Response.Content, QStringLiteral("nothing here: /missing"));
@@ -169,7 +170,7 @@ TEST_F(HttpObjectTest, RefusedUrlsCauseNoTraffic) {
 
   // Control: an allowed HTTPS URL does reach the proxy, so the check above can see traffic.
   THTTPObject tls;
-  tls.SetTimeoutMs(3000);
+  THTTPObjectSeams::SetTimeoutMs(tls, 3000);
   tls.Get(QStringLiteral("https://kovra-update.invalid/list.txt"));
   EXPECT_EQ(tls.Response.StatusCode, 0);
   EXPECT_EQ(proxy.Requests(), QStringList{QStringLiteral("CONNECT kovra-update.invalid:443")});

@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
+#include "platform/test_seams.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"

@@ -8,6 +8,7 @@
 #include "shared/logs.h"
 #include "shared/shared_texts.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "shared/text_encoding.h"
 #include "support/temp_tree.h"
 

@@ -2,6 +2,7 @@
 // label links), and as root from a real loop-mounted, labelled ext4 image.
 #include "shared/volume_utils.h"
 
+#include "platform/test_seams.h"
 #include "platform/volumes.h"
 #include "support/mounts.h"
 #include "support/privileged.h"

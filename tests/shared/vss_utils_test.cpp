@@ -4,6 +4,7 @@
 #include "platform/last_error.h"
 #include "shared/hook_record.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "shared/vss_utils.h"
 #include "support/temp_tree.h"
 #include "support/test_scopes.h"
@@ -96,7 +97,7 @@ protected:
     provider_ = std::make_shared<CopyingProvider>(QDir(tree_.path("volume")).canonicalPath(),
                                                   tree_.path("snapshots"));
     auto provider = provider_;
-    TVolumeShadowCopyUtils::SetProviderFactory([provider](const QString &) { return provider; });
+    SetSnapshotProviderFactory([provider](const QString &) { return provider; });
   }
   void TearDown() override { TVolumeShadowCopyUtils::FinishSnapshot(); }
   QString ExceptionLog() const {
@@ -105,7 +106,7 @@ protected:
 
   TempTree tree_;
   const TRestoreScope<TStartUpState> state_{StartUpState()};
-  const testsupport::TSwitchScope<TVolumeShadowCopyUtils::SetProviderFactory> factory_;
+  const testsupport::TSwitchScope<SetSnapshotProviderFactory> factory_;
   std::shared_ptr<CopyingProvider> provider_;
 };
 

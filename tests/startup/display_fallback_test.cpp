@@ -9,6 +9,7 @@
 
 #include "platform/process_list.h"
 #include "shared/hook_record.h"
+#include "startup/test_seams.h"
 #include "support/hermetic_env.h"
 #include "support/private_bus.h"
 #include "support/privileged.h"

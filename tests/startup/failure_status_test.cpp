@@ -14,6 +14,7 @@
 // could not do), never by a signal. The inherited descriptors other than
 // the three standard ones are closed in the child, so the range is the
 // program's own.
+#include "startup/qt_threads.h"
 #include "support/hermetic_env.h"
 #include "support/privileged.h"
 #include "support/qstring_print.h"
@@ -40,6 +41,21 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 
 const QString kCause = QStringLiteral("Too many open files");
+
+// How many descriptors past those a start wants free (kStartDescriptors,
+// beside the three standard ones) give each program room for all it was
+// started for.
+constexpr int kRoomAfterStart = 8;
+
+// The limits of open files the programs run under: from a start that cannot
+// begin (below 4, `timeout` itself cannot load its library) to one that has
+// room for everything, whatever the start-up wants.
+std::vector<int> LimitsOfOpenFiles() {
+  std::vector<int> limits;
+  for (int limit = 4; limit <= static_cast<int>(kStartDescriptors) + 3 + kRoomAfterStart; ++limit)
+    limits.push_back(limit);
+  return limits;
+}
 
 // One run of a built program.
 struct TRun {
@@ -186,8 +202,7 @@ TEST(FailureStatus, UnderALowLimitOfOpenFilesEveryProgramEndsWithItsStatus) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::vector<TRun> runs;
-    // Below 4, `timeout` itself cannot load its library.
-    for (int limit = 4; limit <= 40; ++limit) {
+    for (const int limit : LimitsOfOpenFiles()) {
       TRun &run = runs.emplace_back();
       run.Root = dir.filePath(QStringLiteral("limit-%1").arg(limit));
       run.Limit = limit;
@@ -297,7 +312,7 @@ TEST(FailureStatus, TheUpdaterEndsWithOneWhereItLeftTheUpdateOut) {
   std::vector<TRun> runs;
   // Limit 0: the test's own limit, and the file in the way.
   std::vector<int> limits{0};
-  for (int limit = 4; limit <= 40; ++limit)
+  for (const int limit : LimitsOfOpenFiles())
     limits.push_back(limit);
   for (const int limit : limits) {
     TRun &run = runs.emplace_back();

@@ -4,6 +4,7 @@
 #include "startup/startup_fixture.h"
 
 #include "shared/directories_utils.h"
+#include "shared/test_seams.h"
 #include "support/privileged.h"
 #include "support/test_scopes.h"
 #include "support/unprivileged.h"

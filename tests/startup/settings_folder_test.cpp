@@ -5,6 +5,7 @@
 
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
+#include "shared/test_seams.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>

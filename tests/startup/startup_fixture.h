@@ -4,6 +4,7 @@
 // state back after.
 #pragma once
 
+#include "platform/test_seams.h"
 #include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -12,6 +13,7 @@
 #include "startup/startup_utils.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
+#include "store/test_seams.h"
 #include "support/scoped_env.h"
 #include "support/test_files.h"
 #include "support/test_scopes.h"

@@ -1,5 +1,6 @@
 // The version block as the build writes it into a program, read back by
 // scanning the file; and the start-up run out of process by that program.
+#include "shared/test_seams.h"
 #include "shared/version_block.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,11 @@
 // The start-up's Qt dialogue and splash, answered in-process: a timer finds
 // the modal dialogue and presses a button (or Escape).
 #include "shared/clock.h"
+#include "shared/test_seams.h"
 #include "startup/gui/simple_message_dialog.h"
 #include "startup/gui/startup_gui.h"
 #include "startup/startup_fixture.h"
+#include "startup/test_seams.h"
 #include "startup/unattended.h"
 #include "support/focus_frame.h"
 #include "support/modal_windows.h"

@@ -6,6 +6,7 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "store/profile_export.h"
 #include "store/profile_file.h"

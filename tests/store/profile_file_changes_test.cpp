@@ -8,9 +8,11 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "store/profile_file.h"
+#include "store/test_seams.h"
 #include "support/ini_sections.h"
 #include "support/test_scopes.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/raw_names.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
@@ -688,9 +689,9 @@ TEST_F(ProfileFileTest, AProfilesSectionIsToldFromItsValuesWithoutWritingIt) {
     EXPECT_EQ(WrittenSectionDigest(*p), ProfileSectionDigest(ini, QStringLiteral("P")));
     // The same section as a later read of the saved file finds it.
     TEncoding encoding = TEncoding::UTF8;
-    EXPECT_EQ(WrittenSectionDigest(*p),
-              ProfileSectionDigest(*TMemIniFile::FromBytes(ini.ToBytes(encoding)),
-                                   QStringLiteral("P")));
+    EXPECT_EQ(
+        WrittenSectionDigest(*p),
+        ProfileSectionDigest(*TMemIniFile::FromBytes(ini.ToBytes(encoding)), QStringLiteral("P")));
     const std::unique_ptr<TProfileData> copy = p->CopyForRun();
     EXPECT_TRUE(SameProfileKeys(*p, *copy));
     copy->SetNextRun(copy->NextRun() + 10.0);

@@ -5,6 +5,7 @@
 
 #include "platform/snapshot_provider.h"
 #include "shared/date_time_value.h"
+#include "shared/test_seams.h"
 #include "shared/vss_utils.h"
 
 #include <QScopeGuard>
@@ -95,11 +96,11 @@ TEST_F(ProfileModelTest, SettersClampOnEveryAssignment) {
 
 TEST_F(ProfileModelTest, ShadowCopyNeedsElevationAndAUsableSnapshot) {
   auto p = NewProfile();
-  const auto restore = qScopeGuard([] { TVolumeShadowCopyUtils::SetProviderFactory({}); });
+  const auto restore = qScopeGuard([] { SetSnapshotProviderFactory({}); });
   // Without a provider of its own the machine's snapshot tool decides.
   p->SetVolumeShadowCopyEnabled(true);
   EXPECT_EQ(p->VolumeShadowCopyEnabled(), platform::IsSnapshotToolInstalled());
-  TVolumeShadowCopyUtils::SetProviderFactory([](const QString &) {
+  SetSnapshotProviderFactory([](const QString &) {
     return std::shared_ptr<platform::ISnapshotProvider>(
         platform::CreateUnavailableSnapshotProvider(QStringLiteral("test")));
   });

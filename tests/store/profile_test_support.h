@@ -6,6 +6,7 @@
 #include "shared/clock.h"
 #include "shared/hook_record.h"
 #include "shared/startup_scope.h"
+#include "shared/test_seams.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "support/machine_info_fake.h"

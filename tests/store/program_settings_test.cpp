@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include "platform/atomic_file.h"
+#include "platform/test_seams.h"
 #include "shared/ini_file.h"
 #include "shared/iso8601.h"
 #include "shared/scrambler.h"

@@ -8,10 +8,12 @@
 #include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
+#include "store/test_seams.h"
 #include "support/machine_info_fake.h"
 #include "support/scoped_env.h"
 #include "support/test_scopes.h"
@@ -34,7 +36,7 @@ protected:
     StartUpState().ReadOnlyMode = false;
     StartUpState().Is64BitSystem = true;
     OptionRecords = DefaultOptionRecords();
-    TSettingsCore::ResetFirstApply();
+    ResetSettingsFirstApply();
   }
 
   QString Path(const QString &Relative) const { return dir_.path() + QLatin1Char('/') + Relative; }

@@ -4,11 +4,13 @@
 // that are not there.
 #include "store/tokens.h"
 
+#include "platform/test_seams.h"
 #include "platform/user_account.h"
 #include "platform/volumes.h"
 #include "shared/clock.h"
 #include "shared/format_settings.h"
 #include "shared/hook_record.h"
+#include "shared/test_seams.h"
 
 #include <QSysInfo>
 

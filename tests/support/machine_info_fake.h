@@ -5,6 +5,7 @@
 #pragma once
 
 #include "store/machine_info.h"
+#include "store/test_seams.h"
 
 #include <QString>
 

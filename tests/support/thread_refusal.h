@@ -3,6 +3,7 @@
 // and the refusals are counted. The refusal ends with the scope.
 #pragma once
 
+#include "platform/test_seams.h"
 #include "platform/threads.h"
 
 #include <atomic>

@@ -1,6 +1,7 @@
 // The about window's rules without its widgets: the date and type texts,
 // the display of each end of a run, a staged update found without any
 // request, discarding it, and the checker's requests.
+#include "shared/test_seams.h"
 #include "update/update_about_core.h"
 #include "update/update_fixture.h"
 

@@ -1,5 +1,6 @@
 // The periodic checker: when its first check falls, what it reports through
 // its signals, and that a stop during the wait ends it without a check.
+#include "shared/test_seams.h"
 #include "update/update_checker.h"
 #include "update/update_fixture.h"
 

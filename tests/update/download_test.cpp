@@ -2,6 +2,7 @@
 // downloaded, checked and staged, what the staging list holds, and that a
 // file failing its check, a name outside the folder or a cancel leave
 // nothing staged.
+#include "update/test_seams.h"
 #include "update/update_fixture.h"
 #include "update/update_thread.h"
 

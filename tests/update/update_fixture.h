@@ -11,6 +11,7 @@
 #include "support/scoped_env.h"
 #include "support/test_files.h"
 #include "support/update_service.h"
+#include "update/test_seams.h"
 #include "update/update_client.h"
 
 #include <QCryptographicHash>

@@ -6,6 +6,7 @@
 #include "update/gui/update_about_form.h"
 #include "update/gui/update_details_form.h"
 #include "update/gui/update_windows.h"
+#include "update/test_seams.h"
 #include "update/update_fixture.h"
 
 #include "language/text_records.h"

@@ -6,6 +6,7 @@
 
 #include "platform/last_error.h"
 #include "shared/ini_file.h"
+#include "startup/test_seams.h"
 #include "startup/update_installer.h"
 
 #include <cerrno>
@@ -322,11 +323,11 @@ TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      TUpdateInstaller installer = Installer();
-      installer.AfterStep = [killAt](int Step) {
+      SetUpdateInstallStepHook([killAt](int Step) {
         if (Step == killAt)
           ::raise(SIGKILL);
-      };
+      });
+      TUpdateInstaller installer = Installer();
       if (installer.Open()) {
         installer.LoadAndVerify();
         installer.Install();

@@ -11,6 +11,7 @@
 #include "shared/process_utils.h"
 #include "startup/gui/startup_gui.h"
 #include "startup/startup_dialogs.h"
+#include "startup/test_seams.h"
 #include "startup/unattended.h"
 #include "support/modal_windows.h"
 #include "support/wait_for.h"

@@ -2,6 +2,7 @@
 // own, English texts, a fixed day, and waiting for a window's signal.
 #pragma once
 
+#include "language/gui/test_seams.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "shared/clock.h"
@@ -9,6 +10,7 @@
 #include "shared/format_settings.h"
 #include "shared/hook_record.h"
 #include "shared/startup_state.h"
+#include "shared/test_seams.h"
 #include "store/option_records.h"
 #include "support/temp_tree.h"
 

@@ -2,6 +2,7 @@
 // box and radio button of theirs shows the hand cursor, as each such control
 // carries the number of its kind in its name ("CheckBox12"), the windows
 // that hold them ask for it, and none is left out.
+#include "language/gui/test_seams.h"
 #include "language/gui/translate_form.h"
 #include "language/text_records.h"
 #include "window_lists.h"

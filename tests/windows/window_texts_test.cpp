@@ -2,6 +2,7 @@
 // the built windows as a user meets them: none speaks of a facility this
 // system does not have, none is a slip a reader trips over.
 #include "controls/kv_html_label.h"
+#include "language/gui/test_seams.h"
 #include "language/gui/translate_form.h"
 #include "language/text_records.h"
 #include "shared/diff_variables.h"

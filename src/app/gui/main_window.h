@@ -121,8 +121,6 @@ public:
   // "force" when Force): a close that waits for the delay of a program to
   // run after a profile says so again, or, with Force, waits no more.
   void EndAskedWhileClosing(bool Force);
-  // The close waits for the delay of a program to run after a profile.
-  bool AwaitingAfterPrograms() const { return FAwaitingAfterPrograms; }
   // What the close waits for, as a later start is told of it: the delay
   // that ends last of those it waits for (none: it waits for nothing that
   // lasts, or for nothing more).
@@ -170,10 +168,9 @@ public:
   // and end.
   TRunQueue &RunQueue() { return *FRunQueue; }
   // The queue the window's run, stop, pause and close commands go to: its
-  // own run queue, unless a test put another in its place.
+  // own run queue, unless a test put another in its place (test_seams.h).
   TProfileRunQueue &ProfileRunQueue() { return *FQueue; }
   const TProfileRunQueue &ProfileRunQueue() const { return *FQueue; }
-  void ReplaceProfileRunQueue(TProfileRunQueue &Queue) { FQueue = &Queue; }
   TEngineProfileRunner &Runner() { return *FRunner; }
   TProfileWatchList &Watches() { return *FWatches; }
   TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
@@ -265,6 +262,9 @@ protected:
   void resizeEvent(QResizeEvent *Event) override;
 
 private:
+  // Tests put another run queue in place of the window's own.
+  friend struct TMainWindowSeams;
+
   void BuildMenus();
   void BuildControls();
   void BuildTray();

@@ -3,6 +3,8 @@
 // of the file from its open to its end.
 #include "engine/archive_bit.h"
 
+#include "engine/test_seams.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

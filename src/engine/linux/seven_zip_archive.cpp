@@ -4,6 +4,7 @@
 // could change at once except through atomics and one mutex for the error.
 #include "engine/archive_writer.h"
 
+#include "engine/test_seams.h"
 #include "platform/raw_names.h"
 
 #include "engine/linux/seven_zip_api.h"

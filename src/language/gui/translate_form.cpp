@@ -5,6 +5,7 @@
 #include "language/gui/translate_form.h"
 
 #include "language/gui/shortcut_text.h"
+#include "language/gui/test_seams.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
 #include "shared/hook_record.h"

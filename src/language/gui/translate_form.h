@@ -53,8 +53,6 @@ void TranslateForm(int Language, QWidget *Form, bool OnlyOnce);
 
 // The windows translated once with OnlyOnce.
 bool IsTranslatedForm(const QWidget *Form);
-// Forgets the windows translated once (tests; the program never does).
-void ClearTranslatedForms();
 
 // The caption and hint of a control of any kind (menu entry, button, label,
 // group box, tab page); unknown kinds are left alone.

@@ -17,6 +17,7 @@
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/raw_names.h"
+#include "platform/test_seams.h"
 
 #include <QCryptographicHash>
 #include <QList>
@@ -495,10 +496,6 @@ void SetAtomicReplaceHook(std::function<void(const QString &FileName)> Hook) {
 
 void SetAtomicSwapHook(std::function<bool(const QString &FileName)> Hook) {
   SwapHook() = std::move(Hook);
-}
-
-void SetAtomicExchangeRefused(bool Refused) {
-  detail::SetExchangeRefused(Refused);
 }
 
 std::vector<TReplaceLeftover> SettleReplaceLeftovers(const QString &FileName,

@@ -5,6 +5,7 @@
 // because no descriptor is left, none is.
 #include "platform/descriptors.h"
 
+#include "platform/test_seams.h"
 #include "platform/user_environment.h"
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 
 #include "platform/descriptors.h"
 #include "platform/linux/folder_stack.h"
+#include "platform/test_seams.h"
 
 #include <algorithm>
 #include <atomic>

@@ -12,6 +12,7 @@
 #include "platform/directory_watch_hub.h"
 
 #include "platform/dir_walker.h"
+#include "platform/test_seams.h"
 #include "platform/threads.h"
 
 #include <QHash>
@@ -53,8 +54,8 @@ struct Watch {
   bool SubTree = false;
   quint32 Filter = 0;
   DirectoryChangeSink *Sink = nullptr;
-  bool Dead = false;              // the root went away; nothing more is reported
-  bool Known = false;             // the root's device and inode are known
+  bool Dead = false;  // the root went away; nothing more is reported
+  bool Known = false; // the root's device and inode are known
   dev_t Device = 0;
   ino_t Inode = 0;
   QHash<int, QByteArray> Folders; // descriptor -> path relative to Root

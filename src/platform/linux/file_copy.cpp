@@ -14,6 +14,7 @@
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,7 @@
 #include "platform/mount_table.h"
 
 #include "platform/linux/live_mount_table.h"
+#include "platform/test_seams.h"
 
 #include <QFile>
 

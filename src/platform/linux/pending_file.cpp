@@ -4,14 +4,17 @@
 
 #include "platform/file_copy.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 
 #include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/file.h>
@@ -341,16 +344,21 @@ namespace {
 std::atomic<bool> gExchangeRefused{false};
 
 // The filesystems (by device) that refused to swap two names: a save there
-// does not try again.
+// does not try again for a few seconds. The answer is not kept longer: the
+// device number of an unmounted filesystem may come back for another one (a
+// local filesystem mounted where a network one was), which must not keep
+// the weaker way of a filesystem that is gone.
+using TRefusalClock = std::chrono::steady_clock;
+constexpr auto kRefusalKept = std::chrono::seconds(5);
 std::mutex gRefusedMutex;
-std::set<dev_t> gRefusedDevices;
+std::map<dev_t, TRefusalClock::time_point> gRefusedDevices;
 
 void NoteExchangeRefused(int DirFd, const QByteArray &Target) {
   struct stat at {};
   if (::fstatat(DirFd, Target.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0)
     return;
   const std::lock_guard<std::mutex> guard(gRefusedMutex);
-  gRefusedDevices.insert(at.st_dev);
+  gRefusedDevices[at.st_dev] = TRefusalClock::now();
 }
 
 bool ExchangeRefusedFor(int DirFd, const QByteArray &Target) {
@@ -360,14 +368,16 @@ bool ExchangeRefusedFor(int DirFd, const QByteArray &Target) {
   if (::fstatat(DirFd, Target.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0)
     return false;
   const std::lock_guard<std::mutex> guard(gRefusedMutex);
-  return gRefusedDevices.count(at.st_dev) != 0;
+  const auto it = gRefusedDevices.find(at.st_dev);
+  if (it == gRefusedDevices.end())
+    return false;
+  if (TRefusalClock::now() - it->second < kRefusalKept)
+    return true;
+  gRefusedDevices.erase(it);
+  return false;
 }
 
 } // namespace
-
-void SetExchangeRefused(bool Refused) {
-  gExchangeRefused = Refused;
-}
 
 PendingFile::TExchange PendingFile::FailExchange() {
   const int saved = errno;
@@ -632,5 +642,9 @@ bool RenameFileNoReplace(int DirFd, const QByteArray &From, const QByteArray &To
 }
 
 } // namespace detail
+
+void SetAtomicExchangeRefused(bool Refused) {
+  detail::gExchangeRefused = Refused;
+}
 
 } // namespace platform

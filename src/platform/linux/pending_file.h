@@ -126,16 +126,11 @@ private:
   bool final_ = false; // made under its final name (OpenFinal)
   bool closeCheck_ = true;
   int access_ = O_WRONLY;
-  QByteArray name_; // the temporary name while the file has one
+  QByteArray name_;  // the temporary name while the file has one
   QByteArray taken_; // what a swap took out of the target's name
   const TempNameFunc *nextName_ = nullptr;
   TempNameLedger *ledger_ = nullptr;
 };
-
-// Fault injection for tests: every following CommitExchange finds that the
-// filesystem cannot swap two names (as NFS answers); false switches the
-// fault off.
-void SetExchangeRefused(bool Refused);
 
 // Renames From to To in the folder DirFd only while To is free
 // (renameat2(RENAME_NOREPLACE); a link and an unlink where the filesystem

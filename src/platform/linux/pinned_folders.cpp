@@ -9,6 +9,7 @@
 #include "platform/mount_table.h"
 #include "platform/remove_tree.h"
 #include "platform/temp_files.h"
+#include "platform/test_seams.h"
 
 #include <atomic>
 #include <cerrno>

@@ -2,6 +2,8 @@
 // std::system_error (its code the errno), which ends here as an answer.
 #include "platform/threads.h"
 
+#include "platform/test_seams.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <exception>

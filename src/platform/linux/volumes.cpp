@@ -4,6 +4,7 @@
 
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
+#include "platform/test_seams.h"
 
 #include <QDir>
 #include <QFile>
