@@ -351,7 +351,10 @@ enum class TFileFilter { Done, Whole, Cancelled };
 // error).
 TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Day,
                           const std::function<bool()> &Cancelled) {
-  constexpr qsizetype kPiece = 256 * 1024;
+  // Pieces about grep's size: every byte of the buffer is fresh memory, whose
+  // first write costs more than the read into it; a small piece stays in the
+  // processor's cache for the scans that follow its read.
+  constexpr qsizetype kPiece = 64 * 1024;
   TBlockScanner scanner(Filter);
   // Room for what the filter keeps, which never exceeds the file: growing
   // the lines of a long day piece by piece would move them again and again.

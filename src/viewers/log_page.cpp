@@ -91,12 +91,12 @@ QChar NamedEntity(QStringView Name) {
 }
 
 // Elements without content: nothing closes them.
-constexpr const char *kVoidElements[] = {"br",  "img",  "link", "meta", "hr",    "input",
-                                         "wbr", "area", "base", "col",  "embed", "source"};
+constexpr QByteArrayView kVoidElements[] = {"br",  "img",  "link", "meta", "hr",    "input",
+                                            "wbr", "area", "base", "col",  "embed", "source"};
 
 bool IsVoidElement(QStringView Name) {
-  for (const char *name : kVoidElements)
-    if (Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+  for (const QByteArrayView name : kVoidElements)
+    if (Name.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
       return true;
   return false;
 }
@@ -451,44 +451,40 @@ bool SameAsciiName(QByteArrayView A, QByteArrayView B) {
   return true;
 }
 
-// IsVoidElement of an ASCII name, without making a string of it.
+// IsVoidElement of an ASCII name, without making a string of it: the name's
+// letters in lower case against the void elements of its length.
 bool IsVoidAsciiName(QByteArrayView Name) {
-  for (const char *name : kVoidElements)
-    if (SameAsciiName(Name, name))
+  constexpr qsizetype kLongest = 6;
+  const qsizetype size = Name.size();
+  if (size < 2 || size > kLongest)
+    return false;
+  char lower[kLongest];
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = static_cast<char>(Name[i] | 0x20);
+    lower[i] = c >= 'a' && c <= 'z' ? c : Name[i];
+  }
+  for (const QByteArrayView name : kVoidElements)
+    if (name.size() == size && std::memcmp(lower, name.data(), static_cast<size_t>(size)) == 0)
       return true;
   return false;
 }
 
-// Two element names as the reader compares them.
-bool SameName(QByteArrayView A, QByteArrayView B) {
-  if (IsAscii(A) && IsAscii(B))
-    return SameAsciiName(A, B);
-  return QString::fromUtf8(A).compare(QString::fromUtf8(B), Qt::CaseInsensitive) == 0;
-}
-
 // Finds where each line of some markup starts, reading it as the reader does
 // but only as far as its line breaks and open elements go: the tags, and
-// nothing of the text between them.
+// nothing of the text between them. Each start goes to the sink with the
+// range of Tags() open there.
 class TLineFinder {
 public:
-  struct TFound {
-    std::vector<qsizetype> Starts;
-    // For each start, the range of Tags open there.
-    std::vector<std::pair<qint32, qint32>> Open;
-    std::vector<qsizetype> Tags;
-  };
-
   explicit TLineFinder(QByteArrayView Bytes) : FBytes(Bytes) {}
 
-  // Reads the markup; false when Going ended the work.
-  bool Find(TFound &Found, const std::function<bool(qsizetype)> &Going) {
+  // Reads the markup; false when Going ended the work. Note(At, OpenFrom,
+  // OpenCount) is called for each line's start, in order.
+  template <typename TNote>
+  bool Find(const TNote &Note, const std::function<bool(qsizetype)> &Going) {
     constexpr qsizetype kReportBytes = 1024 * 1024;
-    FFound = &Found;
-    Found.Starts.reserve(static_cast<size_t>(FBytes.size() / 128 + 1));
-    Found.Open.reserve(Found.Starts.capacity());
-    NoteStart(0);
     const char *data = FBytes.data();
     const qsizetype size = FBytes.size();
+    NoteStart(0, Note);
     qsizetype reported = 0;
     qsizetype at = 0;
     while (at < size) {
@@ -505,7 +501,8 @@ public:
         at = open + 1;
         continue;
       }
-      if (FBytes.sliced(open).startsWith("<!--")) {
+      if (open + 3 < size && data[open + 1] == '!' && data[open + 2] == '-' &&
+          data[open + 3] == '-') {
         const qsizetype close = FBytes.indexOf("-->", open + 4);
         if (close < 0)
           break;
@@ -518,15 +515,19 @@ public:
       const qsizetype close = static_cast<const char *>(end) - data;
       at = close + 1;
       if (Tag(open, close))
-        NoteStart(at);
+        NoteStart(at, Note);
     }
     return !Going || Going(size);
   }
+
+  // Where the tags of the elements open at the lines' starts begin.
+  std::vector<qsizetype> &Tags() { return FTags; }
 
 private:
   struct TOpen {
     qsizetype At;
     QByteArrayView Name;
+    bool Ascii;
   };
 
   // Whether the character at At (just after a "<") makes a tag of it: a
@@ -559,6 +560,13 @@ private:
     return at;
   }
 
+  // Two element names as the reader compares them.
+  static bool SameName(const TOpen &Open, QByteArrayView Name, bool Ascii) {
+    if (Open.Ascii && Ascii)
+      return SameAsciiName(Open.Name, Name);
+    return QString::fromUtf8(Open.Name).compare(QString::fromUtf8(Name), Qt::CaseInsensitive) == 0;
+  }
+
   // The tag from Open ("<") to Close (">"); true when it ends a line.
   bool Tag(qsizetype Open, qsizetype Close) {
     const bool closing = FBytes[Open + 1] == '/';
@@ -566,52 +574,49 @@ private:
     const QByteArrayView name = FBytes.sliced(from, NameEnd(from, Close) - from);
     if (name.isEmpty())
       return false;
+    const bool ascii = IsAscii(name);
     if (closing) {
       for (size_t i = FOpen.size(); i-- > 0;)
-        if (SameName(FOpen[i].Name, name)) {
+        if (SameName(FOpen[i], name, ascii)) {
           FOpen.resize(i);
           break;
         }
       return false;
     }
-    const bool ascii = IsAscii(name);
     const QString decoded = ascii ? QString() : QString::fromUtf8(name);
     if (ascii ? SameAsciiName(name, "br")
               : decoded.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0)
       return true;
     if ((ascii ? IsVoidAsciiName(name) : IsVoidElement(decoded)) || FBytes[Close - 1] == '/')
       return false;
-    FOpen.push_back({Open, name});
+    FOpen.push_back({Open, name, ascii});
     return false;
   }
 
-  // A line starts at At, inside the elements open now.
-  void NoteStart(qsizetype At) {
-    TFound &found = *FFound;
-    found.Starts.push_back(At);
+  // A line starts at At, inside the elements open now; the elements open at
+  // the line before are noted once for both.
+  template <typename TNote> void NoteStart(qsizetype At, const TNote &Note) {
     if (FOpen.empty()) {
-      found.Open.emplace_back(0, 0);
+      Note(At, 0, 0);
       return;
     }
-    // The elements open at the line before are noted once for both.
-    const std::pair<qint32, qint32> last =
-        found.Open.size() > 1 ? found.Open[found.Open.size() - 2] : std::pair<qint32, qint32>();
-    bool same = last.second == static_cast<qint32>(FOpen.size());
+    bool same = FLastCount == static_cast<qint32>(FOpen.size());
     for (size_t i = 0; same && i < FOpen.size(); ++i)
-      same = found.Tags[static_cast<size_t>(last.first) + i] == FOpen[i].At;
-    if (same) {
-      found.Open.push_back(last);
-      return;
+      same = FTags[static_cast<size_t>(FLastFrom) + i] == FOpen[i].At;
+    if (!same) {
+      FLastFrom = static_cast<qint32>(FTags.size());
+      FLastCount = static_cast<qint32>(FOpen.size());
+      for (const TOpen &open : FOpen)
+        FTags.push_back(open.At);
     }
-    found.Open.emplace_back(static_cast<qint32>(found.Tags.size()),
-                            static_cast<qint32>(FOpen.size()));
-    for (const TOpen &open : FOpen)
-      found.Tags.push_back(open.At);
+    Note(At, FLastFrom, FLastCount);
   }
 
   QByteArrayView FBytes;
-  TFound *FFound = nullptr;
   std::vector<TOpen> FOpen;
+  std::vector<qsizetype> FTags;
+  qint32 FLastFrom = 0;
+  qint32 FLastCount = 0;
 };
 
 } // namespace
@@ -620,13 +625,17 @@ std::shared_ptr<const TLogPage> TLogPage::Make(const QByteArray &Lines,
                                                const std::function<bool(qsizetype Done)> &Going) {
   std::shared_ptr<TLogPage> page(new TLogPage);
   page->FBytes = Lines;
-  TLineFinder::TFound found;
-  if (!TLineFinder(page->FBytes).Find(found, Going))
+  // A run log's line is about 250 bytes: room for the starts of lines half as
+  // long, taken only as far as it is written.
+  page->FStarts.reserve(static_cast<size_t>(Lines.size() / 128 + 1));
+  TLineFinder finder(page->FBytes);
+  std::vector<TStart> &starts = page->FStarts;
+  const auto note = [&starts](qsizetype At, qint32 OpenFrom, qint32 OpenCount) {
+    starts.push_back({At, OpenFrom, OpenCount});
+  };
+  if (!finder.Find(note, Going))
     return nullptr;
-  page->FStarts.reserve(found.Starts.size());
-  for (size_t i = 0; i < found.Starts.size(); ++i)
-    page->FStarts.push_back({found.Starts[i], found.Open[i].first, found.Open[i].second});
-  page->FOpenTags = std::move(found.Tags);
+  page->FOpenTags = std::move(finder.Tags());
   // What follows the last line break is a line only where it shows text.
   if (page->Read(page->Count() - 1, page->Count(), nullptr).isEmpty())
     page->FStarts.pop_back();
