@@ -37,10 +37,11 @@ void ChooseOffscreenPlatformWithoutDisplay();
 // without a window says so in its own line instead.
 void ReportUnusableDisplay();
 
-// The program runs without a display (recorded by the entry; tests set it):
-// on the offscreen platform, whether the entry chose it for want of a
-// display or the user named it (QT_QPA_PLATFORM=offscreen). A program that
-// is nothing but a window does not run there.
+// The program runs without a display (recorded by the entry, and by the
+// main program once its display's connection is lost; tests set it): on
+// the offscreen platform, whether the entry chose it for want of a display
+// or the user named it (QT_QPA_PLATFORM=offscreen). A program that is
+// nothing but a window does not run there.
 bool RunsWithoutDisplay();
 void SetRunsWithoutDisplay(bool Value);
 
